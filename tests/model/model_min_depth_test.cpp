@@ -94,3 +94,34 @@ TEST_F(MinimumDepth, RecordBytesFollowTheFileLayout) {
 }
 
 } // namespace
+
+#include "model/DesignDocumentData.h"
+#include "model/Loads.h"
+#include "model/Profile.h"
+
+namespace {
+
+TEST_F(MinimumDepth, ANewDocumentLoadsBothFilesAndResetsTheInputs) {
+    WriteProfileFile(dir / "DECKPROP.BIN", TwoProfiles());
+    WriteMinDepthFile(dir / "MINDEPTH.BIN", {MinDepth("T", "NW", 1.0f, 90)});
+    basVxDsn::design_done = "Y";
+    loads::DeadLoad(3.0f);
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    EXPECT_EQ(basVxDsn::design_done, "N");
+    EXPECT_EQ(profiles.Count(), 5);
+    EXPECT_EQ(deck::qs_profile(), "VX60     ");
+    EXPECT_EQ(deck::Gauge(), "0.9 ");
+    EXPECT_EQ(loads::DeadLoad(), 0.0f);
+    EXPECT_EQ(modVxw::FireInputComplete, "N");
+    EXPECT_EQ(basVxDsn::mindepth_rec.MinimumDepth, 90.0f);
+}
+
+TEST_F(MinimumDepth, ANewDocumentWithoutMinimumDepthsFailsWithTheStartUpMessage) {
+    WriteProfileFile(dir / "DECKPROP.BIN", TwoProfiles());
+    ProfileCollection profiles;
+    EXPECT_THROW(ResetDesignData(profiles), vxerr::ApplicationError);
+    EXPECT_FALSE(fs::exists(dir / "MINDEPTH.BIN"));
+}
+
+} // namespace
