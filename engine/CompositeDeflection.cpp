@@ -28,6 +28,9 @@ namespace {
 
 // Width of the strip the section is worked out for, mm.
 constexpr double kStripWidth_mm = 1000.0;
+// Long-term modular ratios of normal-weight and lightweight concrete.
+constexpr float kLongTermRatioNormal = 18.0f;
+constexpr float kLongTermRatioLight = 25.0f;
 // Code of the effective widths that the deflection strips use: the moment widths.
 constexpr int16_t kMomentWidths = 1;
 // The uniform load as the critical load of a deflection case.
@@ -123,8 +126,8 @@ void CaseLimit(int16_t defl_case, float &allow, bool &defaults) {
         const float spanOver = deck::SuperLoadSpanOver();
         const float maxDefl = deck::SuperLoadMaxDeflection();
         allow = Smaller(SpanOverLimit(spanOver), maxDefl);
-        defaults = spanOver == kDefaultSuperLoadSpanOver &&
-                   maxDefl == kDefaultSuperLoadMaxDeflection_mm;
+        defaults =
+            spanOver == kDefaultSuperLoadSpanOver && maxDefl == kDefaultSuperLoadMaxDeflection_mm;
     } else {
         const float spanOver = deck::TotalLoadSpanOver();
         allow = SpanOverLimit(spanOver);
@@ -212,7 +215,11 @@ void CompositeSectionProperties(int16_t &lc, float &I_cracked, float &I_uncracke
     // A ratio the user entered; 0 asks for the ratio weighted by the permanent share of the
     // load. A negative entry has no meaning as a ratio and is treated as 0.
     const float entered = deck::ModularRatio();
-    const float ae = entered > 0.0f ? entered : LoadTotals(lc);
+    float ae = entered > 0.0f ? entered : LoadTotals(lc);
+    // Only loads that lift the slab could weigh the ratio below zero; the section then takes
+    // the long-term ratio, the one that never overstates its stiffness.
+    if (!(ae > 0.0f))
+        ae = deck::ConcreteType() == 0 ? kLongTermRatioNormal : kLongTermRatioLight;
     mod_ratio = ae;
 
     const float Ds = deckout.Ds_curr;
@@ -340,8 +347,8 @@ void CompositeDeflection(int16_t &defl_case, float &max_defl) {
         for (int16_t l = 1; l <= count; ++l) {
             const float super = pa_tsm(StripOf{lc}, LoadOf{l});
             const float dead = pa_tdm(StripOf{lc}, LoadOf{l});
-            const bool taken = defl_case == kSuperLoadDeflection ? super > 0.0f
-                                                                 : (super > 0.0f || dead > 0.0f);
+            const bool taken =
+                defl_case == kSuperLoadDeflection ? super > 0.0f : (super > 0.0f || dead > 0.0f);
             const float along = PaIn::DimAlongSpan(l);
             // A load without length has no share in any strip; skipping it keeps its
             // intensity from dividing by zero.

@@ -61,10 +61,10 @@ Perimeter PerimeterOf(int16_t i) {
     const float across = PaIn::DimAcrossSpan(i);
 
     Perimeter p;
-    p.P = Single((double(loads::DeadLoadFactor()) * PaIn::DeadLoad(i) +
-                  double(loads::SuperLoadFactor()) *
-                      (PaIn::SuperLoadTemp(i) + PaIn::SuperLoadPerm(i))) *
-                 along * across);
+    p.P = Single(
+        (double(loads::DeadLoadFactor()) * PaIn::DeadLoad(i) +
+         double(loads::SuperLoadFactor()) * (PaIn::SuperLoadTemp(i) + PaIn::SuperLoadPerm(i))) *
+        along * across);
 
     const float xe = Single(double(xStart) + along);
     const float ye = Single(double(yStart) + across);
@@ -183,12 +183,10 @@ void PunchingShearCapacity(int16_t &treated) {
     deckout.punch_d = Single(double(deckout.Ds_curr) - deckran.dp);
 
     // The sides along the span cut through the sheet, the sides across it through the ribs.
-    deckout.punch_steel_area =
-        Single((double(deckout.b_len) + deckout.t_len) * tg * 1000.0 +
-               (double(deckout.r_len) + deckout.l_len) * deckran.area);
+    deckout.punch_steel_area = Single((double(deckout.b_len) + deckout.t_len) * tg * 1000.0 +
+                                      (double(deckout.r_len) + deckout.l_len) * deckran.area);
 
-    const double concreteArea_mm2 =
-        double(deckout.punch_perimeter) * deckout.punch_d * 1000.0;
+    const double concreteArea_mm2 = double(deckout.punch_perimeter) * deckout.punch_d * 1000.0;
     // No concrete section (or no steel) gives no steel percentage, never a division by zero
     // or the root of a negative number.
     deckout.punch_deck_pct =
@@ -203,18 +201,17 @@ void PunchingShearCapacity(int16_t &treated) {
     if (r < 1.0f)
         r = 1.0f;
     const double gradeFactor = fcuShear > 0.0f ? std::pow(fcuShear / 25.0, 0.33333) : 0.0;
-    deckout.punch_vc = Single(((std::pow(double(deckout.punch_deck_pct), 0.33333) * 0.79) *
-                               std::pow(double(r), 0.25)) *
-                              gradeFactor / kGammaShear);
+    deckout.punch_vc = Single(
+        ((std::pow(double(deckout.punch_deck_pct), 0.33333) * 0.79) * std::pow(double(r), 0.25)) *
+        gradeFactor / kGammaShear);
 
     // The shear stress at the face of the loaded area, from the full grade.
     const double rootFcu = fcu > 0.0f ? std::sqrt(double(fcu)) : 0.0;
     const float vmax = deck::ConcreteType() == 0 ? Smaller(Single(0.8 * rootFcu), 5.0f)
                                                  : Smaller(Single(0.63 * rootFcu), 4.0f);
 
-    const float faceCapacity =
-        Single(double(deckout.punch_d) * vmax * 2.0 *
-               (double(PaIn::DimAcrossSpan(c)) + PaIn::DimAlongSpan(c)));
+    const float faceCapacity = Single(double(deckout.punch_d) * vmax * 2.0 *
+                                      (double(PaIn::DimAcrossSpan(c)) + PaIn::DimAlongSpan(c)));
     const float perimeterCapacity =
         Single(double(deckout.punch_vc) * deckout.punch_d * deckout.punch_perimeter);
     deckout.punch_capacity = Smaller(faceCapacity, perimeterCapacity);
@@ -236,8 +233,9 @@ void PunchingShearLoop() {
 
         Line("    current deck gauge = ", deckout.gauge_curr,
              "  current slab depth = ", deckout.Ds_curr);
-        Line("    Area = ", deckout.punch_steel_area, "   % deck area to conc area = ",
-             deckout.punch_deck_pct, "   Vc = ", deckout.punch_vc);
+        Line("    Area = ", deckout.punch_steel_area,
+             "   % deck area to conc area = ", deckout.punch_deck_pct,
+             "   Vc = ", deckout.punch_vc);
         Line("    App Punching shear = ", deckout.punch_design,
              "   Punching shear capacity = ", deckout.punch_capacity);
 

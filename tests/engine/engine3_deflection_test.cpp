@@ -102,6 +102,11 @@ TEST_F(DeflectionTest, ModularRatioFromThePermanentShareOfTheLoad) {
     EXPECT_TRUE(Near(deckout.sl_mod_ratio, 13.747505));
     EXPECT_TRUE(Near(deckout.sl_I_avg, 14969832.1));
     EXPECT_TRUE(Near(defl, UniformDeflection(3.0, 3.5, 14969832.1)));
+
+    // A negative entry (only a damaged file holds one) means nothing as a ratio: weighed too.
+    deck::ModularRatio(-5.0f);
+    CompositeDeflection(sl, defl);
+    EXPECT_TRUE(Near(deckout.sl_mod_ratio, 13.747505));
 }
 
 TEST_F(DeflectionTest, UniformLoadWithoutPartialLoads) {

@@ -29,13 +29,13 @@ namespace engine3test {
 struct Deck {
     const char *name;
     const char *gaugeText;
-    float gauge;       // mm
-    float dp;          // nominal depth, mm
-    float na;          // neutral axis above the soffit, mm
-    float troughTop;   // mm per m
-    float troughBot;   // mm per m
-    float area;        // mm2 per m
-    float inertiaCm4;  // cm4 per m, as the file holds it
+    float gauge;      // mm
+    float dp;         // nominal depth, mm
+    float na;         // neutral axis above the soffit, mm
+    float troughTop;  // mm per m
+    float troughBot;  // mm per m
+    float area;       // mm2 per m
+    float inertiaCm4; // cm4 per m, as the file holds it
 };
 
 // VX60: trapezoidal troughs (500 top, 400 bottom per metre) at four gauges whose steel area
@@ -160,7 +160,9 @@ protected:
         PaIn::Concentrated(n, concentrated);
     }
 
-    void TraceOn() { SetDiagnosticsSource([] { return true; }); }
+    void TraceOn() {
+        SetDiagnosticsSource([] { return true; });
+    }
     bool HasLine(const std::string &line) const {
         return std::find(trace_.begin(), trace_.end(), line) != trace_.end();
     }
