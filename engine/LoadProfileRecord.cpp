@@ -10,8 +10,10 @@ namespace basVxDsn {
 
 void LoadProfileRecord(const std::string &gaugeText) {
     const std::string key = deck::qs_profile() + FitText(gaugeText, 4);
+    if (!profile_file)
+        throw vxerr::DataFileError("basVxDsn", "No profile data has been loaded.");
     const int16_t n = Module2::FindProfileRecord(key);
-    if (n == 0 || !profile_file)
+    if (n == 0)
         throw vxerr::DataFileError(
             "basVxDsn", "There is No Data for the Input Profile and Gauge! (" + key + ")");
     deckran = DeckRan::FromRecord(profile_file->Record(n));

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/EngineData.h"
+#include "model/FixedText.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
 #include "model/ReferenceFiles.h"
@@ -115,9 +116,7 @@ int16_t FindProfileRecord(const std::string &key) {
         const auto close = line.find('"', 1);
         if (close == std::string::npos)
             continue;
-        std::string lineKey = line.substr(1, close - 1);
-        lineKey.resize(13, ' ');
-        if (lineKey != key)
+        if (FitText(line.substr(1, close - 1), 13) != key)
             continue;
         const auto comma = line.find(',', close);
         if (comma == std::string::npos)

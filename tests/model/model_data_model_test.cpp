@@ -152,3 +152,82 @@ TEST_F(DataModel, DefaultGaugeTextIsTheShortestDecimal) {
 }
 
 } // namespace
+
+#include "model/BasWizard.h"
+
+namespace {
+
+TEST_F(DataModel, CompositeOnlyResetKeepsSharedInputsAndSlotTypes) {
+    deck::NumberOfSpans(1);
+    deck::SlabDepth(150);
+    deck::SlabWidth(3.0f);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(2.0f);
+    deck::ConcreteType(1);
+    deck::qs_wc_wet(1900);
+    loads::DeadLoad(1.5f);
+    loads::SuperLoad(5.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::SuperLoadFactor(1.5f);
+    UDL::Finishes(0.5f);
+    fire::Mesh("A252");
+    fire::BarsPerTrough("2");
+    fire::BarYield(500);
+    fire::FibreDosage(35);
+    PaIn::NumLoads(2);
+    for (int16_t n = 1; n <= 2; ++n) {
+        PaIn::LoadType(n, 2);
+        PaIn::LineLoadTransverse(n, 0);
+        PaIn::DeadLoad(n, 4.0);
+        PaIn::XStart(n, 1.0f);
+        PaIn::Concentrated(n, "Y");
+    }
+
+    basWizard::ResetCompositeOnlyInputs();
+
+    EXPECT_EQ(deck::SlabWidth(), 1.0f);
+    EXPECT_EQ(deck::MaxSlabDepth(), 0);
+    EXPECT_EQ(deck::qs_fire_rate(), 1.0f);
+    EXPECT_EQ(loads::DeadLoad(), 0.0f);
+    EXPECT_EQ(loads::SuperLoad(), 0.0f);
+    EXPECT_EQ(loads::SuperLoadFactor(), 1.6f);
+    EXPECT_EQ(fire::Mesh(), "Min ");
+    EXPECT_EQ(fire::BarsPerTrough(), "0");
+    EXPECT_EQ(fire::BarYield(), 460);
+    EXPECT_EQ(PaIn::NumLoads(), 0);
+    for (int16_t n = 1; n <= 2; ++n) {
+        EXPECT_EQ(PaIn::DeadLoad(n), 0.0);
+        EXPECT_EQ(PaIn::XStart(n), 0.0f);
+        EXPECT_EQ(PaIn::Concentrated(n), " ");
+        EXPECT_EQ(PaIn::LoadType(n), 2);           // kept
+        EXPECT_EQ(PaIn::LineLoadTransverse(n), 0); // kept
+    }
+    // Inputs a permanent-shuttering design also uses are kept.
+    EXPECT_EQ(deck::NumberOfSpans(), 1);
+    EXPECT_EQ(deck::SlabDepth(), 150);
+    EXPECT_EQ(deck::ConcreteType(), 1);
+    EXPECT_EQ(deck::qs_wc_wet(), 1900.0f);
+    EXPECT_EQ(loads::ConstructionLoad(), 1.5f);
+    EXPECT_EQ(UDL::Finishes(), 0.5f);
+    EXPECT_EQ(fire::FibreDosage(), 35);
+}
+
+TEST_F(DataModel, FireReinforcementResetGivesMeshOnly) {
+    fire::Mesh("A393");
+    fire::BarsPerTrough("M");
+    fire::BarDiameter(12);
+    fire::BarYield(500);
+    fire::BarHeight(30);
+    fire::BarCentres(150);
+    fire::SpanLocation("I");
+    basWizard::ResetFireReinforcement();
+    EXPECT_EQ(fire::Mesh(), "Min ");
+    EXPECT_EQ(fire::BarsPerTrough(), "0");
+    EXPECT_EQ(fire::BarDiameter(), 6);
+    EXPECT_EQ(fire::BarYield(), 460);
+    EXPECT_EQ(fire::BarHeight(), 0);
+    EXPECT_EQ(fire::BarCentres(), 0);
+    EXPECT_EQ(fire::SpanLocation(), "I"); // not part of the reinforcement
+}
+
+} // namespace
