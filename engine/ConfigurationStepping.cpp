@@ -1,10 +1,10 @@
 #include "engine/ConfigurationStepping.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/EngineData.h"
 #include "model/Deck.h"
+#include "platform/VbText.h"
 
 namespace basVxDsn {
 
@@ -63,13 +63,7 @@ void NextConfiguration(const std::string &stage, const std::string &slabOnly) {
 }
 
 std::string GaugeText(float gauge_mm) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(gauge_mm));
-    std::string text(buf);
-    for (char &c : text)
-        if (c == ',')
-            c = '.';
-    return text;
+    return vx::Format(gauge_mm, "0.00");
 }
 
 void LoadCurrentGaugeRecord() {

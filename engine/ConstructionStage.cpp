@@ -11,6 +11,7 @@
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "platform/VbText.h"
 
 namespace basVxDsn {
 
@@ -27,11 +28,7 @@ bool ProfileIsVX14() {
 
 bool FireBarsAddWeight() {
     const std::string bars = fire::BarsPerTrough();
-    if (bars == "M")
-        return false;
-    // A one-character field: its numeric value is that of a digit, 0 for anything else.
-    const char c = bars.empty() ? ' ' : bars[0];
-    return c >= '1' && c <= '9';
+    return bars != "M" && vx::CIntHalfEven(vx::Val(bars)) > 0;
 }
 
 } // namespace construction_detail
