@@ -156,6 +156,12 @@ FileDialogResult QtFileDialogs::showSave(const FileDialogOptions &options) {
     return Run(options, true);
 }
 
+std::string QtFileDialogs::chooseFolder(const std::string &prompt, QWidget *parent) {
+    if (!qGuiApp || Headless())
+        return {};
+    return QFileDialog::getExistingDirectory(parent, QString::fromStdString(prompt)).toStdString();
+}
+
 ScriptedFileDialogs::ScriptedFileDialogs() : previous_(InstallFileDialogs(this)) {}
 
 ScriptedFileDialogs::~ScriptedFileDialogs() {
@@ -189,6 +195,21 @@ FileDialogResult ScriptedFileDialogs::showOpen(const FileDialogOptions &options)
 FileDialogResult ScriptedFileDialogs::showSave(const FileDialogOptions &options) {
     shown.emplace_back("save", options);
     return next(options);
+}
+
+} // namespace vx::ui
+
+namespace vx::ui {
+
+std::string ScriptedFileDialogs::chooseFolder(const std::string &prompt, QWidget *) {
+    FileDialogOptions o;
+    o.title = prompt;
+    shown.emplace_back("folder", o);
+    if (script_.empty())
+        return {};
+    std::string name = std::move(script_.front());
+    script_.pop_front();
+    return name;
 }
 
 } // namespace vx::ui

@@ -57,6 +57,8 @@ public:
     virtual ~FileDialogService() = default;
     virtual FileDialogResult showOpen(const FileDialogOptions &options) = 0;
     virtual FileDialogResult showSave(const FileDialogOptions &options) = 0;
+    // A folder chooser with a prompt above it; the folder's path, or "" when cancelled.
+    virtual std::string chooseFolder(const std::string &prompt, QWidget *parent) = 0;
 };
 
 FileDialogService &CurrentFileDialogs();
@@ -67,6 +69,7 @@ class QtFileDialogs : public FileDialogService {
 public:
     FileDialogResult showOpen(const FileDialogOptions &options) override;
     FileDialogResult showSave(const FileDialogOptions &options) override;
+    std::string chooseFolder(const std::string &prompt, QWidget *parent) override;
 };
 
 // For tests: records the options of every dialog and answers from a queue of file names
@@ -81,8 +84,10 @@ public:
     ScriptedFileDialogs &answer(std::string fileName);
     FileDialogResult showOpen(const FileDialogOptions &options) override;
     FileDialogResult showSave(const FileDialogOptions &options) override;
+    // Takes the next scripted name as the chosen folder; records ("folder", title = prompt).
+    std::string chooseFolder(const std::string &prompt, QWidget *parent) override;
 
-    // ("open" or "save", options) of each dialog shown.
+    // ("open", "save" or "folder", options) of each dialog shown.
     std::vector<std::pair<std::string, FileDialogOptions>> shown;
 
 private:

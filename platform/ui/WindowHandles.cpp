@@ -82,12 +82,12 @@ WindowHandle HandleOf(const QWidget *widget) {
         return 0;
     const QVariant stored = window->property(kHandleProperty);
     if (stored.isValid())
-        return stored.toInt();
+        return static_cast<WindowHandle>(stored.toLongLong());
     Registry &registry = Handles();
     const WindowHandle handle = registry.next;
     registry.next += 4;
     registry.widgets.emplace(handle, window);
-    window->setProperty(kHandleProperty, handle);
+    window->setProperty(kHandleProperty, static_cast<qlonglong>(handle));
     return handle;
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 // nothing here reaches the windows of other programs.
 namespace vx::ui {
 
-using WindowHandle = int32_t;
+using WindowHandle = std::intptr_t;
 
 // The desktop: parent of every top-level window. -1 stands for it where a member says so.
 inline constexpr WindowHandle kDesktopWindow = 0x10010;
