@@ -1,8 +1,10 @@
 #include "RegistryStore.h"
 
+#include "BinaryRecord.h"
+#include "Folders.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -115,11 +117,6 @@ RegistryStore *&Installed() {
     return store;
 }
 
-fs::path &RegistryFolder() {
-    static fs::path folder;
-    return folder;
-}
-
 } // namespace
 
 int32_t HiveFromName(const std::string &name) {
@@ -167,7 +164,7 @@ std::string NormaliseKeyPath(const std::string &path) {
 }
 
 std::string RegistryText(const std::string &text) {
-    return text + '\0';
+    return Utf8ToCp1252(text) + '\0';
 }
 
 std::optional<RegistryValue> RegistryStore::value(int32_t hive, const std::string &path,
@@ -357,15 +354,9 @@ bool MemoryRegistryStore::deleteValue(int32_t hive, const std::string &path,
 RegistryStore &CurrentRegistryStore() {
     if (RegistryStore *store = Installed())
         return *store;
+    // Read afresh each time: the per-user folder follows XDG_CONFIG_HOME.
     static IniRegistryStore fromFile{{}};
-    fs::path folder = RegistryFolder();
-    if (folder.empty()) {
-        const char *config = std::getenv("XDG_CONFIG_HOME");
-        const char *home = std::getenv("HOME");
-        folder = config && *config ? fs::path(config) / "VXDesign"
-                                   : fs::path(home ? home : ".") / ".config" / "VXDesign";
-    }
-    fromFile = IniRegistryStore(folder / "registry.ini");
+    fromFile = IniRegistryStore(PerUserFolder() / "registry.ini");
     return fromFile;
 }
 
@@ -373,10 +364,6 @@ RegistryStore *InstallRegistryStore(RegistryStore *store) {
     RegistryStore *previous = Installed();
     Installed() = store;
     return previous;
-}
-
-void SetRegistryFolder(const fs::path &folder) {
-    RegistryFolder() = folder;
 }
 
 } // namespace vx

@@ -44,7 +44,8 @@ enum RegistryType : int32_t {
 struct RegistryValue {
     std::string name;
     int32_t type = REG_SZ;
-    // The stored bytes; a text value ends with its terminating zero, as the registry keeps it.
+    // The stored bytes; text is single-byte Windows-1252 and ends with its terminating zero, as
+    // the registry keeps it.
     std::string data;
 };
 
@@ -115,14 +116,12 @@ private:
     std::map<std::pair<int32_t, std::string>, Key> keys_;
 };
 
-// The store in use: a test's store when one is installed, else registry.ini in the given
-// per-user folder (see SetRegistryFolder).
+// The store in use: a test's store when one is installed, else registry.ini in the per-user
+// folder.
 RegistryStore &CurrentRegistryStore();
 RegistryStore *InstallRegistryStore(RegistryStore *store);
-// The folder that holds registry.ini; set once by the program at start.
-void SetRegistryFolder(const std::filesystem::path &folder);
 
-// A text value's stored bytes (with the terminating zero).
+// A text value's stored bytes: the UTF-8 text in Windows-1252, with the terminating zero.
 std::string RegistryText(const std::string &text);
 
 } // namespace vx

@@ -54,6 +54,9 @@ bool CaptionMatches(const std::string &caption, const std::string &search, bool 
 // The first top-level window (in the order above) whose caption matches; nullptr for none.
 QWidget *FindWindowByCaption(const std::string &search, bool ignoreCase);
 
+// Set (true) on a check box or option button that should look like a push button.
+inline constexpr const char *kPushLikeProperty = "vxPushLike";
+
 // Shows a window (restored when minimised), raises it and makes it the active window.
 void BringWindowToFront(QWidget *window);
 

@@ -109,7 +109,8 @@ class Associations : public ::testing::Test {
 protected:
     vxtest::TempDir home;
     ScopedEnv dataHome{"XDG_DATA_HOME", (home / "data").string()};
-    ScopedEnv dataDirs{"XDG_DATA_DIRS", (home / "sys").string()};
+    // The system's folders stay last: they hold the MIME database itself.
+    ScopedEnv dataDirs{"XDG_DATA_DIRS", (home / "sys").string() + ":/usr/local/share:/usr/share"};
     ScopedEnv configDirs{"XDG_CONFIG_DIRS", (home / "etc").string()};
     ScopedEnv desktop{"XDG_CURRENT_DESKTOP", ""};
 };
