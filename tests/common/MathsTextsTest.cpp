@@ -133,3 +133,8 @@ TEST(ReplaceXMLTokens, LongerWordsFirstAnyCase) {
               "<= <> <>");
     EXPECT_EQ(common.ReplaceXMLTokens(Variant(12)), "12");
 }
+
+TEST(Sectors, AnglesBeyondTheWholeNumberRangeOverflow) {
+    EXPECT_THROW(common.AngleToIndex(1e12f), vx::VbError);
+    EXPECT_THROW(common_copies::AngleToIndexControls(std::nanf("")), vx::VbError);
+}

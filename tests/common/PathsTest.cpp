@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 #include "common/CommonCopies.h"
 #include "common/clsCommon.h"
@@ -120,12 +121,17 @@ TEST(FileExists, PlainFilesInAnyCaseOnly) {
     EXPECT_TRUE(common.FileExists("x\\y.txt"));
 }
 
-TEST(FileExists, WordOutputCopyRaisesSearchErrors) {
+TEST(FileExists, WordOutputCopyFindsFilesLikeTheProgramCopy) {
     vxtest::TempDir tmp;
     Touch(tmp / "T.dot");
     const std::string dir = tmp.path().string() + "/";
     EXPECT_TRUE(common_copies::FileExistsWordOutput(common, dir + "t.DOT"));
     EXPECT_FALSE(common_copies::FileExistsWordOutput(common, dir + "missing.dot"));
+}
+
+TEST(FileExists, UnreadableFolderRaisesOnlyInTheWordOutputCopy) {
+    vxtest::TempDir tmp;
+    const std::string dir = tmp.path().string() + "/";
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every folder";
     fs::create_directory(tmp / "locked");

@@ -59,3 +59,10 @@ TEST(RecordReader, ShortRecordIsNoticedAndReadsAsZeros) {
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.ReadText(2), "  ");
 }
+
+TEST(RecordReader, ZeroBytesInsideATextFieldAreKept) {
+    const std::string bytes("A\0B", 3);
+    vx::RecordReader r(bytes);
+    EXPECT_EQ(r.ReadText(4), std::string("A\0B ", 4));
+    EXPECT_FALSE(r.ok());
+}

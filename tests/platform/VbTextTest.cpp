@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 
 #include "platform/Variant.h"
 #include "platform/VbText.h"
@@ -21,15 +22,41 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
         EXPECT_DOUBLE_EQ(vx::Val(c.text), c.expected) << c.text;
 }
 
+namespace {
+// A locale whose numbers use a decimal comma and a point for thousands, as in much of Europe.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+void ExpectPointDecimals() {
+    EXPECT_DOUBLE_EQ(vx::Val("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(vx::Val("1,5"), 1.0);
+    EXPECT_DOUBLE_EQ(vx::ParseNumeric("2.25"), 2.25);
+    EXPECT_EQ(Format(1.5, "0.00"), "1.50");
+    EXPECT_EQ(Format(1234.5, "#,##0.0"), "1,234.5");
+    EXPECT_EQ(vx::CStr(0.25), "0.25");
+    EXPECT_EQ(vx::CStr(1.5e20), "1.5E+20");
+}
+} // namespace
+
 TEST(Val, IgnoresTheUserLocale) {
-    // A German locale writes 1,5; the program always reads "." whatever the locale.
+    // The program always writes and reads "." whatever the user's locale says, so that what is
+    // shown is what is read back.
+    const std::locale savedGlobal =
+        std::locale::global(std::locale(std::locale(), new CommaDecimal));
+    ExpectPointDecimals();
+    std::locale::global(savedGlobal);
+
     const char *old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale installed";
-    EXPECT_DOUBLE_EQ(vx::Val("1.5"), 1.5);
-    EXPECT_EQ(Format(1.5, "0.00"), "1.50");
-    EXPECT_EQ(vx::CStr(0.25), "0.25");
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            ExpectPointDecimals();
+            break;
+        }
+    }
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
