@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "common/Globals.h"
+#include "common/clsCommon.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
 
@@ -337,12 +337,9 @@ float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRati
         return 0.0001f;
     }
 
-    auto interp = [](float s1, float s2, float v1, float v2, float target) {
-        if (s1 == s2)
-            return v1;
-        return static_cast<float>(double(v1) + (double(v1) - double(v2)) /
-                                                   (double(s1) - double(s2)) *
-                                                   (double(target) - double(s1)));
+    const clsCommon common;
+    auto interp = [&common](float s1, float s2, float v1, float v2, float target) {
+        return common.ValueForIntermediateSetting(s1, s2, v1, v2, target);
     };
     const float x = interp(load(a), load(c), numbers_[a].value, numbers_[c].value, Load);
     const float y = interp(load(b), load(d), numbers_[b].value, numbers_[d].value, Load);
