@@ -348,6 +348,19 @@ float clsFireTable::Capacity(std::string_view strCycle, std::string_view strProf
     }
 }
 
+bool clsFireTable::TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,
+                                       int &lowest, int &highest) {
+    const std::string profile4(strProfile.substr(0, 4));
+    for (const DepthRange &r : kDepthRanges) {
+        if (profile4 != r.profile || minutes != r.minutes)
+            continue;
+        lowest = intConcType == 0 ? r.normalMin : r.lightMin;
+        highest = intConcType == 0 ? r.normalMax : r.lightMax;
+        return true;
+    }
+    return false;
+}
+
 // ---- Applicability and the applied load ----------------------------------------------------
 
 float clsFireTable::UltAppLoad() const {
@@ -418,16 +431,10 @@ bool clsFireTable::Applicable(int intSpanType, float sngFireRate, std::string_vi
         return false;
     }
 
-    const std::string profile4(strProfile.substr(0, 4));
-    for (const DepthRange &r : kDepthRanges) {
-        if (profile4 != r.profile || minutes != r.minutes)
-            continue;
-        const int lo = intConcType == 0 ? r.normalMin : r.lightMin;
-        const int hi = intConcType == 0 ? r.normalMax : r.lightMax;
-        if (intInpDs >= lo && intInpDs <= hi)
-            return true;
-        break;
-    }
+    int lo = 0, hi = 0;
+    if (TabulatedDepthRange(strProfile, minutes, intConcType, lo, hi) && intInpDs >= lo &&
+        intInpDs <= hi)
+        return true;
     if (Diagnostics()) {
         Trace("");
         Trace("QS: Fire Table Lookup Applicable Check - Failed Slab Depth = " +

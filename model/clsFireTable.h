@@ -51,6 +51,12 @@ public:
                     std::string_view strNBars, std::string_view strProfile, int intConcType,
                     int intInpDs) const;
 
+    // The slab depths (mm, both limits included) over which the tables apply for a profile
+    // (first four characters), a rating in minutes and a concrete type (0 normal weight);
+    // false for a profile or rating the tables do not cover.
+    static bool TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,
+                                    int &lowest, int &highest);
+
     bool Used() const { return used_; }
     void Used(bool blnUsed) { used_ = blnUsed; }
 
