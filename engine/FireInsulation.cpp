@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
-#include "model/Diagnostics.h"
-#include "platform/VbText.h"
 
 namespace basVxDsn {
 
@@ -53,13 +52,10 @@ void FireInsulation() {
         deckout.ins_required = static_cast<float>(deckout.min_depth);
     }
 
-    if (Diagnostics()) {
-        TraceLine("   Fire insulation        curr slab  Ds = " +
-                  std::to_string(deckout.Ds_curr) + "  min depth = " +
-                  std::to_string(deckout.min_depth));
-        TraceLine("   Ins provided = " + vx::CStr(deckout.ins_provided) + "   Required = " +
-                  vx::CStr(deckout.ins_required));
-    }
+    design_trace::Line("   Fire insulation        curr slab  Ds = ", deckout.Ds_curr,
+                       "  min depth = ", deckout.min_depth);
+    design_trace::Line("   Ins provided = ", deckout.ins_provided, "   Required = ",
+                       deckout.ins_required);
 }
 
 } // namespace basVxDsn

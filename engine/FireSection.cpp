@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
-#include "model/Diagnostics.h"
 #include "model/Fire.h"
-#include "platform/VbText.h"
 
 namespace basVxDsn {
 
@@ -43,11 +42,6 @@ double DeckFireFraction() {
     if (rate == 2.0f)
         return trapezoidal ? 0.03 : 0.035;
     return 0.0;
-}
-
-void Trace(const std::string &line) {
-    if (Diagnostics())
-        TraceLine(line);
 }
 
 } // namespace
@@ -129,8 +123,8 @@ void FireSaggingMoment(float &Ms, float &dmh) {
     }
     float dmc = static_cast<float>(double(dss) - dp - double(dm)); // above the top of the deck
     float dmt = static_cast<float>(double(dss) - double(dm));      // above the soffit
-    Trace("   Fire moment       dss = " + vx::CStr(dss) + "  dm = " + vx::CStr(dm) +
-          "  dmc = " + vx::CStr(dmc) + "  dmt = " + vx::CStr(dmt));
+    design_trace::Line("   Fire moment       dss = ", dss, "  dm = ", dm, "  dmc = ", dmc,
+                       "  dmt = ", dmt);
 
     if (!FireTemperaturesAvailable()) {
         // Without the temperature profile of the design's own rating there is no capacity to
@@ -138,10 +132,10 @@ void FireSaggingMoment(float &Ms, float &dmh) {
         Ftm = 0.0f;
         Ftm_hog = 0.0f;
         Ms = 0.0f;
-        Trace("   No temperature profile for this profile type, concrete and rating:"
-              " fire capacity taken as 0");
-        Trace("   Cgov = 0  Sagging - Ms = " + vx::CStr(Ms));
-        Trace("");
+        design_trace::Line("   No temperature profile for this profile type, concrete and "
+                           "rating: fire capacity taken as 0");
+        design_trace::Line("   Cgov = ", 0, "  Sagging - Ms = ", Ms);
+        design_trace::EmptyLine();
         return;
     }
 
@@ -188,8 +182,7 @@ void FireSaggingMoment(float &Ms, float &dmh) {
     for (;;) {
         FT = static_cast<float>(double(Ftm) + double(Ftd) + double(Ftb));
         float kc = 1.0f;
-        Trace("   Ftd = " + vx::CStr(Ftd) + "  Ftm = " + vx::CStr(Ftm) + "   Ftb = " +
-              vx::CStr(Ftb) + "   FT  = " + vx::CStr(FT));
+        design_trace::Line("   Ftd = ", Ftd, "  Ftm = ", Ftm, "   Ftb = ", Ftb, "   FT  = ", FT);
         for (;;) {
             fc = static_cast<float>(grade / gammaC * 0.67 * double(kc));
             if (!(fc > 0.0f)) {
@@ -246,8 +239,8 @@ void FireSaggingMoment(float &Ms, float &dmh) {
     } else {
         Ms = 0.0f;
     }
-    Trace("   Cgov = " + std::to_string(Cgov) + "  Sagging - Ms = " + vx::CStr(Ms));
-    Trace("");
+    design_trace::Line("   Cgov = ", Cgov, "  Sagging - Ms = ", Ms);
+    design_trace::EmptyLine();
 }
 
 float FireHoggingStrips(int &n) {
@@ -259,7 +252,7 @@ float FireHoggingStrips(int &n) {
     const float bs =
         static_cast<float>((double(off) - 9.5 / cosT) * 2.0 + double(deckran.min_trough_bot));
     const float sw = static_cast<float>(double(bs) / 20.0);
-    Trace("   nstrip = " + std::to_string(n) + "  seg_width = " + vx::CStr(sw));
+    design_trace::Line("   nstrip = ", n, "  seg_width = ", sw);
 
     const bool caseM =
         deck::qs_fire_rate() <= deckran.fire_rating_limit && deckout.nbars_curr <= 0;
@@ -301,8 +294,7 @@ void FireHoggingMoment(float &Mh, float &dmh) {
             }
             f = FireHoggingStrips(n);
             C = static_cast<float>(double(C) + tpm * double(f));
-            Trace("  fstrip = " + vx::CStr(f) + "   lever = " + vx::CStr(lever) +
-                  "   Mh = " + vx::CStr(Mh));
+            design_trace::Line("  fstrip = ", f, "   lever = ", lever, "   Mh = ", Mh);
         }
         const double stripForce = tpm * double(f);
         if (!troughsUsedUp && stripForce > 0.0) {
@@ -313,7 +305,7 @@ void FireHoggingMoment(float &Mh, float &dmh) {
             Mh = static_cast<float>(double(Mh) + double(lever) * double(F) / 1000000.0);
         }
     }
-    Trace("Fc = " + vx::CStr(C) + "    Mh = " + vx::CStr(Mh));
+    design_trace::Line("Fc = ", C, "    Mh = ", Mh);
 }
 
 } // namespace basVxDsn

@@ -1,8 +1,8 @@
 #include "engine/MinimumMesh.h"
 
+#include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
-#include "model/Diagnostics.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"
 
@@ -66,12 +66,10 @@ void MinimumMesh() {
     }
     min_mesh_area = deckout.mesh_supp > deckout.mesh_trans ? deckout.mesh_supp : deckout.mesh_trans;
 
-    if (Diagnostics()) {
-        TraceLine("");
-        TraceLine("Minimum mesh:");
-        TraceLine("    mesh_trans = " + vx::CStr(deckout.mesh_trans) + "  mesh_supp = " +
-                  vx::CStr(deckout.mesh_supp) + " init min mesh = " + vx::CStr(min_mesh_area));
-    }
+    design_trace::EmptyLine();
+    design_trace::Line("Minimum mesh:");
+    design_trace::Line("    mesh_trans = ", deckout.mesh_trans, "  mesh_supp = ",
+                       deckout.mesh_supp, " init min mesh = ", min_mesh_area);
 
     // The mesh: the user's when it is large enough, else the lightest standard one that is.
     const std::string userMesh = fire::Mesh();
@@ -107,8 +105,7 @@ void MinimumMesh() {
     if (!WireDiameterOf(mesh_size, first, 5, mesh_dia))
         WireDiameterOf(mesh_size, 1, first - 1, mesh_dia);
 
-    if (Diagnostics())
-        TraceLine("    mesh size = " + mesh_size.str() + "  mesh dia = " + vx::CStr(int(mesh_dia)));
+    design_trace::Line("    mesh size = ", mesh_size, "  mesh dia = ", mesh_dia);
 }
 
 void SelectMesh(const std::string &mode) {

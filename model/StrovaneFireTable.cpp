@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -73,11 +72,13 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return std::make_unique<StrovaneFireTable>();
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("Unable to read " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in)
         throw std::runtime_error("Unable to read " + path.string());
     return FromText(text);
 }
@@ -85,6 +86,9 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
 std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view text) {
     auto table = std::make_unique<StrovaneFireTable>();
     StrovaneFireTableRow current;
+    // The rating texts repeat from row to row; each is formatted once.
+    std::string lastRatingText, lastRating;
+    bool ratingKnown = false;
     std::size_t p = 0;
     for (;;) {
         const std::size_t lt = InStr(p + 1, text, "<");
@@ -130,7 +134,12 @@ std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view 
             if (!value.empty()) {
                 StrovaneFireTableRow row;
                 row.Profile = vx::Trim(current.Profile);
-                row.FireRating = RatingText(current.FireRating);
+                if (!ratingKnown || current.FireRating != lastRatingText) {
+                    lastRatingText = current.FireRating;
+                    lastRating = RatingText(current.FireRating);
+                    ratingKnown = true;
+                }
+                row.FireRating = lastRating;
                 row.DeckGauge = current.DeckGauge;
                 row.FibreReference = vx::Trim(current.FibreReference);
                 row.FibreDosage = current.FibreDosage;
@@ -145,6 +154,9 @@ std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view 
                 n.load = static_cast<float>(vx::Val(row.Load));
                 n.value = static_cast<float>(vx::Val(row.Value));
                 n.depth = WholeNumber(vx::Val(row.Depth));
+                n.profile4 = Left4(row.Profile);
+                table->byProfileConcrete_[n.profile4 + '|' + row.ConcreteType].push_back(
+                    table->rows_.size());
                 table->rows_.push_back(std::move(row));
                 table->numbers_.push_back(n);
             }
@@ -285,12 +297,14 @@ float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRati
                                       const std::string &concreteType, float DeckGauge,
                                       int Depth, float Load) {
     std::vector<std::size_t> cand;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Numbers &n = numbers_[i];
-        if (std::fabs(n.rating - double(FireRating)) < 0.0001 &&
-            std::fabs(n.gauge - double(DeckGauge)) < 0.0001 &&
-            Left4(rows_[i].Profile) == Left4(Profile) && rows_[i].ConcreteType == concreteType)
-            cand.push_back(i);
+    const auto group = byProfileConcrete_.find(Left4(Profile) + '|' + concreteType);
+    if (group != byProfileConcrete_.end()) {
+        for (std::size_t i : group->second) {
+            const Numbers &n = numbers_[i];
+            if (std::fabs(n.rating - double(FireRating)) < 0.0001 &&
+                std::fabs(n.gauge - double(DeckGauge)) < 0.0001)
+                cand.push_back(i);
+        }
     }
 
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();

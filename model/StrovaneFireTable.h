@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct StrovaneFireTableRow {
@@ -77,12 +78,16 @@ private:
         float load = 0;
         float value = 0;
         int32_t depth = 0;
+        std::string profile4; // the first four characters of the profile
     };
     bool Matches(const StrovaneFireTableRow &row, const std::string &Profile,
                  const std::string &FireRating) const;
 
     std::vector<StrovaneFireTableRow> rows_;
     std::vector<Numbers> numbers_;
+    // Row indices in row order by the first four characters of the profile and the concrete
+    // type, so that the span lookup reads only its own profile's rows.
+    std::unordered_map<std::string, std::vector<std::size_t>> byProfileConcrete_;
     bool used_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/EngineData.h"
@@ -71,11 +70,13 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
         ShowCriticalMessage(table->missingWarning_, "Warning");
         return table;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("Unable to read " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in)
         throw std::runtime_error("Unable to read " + path.string());
     return FromText(text);
 }
