@@ -107,8 +107,9 @@ TEST(FireTableFile, BlocksInProfileOrderAndLoadsAscending) {
                                               a.location, a.depth, a.mesh) ==
                                      std::tie(b.code, b.concrete, b.propping, b.minutes,
                                               b.location, b.depth, b.mesh);
-        if (sameCombination)
+        if (sameCombination) {
             ASSERT_LT(a.load, b.load) << "record " << i + 1;
+        }
     }
 }
 
@@ -198,9 +199,11 @@ TEST(FireTableFile, SpansAreMonotone) {
             atMost(r.span, o);
         }
     }
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (rows[i].load > rows[i - 1].load) // heavier load in the same combination
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].load > rows[i - 1].load) { // heavier load in the same combination
             EXPECT_LE(rows[i].span, rows[i - 1].span);
+        }
+    }
     EXPECT_GT(compared, 1000);
 }
 
@@ -286,8 +289,9 @@ TEST(FibreTableFile, SpansFallWithLoadAndRatingAndRiseWithDepth) {
         EXPECT_GT(v, 0.1);
         auto check = [&](const Key &easier) {
             auto it = value.find(easier);
-            if (it != value.end())
+            if (it != value.end()) {
                 EXPECT_LE(v, it->second);
+            }
         };
         check({profile, rating - 0.5, gauge, concrete, depth, load});
         for (int d = depth + 1; d <= depth + 10; ++d)
@@ -295,8 +299,10 @@ TEST(FibreTableFile, SpansFallWithLoadAndRatingAndRiseWithDepth) {
         auto next = value.upper_bound(k);
         if (next != value.end()) {
             auto [p2, r2, g2, c2, d2, l2] = next->first;
-            if (std::tie(p2, r2, g2, c2, d2) == std::tie(profile, rating, gauge, concrete, depth))
+            if (std::tie(p2, r2, g2, c2, d2) ==
+                std::tie(profile, rating, gauge, concrete, depth)) {
                 EXPECT_LE(next->second, v); // heavier load
+            }
         }
     }
 }
