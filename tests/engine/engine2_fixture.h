@@ -97,6 +97,7 @@ protected:
         deck::EndAnchorsPerMetre(0.0f);
         UseDeck("VX60", "1.00");
         basVxDsn::deckout.Ds_curr = 130;
+        basVxDsn::ResetResults(); // as a design run starts
     }
 
     void TearDown() override {
