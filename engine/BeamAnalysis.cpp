@@ -76,7 +76,8 @@ BeamAnalysisResult AnalyseBeam(int16_t n, float inertia_mm4) {
     // Slope at the left support from the moment of the curvature about the right support.
     float sum = 0.0f;
     for (int i = 1; i <= kStations; ++i)
-        sum = Single(sum + dx * (double(c[i]) + c[i + 1]) / 2.0 * (double(L) - i * double(dx) + dx / 2.0));
+        sum = Single(sum + dx * (double(c[i]) + c[i + 1]) / 2.0 *
+                               (double(L) - i * double(dx) + dx / 2.0));
     theta[1] = Single(1.0 / L * sum);
     for (int i = 1; i <= kStations; ++i)
         theta[i + 1] = Single(theta[i] - dx * (double(c[i]) + c[i + 1]) / 2.0);
@@ -84,7 +85,8 @@ BeamAnalysisResult AnalyseBeam(int16_t n, float inertia_mm4) {
     y[1] = 0.0f;
     y[2] = Single(dx * (double(theta[1]) + theta[2]) / 2.0);
     for (int i = 2; i <= kStations; ++i)
-        y[i + 1] = Single(y[i - 1] + dx * (double(theta[i - 1]) + 4.0 * theta[i] + theta[i + 1]) / 3.0);
+        y[i + 1] =
+            Single(y[i - 1] + dx * (double(theta[i - 1]) + 4.0 * theta[i] + theta[i + 1]) / 3.0);
 
     for (int i = 1; i <= kStations; ++i) {
         if (y[i] > result.defl_mm) {

@@ -9,11 +9,15 @@
 namespace basVxDsn::composite {
 
 // The value as the engine stores it: rounded to single precision.
-inline float Single(double value) { return static_cast<float>(value); }
+inline float Single(double value) {
+    return static_cast<float>(value);
+}
 
 // The smaller of two values, the first only when it is strictly smaller (equal values give the
 // second), as the engine's smaller-of-two rule answers.
-inline double Smaller(double a, double b) { return a < b ? a : b; }
+inline double Smaller(double a, double b) {
+    return a < b ? a : b;
+}
 
 // Load of a partial load of total `load` spread evenly over [start, start + length] that lies
 // left of x. A load of no length acts as a point load at its start: all of it lies left of

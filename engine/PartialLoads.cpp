@@ -60,8 +60,8 @@ void PartialLoadSupportWidths(int16_t &cond_flag) {
         // Widening on each side grows with the distance from the nearer support; the vertical
         // shear strip widens half as much. A slab without span has nothing to widen.
         const double share = L > 0.0f ? 1.0 - double(lp) / L : 0.0;
-        const float B = cond_flag == kCondVerticalShear ? Single(lp * (share * 0.5))
-                                                        : Single(lp * share);
+        const float B =
+            cond_flag == kCondVerticalShear ? Single(lp * (share * 0.5)) : Single(lp * share);
 
         const float left = Single(Smaller(yc, Single(double(l0) + B)));
         const float right = Single(Smaller(Single(double(SW) - yc), Single(double(r0) + B)));
@@ -84,8 +84,7 @@ void PartialLoadSupportWidths(int16_t &cond_flag) {
             edges.shr_from = Single(double(yc) - left);
             edges.shr_to = Single(double(edges.shr_from) + pa.br);
             pa.dead_s = SpreadOver(PaIn::DeadLoad(n), across, pa.br);
-            pa.super_s =
-                SpreadOver(PaIn::SuperLoadTemp(n) + PaIn::SuperLoadPerm(n), across, pa.br);
+            pa.super_s = SpreadOver(PaIn::SuperLoadTemp(n) + PaIn::SuperLoadPerm(n), across, pa.br);
             if (cond_flag == kCondVerticalShear)
                 design_trace::Line("  vertical shear support width, Pa_br(lc) = ", pa.br);
             else
@@ -108,18 +107,17 @@ void PartialLoadDistribution(int16_t &cond_flag, int16_t &lc) {
         return;
 
     const StripOf strip{lc};
-    if (cond_flag != kCondShearBond) {
-        design_trace::EmptyLine();
-        design_trace::Line("Pa Load width ", lc);
-        design_trace::EmptyLine();
-    }
+    design_trace::EmptyLine();
+    design_trace::Line("Pa Load width ", lc);
+    design_trace::EmptyLine();
     const PaWidths &own = pa_widths(lc);
     for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
         const LoadOf load{lcl};
         const PaWidths &other = pa_widths(lcl);
         const PaRecord &pa = Pa(lcl);
-        const float o = momentWidth ? Overlap(own.mom_from, own.mom_to, other.mom_from, other.mom_to)
-                                    : Overlap(own.shr_from, own.shr_to, other.shr_from, other.shr_to);
+        const float o = momentWidth
+                            ? Overlap(own.mom_from, own.mom_to, other.mom_from, other.mom_to)
+                            : Overlap(own.shr_from, own.shr_to, other.shr_from, other.shr_to);
         const float a = Single(double(o) * PaIn::DimAlongSpan(lcl));
         if (momentWidth) {
             pa_tdm(strip, load) = Single(double(a) * pa.dead_m);
@@ -157,11 +155,22 @@ void PartialLoadReactions(int16_t &cond_flag) {
         const StripOf strip{lc};
         PaRecord &pa = Pa(lc);
         switch (cond_flag) {
-        case kCondMoment: pa.mom_l = 0; break;
-        case kCondVerticalShear: pa.shr_l = 0; pa.shr_r = 0; break;
-        case kCondShearBond: pa.sdef_l = 0; break;
-        case kCondTotalLoadDeflection: pa.tdef_l = 0; break;
-        default: pa.fire_l = 0; break;
+        case kCondMoment:
+            pa.mom_l = 0;
+            break;
+        case kCondVerticalShear:
+            pa.shr_l = 0;
+            pa.shr_r = 0;
+            break;
+        case kCondShearBond:
+            pa.sdef_l = 0;
+            break;
+        case kCondTotalLoadDeflection:
+            pa.tdef_l = 0;
+            break;
+        default:
+            pa.fire_l = 0;
+            break;
         }
         design_trace::EmptyLine();
         design_trace::Line("PA load lc ", lc);
@@ -178,8 +187,8 @@ void PartialLoadReactions(int16_t &cond_flag) {
             case kCondMoment:
                 pa.mom_l = Single(pa.mom_l + (gs * pa_tsm(strip, load) + gd * pa_tdm(strip, load)) *
                                                  leftShare);
-                design_trace::Line(" PA load lcl ", lcl, " left moment reaction mom_l(lc) = ",
-                                   pa.mom_l);
+                design_trace::Line(" PA load lcl ", lcl,
+                                   " left moment reaction mom_l(lc) = ", pa.mom_l);
                 break;
             case kCondVerticalShear: {
                 const double w = gs * pa_tss(strip, load) + gd * pa_tds(strip, load);
@@ -191,14 +200,14 @@ void PartialLoadReactions(int16_t &cond_flag) {
             }
             case kCondShearBond:
                 pa.sdef_l = Single(pa.sdef_l + double(pa_tsm(strip, load)) * leftShare);
-                design_trace::Line(" PA load lcl ", lcl, " super load reaction sdef_l(lc) = ",
-                                   pa.sdef_l);
+                design_trace::Line(" PA load lcl ", lcl,
+                                   " super load reaction sdef_l(lc) = ", pa.sdef_l);
                 break;
             case kCondTotalLoadDeflection:
-                pa.tdef_l = Single(
-                    pa.tdef_l + (double(pa_tsm(strip, load)) + pa_tdm(strip, load)) * leftShare);
-                design_trace::Line(" PA load lcl ", lcl, " total load reaction tdef_l(lc) = ",
-                                   pa.tdef_l);
+                pa.tdef_l = Single(pa.tdef_l +
+                                   (double(pa_tsm(strip, load)) + pa_tdm(strip, load)) * leftShare);
+                design_trace::Line(" PA load lcl ", lcl,
+                                   " total load reaction tdef_l(lc) = ", pa.tdef_l);
                 break;
             default:
                 pa.fire_l = Single(pa.fire_l + (double(pa_tpm(strip, load)) + pa_tdm(strip, load) +

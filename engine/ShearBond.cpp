@@ -134,8 +134,7 @@ ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, flo
         const float Ft = Single(double(deckran.yield) * 0.93 * deckran.area * b);
         const double blockDivisor = double(fcu) * 450.0 * b;
         const float x = blockDivisor > 0.0 ? Single(Ft / blockDivisor) : 0.0f;
-        const float D_max =
-            Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
+        const float D_max = Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
         const float Dc = Single(Smaller(x, D_max));
         r.Va = Lv > 0.0f ? Single(double(deck::EndAnchorsPerMetre()) * b * pd *
                                   (deckout.dp_eff - Dc / 2.0) / (double(Lv) * 1000.0))
@@ -165,7 +164,8 @@ void ShearBondCapacity() {
         deckout.sb_crit_load = 1;
         deckout.sb_design_shear = Single(double(react.shr_slab) + react.UDL_tot);
         deckout.Lv = Single(L / 4.0);
-        const ShearBondResistance r = ShearBondResistanceOf(deckout.Lv, 1.0f, areaUsed, strengthUsed);
+        const ShearBondResistance r =
+            ShearBondResistanceOf(deckout.Lv, 1.0f, areaUsed, strengthUsed);
         deckout.anchor_capacity = 0.0f;
         deckout.sb_capacity = r.Vs;
         if (Single(deck::EndAnchorsPerMetre()) > 0.0f)
@@ -217,8 +217,8 @@ void ShearBondCapacity() {
             const ShearBondResistance r = ShearBondResistanceOf(Lv, b, areaUsed, strengthUsed);
             const auto perMetre = [b](float v) { return b > 0.0f ? Single(double(v) / b) : 0.0f; };
             design_trace::Line("    Lv = ", Lv, "  Vs = ", r.Vs, "  pa(lc).br = ", b);
-            design_trace::Line("    Va = ", r.Va, "   Ve = ", perMetre(r.Ve), "   Vs = ",
-                               perMetre(r.Vs), "   Vs_tot = ", perMetre(r.Vs_tot));
+            design_trace::Line("    Va = ", r.Va, "   Ve = ", perMetre(r.Ve),
+                               "   Vs = ", perMetre(r.Vs), "   Vs_tot = ", perMetre(r.Vs_tot));
 
             const float leftRatio = CheckRatio(RL, r.Vs_tot);
             const float rightRatio = CheckRatio(RR, r.Vs_tot);

@@ -64,7 +64,8 @@ void PartialLoadMoments(int16_t & /*cond_flag*/) {
         ZeroShearPoint(RL, nload, zero_shear, Wudl);
         const float x0 = zero_shear;
 
-        float M = Single(double(x0) * RL - (L > 0.0f ? double(x0) * x0 * Wudl / (double(L) * 2.0) : 0.0));
+        float M =
+            Single(double(x0) * RL - (L > 0.0f ? double(x0) * x0 * Wudl / (double(L) * 2.0) : 0.0));
         for (int16_t i = 1; i <= nload; ++i) {
             if (!(start(i) < x0))
                 continue;
@@ -72,7 +73,8 @@ void PartialLoadMoments(int16_t & /*cond_flag*/) {
                                ") = ", load_len(i), "    start(", i, ") = ", start(i));
             if (load_len(i) > 0.0f) {
                 const float a = Single(Smaller(double(start(i)) + load_len(i), x0) - start(i));
-                M = Single(M - double(a) * pload(i) / load_len(i) * (double(x0) - start(i) - a / 2.0));
+                M = Single(M -
+                           double(a) * pload(i) / load_len(i) * (double(x0) - start(i) - a / 2.0));
             } else {
                 // A load of no length acts as a point load at its start.
                 M = Single(M - double(pload(i)) * (double(x0) - start(i)));
@@ -100,8 +102,8 @@ float MomentCapacity(float &Ft) {
     deckout.dp_eff = Single(Ds - deckran.na_height);
     const float D_max = Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
     deckout.Dconc = Single(Smaller(x, D_max));
-    deckout.lever = Single(Smaller(Single(0.95 * deckout.dp_eff),
-                                   Single(deckout.dp_eff - deckout.Dconc / 2.0)));
+    deckout.lever = Single(
+        Smaller(Single(0.95 * deckout.dp_eff), Single(deckout.dp_eff - deckout.Dconc / 2.0)));
     deckout.Fc = Single(Smaller(Single(0.45 * fcu * deckout.Dconc * 1000.0), Ft));
     deckout.Mc = Single(double(deckout.Fc) * deckout.lever / 1000000.0);
     return D_max;
@@ -135,12 +137,12 @@ void MomentLoop() {
 
         float Ft = 0.0f;
         const float D_max = MomentCapacity(Ft);
-        design_trace::Line("     Current slab depth = ", deckout.Ds_curr, "  current gauge = ",
-                           deckout.gauge_curr);
-        design_trace::Line("     Ft = ", Ft, "  fcu = ", deck::ConcreteGrade(), "  Dconc = ",
-                           deckout.Dconc, "   D_max = ", D_max);
-        design_trace::Line("     lever = ", deckout.lever, "  Fc = ",
-                           Single(0.45 * deck::ConcreteGrade() * deckout.Dconc * 1000.0),
+        design_trace::Line("     Current slab depth = ", deckout.Ds_curr,
+                           "  current gauge = ", deckout.gauge_curr);
+        design_trace::Line("     Ft = ", Ft, "  fcu = ", deck::ConcreteGrade(),
+                           "  Dconc = ", deckout.Dconc, "   D_max = ", D_max);
+        design_trace::Line("     lever = ", deckout.lever,
+                           "  Fc = ", Single(0.45 * deck::ConcreteGrade() * deckout.Dconc * 1000.0),
                            "   Mc = ", deckout.Mc, "  Mu = ", deckout.Mu);
 
         deckout.Mc = RoundN(deckout.Mc, 3);

@@ -33,8 +33,9 @@ void DesignVerticalShear() {
     float largest = 0.0f;
     for (int16_t lc = 1; lc <= loadCount; ++lc) {
         const PaRecord &pa = Pa(lc);
-        design_trace::Line("    lc = ", lc, "  pa(lc).shr_l = ", pa.shr_l, "  react.UDL_tot = ",
-                           react.UDL_tot, "  react.shr_slab = ", react.shr_slab);
+        design_trace::Line("    lc = ", lc, "  pa(lc).shr_l = ", pa.shr_l,
+                           "  react.UDL_tot = ", react.UDL_tot,
+                           "  react.shr_slab = ", react.shr_slab);
         design_trace::Line("    pa(lc).br = ", pa.br, "  pa(lc).shr_r = ", pa.shr_r);
         const float U = Single((double(react.shr_slab) + react.UDL_tot) * pa.br);
         const float VL = Single(double(U) + pa.shr_l);
@@ -74,7 +75,8 @@ void VerticalShearCapacity() {
 
     if (deckout.dp_eff > 0.0f) {
         // The concrete section is the whole metre width over the effective depth.
-        deckout.vs_deck_pct = Single(double(deckran.area) * 100.0 / (double(deckout.dp_eff) * 1000.0));
+        deckout.vs_deck_pct =
+            Single(double(deckran.area) * 100.0 / (double(deckout.dp_eff) * 1000.0));
         if (deckout.vs_deck_pct > 3.0f)
             deckout.vs_deck_pct = 3.0f;
         float r = Single(400.0 / deckout.dp_eff);
@@ -103,8 +105,8 @@ void VerticalShearCapacity() {
     }
 
     design_trace::EmptyLine();
-    design_trace::Line("    trough width = ", deckout.vs_trough_width, " Sv_cond = ",
-                       deckout.vs_crit_load, " Sv_side = ", deckout.vs_crit_side);
+    design_trace::Line("    trough width = ", deckout.vs_trough_width,
+                       " Sv_cond = ", deckout.vs_crit_load, " Sv_side = ", deckout.vs_crit_side);
     design_trace::Line("    deck percent = ", deckout.vs_deck_pct, " VC = ", deckout.vs_vc,
                        " Vv = ", deckout.vs_capacity, " Sv = ", deckout.vs_design_shear);
     design_trace::EmptyLine();
@@ -125,8 +127,8 @@ void VerticalShearLoop() {
         design_trace::EmptyLine();
         design_trace::Line("Vertical shear loop for new config.   Stage = ", stage);
         design_trace::EmptyLine();
-        design_trace::Line("QS: new_slab flag = ", stripsDue ? "Y" : "N", " num_paloads = ",
-                           PaIn::NumLoads(), " cond_flag% = ", " ", cond_flag);
+        design_trace::Line("QS: new_slab flag = ", stripsDue ? "Y" : "N",
+                           " num_paloads = ", PaIn::NumLoads(), " cond_flag% = ", " ", cond_flag);
 
         if (stripsDue && PaIn::NumLoads() > 0) {
             PartialLoadSupportWidths(cond_flag);

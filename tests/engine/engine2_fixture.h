@@ -37,9 +37,8 @@ struct Deck {
 // concrete in the troughs (so the self weight is the concrete above the profile alone).
 inline const std::vector<Deck> &Decks() {
     static const std::vector<Deck> decks = {
-        {"VX60", "0.90", 0.90f, 1350}, {"VX60", "1.00", 1.00f, 1500},
-        {"VX60", "1.10", 1.10f, 1650}, {"VX60", "1.20", 1.20f, 1800},
-        {"VX80", "1.00", 1.00f, 1500}, {"VX80", "1.20", 1.20f, 1800},
+        {"VX60", "0.90", 0.90f, 1350}, {"VX60", "1.00", 1.00f, 1500}, {"VX60", "1.10", 1.10f, 1650},
+        {"VX60", "1.20", 1.20f, 1800}, {"VX80", "1.00", 1.00f, 1500}, {"VX80", "1.20", 1.20f, 1800},
         {"VX50", "0.90", 0.90f, 1350}, {"VX50", "1.00", 1.00f, 1500},
     };
     return decks;
@@ -144,7 +143,9 @@ protected:
         PaIn::SuperLoadTemp(n, temp);
     }
 
-    void TraceOn() { SetDiagnosticsSource([] { return true; }); }
+    void TraceOn() {
+        SetDiagnosticsSource([] { return true; });
+    }
     bool HasLine(const std::string &line) const {
         return std::find(trace_.begin(), trace_.end(), line) != trace_.end();
     }

@@ -153,7 +153,7 @@ TEST_F(PartialLoads, StripReactionsByCheckCode) {
 
     Reactions(kCondMoment);
     EXPECT_NEAR(Pa(1).mom_l, (1.6f * 3 + 1.4f * 5) * 3 / 4, kTol); // 8.85 kN
-    Reactions(kCondShearBond);                                      // super-load deflection
+    Reactions(kCondShearBond);                                     // super-load deflection
     EXPECT_NEAR(Pa(1).sdef_l, 3.0f * 3 / 4, kTol);
     Reactions(kCondTotalLoadDeflection);
     EXPECT_NEAR(Pa(1).tdef_l, 8.0f * 3 / 4, kTol);

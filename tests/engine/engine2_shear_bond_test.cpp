@@ -52,13 +52,13 @@ struct LimitCase {
 
 TEST_F(ShearBond, TestValuesCapTheAreaAndStrength) {
     const LimitCase cases[] = {
-        {"VX60", 1500, 30, 1397.198f, 30},   // area above 1.1 x 1270.18
-        {"VX60", 1200, 45, 1200, 42.9f},     // 1.1 x 39
-        {"VX80", 1500, 40, 1500, 38.39f},    // 1.1 x 34.9 below grade 40
-        {"VX80", 1900, 30, 1875.863f, 30},   // 1.1 x 1705.33
-        {"VX50", 1500, 40, 1500, 33},        // own area; 1.1 x 30
-        {"VX146", 2000, 30, 2000, 30},       // "VX14": own area, grade below 33
-        {"AB99", 1500, 30, 0, 0},            // no test values
+        {"VX60", 1500, 30, 1397.198f, 30}, // area above 1.1 x 1270.18
+        {"VX60", 1200, 45, 1200, 42.9f},   // 1.1 x 39
+        {"VX80", 1500, 40, 1500, 38.39f},  // 1.1 x 34.9 below grade 40
+        {"VX80", 1900, 30, 1875.863f, 30}, // 1.1 x 1705.33
+        {"VX50", 1500, 40, 1500, 33},      // own area; 1.1 x 30
+        {"VX146", 2000, 30, 2000, 30},     // "VX14": own area, grade below 33
+        {"AB99", 1500, 30, 0, 0},          // no test values
     };
     for (const LimitCase &c : cases) {
         deck::qs_profile(c.profile);
@@ -83,7 +83,7 @@ TEST_F(ShearBond, EndAnchorsAddAtMostHalfTheBondResistance) {
         float Ve;
     };
     const Case cases[] = {
-        {"mesh", 2, 0, 1, 0, 2 * 40 * 81.91667f / 1000 / 2},            // 3.27667
+        {"mesh", 2, 0, 1, 0, 2 * 40 * 81.91667f / 1000 / 2},                   // 3.27667
         {"fibres, lightweight", 2, 1, 0.5f, 1, 2 * 18 * 81.91667f / 1000 / 2}, // Pd 40x0.5x0.9
         {"unknown reinforcement", 2, 2, 1, 0, 0},
         {"many anchors", 20, 0, 1, 0, kVs / 2}, // 32.77 stops at half of Vs
