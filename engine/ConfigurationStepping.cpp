@@ -14,13 +14,11 @@ namespace {
 constexpr double kVx60ShearBondGaugeLimit_mm = 1.1;
 
 // One position up the gauge list. The list and max_gauge come from the same profile data, but
-// a damaged file could list the heaviest gauge before a lighter one: the step never leaves the
-// gauges of the current profile, so no empty slot of the list is ever taken for a gauge.
+// a damaged file could name a heaviest gauge the list does not hold: the step never takes an
+// empty slot of the list for a gauge.
 void StepGauge() {
-    const int profile = profile_idx(1);
     const int next = profile_idx(2) + 1;
-    const int gauges = num_gauges.InRange(profile) ? num_gauges(profile) : 0;
-    if (next > gauges || !gauge_list.InRange(next))
+    if (!gauge_list.InRange(next) || !(gauge_list(next) > 0.0f))
         return;
     profile_idx(2) = static_cast<int16_t>(next);
     deckout.gauge_curr = gauge_list(next);

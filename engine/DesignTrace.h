@@ -34,7 +34,7 @@ inline void Append(std::string &line, const std::string &text) {
     line += text;
 }
 template <std::size_t N> void Append(std::string &line, const FixedString<N> &text) {
-    line += text.view();
+    line += text.str();
 }
 inline void Append(std::string &line, float value) {
     line += ValueText(value);

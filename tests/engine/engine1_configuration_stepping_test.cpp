@@ -80,13 +80,25 @@ TEST_F(ConfigurationSteppingTest, ShearBondLimitNeverStepsPastTheHeaviestGauge) 
     // A VX60 range whose heaviest gauge, 1.00, lies below the shear-bond limit.
     max_gauge(profile_idx(1)) = 1.00f;
     num_gauges(profile_idx(1)) = 2;
-    gauge_list(3) = 0;
-    gauge_list(4) = 0;
     NextConfiguration("cshb", "N");
     EXPECT_EQ(new_gauge, "N");
     EXPECT_EQ(new_slab, "Y");
     EXPECT_EQ(deckout.gauge_curr, 1.00f);
     EXPECT_EQ(profile_idx(2), 2);
+}
+
+TEST_F(ConfigurationSteppingTest, NeverStepsIntoAnEmptySlotOfTheGaugeList) {
+    // A damaged profile file whose heaviest gauge the list does not hold.
+    max_gauge(profile_idx(1)) = 1.50f;
+    gauge_list(3) = 0;
+    gauge_list(4) = 0;
+    NextConfiguration("cnst", "N");
+    EXPECT_EQ(new_gauge, "N");
+    EXPECT_EQ(deckout.gauge_curr, 1.00f);
+    EXPECT_EQ(profile_idx(2), 2);
+    NextConfiguration("comp", "N"); // the composite step deepens the slab instead
+    EXPECT_EQ(new_gauge, "N");
+    EXPECT_EQ(new_slab, "Y");
 }
 
 TEST_F(ConfigurationSteppingTest, NoDeeperSlabWhenTheMaximumIsNotAboveTheDepth) {

@@ -51,6 +51,23 @@ TEST_F(Vx146Test, RouteNeedsAnUnproppedSingleSpanAboveThreeMetres) {
     EXPECT_FALSE(TookVx146Route());
 }
 
+TEST_F(Vx146Test, ProppedDeckTakesTheStandardCheckWithItsOwnPondingLimit) {
+    TraceOn();
+    deck::qs_inp_span(7.0f);
+    deck::NumberOfProps(1); // effective span 3.5 m, continuous over the prop
+    deck::AnalysisAndDesign("N");
+    ConstructionStage();
+    EXPECT_FALSE(TookVx146Route());
+    // Ponding limit min(30, 3500 / 130) = 26.92308 mm.
+    EXPECT_TRUE(HasLine("    L_over_180 = 26.92308"));
+    EXPECT_TRUE(HasLine("    allow_pd = 26.92308"));
+    // Al x 1.077 = (1.5 + 4.286656) x 1.077 = 6.232329 exceeds Wser = 8 x 9 / 3.5^2 = 5.877551,
+    // but a VX146 deck has no hogging serviceability test; Alf = 8.401318 <= Wu =
+    // 8 x (14 + 0.5 x 0.46 x 9) / 12.25 = 10.49469.
+    EXPECT_FALSE(HasLine("    Failed: (Al * 1.077) > Wser"));
+    EXPECT_FALSE(HasLine("    Failed: Alf > Wu"));
+}
+
 TEST_F(Vx146Test, BeamLoadIsTheConstructionLoadAbove1point5) {
     deck::qs_inp_span(3.6f);
     deck::AnalysisAndDesign("N");
