@@ -74,3 +74,69 @@ inline void Mesh(const char *designation, float area, int16_t dia) {
 }
 
 } // namespace engine4test
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "model/Module2.h"
+#include "model/Profile.h"
+#include "test_env.h"
+
+namespace engine4test {
+
+// A profile data file of the straight-trough deck (VX60 at 0.90 to 1.20) for the steps that
+// load records themselves; deck weight 0.1 kN/m2 and 0.04 m3/m2 of concrete in the troughs.
+class FireDesignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetInputs();
+        std::vector<DeckProfileRecord> records;
+        for (const char *gauge : {"0.90", "1.00", "1.10", "1.20"}) {
+            DeckProfileRecord r;
+            r.ProfileName = "VX60";
+            r.GaugeText = gauge;
+            r.Gauge = std::stof(gauge);
+            r.NominalDepth = 60;
+            r.OverallDepth = 60;
+            r.TotalTroughWidTopPerM = 400;
+            r.TotalTroughWidBotPerM = 200;
+            r.MinTroughWidthTroughTop = 100;
+            r.MinTroughWidthTroughBot = 100;
+            r.TroughsPerMetre = 5;
+            r.NeutralAxisHt = 30;
+            r.FireArea = 1000;
+            r.FireRatingLimit = 1.5f;
+            r.Weight = 0.1f;
+            r.VolOfConcInTroughs = 0.04f;
+            records.push_back(r);
+        }
+        const auto path = dir_ / "DECKPROP.BIN";
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (const auto &r : records) {
+                const auto bytes = r.Encode();
+                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+            }
+        }
+        Module2::LoadProfiles(profiles_, path);
+        deck::Gauge("0.90");
+        deck::SlabDepth(130);
+        deck::SlabWidth(1.0f);
+        deck::qs_wc_dry(2350.0f);
+        basVxDsn::LoadProfileRecord("0.90");
+        basVxDsn::deckout.gauge_curr = 0.9f;
+        basVxDsn::deckout.Ds_curr = 130;
+        FlatTemperatures(250);
+    }
+
+    vxtest::TempDir dir_;
+    ProfileCollection profiles_;
+};
+
+// Self weight the engine gives this deck at the fire limit state, kN/m2: deck 0.1, dry
+// concrete ((Ds - 60)/1000 + 0.04) x 2350 x 0.00981, mesh 0.03.
+inline double SelfWeight(int Ds) { return 0.1 + ((Ds - 60) / 1000.0 + 0.04) * 2350 * 0.00981 + 0.03; }
+
+} // namespace engine4test
