@@ -1,0 +1,147 @@
+#include "model/Deck.h"
+
+#include "model/Diagnostics.h"
+#include "model/FixedText.h"
+#include "model/NumberText.h"
+#include "model/Profile.h"
+
+namespace deck {
+
+namespace {
+
+struct Fields {
+    std::string qs_profile = FitText("", 9);
+    std::string Gauge = FitText("", 4);
+    std::string ProfileType = FitText("", 1);
+    float qs_inp_span = 0;
+    int16_t NumberOfSpans = 0;
+    std::string UnequalSpans = FitText("", 1);
+    int16_t NumberOfProps = 0;
+    float SupportWidth = 0;
+    float SlabWidth = 0;
+    int16_t SlabDepth = 0;
+    int16_t MaxSlabDepth = 0;
+    float ScreedDepth = 0;
+    float qs_fire_rate = 0;
+    std::string AnalysisAndDesign = FitText("", 1);
+    std::string CompositeDesign = FitText("", 1);
+    int16_t ConcreteType = 0;
+    int16_t ConcreteGradeIndex = 0;
+    float ConcreteGrade = 0;
+    float qs_wc_dry = 0;
+    float qs_wc_wet = 0;
+    float ModularRatio = 0;
+    float EndAnchorsPerMetre = 0;
+    float EndAnchorStrength = 0;
+    float EndAnchorHeight = 0;
+    float ConstructionStageSpanOver = 0;
+    float ConstructionStageMaxDeflection = 0;
+    float SuperLoadSpanOver = 0;
+    float SuperLoadMaxDeflection = 0;
+    float TotalLoadSpanOver = 0;
+    float StrovaneReductionFactor = 0;
+    int16_t ModifyDesignDefaults = 0;
+};
+
+Fields f;
+
+} // namespace
+
+#define VX_VALUE_FIELD(Type, Name)                                                                 \
+    Type Name() {                                                                                  \
+        return f.Name;                                                                             \
+    }                                                                                              \
+    void Name(Type value) {                                                                        \
+        f.Name = value;                                                                            \
+    }
+#define VX_TEXT_FIELD(Name, Length)                                                                \
+    std::string Name() {                                                                           \
+        return f.Name;                                                                             \
+    }                                                                                              \
+    void Name(const std::string &value) {                                                          \
+        f.Name = FitText(value, Length);                                                           \
+    }
+
+std::string qs_profile() {
+    return f.qs_profile;
+}
+void qs_profile(const std::string &name) {
+    if (Diagnostics()) {
+        TraceLine("");
+        TraceLine("QS: Updated deck.qs_profile [" + name + "]");
+    }
+    f.qs_profile = FitText(name, 9);
+}
+
+VX_TEXT_FIELD(Gauge, 4)
+VX_TEXT_FIELD(ProfileType, 1)
+VX_VALUE_FIELD(float, qs_inp_span)
+VX_VALUE_FIELD(int16_t, NumberOfSpans)
+VX_TEXT_FIELD(UnequalSpans, 1)
+VX_VALUE_FIELD(int16_t, NumberOfProps)
+VX_VALUE_FIELD(float, SupportWidth)
+VX_VALUE_FIELD(float, SlabWidth)
+VX_VALUE_FIELD(int16_t, SlabDepth)
+VX_VALUE_FIELD(int16_t, MaxSlabDepth)
+VX_VALUE_FIELD(float, ScreedDepth)
+VX_VALUE_FIELD(float, qs_fire_rate)
+VX_TEXT_FIELD(AnalysisAndDesign, 1)
+VX_TEXT_FIELD(CompositeDesign, 1)
+VX_VALUE_FIELD(int16_t, ConcreteType)
+VX_VALUE_FIELD(int16_t, ConcreteGradeIndex)
+VX_VALUE_FIELD(float, ConcreteGrade)
+VX_VALUE_FIELD(float, qs_wc_dry)
+VX_VALUE_FIELD(float, qs_wc_wet)
+VX_VALUE_FIELD(float, ModularRatio)
+VX_VALUE_FIELD(float, EndAnchorsPerMetre)
+VX_VALUE_FIELD(float, EndAnchorStrength)
+VX_VALUE_FIELD(float, EndAnchorHeight)
+VX_VALUE_FIELD(float, ConstructionStageSpanOver)
+VX_VALUE_FIELD(float, ConstructionStageMaxDeflection)
+VX_VALUE_FIELD(float, SuperLoadSpanOver)
+VX_VALUE_FIELD(float, SuperLoadMaxDeflection)
+VX_VALUE_FIELD(float, TotalLoadSpanOver)
+VX_VALUE_FIELD(float, StrovaneReductionFactor)
+VX_VALUE_FIELD(int16_t, ModifyDesignDefaults)
+
+#undef VX_VALUE_FIELD
+#undef VX_TEXT_FIELD
+
+void Reset(const ProfileCollection &profiles) {
+    // Assigned directly, not through the accessors, so a reset writes no trace.
+    f.ProfileType = FitText("", 1);
+    f.qs_inp_span = 0;
+    f.NumberOfSpans = 2;
+    f.UnequalSpans = FitText("N", 1);
+    f.NumberOfProps = 0;
+    f.SupportWidth = 0;
+    f.SlabWidth = 1.0f;
+    f.SlabDepth = 0;
+    f.MaxSlabDepth = 0;
+    f.ScreedDepth = 0;
+    f.qs_fire_rate = 1.0f;
+    f.AnalysisAndDesign = FitText("Y", 1);
+    f.CompositeDesign = FitText("Y", 1);
+    f.ConcreteType = 0;
+    f.ConcreteGradeIndex = 1;
+    f.ConcreteGrade = 30.0f;
+    f.qs_wc_dry = 2350;
+    f.qs_wc_wet = 2400;
+    f.ModularRatio = 0;
+    f.EndAnchorsPerMetre = 0;
+    f.EndAnchorStrength = 100.0f;
+    f.EndAnchorHeight = 95.0f;
+    f.ConstructionStageSpanOver = 180.0f;
+    f.ConstructionStageMaxDeflection = 20.0f;
+    f.SuperLoadSpanOver = 350.0f;
+    f.SuperLoadMaxDeflection = 20.0f;
+    f.TotalLoadSpanOver = 250.0f;
+    f.StrovaneReductionFactor = 1.0f;
+    f.ModifyDesignDefaults = 0;
+    // Every new design starts on the fourth record of the profile data file.
+    const Profile &fourth = profiles.Item(4);
+    f.qs_profile = FitText(fourth.Profile, 9);
+    f.Gauge = FitText(ShortestSingleText(fourth.Gauge), 4);
+}
+
+} // namespace deck

@@ -1,0 +1,42 @@
+#include "model/Diagnostics.h"
+
+#include <utility>
+
+namespace {
+
+std::function<bool()> &Source() {
+    static std::function<bool()> source;
+    return source;
+}
+
+std::function<void(const std::string &)> &Sink() {
+    static std::function<void(const std::string &)> sink;
+    return sink;
+}
+
+void WriteToProgramLog(const std::string &) {
+    // Until the program's log object is reachable from here the line has nowhere to go.
+}
+
+} // namespace
+
+bool Diagnostics() {
+    const auto &source = Source();
+    return source ? source() : false;
+}
+
+void SetDiagnosticsSource(std::function<bool()> source) {
+    Source() = std::move(source);
+}
+
+void TraceLine(const std::string &line) {
+    const auto &sink = Sink();
+    if (sink)
+        sink(line);
+    else
+        WriteToProgramLog(line);
+}
+
+void SetTraceSink(std::function<void(const std::string &)> sink) {
+    Sink() = std::move(sink);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Settings files in the classic INI form, read and written by the rules other programs of this
+// kind rely on (deliberately not QSettings, which quotes and escapes):
+// - "[section]" lines and "key=value" lines; section and key names compared without regard to
+//   case and to surrounding blanks; the first matching section and key win;
+// - a value is read with its surrounding blanks removed and one pair of matching surrounding
+//   quotes (" or ') stripped; reads are cut to the caller's buffer size less one;
+// - an absent file, section or key gives the default (trailing blanks removed); a key with an
+//   empty value gives "";
+// - writes create the file, the section and the key as needed, replace a value in place, add a
+//   new key after the last entry of its section, keep every other line as it was, and write
+//   "key=value" with no blanks and CR LF line ends (readers accept LF too);
+// - a file that cannot be read behaves as absent, a file that cannot be written is left as it
+//   was; nothing throws.
+// Text is UTF-8; sizes count characters.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+// The value, cut to bufferSize - 1 characters (bufferSize 0 gives "").
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize,
+                                    const std::filesystem::path &file);
+
+// With a section and a key: a value writes or replaces the key, std::nullopt deletes the key.
+// With no key: deletes the whole section. With no section: flushes (nothing is cached here,
+// so this only answers true). Returns whether the file now holds what was asked.
+bool WritePrivateProfileString(std::optional<std::string_view> section,
+                               std::optional<std::string_view> key,
+                               std::optional<std::string_view> value,
+                               const std::filesystem::path &file);
+
+// A leading signed decimal number of the value (blanks before it allowed); an absent key gives
+// the default, a value that does not begin with a number gives 0.
+std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue, const std::filesystem::path &file);
+
+} // namespace vx

@@ -1,0 +1,187 @@
+#include <clocale>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "engine/EngineData.h"
+#include "model/ModelEnvironment.h"
+#include "model/Module2.h"
+#include "model/Profile.h"
+#include "model/VbErrors.h"
+#include "model_fixtures.h"
+#include "test_env.h"
+
+namespace fs = std::filesystem;
+using namespace modeltest;
+
+namespace {
+
+class Profiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basVxDsn::ResetEngineDataToStart();
+        SetReferenceDataFolder(dir.path());
+        SetCriticalMessageHandler([this](const std::string &text, const std::string &title) {
+            messages.push_back(title + "|" + text);
+        });
+    }
+    void TearDown() override {
+        SetReferenceDataFolder({});
+        SetCriticalMessageHandler({});
+    }
+    void Write(const std::vector<DeckProfileRecord> &records) {
+        WriteProfileFile(dir / "DECKPROP.BIN", records);
+    }
+
+    vxtest::TempDir dir;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Profiles, LoadFillsCollectionTablesAndIndex) {
+    Write(TwoProfiles());
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    ASSERT_EQ(profiles.Count(), 5);
+    EXPECT_EQ(profiles.Item(1).Profile, "VX50     ");
+    EXPECT_EQ(profiles.Item(4).Profile, "VX60     ");
+    EXPECT_EQ(profiles.Item(5).Gauge, 1.0f);
+
+    using namespace basVxDsn;
+    EXPECT_EQ(profile_list(1), "VX50     ");
+    EXPECT_EQ(profile_list(2), "VX60     ");
+    EXPECT_EQ(profile_list(3), "         ");
+    EXPECT_EQ(num_gauges(1), 3);
+    EXPECT_EQ(num_gauges(2), 2);
+    EXPECT_EQ(max_gauge(1), 1.2f);
+    EXPECT_EQ(max_gauge(2), 1.0f);
+    EXPECT_EQ(profile_idx(1), 2); // number of distinct profiles read
+    EXPECT_EQ(profile_file->RecordCount(), 5);
+    // The loader reads every record through deckran and leaves the last one there, unscaled.
+    EXPECT_EQ(deckran.profile_name, "VX60     ");
+    EXPECT_EQ(deckran.inertia, 45.6f);
+
+    const std::string expected = "\"VX50     0.90\",1\r\n"
+                                 "\"VX50     1.00\",2\r\n"
+                                 "\"VX50     1.20\",3\r\n"
+                                 "\"VX60     0.90\",4\r\n"
+                                 "\"VX60     1.00\",5\r\n";
+    EXPECT_EQ(ReadText(Module2::ProfileIndexPath()), expected);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Profiles, IndexLivesInThePerUserFolderAndNeverInTheCurrentOne) {
+    Write(TwoProfiles());
+    vxtest::TempDir elsewhere;
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere.path());
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+    EXPECT_FALSE(fs::exists(elsewhere / "prop.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "prop.tmp")); // nothing written beside the data
+    EXPECT_EQ(Module2::ProfileIndexPath().parent_path(), PerUserDataFolder());
+
+    // A lookup after the current folder changed still finds the index.
+    fs::current_path(before);
+    EXPECT_EQ(Module2::FindProfileRecord("VX60     1.00"), 5);
+}
+
+TEST_F(Profiles, LookupIsExactAndFirstMatchWins) {
+    auto records = TwoProfiles();
+    records.push_back(ProfileRecord("VX60", "1.00", 1.0f)); // duplicate key: only the first counts
+    records.push_back(ProfileRecord("VX80", "0.9", 0.9f));  // gauge text "0.9 "
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    struct Case {
+        std::string key;
+        int16_t record;
+    };
+    const std::vector<Case> cases = {
+        {"VX50     0.90", 1}, {"VX60     0.90", 4},
+        {"VX60     1.00", 5}, {"VX60 0.90", 0}, // one blank instead of five
+        {"vx60     0.90", 0},                   // case counts
+        {"VX80     0.90", 0},                   // the record's gauge text is "0.9 "
+        {"VX80     0.9 ", 7}, {"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Module2::FindProfileRecord(c.key), c.record) << "[" << c.key << "]";
+}
+
+TEST_F(Profiles, AProfileThatReturnsTakesANewPosition) {
+    auto records = TwoProfiles();
+    records.push_back(ProfileRecord("VX50", "1.50", 1.5f));
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+    using namespace basVxDsn;
+    EXPECT_EQ(profile_idx(1), 3);
+    EXPECT_EQ(profile_list(3), "VX50     ");
+    EXPECT_EQ(num_gauges(3), 1);
+    EXPECT_EQ(max_gauge(3), 1.5f);
+}
+
+TEST_F(Profiles, ASixthProfileIsADataErrorNotACrash) {
+    std::vector<DeckProfileRecord> records;
+    for (const char *name : {"VX50", "VX60", "VX80", "VX146", "VX99", "VX77"})
+        records.push_back(ProfileRecord(name, "1.00", 1.0f));
+    Write(records);
+    ProfileCollection profiles;
+    try {
+        Module2::LoadProfiles(profiles);
+        FAIL() << "a sixth profile must be refused";
+    } catch (const vxerr::DataFileError &e) {
+        EXPECT_NE(std::string(e.what()).find("more than five"), std::string::npos);
+    }
+    EXPECT_EQ(profiles.Count(), 6); // records up to and including the sixth profile
+    EXPECT_EQ(basVxDsn::profile_list(5), "VX99     ");
+}
+
+TEST_F(Profiles, FewerThanFourRecordsIsADataError) {
+    Write({ProfileRecord("VX50", "0.90", 0.9f), ProfileRecord("VX50", "1.00", 1.0f),
+           ProfileRecord("VX50", "1.20", 1.2f)});
+    ProfileCollection profiles;
+    EXPECT_THROW(Module2::LoadProfiles(profiles), vxerr::DataFileError);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Profiles, AnEmptyFileIsReportedOnceAndLoadsNothing) {
+    Write({});
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+    EXPECT_EQ(profiles.Count(), 0);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Cannot Proceed|Unable to Access File: DECKPROP.BIN!"}));
+    EXPECT_EQ(basVxDsn::profile_idx(1), 0);
+}
+
+TEST_F(Profiles, AMissingFileRaisesAFileError) {
+    ProfileCollection profiles;
+    EXPECT_THROW(Module2::LoadProfiles(profiles), vxerr::FileNotFound);
+    EXPECT_FALSE(fs::exists(dir / "DECKPROP.BIN")); // never created
+}
+
+TEST_F(Profiles, ALookupWithoutAnIndexRaisesAFileError) {
+    std::error_code ec;
+    fs::remove(Module2::ProfileIndexPath(), ec);
+    EXPECT_THROW(Module2::FindProfileRecord("VX50     0.90"), vxerr::FileNotFound);
+}
+
+TEST_F(Profiles, RecordBytesFollowTheFileLayout) {
+    DeckProfileRecord r = ProfileRecord("VX50", "0.90", 0.9f);
+    r.SupportResistance = 12.5f;
+    const auto bytes = r.Encode();
+    ASSERT_EQ(bytes.size(), 117u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes.data()), 13), "VX50     0.90");
+    // Gauge at offset 13: 0.9f is 0x3F666666, little-endian.
+    EXPECT_EQ(bytes[13], 0x66);
+    EXPECT_EQ(bytes[16], 0x3F);
+    // SupportResistance at offset 109: 12.5f is 0x41480000.
+    EXPECT_EQ(bytes[111], 0x48);
+    EXPECT_EQ(bytes[112], 0x41);
+    EXPECT_EQ(DeckProfileRecord::Decode(bytes.data()), r);
+}
+
+} // namespace
