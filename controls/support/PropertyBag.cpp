@@ -17,7 +17,7 @@ QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &defaultV
 void PropertyBag::WriteProperty(const QString &name, const QVariant &value,
                                 const QVariant &defaultValue) {
     const qsizetype i = find(name);
-    if (defaultValue.isValid() && value == defaultValue) {
+    if (value == defaultValue) {
         if (i >= 0)
             entries_.removeAt(i);
         return;
