@@ -37,11 +37,13 @@ constexpr unsigned char ZigzagRows[] = {0x77, 0xAA, 0xDD};
 // The separators come from the one number formatter, so that the edit form keeps exactly the
 // characters the formatter writes and the reader reads.
 QChar QSTextBox::decimalSeparator() {
-    return QString::fromStdString(vx::Format(0.0, ".")).value(0, u'.');
+    const QString zero = QString::fromStdString(vx::Format(0.0, "."));
+    return zero.isEmpty() ? QChar(u'.') : zero.at(0);
 }
 
 QChar QSTextBox::thousandsSeparator() {
-    return QString::fromStdString(vx::Format(1000.0, "#,#")).value(1, u',');
+    const QString thousand = QString::fromStdString(vx::Format(1000.0, "#,#"));
+    return thousand.size() < 2 ? QChar(u',') : thousand.at(1);
 }
 
 QString QSTextBox::formatted(const QString &text, const QString &pattern) const {
