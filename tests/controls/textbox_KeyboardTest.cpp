@@ -78,8 +78,10 @@ TEST_F(KeyboardForm, HostSeesTabAndMayKeepTheFocus) {
     QList<std::pair<int16_t, int16_t>> downs;
     bool keep = true;
     QObject::connect(box, &QSTextBox::KeyDown, [&](int16_t &code, int16_t &shift) {
+        if (code != 9)
+            return; // Shift and Ctrl come down first, as keys of their own
         downs << std::pair{code, shift};
-        if (code == 9 && keep)
+        if (keep)
             code = 0;
     });
     tabIntoBox();
