@@ -77,6 +77,15 @@ void QSTextBox::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+void QSTextBox::hideEvent(QHideEvent *event) {
+    // A form that goes away takes its focused field with it without leaving it (no Dirty, no
+    // help-line reset); shown again, the field is entered afresh. Hiding inside a form that
+    // stays (a minimised sub-window) keeps the entry open.
+    if (!window()->isVisible())
+        entered_ = false;
+    QWidget::hideEvent(event);
+}
+
 // --- Persistence ----------------------------------------------------------------------------
 
 void QSTextBox::InitProperties() {

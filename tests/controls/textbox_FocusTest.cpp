@@ -153,3 +153,31 @@ TEST_F(FocusForm, DisabledShowsItsColourLockedKeepsItsLookButTakesNoFocus) {
     QTest::mouseClick(edit(), Qt::LeftButton);
     EXPECT_EQ(focused(), edit());
 }
+
+TEST(TextBoxDialog, ADialogShownAgainIsEnteredAfresh) {
+    FakeHelpLine helpLine;
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QSTextBox(&dialog);
+    layout->addWidget(box);
+    box->HelpLine(&helpLine);
+    box->HelpText("Job number");
+    int dirties = 0;
+    QObject::connect(box, &QSTextBox::Dirty, [&] { ++dirties; });
+
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClicks(box->txtSingleLine(), "J1");
+    dialog.hide(); // closed without leaving the field: nothing raised
+    EXPECT_EQ(dirties, 0);
+
+    helpLine.Text(helpLine.DefaultText());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    EXPECT_EQ(helpLine.Text(), "Job number");
+    EXPECT_EQ(box->OldText(), "J1");
+}
