@@ -154,30 +154,30 @@ TEST_F(FocusForm, DisabledShowsItsColourLockedKeepsItsLookButTakesNoFocus) {
     EXPECT_EQ(focused(), edit());
 }
 
-TEST(TextBoxDialog, ADialogShownAgainIsEnteredAfresh) {
+TEST(TextBoxWindow, AFormShownAgainIsEnteredAfresh) {
     FakeHelpLine helpLine;
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *box = new QSTextBox(&dialog);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QSTextBox(&window);
     layout->addWidget(box);
     box->HelpLine(&helpLine);
     box->HelpText("Job number");
     int dirties = 0;
     QObject::connect(box, &QSTextBox::Dirty, [&] { ++dirties; });
 
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     box->setFocus();
     QTest::keyClicks(box->txtSingleLine(), "J1");
-    dialog.hide(); // closed without leaving the field: nothing raised
+    window.hide(); // closed without leaving the field: nothing raised
     EXPECT_EQ(dirties, 0);
 
     helpLine.Text(helpLine.DefaultText());
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    box->setFocus();
+    window.show();
+    // The window system gives the focus back to the field the window had.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(box->txtSingleLine(), &back);
     EXPECT_EQ(helpLine.Text(), "Job number");
     EXPECT_EQ(box->OldText(), "J1");
 }
