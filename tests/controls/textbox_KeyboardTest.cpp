@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QSignalSpy>
 
 #include "textbox_Fixture.h"
@@ -155,4 +156,19 @@ TEST_F(KeyboardForm, ArrowKeysKeepTheFocusWhenNoControlQualifies) {
     box->setFocus();
     QTest::keyClick(edit(), Qt::Key_Down);
     EXPECT_EQ(focused(), edit());
+}
+
+TEST(TextBoxInDialog, EscapeReachesTheFormWhateverTheMask) {
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QSTextBox(&dialog);
+    layout->addWidget(box);
+    box->InputMask("#0.000");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box->txtSingleLine(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
 }
