@@ -3,8 +3,10 @@
 
 #include "basCommon.h"
 
+// Pointers are set on controls, never on windows (a window keeps its own pointer attribute).
 TEST(MousePointer, ExtendedValuesGiveTheHandAndTheIconPointers) {
-    QWidget w;
+    QWidget form;
+    QWidget &w = *new QWidget(&form);
     basCommon::SetMousePointer(&w, 100);
     EXPECT_EQ(w.cursor().shape(), Qt::PointingHandCursor);
     basCommon::SetMousePointer(&w, 15);
@@ -16,7 +18,8 @@ TEST(MousePointer, ExtendedValuesGiveTheHandAndTheIconPointers) {
 }
 
 TEST(MousePointer, CustomNeedsAPicture) {
-    QWidget w;
+    QWidget form;
+    QWidget &w = *new QWidget(&form);
     basCommon::SetMousePointer(&w, 99); // no picture: the normal pointer
     EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor));
     QPixmap picture(16, 16);
