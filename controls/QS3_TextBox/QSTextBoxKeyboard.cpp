@@ -180,10 +180,13 @@ void QSTextBox::runKeyUp(int16_t &keyCode, int16_t &shift) {
 
 void QSTextBox::runKeyPress(int16_t &keyAscii) {
     constexpr int16_t CtrlA = 1, Backspace = 8, Return = 13, Escape = 27;
-    if (keyAscii == CtrlA && enableCtrlA_) {
-        keyAscii = 0; // the key-down selected the text
-    } else if (keyAscii == Return && enableReturn_) {
-        keyAscii = 0; // the key-down sent the Tab
+    // Ctrl+A and Return are the control's own keys and never pass the filter.
+    if (keyAscii == CtrlA) {
+        if (enableCtrlA_)
+            keyAscii = 0; // the key-down selected the text
+    } else if (keyAscii == Return) {
+        if (enableReturn_)
+            keyAscii = 0; // the key-down sent the Tab
     } else if (keyAscii == Escape) {
         // Escape belongs to the form (close, cancel), which takes it before any control: no
         // mask refuses it, so it goes on to the form.
