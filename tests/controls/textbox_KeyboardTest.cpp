@@ -1,4 +1,5 @@
 #include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "textbox_Fixture.h"
@@ -171,4 +172,23 @@ TEST(TextBoxInDialog, EscapeReachesTheFormWhateverTheMask) {
     QTest::keyClick(box->txtSingleLine(), Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(TextBoxInDialog, ReturnSwitchedOffGoesToTheDefaultButtonWhateverTheMask) {
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QSTextBox(&dialog);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    layout->addWidget(box);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    box->InputMask("#0.000");
+    box->EnableReturn(false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box->txtSingleLine(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
