@@ -43,7 +43,7 @@ std::string FormatAlignRightLabels(const clsCommon &common, Variant Value,
 
 int16_t AngleToIndexControls(float Angle) {
     const float sector = std::floor((Angle + 15.0f) / 30.0f);
-    return static_cast<int16_t>(static_cast<long long>(sector) % 12);
+    return static_cast<int16_t>(vx::CLngHalfEven(sector) % 12);
 }
 
 float ValueForIntermediateAngleLabel(float AngleLowerThanTarget, float AngleHigherThanTarget,

@@ -465,7 +465,7 @@ float clsCommon::ValueForIntermediateAngle(float AngleLowerThanTarget, float Ang
 
 int16_t clsCommon::AngleToIndex(float Angle) const {
     const float sector = std::floor((AngleToPositive(Angle) + 15.0f) / 30.0f);
-    return static_cast<int16_t>(static_cast<long long>(sector) % 12);
+    return static_cast<int16_t>(vx::CLngHalfEven(sector) % 12);
 }
 
 float clsCommon::IndexToAngle(int16_t Index) const {

@@ -102,8 +102,8 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string RecordReader::take(std::size_t n) {
-    std::string out(n, '\0');
+std::string RecordReader::take(std::size_t n, char pad) {
+    std::string out(n, pad);
     const std::size_t avail = remaining();
     const std::size_t k = n < avail ? n : avail;
     if (k > 0)
@@ -115,7 +115,7 @@ std::string RecordReader::take(std::size_t n) {
 }
 
 float RecordReader::ReadSingle() {
-    const std::string b = take(4);
+    const std::string b = take(4, '\0');
     uint32_t u = 0;
     for (int i = 3; i >= 0; --i)
         u = (u << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
@@ -123,14 +123,14 @@ float RecordReader::ReadSingle() {
 }
 
 std::int16_t RecordReader::ReadInt16() {
-    const std::string b = take(2);
+    const std::string b = take(2, '\0');
     const uint16_t u = static_cast<uint16_t>(static_cast<unsigned char>(b[0]) |
                                              (static_cast<unsigned char>(b[1]) << 8));
     return static_cast<std::int16_t>(u);
 }
 
 std::int32_t RecordReader::ReadInt32() {
-    const std::string b = take(4);
+    const std::string b = take(4, '\0');
     uint32_t u = 0;
     for (int i = 3; i >= 0; --i)
         u = (u << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
@@ -138,12 +138,8 @@ std::int32_t RecordReader::ReadInt32() {
 }
 
 std::string RecordReader::ReadText(std::size_t n) {
-    std::string b = take(n);
     // Bytes past the end read as blanks, like an unfilled fixed-length field.
-    for (char &c : b)
-        if (c == '\0')
-            c = ' ';
-    return Cp1252ToUtf8(b);
+    return Cp1252ToUtf8(take(n, ' '));
 }
 
 void RecordWriter::WriteSingle(float v) {

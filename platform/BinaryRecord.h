@@ -62,17 +62,18 @@ public:
     std::string ReadText(std::size_t n);
     template <std::size_t N> FixedString<N> ReadFixed() {
         FixedString<N> s;
-        s.assignBytes(take(N));
+        s.assignBytes(take(N, ' '));
         return s;
     }
-    void Skip(std::size_t n) { take(n); }
+    void Skip(std::size_t n) { take(n, '\0'); }
 
     bool ok() const { return ok_; }
     std::size_t position() const { return pos_; }
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
 private:
-    std::string take(std::size_t n);
+    // n bytes; those past the end are `pad` and clear ok().
+    std::string take(std::size_t n, char pad);
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     bool ok_ = true;

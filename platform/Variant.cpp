@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 
 #include "VbText.h"
 
@@ -257,6 +258,30 @@ std::optional<int> Compare(const Variant &a, const Variant &b) {
     if (bText)
         return -1;
     return cmpNum(ToDouble(a), ToDouble(b));
+}
+
+std::string Describe(const Variant &v) {
+    static const char *const kNames[] = {"Empty",  "Null",   "Boolean",  "Integer", "Long",
+                                         "Single", "Double", "Currency", "Date",    "String",
+                                         "Object", "Error",  "Array"};
+    std::string out = kNames[static_cast<int>(v.kind())];
+    switch (v.kind()) {
+    case K::Empty:
+    case K::Null:
+    case K::Object:
+        return out;
+    case K::Array:
+        return out + "(" + std::to_string(v.asArray().lowerBound) + " to " +
+               std::to_string(v.asArray().upperBound()) + ")";
+    case K::String:
+        return out + " \"" + v.asString() + "\"";
+    default:
+        return out + " " + ToString(v);
+    }
+}
+
+void PrintTo(const Variant &v, std::ostream *os) {
+    *os << Describe(v);
 }
 
 } // namespace vx

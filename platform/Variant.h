@@ -5,6 +5,7 @@
 // poisons arithmetic and fails conversions).
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -156,5 +157,9 @@ bool IsDate(const Variant &v);
 // Classic comparison: numbers by value, texts by character code, a number below any text,
 // Empty as 0 or "" depending on the other side. Returns std::nullopt when either is Null.
 std::optional<int> Compare(const Variant &a, const Variant &b);
+
+// Kind and value, for test failure messages and logs.
+std::string Describe(const Variant &v);
+void PrintTo(const Variant &v, std::ostream *os);
 
 } // namespace vx

@@ -45,7 +45,8 @@ inline std::string Format(int value, std::string_view pattern) {
 std::string Format(const Variant &value, std::string_view pattern);
 
 // The general text of a number: up to 15 (Double) or 7 (Single) significant digits, no
-// trailing zeros, "0." written as "0.", exponent form "1E+15" / "1E-05" outside the plain range.
+// trailing zeros, a zero before the point ("0.5"), exponent form "1E+15" / "1E-05" outside
+// the plain range.
 std::string CStr(double value);
 std::string CStr(float value);
 inline std::string CStr(int value) {

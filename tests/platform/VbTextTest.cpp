@@ -1,7 +1,188 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+
+#include "platform/Variant.h"
 #include "platform/VbText.h"
 
-TEST(VbText, FormatFixedDecimals) {
-    EXPECT_EQ(vx::Format(1.2, "##0.000"), "1.200");
+using vx::Format;
+
+TEST(Val, ReadsTheLeadingNumberOnly) {
+    struct Case {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"", 0.0},          {"abc", 0.0},    {"12.5 kN", 12.5}, {"  -3.25", -3.25},
+        {"1 000", 1000.0},  {"1,5", 1.0},    {".5", 0.5},       {"-.5", -0.5},
+        {"2.5e2mm", 250.0}, {"1D3", 1000.0}, {"7e", 7.0},       {"1.2.3", 1.2},
+        {"+4", 4.0},        {"\t\n 9", 9.0}, {"-", 0.0},        {"12abc34", 12.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(vx::Val(c.text), c.expected) << c.text;
+}
+
+namespace {
+// A locale whose numbers use a decimal comma and a point for thousands, as in much of Europe.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+void ExpectPointDecimals() {
+    EXPECT_DOUBLE_EQ(vx::Val("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(vx::Val("1,5"), 1.0);
+    EXPECT_DOUBLE_EQ(vx::ParseNumeric("2.25"), 2.25);
+    EXPECT_EQ(Format(1.5, "0.00"), "1.50");
+    EXPECT_EQ(Format(1234.5, "#,##0.0"), "1,234.5");
+    EXPECT_EQ(vx::CStr(0.25), "0.25");
+    EXPECT_EQ(vx::CStr(1.5e20), "1.5E+20");
+}
+} // namespace
+
+TEST(Val, IgnoresTheUserLocale) {
+    // The program always writes and reads "." whatever the user's locale says, so that what is
+    // shown is what is read back.
+    const std::locale savedGlobal =
+        std::locale::global(std::locale(std::locale(), new CommaDecimal));
+    ExpectPointDecimals();
+    std::locale::global(savedGlobal);
+
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            ExpectPointDecimals();
+            break;
+        }
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(IsNumeric, AcceptsPlainNumbersOnly) {
+    for (const char *yes :
+         {"0", "12.5", " 42 ", "-5", "+5", "1.", ".5", "1e5", "1E-3", "1,000", "12.5 "})
+        EXPECT_TRUE(vx::IsNumeric(yes)) << yes;
+    for (const char *no :
+         {"", " ", ".", "-", "abc", "1a2", "12.5 kN", "mm", "1e", "1.2.3", "--1", ",5"})
+        EXPECT_FALSE(vx::IsNumeric(no)) << no;
+    EXPECT_DOUBLE_EQ(vx::ParseNumeric("1,000.5"), 1000.5);
+}
+
+TEST(Format, DigitPlaceholdersAndLiterals) {
+    struct Case {
+        double value;
+        const char *pattern;
+        const char *expected;
+    } cases[] = {
+        {1.2, "##0.000", "1.200"},
+        {0.0, "##0.000", "0.000"},
+        {0.0, "#", ""},
+        {0.0, "0", "0"},
+        {5.0, "#", "5"},
+        {1.25, "0.000 m", "1.250 m"},
+        {1.25, "0", "1"},
+        {1.5, "#0.000#", "1.500"},
+        {1.23456, "#0.000#", "1.2346"},
+        {12345.6, "##0.000", "12345.600"},
+        {5.0, "#00", "05"},
+        {1000.0, "#,#", "1,000"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {0.0, ".", "."},
+        {0.5, "#.00", ".50"},
+        {2.4, "0.000 kN/m²", "2.400 kN/m²"},
+        {1800.0, "0 kg/m³", "1800 kg/m³"},
+        {-1.5, "0.000", "-1.500"},
+        {-1.5, "0.0;(0.0)", "(1.5)"},
+        {0.0, "0.0;-0.0;\"zero\"", "zero"},
+        {0.256, "0%", "26%"},
+        {3.0, "\\#0", "#3"},
+        {12.0, "#######0 mm4/m  ", "12 mm4/m  "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(Format, HalvesRoundAwayFromZeroOnTheSignificantDigits) {
+    // 2.675 is held as 2.67499999999999982236431605997495353221893310546875; on its 15
+    // significant digits it is 2.67500000000000, a half, which goes up.
+    EXPECT_EQ(Format(2.675, "0.00"), "2.68");
+    EXPECT_EQ(Format(-2.675, "0.00"), "-2.68");
+    EXPECT_EQ(Format(0.5, "0"), "1");
+    EXPECT_EQ(Format(1.5, "0"), "2");
+    EXPECT_EQ(Format(2.5, "0"), "3");
+    EXPECT_EQ(Format(-0.5, "0"), "-1");
+    EXPECT_EQ(Format(9.9995, "0.000"), "10.000");
+    // 1.0005f is 1.00049996376037597656; its 7 significant digits are 1.000500, a half.
+    EXPECT_EQ(Format(1.0005f, "0.000"), "1.001");
+    // As a double the same number keeps its digits below the half and rounds down.
+    EXPECT_EQ(Format(static_cast<double>(1.0005f), "0.000"), "1.000");
+}
+
+TEST(Format, ValueRoundingToZeroHasNoSign) {
+    EXPECT_EQ(Format(-0.0001, "0.00"), "0.00");
+    EXPECT_EQ(Format(-0.0, "0.0"), "0.0");
+}
+
+TEST(Format, VariantsFormatNumbersAndLeaveOtherTextAlone) {
+    EXPECT_EQ(Format(vx::Variant("1.5"), "0.000"), "1.500");
+    EXPECT_EQ(Format(vx::Variant("abc"), "0.000"), "abc");
+    EXPECT_EQ(Format(vx::Variant("1.250 m"), "0.000 m"), "1.250 m");
+    EXPECT_EQ(Format(vx::Variant(""), "0.000"), "");
+    EXPECT_EQ(Format(vx::Variant(2.5f), "##0.000"), "2.500");
+    EXPECT_EQ(Format(vx::Variant(int16_t{7}), "0.0"), "7.0");
+    EXPECT_EQ(Format(vx::Variant(0.1), ""), "0.1");
+}
+
+TEST(CStr, GeneralNumberText) {
+    EXPECT_EQ(vx::CStr(0.0), "0");
+    EXPECT_EQ(vx::CStr(1.5), "1.5");
+    EXPECT_EQ(vx::CStr(-0.5), "-0.5");
+    EXPECT_EQ(vx::CStr(0.1), "0.1");
+    EXPECT_EQ(vx::CStr(100.0), "100");
+    EXPECT_EQ(vx::CStr(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(vx::CStr(123456789012345.0), "123456789012345");
+    EXPECT_EQ(vx::CStr(1e15), "1E+15");
+    EXPECT_EQ(vx::CStr(0.0001), "0.0001");
+    EXPECT_EQ(vx::CStr(0.00001), "1E-05");
+    EXPECT_EQ(vx::CStr(1.25e-7), "1.25E-07");
+    // Singles show 7 significant digits: 0.9f is 0.89999997615814208984375.
+    EXPECT_EQ(vx::CStr(0.9f), "0.9");
+    EXPECT_EQ(vx::CStr(1234567.0f), "1234567");
+    EXPECT_EQ(vx::CStr(12345678.0f), "1.234568E+07");
+}
+
+TEST(Rounding, HalfToEvenAtDecimals) {
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(2.5, 0), 2.0);
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(3.5, 0), 4.0);
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(-2.5, 0), -2.0);
+    // 0.125 and 0.375 are exact in binary: true halves at two decimals.
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(1.23456, 3), 1.235);
+    EXPECT_DOUBLE_EQ(vx::RoundHalfEven(1250.0, -2), 1200.0);
+}
+
+TEST(Rounding, IntegerAssignmentHalvesToEvenAndOverflows) {
+    EXPECT_EQ(vx::CIntHalfEven(0.5), 0);
+    EXPECT_EQ(vx::CIntHalfEven(1.5), 2);
+    EXPECT_EQ(vx::CIntHalfEven(-1.5), -2);
+    EXPECT_EQ(vx::CIntHalfEven(32767.4), 32767);
+    EXPECT_EQ(vx::CLngHalfEven(100.5), 100);
+    try {
+        vx::CIntHalfEven(32767.5);
+        FAIL();
+    } catch (const vx::VbError &e) {
+        EXPECT_EQ(e.code(), vx::VbErrorCode::Overflow);
+    }
+    EXPECT_THROW(vx::CLngHalfEven(3e9), vx::VbError);
+}
+
+TEST(Utf8, CountsCharactersNotBytes) {
+    EXPECT_EQ(vx::Utf8Length("kN/m²"), 5u);
+    EXPECT_EQ(vx::Utf8Left("m²x", 2), "m²");
+    EXPECT_EQ(vx::Utf8Right("am²", 1), "²");
+    EXPECT_EQ(vx::Trim("  a b  "), "a b");
+    EXPECT_EQ(vx::UCase("Abc.dat"), "ABC.DAT");
 }

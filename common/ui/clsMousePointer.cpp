@@ -1,0 +1,14 @@
+#include "clsMousePointer.h"
+
+#include "ScreenPointer.h"
+
+clsMousePointer::clsMousePointer() : saved_(vx::ui::ScreenPointer()) {}
+
+clsMousePointer::~clsMousePointer() {
+    vx::ui::SetScreenPointer(saved_);
+}
+
+void clsMousePointer::PointerType(int16_t NewValue) {
+    vx::ui::SetScreenPointer(NewValue);
+    pointerType_ = NewValue;
+}
