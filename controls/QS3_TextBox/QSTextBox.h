@@ -285,5 +285,3 @@ private:
     QCursor mouseIcon_;
     bool hasMouseIcon_ = false;
 };
-
-Q_DECLARE_METATYPE(controls::HelpLineTarget *)
