@@ -26,6 +26,9 @@ public:
     FixedString &operator=(const char *text) { return *this = std::string_view(text ? text : ""); }
     FixedString &operator=(const std::string &text) { return *this = std::string_view(text); }
 
+    // The stored single-byte characters, all N of them.
+    std::string_view view() const { return this->bytes(); }
+
     friend bool operator==(const FixedString &a, const FixedString &b) {
         return a.bytes() == b.bytes();
     }
