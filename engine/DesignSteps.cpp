@@ -6,7 +6,10 @@
 
 #include "engine/ConstructionStage.h"
 #include "engine/DesignProcedure.h"
+#include "engine/ShearBond.h"
 #include "engine/SlabLoads.h"
+#include "engine/UltimateMoment.h"
+#include "engine/VerticalShear.h"
 
 namespace basVxDsn {
 
@@ -18,10 +21,10 @@ DesignSteps MakeEngineSteps() {
     DesignSteps s;
     s.ConstructionStage = [] { ConstructionStage(); };
     s.UdlReactions = [] { UdlReactions(); };
-    s.VerticalShearLoop = Pending;       // pending
+    s.VerticalShearLoop = [] { VerticalShearLoop(); };
     s.PunchingShearLoop = Pending;       // pending
-    s.ShearBondLoop = Pending;           // pending
-    s.MomentLoop = Pending;              // pending
+    s.ShearBondLoop = [] { ShearBondLoop(); };
+    s.MomentLoop = [] { MomentLoop(); };
     s.SuperLoadDeflectionLoop = Pending; // pending
     s.TotalLoadDeflectionLoop = Pending; // pending
     s.MinimumMesh = Pending;             // pending
