@@ -21,7 +21,9 @@
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
+#include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
+#include "model/clsFireTable.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -152,6 +154,8 @@ int main(int argc, char **argv) {
     SetReferenceDataFolder(vx::ProgramFolder());
     ProfileCollection profiles;
     ResetDesignData(profiles);
+    g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
+    g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,9 +3,11 @@
 #include "engine/DesignProcedure.h"
 #include "engine/DesignVerdict.h"
 #include "engine/EngineData.h"
+#include "engine/FireMoment.h"
 #include "engine/NumericRules.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/StrovaneFireTable.h"
 #include "model/VbErrors.h"
 #include "platform/VbText.h"
 
@@ -17,7 +19,8 @@ namespace {
 
 void ClearFireTablesUsed() {
     EngineDesignSteps().FireTable.SetUsed(false);
-    // pending: the steel-fibre fire table's Used flag, once that table lands.
+    if (g_objStrovaneFireTable)
+        g_objStrovaneFireTable->Used(false);
 }
 
 } // namespace
@@ -55,8 +58,14 @@ void RunDesign() {
     UseEnteredProfile();
     // The temperatures of the fire capacities and the insulation depth belong to the rating,
     // shape and concrete of this design.
-    if (deck::CompositeDesign() == "Y" && deck::qs_fire_rate() > 0.0f)
-        deckout.min_depth = ToInteger(basWizard::MinimumDepthForFire());
+    if (deck::CompositeDesign() == "Y") {
+        if (deck::qs_fire_rate() > 0.0f)
+            deckout.min_depth = ToInteger(basWizard::MinimumDepthForFire());
+        // The largest bars that fit the trough bound the fire design's search for bars. The
+        // forms refuse bars that do not fit before they run a design, so the answer is not
+        // needed here.
+        basWizard::CheckBarsFitTrough();
+    }
     ClearFireTablesUsed();
     Design();
     design_done = "Y";

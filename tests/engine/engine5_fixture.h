@@ -19,7 +19,9 @@
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
+#include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
+#include "model/clsFireTable.h"
 #include "platform/Folders.h"
 
 namespace engine5test {
@@ -71,6 +73,7 @@ protected:
         SetTraceSink([this](const std::string &line) { trace_.push_back(line); });
         SetReferenceDataFolder(vx::ProgramFolder());
         ResetDesignData(profiles_);
+        LoadFireTables();
         SetOfficeSlab();
     }
 
@@ -78,6 +81,14 @@ protected:
         SetDiagnosticsSource({});
         SetTraceSink({});
         SetReferenceDataFolder({});
+    }
+
+    // The application creates its two fire tables once at start-up; so do the tests.
+    static void LoadFireTables() {
+        if (!g_objFireTable)
+            g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
+        if (!g_objStrovaneFireTable)
+            g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
     }
 
     void TraceOn() {
