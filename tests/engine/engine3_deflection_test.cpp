@@ -4,7 +4,9 @@
 // 3.5 m, modular ratio entered as 10.
 
 #include "engine/CompositeDeflection.h"
+#include "engine/DesignProcedure.h"
 #include "engine/EngineData.h"
+#include "engine/PunchingShear.h"
 #include "engine3_fixture.h"
 
 namespace {
@@ -363,6 +365,33 @@ TEST_F(DeflectionTest, AllowableSpanDepthRatios) {
         EXPECT_EQ(AllowableSpanDepthRatio(), c.expected)
             << c.spans << " spans, " << c.location << ", type " << c.type;
     }
+}
+
+TEST_F(DeflectionTest, DesignRunsTheDeflectionAndPunchingChecks) {
+    // Analysis only, one pass at the entered configuration: super load 3 kN/m2 (1.6405 mm,
+    // as above), dead 1 kN/m2 unpropped (4 kN/m2 total, 2.1874 mm), and the 21.6 kN
+    // concentrated load of the punching tests in mid-slab (capacity 129.037 kN at 130 mm).
+    deck::CompositeDesign("Y");
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.0f);
+    PaIn::NumLoads(1);
+    AreaLoad(1, 1.5f, 0.2f, 4.9f, 0.2f, 100.0, 0.0, 250.0, "Y");
+    Design();
+    EXPECT_FLOAT_EQ(deckout.punch_design, 21.6f);
+    EXPECT_FLOAT_EQ(deckout.punch_capacity, 129.037f);
+    // The strip of the load is critical: width 0.2 + 0.14 + 2 * 1.6 * (1 - 1.6/3.5) = 2.0771
+    // m, 3 * 2.0771 kN/m with the 10 kN (unfactored super) on 1.5 to 1.7 m; by the elastic
+    // formulas of a simply supported beam (uniform load plus the partial load taken as point
+    // loads) the largest deflection on 2.0771 x Iavg is 2.8299 mm. Total load: 4 * 2.0771
+    // kN/m and 14 kN: 3.8525 mm.
+    EXPECT_EQ(deckout.sl_crit_load, 1);
+    EXPECT_EQ(deckout.tl_crit_load, 1);
+    EXPECT_TRUE(Near(deckout.sl_defl, 2.8299, 2e-3));
+    EXPECT_TRUE(Near(deckout.tl_defl, 3.8525, 2e-3));
+    EXPECT_FLOAT_EQ(deckout.sl_allow, 10.0f);
+    EXPECT_FLOAT_EQ(deckout.tl_allow, 14.0f);
+    EXPECT_EQ(last_run(kLastRunPunching), (ConfigPair{1.0f, 130.0f}));
+    EXPECT_EQ(last_run(kLastRunTotalLoadDeflection), (ConfigPair{1.0f, 130.0f}));
 }
 
 } // namespace
