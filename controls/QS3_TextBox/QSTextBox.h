@@ -287,5 +287,3 @@ private:
     QCursor mouseIcon_;
     bool hasMouseIcon_ = false;
 };
-
-Q_DECLARE_METATYPE(controls::HelpLineTarget *)

@@ -3,6 +3,7 @@
 // entered and the default text they put back when it is left. The main window's help line
 // control implements it; any widget with these two texts may.
 
+#include <QMetaType>
 #include <QString>
 
 namespace controls {
@@ -16,3 +17,6 @@ public:
 };
 
 } // namespace controls
+
+// Hosts hand the help line to the controls through their property bags as well.
+Q_DECLARE_METATYPE(controls::HelpLineTarget *)
