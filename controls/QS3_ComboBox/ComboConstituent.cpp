@@ -41,6 +41,9 @@ void ComboConstituent::selectIndex(int index) {
         if (edit->text() != shown)
             edit->setText(shown);
     }
+    // A shown list follows, so that the keys of the list go on from the chosen item.
+    if (listVisible())
+        view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
 }
 
 void ComboConstituent::openList() {

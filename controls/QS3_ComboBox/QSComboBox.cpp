@@ -2,6 +2,7 @@
 // members that set its look and state.
 #include "QSComboBox.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
 #include <QVariant>
@@ -65,16 +66,20 @@ QSComboBox::~QSComboBox() {
     // call back.
     for (ComboConstituent *c : {combo_, list_}) {
         c->removeEventFilter(this);
-        if (QLineEdit *edit = c->lineEdit())
+        if (QLineEdit *edit = c->lineEdit()) {
             edit->removeEventFilter(this);
+            c->view()->removeEventFilter(this);
+        }
         disconnect(c, nullptr, this, nullptr);
     }
 }
 
 void QSComboBox::wireConstituent(ComboConstituent *c) {
     c->installEventFilter(this);
-    if (QLineEdit *edit = c->lineEdit())
-        edit->installEventFilter(this); // its double clicks
+    if (QLineEdit *edit = c->lineEdit()) {
+        edit->installEventFilter(this);      // its double clicks
+        c->view()->installEventFilter(this); // typing while the list is shown
+    }
     // A choice of the user's: from the list, by the arrow keys, by the list's own search by
     // key or by the mouse wheel. Selections made by the program raise Click where they are
     // made.

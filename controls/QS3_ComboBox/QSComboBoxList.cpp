@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
 #include <stdexcept>
 
 #include "ComboConstituent.h"
@@ -29,6 +30,28 @@ QString trimBlanks(const QString &text) {
     while (last > first && text.at(last - 1) == u' ')
         --last;
     return text.mid(first, last - first);
+}
+
+// Keys that act on a shown list: moving in it, choosing from it, closing it. Every other key
+// goes on typing into the edit of the drop-down combo while its list is shown.
+bool actsOnShownList(const QKeyEvent &event) {
+    if (event.modifiers() & Qt::AltModifier)
+        return true;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isTabKey(const QKeyEvent &event) {
@@ -365,7 +388,7 @@ bool QSComboBox::onKeyRelease(QKeyEvent *event) {
 
 void QSComboBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
     // The down arrow opens a closed list instead of choosing the next item.
-    if (keyCode == vx::ui::vbKeyDown && !active_->listVisible()) {
+    if (keyCode == vx::ui::vbKeyDown && !active_->listVisible() && !active_->locked()) {
         DropDownVisible(true);
         keyCode = 0;
     }
@@ -379,7 +402,7 @@ void QSComboBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
             controls::sendTabKeystroke(shift == 1);
         break;
     case vx::ui::vbKeyDelete:
-        if (isDropdownCombo()) {
+        if (isDropdownCombo() && !active_->locked()) {
             // The text without the selection and without the character after it; the list
             // completes it whether or not AutoComplete is on.
             const QString text = Text();
@@ -434,7 +457,8 @@ void QSComboBox::runKeyPress(int16_t &keyAscii) {
     }
     // In the drop-down list the list does its own selection by key.
 
-    if (hasCandidate && autoComplete_)
+    // A locked text is not completed either.
+    if (hasCandidate && autoComplete_ && !active_->locked())
         complete(candidate, keyAscii); // when it gives up the key goes on unchanged
     // The host sees refused and completed characters as 0.
     emit KeyPress(keyAscii);
@@ -444,6 +468,16 @@ void QSComboBox::runKeyPress(int16_t &keyAscii) {
 
 bool QSComboBox::eventFilter(QObject *watched, QEvent *event) {
     auto *constituent = qobject_cast<ComboConstituent *>(watched);
+    if (!constituent && watched == combo_->view()) {
+        // The shown list of the drop-down combo has the keyboard; the text goes on being
+        // typed in the edit, through the same key logic.
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!isKey || combo_ != active_ || actsOnShownList(*static_cast<QKeyEvent *>(event)))
+            return false;
+        const std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(combo_, copy.get());
+        return true;
+    }
     if (!constituent) {
         // The edit of the drop-down combo: only its double clicks are of interest.
         if (event->type() == QEvent::MouseButtonDblClick && combo_ == active_ &&

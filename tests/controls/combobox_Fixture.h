@@ -10,9 +10,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "HelpLineTarget.h"
 #include "QSComboBox.h"
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 class ComboHelpLine : public QObject, public controls::HelpLineTarget {
 public:
@@ -43,6 +49,7 @@ protected:
         QObject::connect(box, &QSComboBox::Change, [this] { events << "Change"; });
         QObject::connect(box, &QSComboBox::Dirty, [this] { events << "Dirty"; });
         QObject::connect(box, &QSComboBox::DropDown, [this] { events << "DropDown"; });
+        QObject::connect(box, &QSComboBox::Scroll, [this] { ++scrolls; });
         QObject::connect(box, &QSComboBox::KeyPress,
                          [this](int16_t &ascii) { keyPresses << ascii; });
         QObject::connect(box, &QSComboBox::KeyDown,
@@ -84,4 +91,5 @@ protected:
     QStringList events;
     QList<int16_t> keyPresses;
     QList<int16_t> keyDowns;
+    int scrolls = 0;
 };

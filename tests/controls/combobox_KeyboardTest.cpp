@@ -199,3 +199,39 @@ TEST_F(KeyboardForm, AHostMayChangeTheTypedCharacter) {
     EXPECT_EQ(box->Text(), "2.5");
     EXPECT_EQ(count("Change"), 3);
 }
+
+TEST_F(KeyboardForm, TypingGoesOnWhileTheListIsShown) {
+    addShapes();
+    box->AutoComplete(true);
+    box->AutoExpandDropDown(true);
+    tabIntoBox();
+    ASSERT_TRUE(box->DropDownVisible());
+    type("p"); // the shown list has the keyboard
+    EXPECT_EQ(box->Text(), "Point");
+    EXPECT_EQ(box->SelText(), "oint");
+    EXPECT_EQ(keyPresses, QList<int16_t>{0});
+    EXPECT_TRUE(box->DropDownVisible());
+
+    // Keys of the list still act on the list.
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(box->DropDownVisible());
+    EXPECT_EQ(box->Text(), "Line");
+}
+
+TEST_F(KeyboardForm, ALockedTextIsNeitherTypedNorCompleted) {
+    addShapes();
+    box->AutoComplete(true);
+    box->Text("Area");
+    box->Locked(true);
+    tabIntoBox();
+    type("p");
+    press(Qt::Key_Delete);
+    press(Qt::Key_Down);
+    EXPECT_EQ(box->Text(), "Area");
+    EXPECT_EQ(box->ListIndex(), 0);
+    EXPECT_FALSE(box->DropDownVisible());
+    // The host still sees the keys.
+    EXPECT_EQ(keyDowns, (QList<int16_t>{80, 46, 40}));
+    EXPECT_EQ(keyPresses, QList<int16_t>{'p'});
+}

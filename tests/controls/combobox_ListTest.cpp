@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QScrollBar>
 
 #include "combobox_Fixture.h"
 
@@ -188,4 +189,17 @@ TEST_F(ListForm, TypingOverAChosenItemLeavesNoneChosen) {
     box->ListIndex(1); // chosen again by the program: a change of choice
     EXPECT_EQ(box->Text(), "Line");
     EXPECT_EQ(count("Click"), 2);
+}
+
+TEST_F(ListForm, AShownListReportsItsScrolling) {
+    for (int i = 0; i < 40; ++i)
+        box->AddItem(QString::number(i));
+    QScrollBar *bar = box->activeConstituent()->view()->verticalScrollBar();
+    bar->setValue(3); // closed: no scrolling the user sees
+    box->DropDownVisible(true);
+    ASSERT_GT(bar->maximum(), 5);
+    const int scrollsBefore = scrolls;
+    bar->setValue(bar->value() + 2);
+    EXPECT_EQ(scrolls - scrollsBefore, 1);
+    box->DropDownVisible(false);
 }
