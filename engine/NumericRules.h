@@ -4,31 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "model/VbErrors.h"
-
-namespace numeric_rules_detail {
-
-// Nearest whole number, a value exactly halfway going to the even neighbour.
-inline double RoundHalfEvenWhole(double value) {
-    const double down = std::floor(value);
-    const double diff = value - down;
-    if (diff < 0.5)
-        return down;
-    if (diff > 0.5)
-        return down + 1.0;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
-}
-
-inline double PowerOfTen(int n) {
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
-
-} // namespace numeric_rules_detail
+#include "platform/VbText.h"
 
 // value rounded to n decimals: times 10^n, to the nearest whole number (halfway to even),
 // divided by 10^n. The product is formed in double, where it is exact for a float and the
@@ -36,9 +14,7 @@ inline double PowerOfTen(int n) {
 inline float RoundN(float value, int n) {
     if (!std::isfinite(value))
         return value;
-    const double scale = numeric_rules_detail::PowerOfTen(n);
-    const double whole = numeric_rules_detail::RoundHalfEvenWhole(double(value) * scale);
-    return static_cast<float>(whole / scale);
+    return static_cast<float>(vx::RoundHalfEven(static_cast<double>(value), n));
 }
 
 // A strength check passes when the design value, at three decimals, does not exceed the
@@ -75,12 +51,7 @@ inline float CheckRatio(float design, float capacity) {
 }
 
 // Assignment of a real to a 16-bit Integer: nearest whole number, halfway to even; a value
-// outside the Integer range raises the overflow error.
+// outside the Integer range raises the platform's overflow error.
 inline int16_t ToInteger(double value) {
-    if (!std::isfinite(value))
-        throw vxerr::Overflow();
-    const double whole = numeric_rules_detail::RoundHalfEvenWhole(value);
-    if (whole < std::numeric_limits<int16_t>::min() || whole > std::numeric_limits<int16_t>::max())
-        throw vxerr::Overflow();
-    return static_cast<int16_t>(whole);
+    return vx::CIntHalfEven(value);
 }

@@ -30,12 +30,15 @@ void PutInteger(unsigned char *p, int16_t value) {
     p[1] = static_cast<unsigned char>(bits >> 8);
 }
 
+// Text fields are single-byte (Windows-1252) in the files.
 template <std::size_t N> FixedString<N> GetText(const unsigned char *p) {
-    return FixedString<N>(std::string_view(reinterpret_cast<const char *>(p), N));
+    FixedString<N> text;
+    text.assignBytes(std::string_view(reinterpret_cast<const char *>(p), N));
+    return text;
 }
 
 template <std::size_t N> void PutText(unsigned char *p, const FixedString<N> &text) {
-    std::memcpy(p, text.data(), N);
+    std::memcpy(p, text.bytes().data(), N);
 }
 
 // The singles of a profile record in file order.

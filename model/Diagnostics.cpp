@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/Globals.h"
+
 namespace {
 
 std::function<bool()> &Source() {
@@ -14,8 +16,10 @@ std::function<void(const std::string &)> &Sink() {
     return sink;
 }
 
-void WriteToProgramLog(const std::string &) {
-    // Until the program's log object is reachable from here the line has nowhere to go.
+void WriteToProgramLog(const std::string &line) {
+    // The log object exists from the first step of start-up; before that there is no log.
+    if (g_objErrorLog)
+        g_objErrorLog->Output(line);
 }
 
 } // namespace

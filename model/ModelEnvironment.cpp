@@ -1,10 +1,7 @@
 #include "model/ModelEnvironment.h"
 
-#include <cstdlib>
-#include <system_error>
-#include <unistd.h>
-
 #include "model/Diagnostics.h"
+#include "platform/Folders.h"
 
 namespace fs = std::filesystem;
 
@@ -20,17 +17,11 @@ std::function<void(const std::string &, const std::string &)> &MessageHandler() 
     return handler;
 }
 
-fs::path ExecutableFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
-}
-
 } // namespace
 
 fs::path ReferenceDataFolder() {
     const fs::path &o = FolderOverride();
-    return o.empty() ? ExecutableFolder() : o;
+    return o.empty() ? vx::ProgramFolder() : o;
 }
 
 void SetReferenceDataFolder(fs::path folder) {
@@ -38,17 +29,7 @@ void SetReferenceDataFolder(fs::path folder) {
 }
 
 fs::path PerUserDataFolder() {
-    fs::path base;
-    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char *home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".config";
-    else
-        base = fs::temp_directory_path();
-    fs::path folder = base / "VXDesign";
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    return folder;
+    return vx::PerUserFolder();
 }
 
 void ShowCriticalMessage(const std::string &text, const std::string &title) {

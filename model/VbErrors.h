@@ -6,15 +6,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Variant.h"
+
 namespace vxerr {
 
 // The base above which applications number their own errors.
 inline constexpr long kObjectErrorBase = -2147221504L; // &H80040000
 
-class RuntimeError : public std::runtime_error {
+// Numbered like the platform's run-time errors, so a caller that catches vx::VbError sees them.
+class RuntimeError : public vx::VbError {
 public:
     RuntimeError(long number, std::string source, const std::string &description)
-        : std::runtime_error(description), number_(number), source_(std::move(source)) {}
+        : vx::VbError(static_cast<vx::VbErrorCode>(number), description), number_(number),
+          source_(std::move(source)) {}
     long Number() const { return number_; }
     const std::string &Source() const { return source_; }
     std::string Description() const { return what(); }
@@ -34,11 +38,6 @@ class InvalidProcedureCall : public RuntimeError {
 public:
     explicit InvalidProcedureCall(std::string source = {})
         : RuntimeError(5, std::move(source), "Invalid procedure call or argument") {}
-};
-
-class Overflow : public RuntimeError {
-public:
-    explicit Overflow(std::string source = {}) : RuntimeError(6, std::move(source), "Overflow") {}
 };
 
 class BadRecordNumber : public RuntimeError {

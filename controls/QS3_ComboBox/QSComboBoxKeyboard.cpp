@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "ComboConstituent.h"
-#include "DisplayFormat.h"
 #include "FormNavigation.h"
+#include "KeyRouting.h"
 #include "TextRules.h"
 #include "VbKeys.h"
 
@@ -37,15 +37,6 @@ bool actsOnShownList(const QKeyEvent &event) {
     default:
         return false;
     }
-}
-
-bool isTabKey(const QKeyEvent &event) {
-    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-}
-
-// Shift 1 and Ctrl 2; Alt is not reported with Tab.
-int16_t tabShiftState(Qt::KeyboardModifiers modifiers) {
-    return static_cast<int16_t>(vx::ui::VbShiftState(modifiers) & 3);
 }
 
 } // namespace
@@ -81,13 +72,13 @@ bool QSComboBox::complete(QString candidate, int16_t &key) {
 // --- Keyboard -------------------------------------------------------------------------------
 
 bool QSComboBox::onKeyPress(ComboConstituent *constituent, QKeyEvent *event) {
-    if (isTabKey(*event)) {
+    if (controls::isTabKey(*event)) {
         // Without interception Tab is the form's alone; with it the host may keep the focus
         // here by clearing the key code.
         if (!interceptTabs_)
             return false;
         int16_t keyCode = vx::ui::vbKeyTab;
-        int16_t shift = tabShiftState(event->modifiers());
+        int16_t shift = controls::tabShiftState(event->modifiers());
         runKeyDown(keyCode, shift);
         return keyCode != vx::ui::vbKeyTab;
     }
@@ -131,11 +122,11 @@ bool QSComboBox::onKeyRelease(QKeyEvent *event) {
     // Only the key coming up raises KeyUp, not each repetition of a held key.
     if (event->isAutoRepeat())
         return false;
-    if (isTabKey(*event)) {
+    if (controls::isTabKey(*event)) {
         if (!interceptTabs_)
             return false;
         int16_t keyCode = vx::ui::vbKeyTab;
-        int16_t shift = tabShiftState(event->modifiers());
+        int16_t shift = controls::tabShiftState(event->modifiers());
         emit KeyUp(keyCode, shift);
         return keyCode != vx::ui::vbKeyTab;
     }
@@ -187,13 +178,16 @@ char16_t QSComboBox::filterCharacter(char16_t c) const {
 }
 
 void QSComboBox::runKeyPress(int16_t &keyAscii) {
-    constexpr int16_t Backspace = 8, Return = 13;
+    constexpr int16_t Backspace = 8, Return = 13, Escape = 27;
     bool hasCandidate = false;
     QString candidate;
 
     if (keyAscii == Return) {
         if (enableReturn_)
             keyAscii = 0; // the key-down sent the Tab
+    } else if (keyAscii == Escape) {
+        // Escape belongs to the form (cancel, close), which takes it before any control: no
+        // mask refuses it and nothing is completed, so it goes on to the form.
     } else if (keyAscii != 0 && isDropdownCombo()) {
         // The selection counts as not typed: with auto-completion it is the suggestion.
         const QString text = Text();

@@ -31,7 +31,9 @@ int16_t toInteger16(int value) {
 }
 
 // Colours may come back from a bag as signed or unsigned 32-bit numbers.
-uint32_t toColour(const QVariant &v) { return static_cast<uint32_t>(v.toLongLong()); }
+uint32_t toColour(const QVariant &v) {
+    return static_cast<uint32_t>(v.toLongLong());
+}
 
 } // namespace
 
@@ -66,9 +68,13 @@ QSTextBox::~QSTextBox() {
     disconnect(edit_, nullptr, this, nullptr);
 }
 
-QSize QSTextBox::sizeHint() const { return edit_->sizeHint(); }
+QSize QSTextBox::sizeHint() const {
+    return edit_->sizeHint();
+}
 
-void QSTextBox::resizeEvent(QResizeEvent *) { edit_->setGeometry(0, 0, width(), height()); }
+void QSTextBox::resizeEvent(QResizeEvent *) {
+    edit_->setGeometry(0, 0, width(), height());
+}
 
 void QSTextBox::changeEvent(QEvent *event) {
     // A new background of the host leaves a disabled box in its own disabled colour.
@@ -258,7 +264,9 @@ void QSTextBox::DisabledKeys(const QString &value) {
     disabledKeys_ = value;
     notify("DisabledKeys");
 }
-void QSTextBox::InterceptTabs(bool value) { interceptTabs_ = value; }
+void QSTextBox::InterceptTabs(bool value) {
+    interceptTabs_ = value;
+}
 
 void QSTextBox::FocusBy(int value) {
     focusBy_ = toInteger16(value);
@@ -356,7 +364,9 @@ void QSTextBox::applyFocusPolicy() {
 
 // --- Pass-through members of the edit box ---------------------------------------------------
 
-QFont QSTextBox::Font() const { return edit_->font(); }
+QFont QSTextBox::Font() const {
+    return edit_->font();
+}
 
 void QSTextBox::Font(const QFont &value) {
     edit_->setFont(value);
@@ -445,7 +455,9 @@ void QSTextBox::PasswordChar(const QString &value) {
     notify("PasswordChar");
 }
 
-void QSTextBox::Refresh() { edit_->repaint(); }
+void QSTextBox::Refresh() {
+    edit_->repaint();
+}
 
 int32_t QSTextBox::SelStart() const {
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
@@ -469,9 +481,13 @@ void QSTextBox::SelLength(int32_t value) {
     edit_->setSelection(start, qMin(value, room));
 }
 
-QString QSTextBox::SelText() const { return edit_->selectedText(); }
+QString QSTextBox::SelText() const {
+    return edit_->selectedText();
+}
 
-void QSTextBox::SelText(const QString &value) { edit_->insert(value); }
+void QSTextBox::SelText(const QString &value) {
+    edit_->insert(value);
+}
 
 int QSTextBox::tabIndex() const {
     return controls::tabIndexOf(const_cast<QSTextBox *>(this));

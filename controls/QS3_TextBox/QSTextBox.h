@@ -211,8 +211,6 @@ private:
     void runKeyUp(int16_t &keyCode, int16_t &shift);
     void runKeyPress(int16_t &keyAscii);
 
-    static QChar decimalSeparator();
-    static QChar thousandsSeparator();
     QString formatted(const QString &text, const QString &pattern) const;
     QString displayForm(const vx::Variant &value) const;
     bool zeroRuleApplies() const;
@@ -244,7 +242,7 @@ private:
     bool keyHeld_ = false;
     bool paintHooked_ = false;
     bool editFocusHooked_ = false;
-    bool entered_ = false;        // the field has been entered and not yet left
+    bool entered_ = false; // the field has been entered and not yet left
     bool controlWindowEnabled_ = true;
 
     bool enabled_ = true;

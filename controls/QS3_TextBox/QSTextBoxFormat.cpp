@@ -19,7 +19,9 @@ namespace {
 
 const QString MissingArgument = QStringLiteral("[IS MISSING]");
 
-vx::Variant textValue(const QString &text) { return vx::Variant(text.toStdString()); }
+vx::Variant textValue(const QString &text) {
+    return vx::Variant(text.toStdString());
+}
 
 vx::Variant numericReading(const QString &text) {
     return common_copies::MakeNumericControls(textValue(text), vx::Variant(int16_t{0}));
@@ -34,18 +36,6 @@ constexpr unsigned char ZigzagRows[] = {0x77, 0xAA, 0xDD};
 
 // --- Text, format and value -----------------------------------------------------------------
 
-// The separators come from the one number formatter, so that the edit form keeps exactly the
-// characters the formatter writes and the reader reads.
-QChar QSTextBox::decimalSeparator() {
-    const QString zero = QString::fromStdString(vx::Format(0.0, "."));
-    return zero.isEmpty() ? QChar(u'.') : zero.at(0);
-}
-
-QChar QSTextBox::thousandsSeparator() {
-    const QString thousand = QString::fromStdString(vx::Format(1000.0, "#,#"));
-    return thousand.size() < 2 ? QChar(u',') : thousand.at(1);
-}
-
 QString QSTextBox::formatted(const QString &text, const QString &pattern) const {
     return QString::fromStdString(vx::Format(textValue(text), pattern.toStdString()));
 }
@@ -54,9 +44,13 @@ bool QSTextBox::NumericFormat(const QString &pattern) const {
     return controls::isNumericPattern(pattern == MissingArgument ? format_ : pattern);
 }
 
-bool QSTextBox::zeroRuleApplies() const { return NumericFormat() && formatZeroAsBlank_; }
+bool QSTextBox::zeroRuleApplies() const {
+    return NumericFormat() && formatZeroAsBlank_;
+}
 
-QString QSTextBox::Text() const { return edit_->text(); }
+QString QSTextBox::Text() const {
+    return edit_->text();
+}
 
 void QSTextBox::Text(const QString &value) {
     QString old = edit_->text();
@@ -119,13 +113,21 @@ QString QSTextBox::displayForm(const vx::Variant &value) const {
     return shown;
 }
 
-vx::Variant QSTextBox::NumericValue() const { return numericReading(Text()); }
+vx::Variant QSTextBox::NumericValue() const {
+    return numericReading(Text());
+}
 
-void QSTextBox::NumericValue(const vx::Variant &value) { Text(displayForm(value)); }
+void QSTextBox::NumericValue(const vx::Variant &value) {
+    Text(displayForm(value));
+}
 
-vx::Variant QSTextBox::OldNumericValue() const { return numericReading(oldText_); }
+vx::Variant QSTextBox::OldNumericValue() const {
+    return numericReading(oldText_);
+}
 
-void QSTextBox::OldNumericValue(const vx::Variant &value) { oldText_ = displayForm(value); }
+void QSTextBox::OldNumericValue(const vx::Variant &value) {
+    oldText_ = displayForm(value);
+}
 
 // --- Entering and leaving the field ---------------------------------------------------------
 
@@ -138,7 +140,8 @@ void QSTextBox::onEditGotFocus(const QFocusEvent &event) {
     oldText_ = Text();
 
     if (NumericFormat()) {
-        QString bare = controls::editForm(edit_->text(), decimalSeparator(), thousandsSeparator());
+        QString bare = controls::editForm(edit_->text(), controls::decimalSeparator(),
+                                          controls::thousandsSeparator());
         if (formatZeroAsBlank_ && controls::zeroAsBlank(bare).isEmpty())
             bare.clear();
         // Straight into the edit box, not through Text: the host sees this as a Change.
@@ -146,8 +149,8 @@ void QSTextBox::onEditGotFocus(const QFocusEvent &event) {
             edit_->setText(bare);
     }
 
-    const bool byMouse = event.reason() == Qt::MouseFocusReason ||
-                         vx::ui::IsVbKeyDown(vx::ui::vbKeyLButton);
+    const bool byMouse =
+        event.reason() == Qt::MouseFocusReason || vx::ui::IsVbKeyDown(vx::ui::vbKeyLButton);
     if (autoHighLight_ && !byMouse)
         selectAll();
     else if (!autoHighLight_ && !byMouse)
@@ -203,7 +206,9 @@ void QSTextBox::HelpText(const QString &value) {
     notify("HelpText");
 }
 
-bool QSTextBox::hasFocusInForm() const { return entered_; }
+bool QSTextBox::hasFocusInForm() const {
+    return entered_;
+}
 
 // --- Invalid marker -------------------------------------------------------------------------
 
@@ -230,7 +235,9 @@ void QSTextBox::unhookEditPaint() {
     paintHooked_ = false;
 }
 
-void QSTextBox::repaintInvalidMarker() { edit_->update(); }
+void QSTextBox::repaintInvalidMarker() {
+    edit_->update();
+}
 
 // Drawn after the edit box has painted itself: a zigzag under the text from its first
 // character to its end, red while the box is enabled, in the button-shadow colour while not.
@@ -253,9 +260,9 @@ void QSTextBox::paintInvalidMarker() {
     // for that, so the marker never falls onto or under the frame.
     QStyleOptionFrame option;
     option.initFrom(edit_);
-    const int frame = edit_->hasFrame()
-                          ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit_)
-                          : 0;
+    const int frame = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                      &option, edit_)
+                                        : 0;
     const int lowestTop = edit_->height() - frame - 3;
     const int top = qMin(caret.top() + metrics.height() + 1, lowestTop);
 

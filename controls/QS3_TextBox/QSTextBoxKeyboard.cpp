@@ -11,33 +11,15 @@
 
 #include "FocusArrival.h"
 #include "FormNavigation.h"
+#include "KeyRouting.h"
 #include "TextRules.h"
 #include "Twips.h"
 #include "VbKeys.h"
 
-using vx::ui::VbKey;
+using controls::isTabKey;
+using controls::tabShiftState;
 
 namespace {
-
-bool isTabKey(const QKeyEvent &event) {
-    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-}
-
-// Shift 1 and Ctrl 2; Alt is not reported with Tab.
-int16_t tabShiftState(Qt::KeyboardModifiers modifiers) {
-    return static_cast<int16_t>(vx::ui::VbShiftState(modifiers) & 3);
-}
-
-int16_t buttonMask(Qt::MouseButtons buttons) {
-    int16_t mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
-}
 
 constexpr int KeyF2 = 113;
 
@@ -179,17 +161,23 @@ void QSTextBox::runKeyUp(int16_t &keyCode, int16_t &shift) {
 }
 
 void QSTextBox::runKeyPress(int16_t &keyAscii) {
-    constexpr int16_t CtrlA = 1, Backspace = 8, Return = 13;
-    if (keyAscii == CtrlA && enableCtrlA_) {
-        keyAscii = 0; // the key-down selected the text
-    } else if (keyAscii == Return && enableReturn_) {
-        keyAscii = 0; // the key-down sent the Tab
+    constexpr int16_t CtrlA = 1, Backspace = 8, Return = 13, Escape = 27;
+    // Ctrl+A and Return are the control's own keys and never pass the filter.
+    if (keyAscii == CtrlA) {
+        if (enableCtrlA_)
+            keyAscii = 0; // the key-down selected the text
+    } else if (keyAscii == Return) {
+        if (enableReturn_)
+            keyAscii = 0; // the key-down sent the Tab
+    } else if (keyAscii == Escape) {
+        // Escape belongs to the form (close, cancel), which takes it before any control: no
+        // mask refuses it, so it goes on to the form.
     } else if (keyAscii != 0 && keyAscii != Backspace) {
         controls::KeystrokeRules rules;
         rules.disabledKeys = disabledKeys_;
         rules.inputMask = inputMask_;
-        rules.decimalSeparator = decimalSeparator();
-        rules.thousandsSeparator = thousandsSeparator();
+        rules.decimalSeparator = controls::decimalSeparator();
+        rules.thousandsSeparator = controls::thousandsSeparator();
         const controls::TypingState state{edit_->text(), SelStart(), SelLength()};
         const char16_t accepted =
             controls::filterKeystroke(static_cast<char16_t>(keyAscii), state, rules);
@@ -201,9 +189,13 @@ void QSTextBox::runKeyPress(int16_t &keyAscii) {
     emit KeyPress(keyAscii);
 }
 
-void QSTextBox::selectAll() { edit_->setSelection(0, static_cast<int>(edit_->text().size())); }
+void QSTextBox::selectAll() {
+    edit_->setSelection(0, static_cast<int>(edit_->text().size()));
+}
 
-bool QSTextBox::caretAtStart() const { return SelStart() == 0; }
+bool QSTextBox::caretAtStart() const {
+    return SelStart() == 0;
+}
 
 bool QSTextBox::caretAtEnd() const {
     const int32_t length = static_cast<int32_t>(edit_->text().size());
@@ -218,18 +210,19 @@ void QSTextBox::onEditMouse(QMouseEvent *event) {
     const float y = static_cast<float>(vx::ui::PixelsToTwips(event->position().y()));
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        emit MouseDown(buttonMask(event->button()), shift, x, y);
+        emit MouseDown(controls::mouseButtonMask(event->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(buttonMask(event->button()), shift, x, y);
-        if (event->button() == Qt::LeftButton && edit_->rect().contains(event->position().toPoint()))
+        emit MouseUp(controls::mouseButtonMask(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton &&
+            edit_->rect().contains(event->position().toPoint()))
             emit Click();
         break;
     case QEvent::MouseButtonDblClick:
         emit DblClick();
         break;
     case QEvent::MouseMove:
-        emit MouseMove(buttonMask(event->buttons()), shift, x, y);
+        emit MouseMove(controls::mouseButtonMask(event->buttons()), shift, x, y);
         break;
     default:
         break;

@@ -1,9 +1,7 @@
 #pragma once
 // Display formatting shared by the text entry controls: a field's text put through its format
-// pattern by the program's one number formatter, and the separators that formatter writes,
-// which are the characters a bare number keeps while its field is being edited.
+// pattern by the program's one number formatter.
 
-#include <QChar>
 #include <QString>
 
 namespace controls {
@@ -12,10 +10,5 @@ namespace controls {
 // ("1.25" with "0.000 m" gives "1.250 m"), any other text comes back unchanged, so formatting
 // a formatted text again changes nothing; an empty text stays empty.
 QString formatText(const QString &text, const QString &pattern);
-
-// The decimal separator: the number 0 written with the pattern ".".
-QChar decimalSeparator();
-// The thousands separator: the second character of 1000 written with the pattern "#,#".
-QChar thousandsSeparator();
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #include "TextRules.h"
 
 #include "basCommon.h"
+#include "platform/VbText.h"
 
 namespace controls {
 
@@ -52,6 +53,16 @@ bool numericRuleAccepts(char16_t c, const TypingState &state, const KeystrokeRul
 }
 
 } // namespace
+
+QChar decimalSeparator() {
+    const QString zero = QString::fromStdString(vx::Format(0.0, "."));
+    return zero.isEmpty() ? QChar(u'.') : zero.at(0);
+}
+
+QChar thousandsSeparator() {
+    const QString thousand = QString::fromStdString(vx::Format(1000.0, "#,#"));
+    return thousand.size() < 2 ? QChar(u',') : thousand.at(1);
+}
 
 bool isNumericPattern(const QString &pattern) {
     return pattern.contains(u'#') || pattern.contains(u'0');

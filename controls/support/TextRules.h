@@ -7,6 +7,11 @@
 
 namespace controls {
 
+// The separators the one number formatter writes (and the reader reads): the text of 0 in the
+// pattern "." and the second character of 1000 in "#,#".
+QChar decimalSeparator();
+QChar thousandsSeparator();
+
 // A format or mask is numeric when it holds a digit placeholder "#" or "0".
 bool isNumericPattern(const QString &pattern);
 

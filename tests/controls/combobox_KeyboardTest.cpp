@@ -1,3 +1,6 @@
+#include <QDialog>
+#include <QPushButton>
+
 #include "combobox_Fixture.h"
 
 using KeyboardForm = ComboBoxForm;
@@ -234,4 +237,30 @@ TEST_F(KeyboardForm, ALockedTextIsNeitherTypedNorCompleted) {
     // The host still sees the keys.
     EXPECT_EQ(keyDowns, (QList<int16_t>{80, 46, 40}));
     EXPECT_EQ(keyPresses, QList<int16_t>{'p'});
+}
+
+TEST(ComboBoxInDialog, EscapeAndAReturnWithoutItsTabReachTheDialog) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *box = new QSComboBox(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        layout->addWidget(box);
+        layout->addWidget(ok);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        box->ReadProperties(controls::PropertyBag());
+        box->InputMask(">");
+        box->AutoComplete(true);
+        box->AddItem("Area");
+        box->EnableReturn(false);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(box->Text(), "");
+    }
 }

@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "textbox_Fixture.h"
@@ -155,4 +157,38 @@ TEST_F(KeyboardForm, ArrowKeysKeepTheFocusWhenNoControlQualifies) {
     box->setFocus();
     QTest::keyClick(edit(), Qt::Key_Down);
     EXPECT_EQ(focused(), edit());
+}
+
+TEST(TextBoxInDialog, EscapeReachesTheFormWhateverTheMask) {
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QSTextBox(&dialog);
+    layout->addWidget(box);
+    box->InputMask("#0.000");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box->txtSingleLine(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(TextBoxInDialog, ReturnSwitchedOffGoesToTheDefaultButtonWhateverTheMask) {
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QSTextBox(&dialog);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    layout->addWidget(box);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    box->InputMask("#0.000");
+    box->EnableReturn(false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box->txtSingleLine(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

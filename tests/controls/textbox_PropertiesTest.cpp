@@ -52,7 +52,7 @@ TEST(TextBoxProperties, AStoredTextIsFormattedAgainOnLoading) {
     };
     const Case cases[] = {
         {"1.5", true, "1.500"},
-        {"0", true, ""},      // zero shown blank
+        {"0", true, ""},       // zero shown blank
         {"0", false, "0.000"}, // unless the box says otherwise
     };
     for (const Case &c : cases) {

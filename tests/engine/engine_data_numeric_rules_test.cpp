@@ -45,8 +45,8 @@ TEST(EngineNumericRules, IntegerAssignmentRoundsHalfToEvenAndRefusesOverflow) {
     EXPECT_EQ(ToInteger(3.5), 4);
     EXPECT_EQ(ToInteger(-0.5), 0);
     EXPECT_EQ(ToInteger(32767.4), 32767);
-    EXPECT_THROW(ToInteger(32767.5), vxerr::Overflow);
-    EXPECT_THROW(ToInteger(std::nan("")), vxerr::Overflow);
+    EXPECT_THROW(ToInteger(32767.5), vx::VbError);
+    EXPECT_THROW(ToInteger(std::nan("")), vx::VbError);
 }
 
 } // namespace

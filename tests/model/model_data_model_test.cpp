@@ -112,6 +112,12 @@ TEST_F(DataModel, PartialLoadSlotOutsideOneToFiveIsRefused) {
     EXPECT_THROW(PaIn::DeadLoad(6), vxerr::SubscriptOutOfRange);
     EXPECT_THROW(PaIn::DeadLoad(0, 1.0), vxerr::SubscriptOutOfRange);
     EXPECT_THROW(PaIn::Concentrated(-1, "Y"), vxerr::SubscriptOutOfRange);
+    try {
+        PaIn::XStart(6, 1.0f);
+        FAIL();
+    } catch (const vx::VbError &e) {
+        EXPECT_EQ(e.number(), 9); // the run time's "Subscript out of range"
+    }
     for (int16_t n = 1; n <= 5; ++n)
         EXPECT_EQ(PaIn::DeadLoad(n), 0.0);
 }

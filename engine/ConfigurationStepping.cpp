@@ -1,0 +1,71 @@
+#include "engine/ConfigurationStepping.h"
+
+#include <algorithm>
+
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+namespace basVxDsn {
+
+namespace {
+
+// A VX60 deck in the shear-bond check is never taken beyond this gauge.
+constexpr double kVx60ShearBondGaugeLimit_mm = 1.1;
+
+// One position up the gauge list. The list and max_gauge come from the same profile data, but
+// a damaged file could name a heaviest gauge the list does not hold: the step never takes an
+// empty slot of the list for a gauge.
+void StepGauge() {
+    const int next = profile_idx(2) + 1;
+    if (!gauge_list.InRange(next) || !(gauge_list(next) > 0.0f))
+        return;
+    profile_idx(2) = static_cast<int16_t>(next);
+    deckout.gauge_curr = gauge_list(next);
+    new_gauge = "Y";
+}
+
+bool ProfileIsVX60() {
+    return deck::qs_profile().compare(0, 4, "VX60") == 0;
+}
+
+} // namespace
+
+void NextConfiguration(const std::string &stage, const std::string &slabOnly) {
+    new_gauge = "N";
+    new_slab = "N";
+    const float heaviest = max_gauge(profile_idx(1));
+
+    if (stage == "cnst") {
+        if (deckout.gauge_curr < heaviest)
+            StepGauge();
+        return;
+    }
+    if (stage != "comp" && stage != "cshb")
+        return;
+
+    if (slabOnly == "N") {
+        double limit = heaviest;
+        // The shear-bond limit of VX60 only ever lowers the limit: a profile whose heaviest
+        // gauge lies below it must not be stepped past its heaviest gauge.
+        if (stage == "cshb" && ProfileIsVX60())
+            limit = std::min(limit, kVx60ShearBondGaugeLimit_mm);
+        if (deckout.gauge_curr < limit)
+            StepGauge();
+    }
+    if (new_gauge == "N" && deckout.Ds_curr < deck::MaxSlabDepth()) {
+        const int deeper = std::min(deckout.Ds_curr + 5, static_cast<int>(deck::MaxSlabDepth()));
+        deckout.Ds_curr = static_cast<int16_t>(deeper);
+        new_slab = "Y";
+    }
+}
+
+std::string GaugeText(float gauge_mm) {
+    return vx::Format(gauge_mm, "0.00");
+}
+
+void LoadCurrentGaugeRecord() {
+    LoadProfileRecord(GaugeText(deckout.gauge_curr));
+}
+
+} // namespace basVxDsn

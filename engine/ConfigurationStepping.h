@@ -1,0 +1,23 @@
+#pragma once
+// Moving a failing design to its next configuration: a heavier gauge of the current profile or
+// a slab 5 mm deeper. The step only changes the configuration; the caller loads the new
+// gauge's profile record and reruns the construction stage.
+
+#include <string>
+
+namespace basVxDsn {
+
+// stage: "cnst" (construction stage: heavier gauge only), "comp" (composite check: heavier
+// gauge when slabOnly is "N", else or when none is left a deeper slab), "cshb" (as "comp", but a
+// VX60 deck is never stepped from 1.1 mm or above). Sets new_gauge and new_slab to "Y"/"N" and
+// may change deckout.gauge_curr, profile_idx(2) and deckout.Ds_curr.
+void NextConfiguration(const std::string &stage, const std::string &slabOnly);
+
+// The gauge as the profile records name it: "0.00" form, e.g. 0.9 gives "0.90".
+std::string GaugeText(float gauge_mm);
+
+// Loads the profile record of deckout.gauge_curr (LoadProfileRecord with its "0.00" text), as
+// every loop does after NextConfiguration has stepped the gauge.
+void LoadCurrentGaugeRecord();
+
+} // namespace basVxDsn

@@ -1,0 +1,180 @@
+#include "engine/UltimateMoment.h"
+
+#include "engine/CompositeCheckHelpers.h"
+#include "engine/ConfigurationStepping.h"
+#include "engine/ConstructionStage.h"
+#include "engine/DesignTrace.h"
+#include "engine/EngineData.h"
+#include "engine/NumericRules.h"
+#include "engine/PartialLoads.h"
+#include "engine/SlabLoads.h"
+#include "engine/ZeroShearPoint.h"
+#include "model/Deck.h"
+#include "model/Loads.h"
+#include "model/PaIn.h"
+
+namespace basVxDsn {
+
+using composite::Single;
+using composite::Smaller;
+
+void PartialLoadMoments(int16_t & /*cond_flag*/) {
+    const float L = deck::qs_inp_span();
+    const double gd = loads::DeadLoadFactor();
+    const double gs = loads::SuperLoadFactor();
+    const double gk = loads::DeadLoad();
+    const double qk = loads::SuperLoad();
+    const int16_t loadCount = PaIn::NumLoads();
+
+    if (loadCount < 1) {
+        deckout.mom_crit_load = 1;
+        deckout.Mu = Single(double(L) * L * (gd * gk + slab_self + gs * qk) / 8.0);
+        deckout.mom_x = Single(L / 2.0);
+        return;
+    }
+
+    float largest = 0.0f;
+    for (int16_t lc = 1; lc <= loadCount; ++lc) {
+        const StripOf strip{lc};
+        const float be = Pa(lc).be;
+        const float RL = Single((double(react.mom_slab) + react.UDL_tot) * be + Pa(lc).mom_l);
+        const float Wudl = Single((gd * gk + gs * qk + slab_self) * L * be);
+
+        nload = 0;
+        for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
+            const LoadOf load{lcl};
+            const float dead = pa_tdm(strip, load);
+            const float super = pa_tsm(strip, load);
+            if (!(dead > 0.0f || super > 0.0f))
+                continue;
+            ++nload;
+            float p = 0.0f;
+            if (dead > 0.0f)
+                p = Single(p + gd * dead);
+            if (super > 0.0f)
+                p = Single(p + gs * super);
+            pload(nload) = p;
+            start(nload) = PaIn::XStart(lcl);
+            load_len(nload) = PaIn::DimAlongSpan(lcl);
+            design_trace::Line("    lc = ", lc, "  lcl", lcl, "  nload = ", nload, " pload(", nload,
+                               ") = ", pload(nload));
+        }
+
+        StartZeroShearSearch(L);
+        ZeroShearPoint(RL, nload, zero_shear, Wudl);
+        const float x0 = zero_shear;
+
+        float M =
+            Single(double(x0) * RL - (L > 0.0f ? double(x0) * x0 * Wudl / (double(L) * 2.0) : 0.0));
+        for (int16_t i = 1; i <= nload; ++i) {
+            if (!(start(i) < x0))
+                continue;
+            design_trace::Line("    pload(", i, ") = ", pload(i), "    load_len(", i,
+                               ") = ", load_len(i), "    start(", i, ") = ", start(i));
+            if (load_len(i) > 0.0f) {
+                const float a = Single(Smaller(double(start(i)) + load_len(i), x0) - start(i));
+                M = Single(M -
+                           double(a) * pload(i) / load_len(i) * (double(x0) - start(i) - a / 2.0));
+            } else {
+                // A load of no length acts as a point load at its start.
+                M = Single(M - double(pload(i)) * (double(x0) - start(i)));
+            }
+            design_trace::Line("    lcl = ", i, "  Mu = ", M);
+        }
+
+        const float perMetre = be > 0.0f ? Single(double(M) / be) : 0.0f;
+        design_trace::Line("    load lc ", lc, "  zero shear dist = ", x0, "    Mu = ", perMetre);
+        if (perMetre > largest) {
+            largest = perMetre;
+            deckout.mom_crit_load = lc;
+            deckout.mom_x = x0;
+        }
+    }
+    deckout.Mu = largest;
+}
+
+float MomentCapacity(float &Ft) {
+    const double Ds = deckout.Ds_curr;
+    const float fcu = deck::ConcreteGrade();
+    Ft = Single(double(deckran.yield) * 0.93 * deckran.area);
+    // Concrete without strength takes no compression: the block has no depth.
+    const float x = fcu > 0.0f ? Single(Ft / (double(fcu) * 0.45 * 1000.0)) : 0.0f;
+    deckout.dp_eff = Single(Ds - deckran.na_height);
+    const float D_max = Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
+    deckout.Dconc = Single(Smaller(x, D_max));
+    deckout.lever = Single(
+        Smaller(Single(0.95 * deckout.dp_eff), Single(deckout.dp_eff - deckout.Dconc / 2.0)));
+    deckout.Fc = Single(Smaller(Single(0.45 * fcu * deckout.Dconc * 1000.0), Ft));
+    deckout.Mc = Single(double(deckout.Fc) * deckout.lever / 1000000.0);
+    return D_max;
+}
+
+void MomentLoop() {
+    int16_t cond_flag = kCondMoment;
+    // The strips depend on the slab depth: they are worked out on the first pass and after
+    // every deeper slab. The flag is kept here because the construction stage, run between
+    // passes, asks for configurations of its own and so rewrites new_slab.
+    bool stripsDue = true;
+    new_slab = "Y";
+    design_trace::EmptyLine();
+    design_trace::Line("Moment loop start.");
+
+    bool passed = false;
+    for (;;) {
+        const std::string stage = "comp";
+        design_trace::EmptyLine();
+        design_trace::Line("Moment loop for new config.   Stage = ", stage);
+
+        if (stripsDue && PaIn::NumLoads() > 0) {
+            PartialLoadSupportWidths(cond_flag);
+            PartialLoadReactions(cond_flag);
+        }
+        stripsDue = false;
+        new_slab = "N";
+
+        SelfWeights(kCondMoment);
+        PartialLoadMoments(cond_flag);
+
+        float Ft = 0.0f;
+        const float D_max = MomentCapacity(Ft);
+        design_trace::Line("     Current slab depth = ", deckout.Ds_curr,
+                           "  current gauge = ", deckout.gauge_curr);
+        design_trace::Line("     Ft = ", Ft, "  fcu = ", deck::ConcreteGrade(),
+                           "  Dconc = ", deckout.Dconc, "   D_max = ", D_max);
+        design_trace::Line("     lever = ", deckout.lever,
+                           "  Fc = ", Single(0.45 * deck::ConcreteGrade() * deckout.Dconc * 1000.0),
+                           "   Mc = ", deckout.Mc, "  Mu = ", deckout.Mu);
+
+        deckout.Mc = RoundN(deckout.Mc, 3);
+        deckout.Mu = RoundN(deckout.Mu, 3);
+
+        if (deckout.Mc >= deckout.Mu) {
+            passed = true;
+            design_trace::Line("   Moment capacity Pass/Fail = ", "P");
+            break;
+        }
+        design_trace::Line("      Mom. cap Pass/Fail = ", "F");
+        if (deck::AnalysisAndDesign() != "Y")
+            break;
+
+        // A stress block at its largest depth gains nothing from a heavier deck.
+        const std::string slabOnly = deckout.Dconc >= D_max ? "Y" : "N";
+        NextConfiguration(stage, slabOnly);
+        design_trace::Line("    After deck/slab config change:");
+        design_trace::Line("      modify slab only? ", slabOnly);
+        design_trace::Line("      new gauge = ", new_gauge, "  new slab = ", new_slab);
+        stripsDue = new_slab == "Y";
+        if (new_gauge == "Y")
+            LoadCurrentGaugeRecord();
+        if (new_gauge != "Y" && new_slab != "Y")
+            break;
+        runrpt = 1;
+        ConstructionStage();
+    }
+
+    last_run(kLastRunMoment) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};
+    if (!passed)
+        deckout.check_failed = "Y";
+}
+
+} // namespace basVxDsn

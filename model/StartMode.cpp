@@ -1,0 +1,52 @@
+#include "model/BasWizard.h"
+
+#include "model/ModelEnvironment.h"
+#include "platform/ProfileStrings.h"
+
+namespace fs = std::filesystem;
+
+namespace basWizard {
+
+namespace {
+
+struct IniSource {
+    std::function<fs::path()> path;
+    std::string section;
+};
+
+IniSource &Ini() {
+    static IniSource source;
+    return source;
+}
+
+fs::path IniPath() {
+    const auto &source = Ini();
+    return source.path ? source.path() : PerUserDataFolder() / "VXDesign.INI";
+}
+
+std::string IniSection() {
+    const auto &source = Ini();
+    return source.section.empty() ? std::string("VXDesign") : source.section;
+}
+
+} // namespace
+
+std::string DefaultToWizard() {
+    return vx::GetPrivateProfileString(IniSection(), "DefaultToWizard", "True", 255, IniPath());
+}
+
+void SetDefaultToWizardTrue() {
+    vx::WritePrivateProfileString(IniSection(), std::string_view("DefaultToWizard"),
+                                  std::string_view("True"), IniPath());
+}
+
+void SetDefaultToWizardFalse() {
+    vx::WritePrivateProfileString(IniSection(), std::string_view("DefaultToWizard"),
+                                  std::string_view("False"), IniPath());
+}
+
+void SetApplicationIniSource(std::function<fs::path()> path, std::string section) {
+    Ini() = IniSource{std::move(path), std::move(section)};
+}
+
+} // namespace basWizard
