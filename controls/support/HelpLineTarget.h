@@ -18,5 +18,5 @@ public:
 
 } // namespace controls
 
-// Hosts hand the help line to the controls through their property bags as well.
+// Controls keep their help line in their property bag.
 Q_DECLARE_METATYPE(controls::HelpLineTarget *)

@@ -13,7 +13,10 @@ TEST_F(FocusForm, TypingAndLeavingRaisesDirtyOnceInTheDisplayForm) {
     // Nothing to strip from 1.250; entered by Tab the whole text is selected.
     EXPECT_EQ(box->Text(), "1.250");
     EXPECT_EQ(box->SelLength(), 5);
+    const int changesBefore = changes;
     QTest::keyClick(edit(), Qt::Key_2);
+    EXPECT_EQ(changes, changesBefore + 1); // typing raises Change at once
+    EXPECT_EQ(dirties, 0);                 // Dirty waits for the leaving
     QTest::keyClick(edit(), Qt::Key_Tab);
     EXPECT_EQ(box->Text(), "2.000");
     EXPECT_EQ(dirties, 1);
