@@ -206,17 +206,16 @@ void PartialLoadReactions(int16_t &cond_flag) {
                                    " super load reaction sdef_l(lc) = ", pa.sdef_l);
                 break;
             case kCondTotalLoadDeflection:
-                pa.tdef_l =
-                    Single(pa.tdef_l +
-                           share(double(pa_tsm(strip, load)) + pa_tdm(strip, load), bR));
+                pa.tdef_l = Single(pa.tdef_l +
+                                   share(double(pa_tsm(strip, load)) + pa_tdm(strip, load), bR));
                 design_trace::Line(" PA load lcl ", lcl,
                                    " total load reaction tdef_l(lc) = ", pa.tdef_l);
                 break;
             default:
-                pa.fire_l = Single(pa.fire_l + share(double(pa_tpm(strip, load)) +
-                                                         pa_tdm(strip, load) +
-                                                         gf * pa_ttm(strip, load),
-                                                     bR));
+                pa.fire_l =
+                    Single(pa.fire_l + share(double(pa_tpm(strip, load)) + pa_tdm(strip, load) +
+                                                 gf * pa_ttm(strip, load),
+                                             bR));
                 break;
             }
         }

@@ -139,8 +139,8 @@ ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, flo
         const float D_max = Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
         const float Dc = Single(Smaller(x, D_max));
         r.Va = Lv != 0.0f ? Single(double(deck::EndAnchorsPerMetre()) * b * pd *
-                                  (deckout.dp_eff - Dc / 2.0) / (double(Lv) * 1000.0))
-                         : 0.0f;
+                                   (deckout.dp_eff - Dc / 2.0) / (double(Lv) * 1000.0))
+                          : 0.0f;
         r.Ve = Single(0.5 * r.Va);
         if (Single(0.5 * r.Vs) < r.Ve)
             r.Ve = Single(0.5 * r.Vs);

@@ -200,8 +200,8 @@ TEST_F(ShearBond, ResistanceIsWorkedInDoubleAndHeldAtEachNamedValue) {
     const ShearBondResistance r = ShearBondResistanceOf(1.0f, 1.0f, A, f);
 
     // Vs = (mr A' / (Lv 10^6) + kr sqrt f') dp_eff b / 1.25, dp_eff = 130 - 30 = 100 mm.
-    const float Vs = static_cast<float>(
-        (150.0 * A / 1.0e6 + double(0.02f) * std::sqrt(24.0)) * 100.0 * 1.0 / 1.25);
+    const float Vs = static_cast<float>((150.0 * A / 1.0e6 + double(0.02f) * std::sqrt(24.0)) *
+                                        100.0 * 1.0 / 1.25);
     EXPECT_EQ(r.Vs, Vs);
     // Ft = 350 x 0.93 x 1500 = 488250 N; x = 488250 / (24 x 450) = 45.2083 mm above
     // D_max = min(130 - 60, 0.45 x 100) = 45 mm, so Dc = 45.
