@@ -140,8 +140,7 @@ bool ConstructionLoadCapacity(const std::string &flag, float &Wu, float &Wser) {
 }
 
 float PondingLoad(float d) {
-    return static_cast<float>(
-        PondedConcreteWeight(deckout.ConStageEffSpan, double(d) / 1000.0, deck::qs_wc_wet()));
+    return static_cast<float>(PondedConcreteWeight(deckout.ConStageEffSpan, d, deck::qs_wc_wet()));
 }
 
 bool UdlDeflection(float p, const std::string &stage, float &deflection) {

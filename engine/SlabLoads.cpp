@@ -24,11 +24,12 @@ constexpr double kBarWeight_kN_m2 = 0.03;
 } // namespace
 
 float ConcreteWeight(const std::string &wetdry) {
-    double density = 0;
+    // The density factor is an engine number like any other: held in single precision.
+    float density = 0;
     if (wetdry == "W")
-        density = deck::qs_wc_wet() * kGravity_kN_per_kg;
+        density = static_cast<float>(double(deck::qs_wc_wet()) * kGravity_kN_per_kg);
     else if (wetdry == "D")
-        density = deck::qs_wc_dry() * kGravity_kN_per_kg;
+        density = static_cast<float>(double(deck::qs_wc_dry()) * kGravity_kN_per_kg);
     const float weight = static_cast<float>(
         ((double(deckout.Ds_curr) - double(deckran.dp)) / 1000.0 + double(deckran.volconc)) *
         density);
@@ -42,27 +43,29 @@ float ConcreteWeight(const std::string &wetdry) {
     return weight;
 }
 
-double PondedConcreteWeight(double chord_m, double sag_m, float density_kg_m3) {
-    if (!(chord_m > 0.0) || !(sag_m > 0.0))
+double PondedConcreteWeight(float chord_m, float deflection_mm, float density_kg_m3) {
+    // The sag, radius, angle and area are engine numbers, each held in single precision.
+    const float L = chord_m;
+    const float s = static_cast<float>(double(deflection_mm) / 1000.0);
+    if (!(L > 0.0f) || !(s > 0.0f))
         return 0.0;
-    const double L = chord_m;
-    const double s = sag_m;
-    const double R = (L * L / 4.0 + s * s) / (2.0 * s);
+    const float R = static_cast<float>((double(L) * L / 4.0 + double(s) * s) / (2.0 * s));
     // The angle of the circular segment from the half chord and the centre's height above the
     // chord; once the sag passes half the chord the centre lies below it and the segment is
     // the larger part of the circle, which atan2 keeps right (a plain arctangent of the ratio
     // turns negative there and divides by zero at a sag of exactly half the chord).
-    const double theta = 2.0 * std::atan2(L / 2.0, R - s);
-    const double A = R * R / 2.0 * (theta - std::sin(theta));
-    return A / L * double(density_kg_m3) * kGravity_kN_per_kg;
+    const float theta = static_cast<float>(2.0 * std::atan2(double(L) / 2.0, double(R) - s));
+    const float A =
+        static_cast<float>(double(R) * R / 2.0 * (double(theta) - std::sin(double(theta))));
+    return double(A) / L * double(density_kg_m3) * kGravity_kN_per_kg;
 }
 
 void SelfWeights(int16_t mode) {
     float conc_wgt = ConcreteWeight("D");
     // Concrete that ponds in the deck deflected at the construction stage stays in the slab.
     if (static_cast<float>(deckout.Ds_curr) / 10.0f < deckout.d) {
-        const double ponded = PondedConcreteWeight(deckout.ConStageEffSpan,
-                                                   double(deckout.d) / 1000.0, deck::qs_wc_dry());
+        const double ponded =
+            PondedConcreteWeight(deckout.ConStageEffSpan, deckout.d, deck::qs_wc_dry());
         conc_wgt = static_cast<float>(double(conc_wgt) + ponded);
     }
     const double mesh_wt = basStrovane::ExtraFactor();

@@ -28,9 +28,9 @@ void UdlReactions();
 // difference to the long-term ratio.
 float LoadTotals(int16_t lc);
 
-// Weight, kN/m2, of concrete of the given density (kg/m3) that fills a deck sagging by sag_m
-// into a circular arc over the chord chord_m. 0 when there is no chord or no sag.
-double PondedConcreteWeight(double chord_m, double sag_m, float density_kg_m3);
+// Weight, kN/m2, of concrete of the given density (kg/m3) that fills a deck deflected by
+// deflection_mm into a circular arc over the chord chord_m. 0 when there is no chord or no sag.
+double PondedConcreteWeight(float chord_m, float deflection_mm, float density_kg_m3);
 
 } // namespace basVxDsn
 

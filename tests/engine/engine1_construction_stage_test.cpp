@@ -180,6 +180,32 @@ TEST_F(ConstructionStageTest, PondingIsIteratedAtMostFourTimes) {
     EXPECT_EQ(deckout.check_failed, "N");
 }
 
+TEST_F(ConstructionStageTest, PondingCountIsSharedAcrossGaugeSteps) {
+    TraceOn();
+    deck::qs_inp_span(2.66f);
+    deck::ConstructionStageMaxDeflection(18.5f);
+    deck::ConstructionStageSpanOver(130.0f);
+    ConstructionStage();
+    // Ponding limit min(20, 2660 / 180) = 14.77778, allowable min(18.5, 2660 / 130) = 18.5.
+    // 0.90: d = 13.12663 x (2.66 / 2.5)^4 = 16.82363; pass 1 (Pw 0.2640721) gives 18.46308,
+    // below 18.5 (one pass counted); pass 2 (Pw 0.2898077) gives 18.62286: fails, the deck
+    // steps to 1.00. 1.00: d = 13.76158 x (2.66 / 2.6)^4 = 15.07653; passes 2, 3 and 4 give
+    // 16.38831, 16.50245 and 16.51238 (app_load 2.978870), and the fourth counted pass of the
+    // call ends the iteration: five ponding passes in all, three on the heavier deck.
+    EXPECT_EQ(CountLinesStartingWith("    Pw = "), 5);
+    EXPECT_TRUE(HasLine("     deflection fails?  N  n = 4"));
+    EXPECT_EQ(deckout.gauge_curr, 1.00f);
+    EXPECT_EQ(deckout.cons_defl_mode, 1);
+    EXPECT_EQ(deckout.d, 16.51f);
+    EXPECT_EQ(deckout.allow_d, 18.5f);
+    EXPECT_NEAR(deckout.cons_self_wt, 2.978870f, 2e-6f);
+    // Lmom = sqrt(8 x 6.6 / (1.4 x 2.71984 + 2.4)) = 2.916412 -> 2.916; Rd = 16.51 / 18.5 =
+    // 0.8924 is not above Rm = 2.66 / 2.916 = 0.9122.
+    EXPECT_EQ(deckout.cons_ratio_mode, "N");
+    EXPECT_EQ(deckout.Llim, 2.916f);
+    EXPECT_EQ(deckout.check_failed, "N");
+}
+
 TEST_F(ConstructionStageTest, DeflectionStepUsesTheDeckWeightOfTheNewGauge) {
     deck::qs_inp_span(2.6f);
     ConstructionStage();

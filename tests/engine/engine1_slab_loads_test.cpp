@@ -50,23 +50,23 @@ TEST_F(SlabLoadsTest, DryPondingIsAddedOnlyWhenTheDeflectionExceedsOneTenthOfThe
 }
 
 TEST_F(SlabLoadsTest, PondedWeightStaysRightForEverySag) {
-    // Sag of half the chord: a semicircle, area pi (L/2)^2 / 2, weight pi L / 8 x rho g:
-    // pi x 0.1 / 8 x 23.0535 = 0.905309 kN/m2.
-    EXPECT_NEAR(PondedConcreteWeight(0.1, 0.05, 2350.0f), 0.905309, 1e-6);
+    // Sag of half the chord (50 mm on 0.1 m): a semicircle, area pi (L/2)^2 / 2, weight pi L / 8 x
+    // rho g: pi x 0.1 / 8 x 23.0535 = 0.905309 kN/m2.
+    EXPECT_NEAR(PondedConcreteWeight(0.1f, 50.0f, 2350.0f), 0.905309, 1e-6);
     // Sag 0.08 on a chord of 0.1: R = (0.0025 + 0.0064) / 0.16 = 0.055625 m; the major segment
     // is the circle less the minor segment of angle 2 asin(L / 2R): 1.724980 kN/m2.
-    const double deep = PondedConcreteWeight(0.1, 0.08, 2350.0f);
+    const double deep = PondedConcreteWeight(0.1f, 80.0f, 2350.0f);
     EXPECT_NEAR(deep, 1.724980, 1e-5);
     // The weight keeps growing with the sag and never turns negative.
     double previous = 0;
-    for (double s = 0.005; s <= 0.2; s += 0.005) {
-        const double w = PondedConcreteWeight(0.1, s, 2350.0f);
+    for (int s_mm = 5; s_mm <= 200; s_mm += 5) {
+        const double w = PondedConcreteWeight(0.1f, static_cast<float>(s_mm), 2350.0f);
         EXPECT_TRUE(std::isfinite(w));
-        EXPECT_GT(w, previous) << "sag " << s;
+        EXPECT_GT(w, previous) << "sag " << s_mm << " mm";
         previous = w;
     }
-    EXPECT_EQ(PondedConcreteWeight(0.0, 0.01, 2350.0f), 0.0);
-    EXPECT_EQ(PondedConcreteWeight(3.0, 0.0, 2350.0f), 0.0);
+    EXPECT_EQ(PondedConcreteWeight(0.0f, 10.0f, 2350.0f), 0.0);
+    EXPECT_EQ(PondedConcreteWeight(3.0f, 0.0f, 2350.0f), 0.0);
 }
 
 TEST_F(SlabLoadsTest, DeepSagInTheCompositeSelfWeightNeverMakesItNegative) {
@@ -185,6 +185,10 @@ TEST_F(SlabLoadsTest, TraceBlocksOfTheSelfWeight) {
     deckout.Ds_curr = 120;
     deck::qs_inp_span(4.0f);
     SelfWeights(5);
+    // Every value is held in single precision: the density factor 2350 x 0.00981 = 23.0535 is
+    // held as 23.0534992, the dry concrete (0.06 + 0.04) x 23.0534992 as 2.3053498 (shown
+    // 2.30535), the self weight 0.09 + 2.3053498 + 0.03 as 2.4253497 (shown 2.42535), and its
+    // reaction 2.4253497 x 4 / 2 = 4.8506994 shows as 4.850699.
     const std::vector<std::string> expected = {
         "Log(s) Added [2003-07-18] {",  "    wetdry = [D]",
         "    deckout.Ds_curr = [120]",  "    deckran.dp = [60]",
@@ -195,7 +199,7 @@ TEST_F(SlabLoadsTest, TraceBlocksOfTheSelfWeight) {
         "    deck.qs_fire_rate = [1]",  "    deckout.nbars_curr = [0]",
         "    reinf_wt = [0.03]",        "Log(s) Added [2003-07-18] }",
         "Log(s) Added [2003-07-18] {",  "    slab_self = [2.42535]",
-        "    deck.qs_inp_span = [4]",   "    react.fire_slab = [4.8507]",
+        "    deck.qs_inp_span = [4]",   "    react.fire_slab = [4.850699]",
         "Log(s) Added [2003-07-18] }"};
     EXPECT_EQ(trace_, expected);
 }

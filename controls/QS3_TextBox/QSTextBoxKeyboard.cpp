@@ -1,0 +1,286 @@
+// Keyboard, mouse and focus arrival of the control: the keystroke filter, the keys the control
+// acts on itself (Ctrl+A, F2, Return, arrows), Tab offered to the host, and how the focus may
+// arrive (FocusBy).
+#include "QSTextBox.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "FocusArrival.h"
+#include "FormNavigation.h"
+#include "KeyRouting.h"
+#include "TextRules.h"
+#include "Twips.h"
+#include "VbKeys.h"
+
+using controls::isTabKey;
+using controls::tabShiftState;
+
+namespace {
+
+constexpr int KeyF2 = 113;
+
+} // namespace
+
+bool QSTextBox::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != edit_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return onEditKeyPress(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        return onEditKeyRelease(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusOut:
+        onEditLostFocus(*static_cast<QFocusEvent *>(event));
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        onEditMouse(static_cast<QMouseEvent *>(event));
+        return false;
+    default:
+        return false;
+    }
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+bool QSTextBox::onEditKeyPress(QKeyEvent *event) {
+    if (!controlWindowEnabled_)
+        return true; // locked: no input
+    if (isTabKey(*event)) {
+        // Without interception Tab is the form's alone; with it the host may keep the focus
+        // here by clearing the key code.
+        if (!interceptTabs_)
+            return false;
+        int16_t keyCode = vx::ui::vbKeyTab;
+        int16_t shift = tabShiftState(event->modifiers());
+        runKeyDown(keyCode, shift);
+        return keyCode != vx::ui::vbKeyTab;
+    }
+
+    const int originalCode = vx::ui::VbKeyCode(*event);
+    int16_t keyCode = static_cast<int16_t>(originalCode);
+    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
+    runKeyDown(keyCode, shift);
+
+    // Delete edits on its key-down and types no character.
+    int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
+                           ? int16_t{0}
+                           : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
+    if (keyAscii == 0)
+        return keyCode == 0; // a cleared key code stops the edit box's own handling
+    const int16_t typed = keyAscii;
+    runKeyPress(keyAscii);
+    if (keyAscii == 0)
+        return true;
+    if (keyAscii != typed) {
+        edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
+        return true;
+    }
+    return false;
+}
+
+bool QSTextBox::onEditKeyRelease(QKeyEvent *event) {
+    if (!controlWindowEnabled_)
+        return true;
+    if (isTabKey(*event)) {
+        if (!interceptTabs_)
+            return false;
+        int16_t keyCode = vx::ui::vbKeyTab;
+        int16_t shift = tabShiftState(event->modifiers());
+        runKeyUp(keyCode, shift);
+        return keyCode != vx::ui::vbKeyTab;
+    }
+    int16_t keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*event));
+    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
+    runKeyUp(keyCode, shift);
+    return false;
+}
+
+void QSTextBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
+    // Auto-repeated key-downs find the flag still set.
+    if (keyHeld_)
+        repaintInvalidMarker();
+    else
+        keyHeld_ = true;
+
+    emit KeyDown(keyCode, shift);
+
+    // The control acts on the key as the host left it.
+    switch (keyCode) {
+    case vx::ui::vbKeyA:
+        if (shift == 2 && enableCtrlA_)
+            selectAll();
+        break;
+    case KeyF2:
+        if (enableF2_)
+            edit_->setCursorPosition(0);
+        break;
+    case vx::ui::vbKeyReturn:
+        if (enableReturn_)
+            controls::sendTabKeystroke(shift == 1);
+        break;
+    case vx::ui::vbKeyUp:
+        if (enableArrowUp_) {
+            controls::focusPreviousFrom(this, arrowUpToTabIndex_);
+            keyCode = 0;
+        }
+        break;
+    case vx::ui::vbKeyDown:
+        if (enableArrowDown_) {
+            controls::focusNextFrom(this, arrowDownToTabIndex_);
+            keyCode = 0;
+        }
+        break;
+    case vx::ui::vbKeyLeft:
+        if (enableArrowLeft_ && caretAtStart()) {
+            controls::focusPreviousFrom(this, arrowLeftToTabIndex_);
+            keyCode = 0;
+        }
+        break;
+    case vx::ui::vbKeyRight:
+        if (enableArrowRight_ && caretAtEnd()) {
+            controls::focusNextFrom(this, arrowRightToTabIndex_);
+            keyCode = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void QSTextBox::runKeyUp(int16_t &keyCode, int16_t &shift) {
+    keyHeld_ = false;
+    repaintInvalidMarker();
+    emit KeyUp(keyCode, shift);
+}
+
+void QSTextBox::runKeyPress(int16_t &keyAscii) {
+    constexpr int16_t CtrlA = 1, Backspace = 8, Return = 13, Escape = 27;
+    // Ctrl+A and Return are the control's own keys and never pass the filter.
+    if (keyAscii == CtrlA) {
+        if (enableCtrlA_)
+            keyAscii = 0; // the key-down selected the text
+    } else if (keyAscii == Return) {
+        if (enableReturn_)
+            keyAscii = 0; // the key-down sent the Tab
+    } else if (keyAscii == Escape) {
+        // Escape belongs to the form (close, cancel), which takes it before any control: no
+        // mask refuses it, so it goes on to the form.
+    } else if (keyAscii != 0 && keyAscii != Backspace) {
+        controls::KeystrokeRules rules;
+        rules.disabledKeys = disabledKeys_;
+        rules.inputMask = inputMask_;
+        rules.decimalSeparator = controls::decimalSeparator();
+        rules.thousandsSeparator = controls::thousandsSeparator();
+        const controls::TypingState state{edit_->text(), SelStart(), SelLength()};
+        const char16_t accepted =
+            controls::filterKeystroke(static_cast<char16_t>(keyAscii), state, rules);
+        if (accepted == 0)
+            QApplication::beep();
+        keyAscii = static_cast<int16_t>(accepted);
+    }
+    // The host sees refused characters as 0.
+    emit KeyPress(keyAscii);
+}
+
+void QSTextBox::selectAll() {
+    edit_->setSelection(0, static_cast<int>(edit_->text().size()));
+}
+
+bool QSTextBox::caretAtStart() const {
+    return SelStart() == 0;
+}
+
+bool QSTextBox::caretAtEnd() const {
+    const int32_t length = static_cast<int32_t>(edit_->text().size());
+    return SelStart() == length || (SelStart() == 0 && SelLength() == length);
+}
+
+// --- Mouse ----------------------------------------------------------------------------------
+
+void QSTextBox::onEditMouse(QMouseEvent *event) {
+    const int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
+    const float x = static_cast<float>(vx::ui::PixelsToTwips(event->position().x()));
+    const float y = static_cast<float>(vx::ui::PixelsToTwips(event->position().y()));
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit MouseDown(controls::mouseButtonMask(event->button()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit MouseUp(controls::mouseButtonMask(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton &&
+            edit_->rect().contains(event->position().toPoint()))
+            emit Click();
+        break;
+    case QEvent::MouseButtonDblClick:
+        emit DblClick();
+        break;
+    case QEvent::MouseMove:
+        emit MouseMove(controls::mouseButtonMask(event->buttons()), shift, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Focus arrival --------------------------------------------------------------------------
+
+QSTextBox::FocusDecision QSTextBox::decideFocusArrival(const QFocusEvent &event) const {
+    const controls::FocusArrival arrival = controls::focusArrival(event);
+    switch (focusBy_) {
+    case FocusByHotKey:
+        // Only an access key or a click may enter: focus that came by navigation goes on in
+        // the direction it travelled.
+        if (arrival.kind == controls::FocusArrivalKind::Navigation)
+            return arrival.backwards ? FocusDecision::PassPrevious : FocusDecision::PassNext;
+        return FocusDecision::Keep;
+    case FocusByTabKey:
+        if (arrival.kind == controls::FocusArrivalKind::AccessKey || arrival.altDown)
+            return FocusDecision::PassNext;
+        return FocusDecision::Keep;
+    default:
+        return FocusDecision::Keep;
+    }
+}
+
+controls::HookResponse QSTextBox::hookResponse(QObject *, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        return decideFocusArrival(*static_cast<QFocusEvent *>(event)) == FocusDecision::Keep
+                   ? controls::HookResponse::Preprocess
+                   : controls::HookResponse::Consume;
+    case QEvent::Paint:
+        return controls::HookResponse::Preprocess;
+    default:
+        return controls::HookResponse::Consume;
+    }
+}
+
+void QSTextBox::handleHookedEvent(QObject *, QEvent *event) {
+    if (event->type() == QEvent::Paint) {
+        paintInvalidMarker();
+        return;
+    }
+    if (event->type() != QEvent::FocusIn)
+        return;
+    const auto &focusEvent = *static_cast<QFocusEvent *>(event);
+    const FocusDecision decision = decideFocusArrival(focusEvent);
+    if (decision == FocusDecision::Keep) {
+        onEditGotFocus(focusEvent);
+        return;
+    }
+    const int n = static_cast<int>(controls::formControls(controls::formOf(this)).size());
+    if (n == 0)
+        return;
+    const int index = tabIndex();
+    if (decision == FocusDecision::PassNext)
+        controls::focusNextFrom(this, (index + 1) % n);
+    else
+        controls::focusPreviousFrom(this, index <= 0 ? n - 1 : index - 1);
+}
