@@ -41,18 +41,20 @@ constexpr float kDefaultSuperLoadSpanOver = 350.0f;
 constexpr float kDefaultSuperLoadMaxDeflection_mm = 20.0f;
 constexpr float kDefaultTotalLoadSpanOver = 250.0f;
 
-// A sum of terms, each brought to single precision before it is added, the sum itself held
-// in single precision.
+// A sum of terms, each brought to single precision before it is added. The adding itself is
+// done in double, like any other expression; only the finished sum is stored as a float, so a
+// partial sum is never rounded on the way.
 class SingleSum {
 public:
     SingleSum &operator+=(double term) {
-        value_ = Single(double(value_) + Single(term));
+        total_ += double(Single(term));
         return *this;
     }
-    float value() const { return value_; }
+    double total() const { return total_; }
+    float value() const { return Single(total_); }
 
 private:
-    float value_ = 0.0f;
+    double total_ = 0.0;
 };
 
 // The smaller of two values: the first only when strictly smaller, so equal values give the
@@ -261,7 +263,8 @@ void CompositeSectionProperties(int16_t &lc, float &I_cracked, float &I_uncracke
     area += double(Dt) * dp / 2.0 / ae;
     area += double(wr) * dp / ae;
     area += As;
-    const float xu = area.value() != 0.0f ? Single(double(first.value()) / area.value()) : 0.0f;
+    // One quotient of the two sums: neither is rounded on its own before the division.
+    const float xu = area.total() != 0.0 ? Single(first.total() / area.total()) : 0.0f;
 
     const double topArm = hc / 2.0 - xu;
     const double triangleArm = double(Ds) - yt - xu;

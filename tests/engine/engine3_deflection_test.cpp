@@ -70,6 +70,29 @@ TEST_F(DeflectionTest, EqualTroughWidthsMakeTheTroughConcreteARectangle) {
     EXPECT_TRUE(Near(Iu, 23628745.87));
 }
 
+TEST_F(DeflectionTest, SectionSumsAddSinglePrecisionTermsWithoutRoundingOnTheWay) {
+    // Slab 105 mm, ratio 7 (VX60 1.00): hc 45, d 75. Each term is a float; the sum of the
+    // terms is formed whole and rounded once, so these values are exact to the last bit.
+    //   uncracked axis: numerator 2025000/14 + 195000/7 + 1800000/7 + 112500 = 7590000/14,
+    //     denominator 72000/7 + 1500 = 82500/7, xu = 7590000 / 165000 = 46 exactly
+    //     (a float of each sum before dividing gives 46.0000038);
+    //   Iu terms at xu 46 as floats: 1084821.375 + 3550178.5 + 85714.2890625 + 154714.28125
+    //     + 1028571.4375 + 2883428.5 + 1261500 + 6000000 = 16048928.383 -> 16048928
+    //     (unrounded terms would give 16048928.571 -> 16048929);
+    //   cracked: a = 1000/14 -> 71.4285736, x = 30.551796; terms 339493.09375 + 1018479.3125
+    //     + 2963464.25 + 6000000 = 10321436.656 -> 10321437 (a sum rounded to a float after
+    //     every term gives 10321436).
+    deck::ModularRatio(7.0f);
+    deckout.Ds_curr = 105;
+    int16_t lc = 0;
+    float Icr = 0, Iu = 0;
+    CompositeSectionProperties(lc, Icr, Iu, comp_mod_ratio);
+    EXPECT_EQ(Iu, 16048928.0f);
+    EXPECT_EQ(Icr, 10321437.0f);
+    // (16048928 + 10321437) / 2 = 13185182.5 -> the float 13185182 (halfway, to even).
+    EXPECT_EQ(comp_I_avg, 13185182.0f);
+}
+
 TEST_F(DeflectionTest, CrackedNeutralAxisBelowTheToppingIsHeldAtTheTopping) {
     // Slab 80 mm: hc 20, d 50; x = (sqrt(1500^2 + 4*50*1500*50) - 1500)/100 = 26.53 > 20,
     // so x = 20: Icr = 1000*8000/120 + 1000*8000/40 + 1500*30^2 + 6e6 = 7616667.
