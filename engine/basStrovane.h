@@ -1,0 +1,17 @@
+#pragma once
+// Steel-fibre fire design: the effective fire load of the design and the fire check of a slab
+// reinforced with steel fibres alone, against the steel-fibre fire table. The effective load
+// itself, basStrovane::FireLoad (kN/m2), is kept with the engine's data.
+
+namespace basStrovane {
+
+// The uniform load that gives the design fire moment, less the slab's own weight, for the
+// input configuration. Resets the engine's results and overwrites the current configuration,
+// so a design run has to follow before results are read. Always returns 0.
+int ComputeFireLoad();
+
+// deckout.Mf = the effective span, deckout.Mfc = the steel-fibre fire table's span capacity
+// for the current configuration and basStrovane::FireLoad.
+void CheckFibreFire();
+
+} // namespace basStrovane

@@ -1,0 +1,96 @@
+#pragma once
+// The steel-fibre fire table: span capacities of slabs reinforced with steel fibres alone, by
+// profile, rating, deck gauge, concrete, slab depth and applied fire load, read once from
+// StrovaneFireTable.xml in the program folder.
+//
+// The file is read by a tag scanner, not a general XML reader: one data element per line
+// (<Depth>130</Depth>), tags without attributes, and a <Value> element closing each row with
+// the values most recently given for the eight other fields.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct StrovaneFireTableRow {
+    std::string Profile;
+    std::string FireRating; // one decimal, "1.0", "1.5"
+    std::string DeckGauge;
+    std::string FibreReference;
+    std::string FibreDosage;
+    std::string ConcreteType; // "N" / "L"
+    std::string Depth;
+    std::string Load;
+    std::string Value;
+};
+
+class StrovaneFireTable {
+public:
+    static constexpr const char *kFileName = "StrovaneFireTable.xml";
+    // The text that matches any row value where a lookup allows it.
+    static constexpr const char *kWildcard = "[IS MISSING]";
+
+    // An empty table.
+    StrovaneFireTable() = default;
+
+    // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
+    // and is not created: the program folder is never written. A file that cannot be read or
+    // that breaks the scanner's rules raises std::runtime_error, so the creation fails.
+    static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
+
+    // The table from the text of a file; std::runtime_error when the scanner's rules are broken.
+    static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text);
+
+    bool Used() const { return used_; }
+    void Used(bool used) { used_ = used; }
+
+    bool Applicable(const std::string &Profile, const std::string &FireRating,
+                    const std::string &DeckGauge, const std::string &FibreReference,
+                    const std::string &FibreDosage, const std::string &concreteType,
+                    const std::string &Depth, const std::string &Load,
+                    const std::string &Value = kWildcard) const;
+    std::string FibreReference(const std::string &Profile, const std::string &FireRating) const;
+    // Distinct dosages of the matching rows in order of first occurrence (item 0 is the
+    // first); empty when none.
+    std::vector<std::string> FibreDosages(const std::string &Profile,
+                                          const std::string &FireRating) const;
+    std::string FibreDosage(const std::string &Profile, const std::string &FireRating) const;
+    int32_t minimumSlabDepth(const std::string &Profile, const std::string &FireRating) const;
+    int32_t MaximumSlabDepth(const std::string &Profile, const std::string &FireRating) const;
+    int32_t MaximumFireRating(const std::string &Profile) const;
+    float EffectiveSpan(float Span, float SupportWidth) const;
+    // The span capacity, interpolated on load and depth, less 0.1 m; 0.0001 when the table
+    // brackets neither. Sets Used accordingly.
+    float SpanCapacity(const std::string &Profile, float FireRating,
+                       const std::string &concreteType, float DeckGauge, int Depth, float Load);
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // Row n, counting from 1.
+    const StrovaneFireTableRow &Row(int n) const;
+
+private:
+    struct Numbers {
+        double rating = 0;
+        double gauge = 0;
+        float load = 0;
+        float value = 0;
+        int32_t depth = 0;
+        std::string profile4; // the first four characters of the profile
+    };
+    bool Matches(const StrovaneFireTableRow &row, const std::string &Profile,
+                 const std::string &FireRating) const;
+
+    std::vector<StrovaneFireTableRow> rows_;
+    std::vector<Numbers> numbers_;
+    // Row indices in row order by the first four characters of the profile and the concrete
+    // type, so that the span lookup reads only its own profile's rows.
+    std::unordered_map<std::string, std::vector<std::size_t>> byProfileConcrete_;
+    bool used_ = false;
+};
+
+// The application's one steel-fibre fire table, created at start-up; null when its creation
+// failed.
+extern std::unique_ptr<StrovaneFireTable> g_objStrovaneFireTable;

@@ -1,0 +1,445 @@
+#include "model/clsFireTable.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/Diagnostics.h"
+#include "model/Loads.h"
+#include "model/ModelEnvironment.h"
+#include "model/PaIn.h"
+#include "model/Udl.h"
+#include "platform/VbText.h"
+
+std::unique_ptr<clsFireTable> g_objFireTable;
+
+namespace {
+
+std::string Mid(std::string_view s, std::size_t start1, std::size_t length) {
+    if (start1 < 1 || start1 > s.size())
+        return {};
+    return std::string(s.substr(start1 - 1, length));
+}
+
+// The two characters of the profile name that key the table: VX50 -> "50", VX146 -> "14".
+std::string ProfileCode(std::string_view profile) { return Mid(profile, 3, 2); }
+
+bool IsVX146(std::string_view profile) { return profile.substr(0, 4) == "VX14"; }
+
+// Text right-aligned in a field of n characters; a longer text keeps its first n characters,
+// as a right-aligned assignment into a fixed field does.
+std::string RightAligned(const std::string &text, std::size_t n) {
+    if (text.size() >= n)
+        return text.substr(0, n);
+    return std::string(n - text.size(), ' ') + text;
+}
+
+// Range of slab depths (mm) over which the tables were prepared, both limits included.
+struct DepthRange {
+    const char *profile;
+    int minutes;
+    int normalMin, normalMax;
+    int lightMin, lightMax;
+};
+constexpr DepthRange kDepthRanges[] = {
+    {"VX50", 60, 100, 250, 100, 250},   {"VX50", 90, 110, 250, 105, 250},
+    {"VX50", 120, 125, 250, 115, 250},  {"VX60", 60, 130, 250, 120, 250},
+    {"VX60", 90, 140, 250, 130, 250},   {"VX60", 120, 150, 250, 140, 250},
+    {"VX80", 60, 140, 250, 130, 250},   {"VX80", 90, 150, 250, 140, 250},
+    {"VX80", 120, 165, 250, 150, 250},  {"VX14", 30, 215, 305, 215, 305},
+    {"VX14", 60, 215, 305, 215, 305},   {"VX14", 90, 225, 305, 215, 305},
+    {"VX14", 120, 235, 305, 225, 305},
+};
+
+int KeyMinutes(float sngFireRate) { return vx::CIntHalfEven(double(sngFireRate) * 60.0); }
+
+void Trace(const std::string &line) { TraceLine(line); }
+
+} // namespace
+
+// ---- Loading -------------------------------------------------------------------------------
+
+std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &programFolder) {
+    const std::filesystem::path path = programFolder / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        auto table = std::make_unique<clsFireTable>();
+        table->missingWarning_ = "Unable to Access File: " + vx::Trim(path.string());
+        ShowCriticalMessage(table->missingWarning_, "Warning");
+        return table;
+    }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        throw std::runtime_error("Unable to read " + path.string());
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in)
+        throw std::runtime_error("Unable to read " + path.string());
+    return FromText(text);
+}
+
+std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
+    auto table = std::make_unique<clsFireTable>();
+    // One record per line. A file written with CR LF gives exactly the fixed-length records;
+    // reading by line also copes with a file whose line ends were changed to LF.
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t lf = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+        pos = lf == std::string_view::npos ? text.size() : lf + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::string record(line.substr(0, kRecordLength - 2));
+        record.resize(kRecordLength - 2, ' ');
+        record += "\r\n";
+
+        Row row;
+        row.record = record;
+        row.code = record.substr(0, 2);
+        row.concrete = record[2];
+        row.propping = record[3];
+        row.minutes = vx::Val(record.substr(4, 3));
+        row.location = record[7];
+        row.depth = vx::Val(record.substr(8, 3));
+        row.mesh = record.substr(11, 3);
+        row.load = static_cast<float>(vx::Val(record.substr(14, 4)));
+        row.span = static_cast<float>(vx::Val(record.substr(18, 5)));
+        table->rows_.push_back(std::move(row));
+    }
+    table->recCount_ = static_cast<int32_t>(table->rows_.size());
+    for (int32_t n = 1; n <= table->recCount_; ++n) {
+        const std::string &code = table->rows_[std::size_t(n - 1)].code;
+        if (code == "50" && table->first50_ == 0)
+            table->first50_ = n;
+        else if (code == "60" && table->first60_ == 0)
+            table->first60_ = n;
+        else if (code == "80" && table->first80_ == 0)
+            table->first80_ = n;
+        else if (code == "14" && table->first14_ == 0)
+            table->first14_ = n;
+    }
+    table->BuildIndex();
+    return table;
+}
+
+const std::string &clsFireTable::Record(int32_t n) const {
+    if (n < 1 || n > static_cast<int32_t>(rows_.size()))
+        throw std::out_of_range("clsFireTable::Record");
+    return rows_[std::size_t(n - 1)].record;
+}
+
+namespace {
+std::string IndexKey(const std::string &code, char concrete, char propping, double minutes,
+                     char location, const std::string &mesh) {
+    std::string k = code;
+    k += concrete;
+    k += propping;
+    k += location;
+    k += mesh;
+    k += '|';
+    k += vx::CStr(minutes);
+    return k;
+}
+} // namespace
+
+void clsFireTable::BuildIndex() {
+    index_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row &r = rows_[i];
+        index_[IndexKey(r.code, r.concrete, r.propping, r.minutes, r.location, r.mesh)]
+            .push_back(static_cast<int32_t>(i));
+    }
+}
+
+// A profile's block runs from its first record to the record before the next block's first
+// record. The bounds are taken from whichever block follows in the file, so a missing block or
+// blocks in another order never hand one profile's rows to another.
+std::pair<int32_t, int32_t> clsFireTable::BlockOf(const std::string &code) const {
+    int32_t first = 0;
+    if (code == "50")
+        first = first50_;
+    else if (code == "60")
+        first = first60_;
+    else if (code == "80")
+        first = first80_;
+    else if (code == "14")
+        first = first14_;
+    if (first <= 0)
+        return {1, 0};
+    int32_t last = recCount_;
+    for (int32_t other : {first50_, first60_, first80_, first14_})
+        if (other > first && other - 1 < last)
+            last = other - 1;
+    return {first, std::min<int32_t>(last, static_cast<int32_t>(rows_.size()))};
+}
+
+// ---- Keys ----------------------------------------------------------------------------------
+
+clsFireTable::Key clsFireTable::MakeKey(std::string_view strProfile, int intConcType,
+                                        int intNProps, float sngFireRate,
+                                        std::string_view strSpanLoc, std::string_view strMesh) {
+    Key key;
+    key.code = ProfileCode(strProfile);
+    const bool vx146 = key.code == "14";
+    key.concrete = intConcType != 0 ? 'L' : 'N';
+    key.propping = (!vx146 && intNProps == 0) ? 'U' : 'P';
+    key.minutes = KeyMinutes(sngFireRate);
+    key.location = std::string(strSpanLoc);
+    key.mesh = vx146 ? "000" : RightAligned(vx::Trim(Mid(strMesh, 2, std::string::npos)), 3);
+    return key;
+}
+
+const std::vector<int32_t> &clsFireTable::Candidates(const Key &key) const {
+    static const std::vector<int32_t> none;
+    // The span location is compared exactly as given; only one-character locations can match
+    // a record.
+    if (key.location.size() != 1)
+        return none;
+    auto it = index_.find(IndexKey(key.code, key.concrete, key.propping, key.minutes,
+                                   key.location[0], key.mesh));
+    return it == index_.end() ? none : it->second;
+}
+
+// ---- Lookups -------------------------------------------------------------------------------
+
+float clsFireTable::CapacityAboveKey(const Key &key, int depth, float &load, bool &exact) const {
+    exact = false;
+    const auto [lo, hi] = BlockOf(key.code);
+    for (int32_t i : Candidates(key)) {
+        if (i + 1 < lo || i + 1 > hi)
+            continue;
+        const Row &r = rows_[std::size_t(i)];
+        if (r.depth != depth || !(r.load >= load))
+            continue;
+        exact = std::fabs(double(r.load) - double(load)) < 0.0001;
+        load = r.load;
+        return r.span;
+    }
+    return -1.0f;
+}
+
+float clsFireTable::CapacityBelowKey(const Key &key, int depth, float &load) const {
+    const auto [lo, hi] = BlockOf(key.code);
+    const auto &rows = Candidates(key);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const int32_t i = *it;
+        if (i + 1 < lo || i + 1 > hi)
+            continue;
+        const Row &r = rows_[std::size_t(i)];
+        if (r.depth != depth || !(r.load <= load))
+            continue;
+        load = r.load;
+        return r.span;
+    }
+    return -1.0f;
+}
+
+float clsFireTable::CapacityInterKey(const Key &key, int depth) const {
+    float p = UltAppLoad();
+    if (p < 1.5f)
+        p = 1.5f;
+    float pa = p;
+    bool exact = false;
+    const float above = CapacityAboveKey(key, depth, pa, exact);
+    if (exact || above == -1.0f)
+        return above;
+    float pb = p;
+    const float below = CapacityBelowKey(key, depth, pb);
+    if (below == -1.0f)
+        return -1.0f;
+    // pa lies at least 0.0001 above p and pb at or below it, so the divisor is never zero.
+    return static_cast<float>(double(below) + (double(above) - double(below)) *
+                                                  (double(p) - double(pb)) /
+                                                  (double(pa) - double(pb)));
+}
+
+void clsFireTable::FindTableDepths(const Key &key, int intInpDs, int &below, int &above) const {
+    below = 0;
+    above = 999;
+    const auto [lo, hi] = BlockOf(key.code);
+    for (int32_t i : Candidates(key)) {
+        if (i + 1 < lo || i + 1 > hi)
+            continue;
+        const double d = rows_[std::size_t(i)].depth;
+        if (d <= intInpDs && d > below)
+            below = static_cast<int>(d);
+        if (d >= intInpDs && d < above)
+            above = static_cast<int>(d);
+    }
+}
+
+float clsFireTable::CapacityForMesh(const Key &key, int intInpDs) const {
+    int below = 0, above = 999;
+    FindTableDepths(key, intInpDs, below, above);
+    if (below == above)
+        return CapacityInterKey(key, intInpDs);
+    const float c1 = CapacityInterKey(key, below);
+    const float c2 = CapacityInterKey(key, above);
+    if (c1 == -1.0f || c2 == -1.0f)
+        return -1.0f;
+    return static_cast<float>(double(c1) + (double(c2) - double(c1)) *
+                                               double(intInpDs - below) /
+                                               double(above - below));
+}
+
+float clsFireTable::CapacityInter(std::string_view strProfile, int intConcType, int intNProps,
+                                  float sngFireRate, std::string_view strSpanLoc, int intInpDs,
+                                  std::string_view strMesh) const {
+    return CapacityInterKey(
+        MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, strMesh), intInpDs);
+}
+
+float clsFireTable::CapacityAbove(std::string_view strProfile, int intConcType, int intNProps,
+                                  float sngFireRate, std::string_view strSpanLoc, int intInpDs,
+                                  std::string_view strMesh, float &sngUltAppLoad,
+                                  bool &blnExactMatch) const {
+    return CapacityAboveKey(
+        MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, strMesh), intInpDs,
+        sngUltAppLoad, blnExactMatch);
+}
+
+float clsFireTable::CapacityBelow(std::string_view strProfile, int intConcType, int intNProps,
+                                  float sngFireRate, std::string_view strSpanLoc, int intInpDs,
+                                  std::string_view strMesh, float &sngUltAppLoad) const {
+    return CapacityBelowKey(
+        MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, strMesh), intInpDs,
+        sngUltAppLoad);
+}
+
+float clsFireTable::Capacity(std::string_view strCycle, std::string_view strProfile,
+                             int intConcType, int intNProps, float sngFireRate,
+                             std::string_view strSpanLoc, int intInpDs,
+                             std::string_view strMesh) {
+    Key key = MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, strMesh);
+
+    if (key.code == "14") {
+        const float result = CapacityForMesh(key, intInpDs);
+        used_ = result != -1.0f;
+        return result;
+    }
+    if (strCycle != "Y") {
+        const float result = CapacityForMesh(key, intInpDs);
+        if (result != -1.0f)
+            used_ = true;
+        return result;
+    }
+
+    // Step the mesh until the tabulated span reaches the design span. Only the mesh becomes the
+    // design's: its slab depth stays the one its checks reached, never the input depth the
+    // table was read at.
+    std::string mesh(strMesh);
+    for (;;) {
+        key = MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, mesh);
+        const float result = CapacityForMesh(key, intInpDs);
+        if (result != -1.0f && deck::qs_inp_span() <= result) {
+            basVxDsn::deckout.mesh_curr = mesh;
+            used_ = true;
+            return result;
+        }
+        if (mesh == "A142")
+            mesh = "A193";
+        else if (mesh == "A193")
+            mesh = "A252";
+        else
+            return result;
+    }
+}
+
+bool clsFireTable::TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,
+                                       int &lowest, int &highest) {
+    const std::string profile4(strProfile.substr(0, 4));
+    for (const DepthRange &r : kDepthRanges) {
+        if (profile4 != r.profile || minutes != r.minutes)
+            continue;
+        lowest = intConcType == 0 ? r.normalMin : r.lightMin;
+        highest = intConcType == 0 ? r.normalMax : r.lightMax;
+        return true;
+    }
+    return false;
+}
+
+// ---- Applicability and the applied load ----------------------------------------------------
+
+float clsFireTable::UltAppLoad() const {
+    const float factor = loads::FireLoadFactor();
+    const float uniform = static_cast<float>(double(loads::DeadLoad()) + UDL::Partitions() +
+                                             UDL::Permanent() + double(factor) * UDL::Temporary());
+    double partial = 0.0;
+    for (int16_t n = 1; n <= PaIn::NumLoads(); ++n)
+        partial = partial + (PaIn::DeadLoad(n) + PaIn::SuperLoadPerm(n) +
+                             double(factor) * PaIn::SuperLoadTemp(n));
+    const float result = static_cast<float>(partial + double(uniform));
+    if (Diagnostics()) {
+        Trace("");
+        Trace("QS: FIRE_UDL_APPLIED = " + vx::CStr(uniform) + " FIRE_PA_APPLIED = " +
+              vx::CStr(partial) + " FIRE_APPLIED = " + vx::CStr(result));
+    }
+    return result;
+}
+
+bool clsFireTable::Applicable(int intSpanType, float sngFireRate, std::string_view strMesh,
+                              std::string_view strNBars, std::string_view strProfile,
+                              int intConcType, int intInpDs) const {
+    const bool vx146 = IsVX146(strProfile);
+    auto passed = [](const char *what) {
+        if (Diagnostics()) {
+            Trace("");
+            Trace(std::string("QS: Fire Table Lookup Applicable Check - Passed ") + what);
+        }
+    };
+
+    if (!(vx146 || intSpanType == 2))
+        return false;
+    passed("Span Type");
+
+    const int minutes = KeyMinutes(sngFireRate);
+    if (!(minutes == 60 || minutes == 90 || minutes == 120 || (vx146 && minutes == 30)))
+        return false;
+    passed("Fire Rate");
+
+    if (!(strMesh == "A142" || strMesh == "A193" || strMesh == "A252" ||
+          (vx146 && strMesh == "A393")))
+        return false;
+    passed("Mesh");
+
+    if (!(vx146 || strNBars == "M" || strNBars == "0"))
+        return false;
+    passed("No of Bars");
+
+    const float tol = 0.0001f;
+    const float span = deck::qs_inp_span();
+    const float width = deck::SlabWidth();
+    for (int16_t n = 1; n <= PaIn::NumLoads(); ++n) {
+        const float dx = static_cast<float>(double(PaIn::DimAlongSpan(n)) - double(span));
+        const float dy = static_cast<float>(double(PaIn::DimAcrossSpan(n)) - double(width));
+        if (!(std::fabs(PaIn::XStart(n)) <= tol && std::fabs(PaIn::YStart(n)) <= tol &&
+              std::fabs(dx) <= tol && std::fabs(dy) <= tol))
+            return false;
+    }
+    passed("Partial Area Loads Check");
+
+    const float applied = UltAppLoad();
+    if (applied > (vx146 ? 14.0f : 12.0f)) {
+        if (Diagnostics()) {
+            Trace("");
+            Trace("QS: Fire Table Lookup Applicable Check - Failed FIRE_APPLIED = " +
+                  vx::CStr(applied));
+        }
+        return false;
+    }
+
+    int lo = 0, hi = 0;
+    if (TabulatedDepthRange(strProfile, minutes, intConcType, lo, hi) && intInpDs >= lo &&
+        intInpDs <= hi)
+        return true;
+    if (Diagnostics()) {
+        Trace("");
+        Trace("QS: Fire Table Lookup Applicable Check - Failed Slab Depth = " +
+              std::to_string(intInpDs));
+    }
+    return false;
+}
