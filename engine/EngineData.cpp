@@ -1,6 +1,18 @@
 #include "engine/EngineData.h"
 
+#include "model/ModuleFields.h"
+
 namespace basVxDsn {
+
+namespace {
+
+void ClearDistributionTables() {
+    for (PaTable *t : {&pa_tdm, &pa_tsm, &pa_tpm, &pa_ttm, &pa_tds, &pa_tss, &pa_tds_a, &pa_tss_a,
+                       &pa_tds_b, &pa_tss_b})
+        t->Clear();
+}
+
+} // namespace
 
 DeckRan DeckRan::FromRecord(const DeckProfileRecord &r) {
     DeckRan d;
@@ -59,9 +71,7 @@ void ResetResults() {
     deckout.check_failed = "N";
     runrpt = 0;
     // A later design with fewer partial loads must not show entries of loads it no longer has.
-    for (PaTable *t : {&pa_tdm, &pa_tsm, &pa_tpm, &pa_ttm, &pa_tds, &pa_tss, &pa_tds_a, &pa_tss_a,
-                       &pa_tds_b, &pa_tss_b})
-        t->Clear();
+    ClearDistributionTables();
 }
 
 void ResetEngineDataToStart() {
@@ -91,9 +101,7 @@ void ResetEngineDataToStart() {
     Pa = {};
     pa_widths = {};
     pa_zero_perimeter = {};
-    for (PaTable *t : {&pa_tdm, &pa_tsm, &pa_tpm, &pa_ttm, &pa_tds, &pa_tss, &pa_tds_a, &pa_tss_a,
-                       &pa_tds_b, &pa_tss_b})
-        t->Clear();
+    ClearDistributionTables();
     wload = {};
     wlen = {};
     wstart = {};
@@ -136,50 +144,32 @@ void ResetEngineDataToStart() {
 namespace modVxw {
 
 namespace {
-std::string failure_text;
-std::string result_text;
-float sb_width_from = 0;
-float sb_width_to = 0;
-float vs_width_from = 0;
-float vs_width_to = 0;
+struct Fields {
+    std::string FailureText;
+    std::string ResultText;
+    float SBEffectiveWidthFrom = 0;
+    float SBEffectiveWidthTo = 0;
+    float VSEffectiveWidthFrom = 0;
+    float VSEffectiveWidthTo = 0;
+};
+Fields f;
 } // namespace
 
 std::string FailureText() {
-    return failure_text;
+    return f.FailureText;
 }
 void FailureText(const std::string &text) {
-    failure_text = text;
+    f.FailureText = text;
 }
 std::string ResultText() {
-    return result_text;
+    return f.ResultText;
 }
 void ResultText(const std::string &text) {
-    result_text = text;
+    f.ResultText = text;
 }
-
-float SBEffectiveWidthFrom() {
-    return sb_width_from;
-}
-void SBEffectiveWidthFrom(float m) {
-    sb_width_from = m;
-}
-float SBEffectiveWidthTo() {
-    return sb_width_to;
-}
-void SBEffectiveWidthTo(float m) {
-    sb_width_to = m;
-}
-float VSEffectiveWidthFrom() {
-    return vs_width_from;
-}
-void VSEffectiveWidthFrom(float m) {
-    vs_width_from = m;
-}
-float VSEffectiveWidthTo() {
-    return vs_width_to;
-}
-void VSEffectiveWidthTo(float m) {
-    vs_width_to = m;
-}
+VX_VALUE_FIELD(float, SBEffectiveWidthFrom)
+VX_VALUE_FIELD(float, SBEffectiveWidthTo)
+VX_VALUE_FIELD(float, VSEffectiveWidthFrom)
+VX_VALUE_FIELD(float, VSEffectiveWidthTo)
 
 } // namespace modVxw

@@ -49,12 +49,7 @@ void ResetCompositeOnlyInputs() {
         PaIn::Concentrated(n, "");
     }
     PaIn::NumLoads(0);
-    fire::Mesh("Min");
-    fire::BarsPerTrough("0");
-    fire::BarDiameter(6);
-    fire::BarCentres(0);
-    fire::BarHeight(0);
-    fire::BarYield(460);
+    ResetFireReinforcement();
 }
 
 void ResetFireReinforcement() {

@@ -25,7 +25,8 @@ void SetDefaultToWizardTrue();
 void SetDefaultToWizardFalse();
 
 // The application settings file and its section (named after the program title). The
-// application object installs its own; until then the per-user VXDesign.INI, section VXDesign.
+// application object installs its own; until then the per-user VXDesign.INI, section
+// "Velantrix Design Software".
 void SetApplicationIniSource(std::function<std::filesystem::path()> path, std::string section);
 
 // Opens the minimum-depth file of the reference data folder for a new design document: reads

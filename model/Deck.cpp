@@ -1,9 +1,9 @@
 #include "model/Deck.h"
 
 #include "model/Diagnostics.h"
-#include "model/FixedText.h"
-#include "model/NumberText.h"
+#include "model/ModuleFields.h"
 #include "model/Profile.h"
+#include "platform/VbText.h"
 
 namespace deck {
 
@@ -47,21 +47,6 @@ Fields f;
 
 } // namespace
 
-#define VX_VALUE_FIELD(Type, Name)                                                                 \
-    Type Name() {                                                                                  \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(Type value) {                                                                        \
-        f.Name = value;                                                                            \
-    }
-#define VX_TEXT_FIELD(Name, Length)                                                                \
-    std::string Name() {                                                                           \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(const std::string &value) {                                                          \
-        f.Name = FitText(value, Length);                                                           \
-    }
-
 std::string qs_profile() {
     return f.qs_profile;
 }
@@ -104,9 +89,6 @@ VX_VALUE_FIELD(float, TotalLoadSpanOver)
 VX_VALUE_FIELD(float, StrovaneReductionFactor)
 VX_VALUE_FIELD(int16_t, ModifyDesignDefaults)
 
-#undef VX_VALUE_FIELD
-#undef VX_TEXT_FIELD
-
 void Reset(const ProfileCollection &profiles) {
     // Assigned directly, not through the accessors, so a reset writes no trace.
     f.ProfileType = FitText("", 1);
@@ -141,7 +123,7 @@ void Reset(const ProfileCollection &profiles) {
     // Every new design starts on the fourth record of the profile data file.
     const Profile &fourth = profiles.Item(4);
     f.qs_profile = FitText(fourth.Profile, 9);
-    f.Gauge = FitText(ShortestSingleText(fourth.Gauge), 4);
+    f.Gauge = FitText(vx::CStr(fourth.Gauge), 4);
 }
 
 } // namespace deck

@@ -1,6 +1,6 @@
 #include "model/Fire.h"
 
-#include "model/FixedText.h"
+#include "model/ModuleFields.h"
 
 namespace fire {
 
@@ -16,20 +16,6 @@ struct Fields {
 Fields f;
 } // namespace
 
-#define VX_VALUE_FIELD(Type, Name)                                                                 \
-    Type Name() {                                                                                  \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(Type value) {                                                                        \
-        f.Name = value;                                                                            \
-    }
-#define VX_TEXT_FIELD(Name, Length)                                                                \
-    std::string Name() {                                                                           \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(const std::string &value) {                                                          \
-        f.Name = FitText(value, Length);                                                           \
-    }
 VX_VALUE_FIELD(int32_t, ReinforcementType)
 VX_VALUE_FIELD(int16_t, FibreDosage)
 VX_TEXT_FIELD(SpanLocation, 1)
@@ -39,8 +25,6 @@ VX_VALUE_FIELD(int16_t, BarCentres)
 VX_VALUE_FIELD(int16_t, BarHeight)
 VX_VALUE_FIELD(int16_t, BarDiameter)
 VX_VALUE_FIELD(int16_t, BarYield)
-#undef VX_VALUE_FIELD
-#undef VX_TEXT_FIELD
 
 void Reset() {
     f.ReinforcementType = 0;

@@ -7,25 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/VbText.h"
+
 inline std::string FitText(std::string_view text, std::size_t n) {
-    std::string out;
-    std::size_t chars = 0;
-    std::size_t i = 0;
-    while (i < text.size() && chars < n) {
-        std::size_t len = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            len = 4;
-        else if (lead >= 0xE0)
-            len = 3;
-        else if (lead >= 0xC0)
-            len = 2;
-        if (i + len > text.size())
-            len = text.size() - i;
-        out.append(text.substr(i, len));
-        i += len;
-        ++chars;
-    }
-    out.append(n - chars, ' ');
+    std::string out = vx::Utf8Left(text, n);
+    out.append(n - vx::Utf8Length(out), ' ');
     return out;
 }

@@ -1,5 +1,7 @@
 #include "model/Loads.h"
 
+#include "model/ModuleFields.h"
+
 namespace loads {
 
 namespace {
@@ -11,21 +13,13 @@ struct Fields {
 Fields f;
 } // namespace
 
-#define VX_VALUE_FIELD(Name)                                                                       \
-    float Name() {                                                                                 \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(float value) {                                                                       \
-        f.Name = value;                                                                            \
-    }
-VX_VALUE_FIELD(DeadLoad)
-VX_VALUE_FIELD(SuperLoad)
-VX_VALUE_FIELD(ConstructionLoad)
-VX_VALUE_FIELD(DeadLoadFactor)
-VX_VALUE_FIELD(SuperLoadFactor)
-VX_VALUE_FIELD(ConstructionLoadFactor)
-VX_VALUE_FIELD(FireLoadFactor)
-#undef VX_VALUE_FIELD
+VX_VALUE_FIELD(float, DeadLoad)
+VX_VALUE_FIELD(float, SuperLoad)
+VX_VALUE_FIELD(float, ConstructionLoad)
+VX_VALUE_FIELD(float, DeadLoadFactor)
+VX_VALUE_FIELD(float, SuperLoadFactor)
+VX_VALUE_FIELD(float, ConstructionLoadFactor)
+VX_VALUE_FIELD(float, FireLoadFactor)
 
 void Reset() {
     f = Fields{};

@@ -25,21 +25,20 @@ void WriteIndex(const fs::path &path, const std::string &contents) {
     std::random_device rd;
     const fs::path temp =
         path.parent_path() / (path.filename().string() + "." + std::to_string(rd()) + ".new");
+    bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << contents;
         out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw vxerr::RuntimeError(75, "Module2", "Path/File access error: " + path.string());
-        }
+        written = static_cast<bool>(out);
     }
     std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
+    if (written)
+        fs::rename(temp, path, ec);
+    if (!written || ec) {
         fs::remove(temp, ec);
-        throw vxerr::RuntimeError(75, "Module2", "Path/File access error: " + path.string());
+        throw vxerr::RuntimeError(vx::VbErrorCode::PathFileAccess, "Module2",
+                                  "Path/File access error: " + path.string());
     }
 }
 

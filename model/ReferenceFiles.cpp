@@ -7,6 +7,11 @@
 
 namespace {
 
+// The procedure that reads each file, named as the source of its errors.
+template <typename R> constexpr const char *kReader = nullptr;
+template <> constexpr const char *kReader<DeckProfileRecord> = "Module2";
+template <> constexpr const char *kReader<MinDepthRecord> = "basWizard";
+
 std::vector<unsigned char> ReadWholeFile(const std::filesystem::path &path, const char *source) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
@@ -21,46 +26,31 @@ std::vector<unsigned char> ReadWholeFile(const std::filesystem::path &path, cons
     return bytes;
 }
 
-template <typename Record> std::vector<Record> DecodeAll(const std::vector<unsigned char> &bytes) {
-    std::vector<Record> records;
-    const std::size_t count = bytes.size() / Record::kRecordSize;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        records.push_back(Record::Decode(bytes.data() + i * Record::kRecordSize));
-    return records;
-}
-
 } // namespace
 
-std::shared_ptr<const ProfileDataFile> ProfileDataFile::Open(const std::filesystem::path &path) {
-    return FromRecords(DecodeAll<DeckProfileRecord>(ReadWholeFile(path, "Module2")));
+template <typename R>
+std::shared_ptr<const RecordFile<R>> RecordFile<R>::Open(const std::filesystem::path &path) {
+    const std::vector<unsigned char> bytes = ReadWholeFile(path, kReader<R>);
+    std::vector<R> records;
+    const std::size_t count = bytes.size() / R::kRecordSize;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(R::Decode(bytes.data() + i * R::kRecordSize));
+    return FromRecords(std::move(records));
 }
 
-std::shared_ptr<const ProfileDataFile>
-ProfileDataFile::FromRecords(std::vector<DeckProfileRecord> records) {
-    auto file = std::make_shared<ProfileDataFile>();
+template <typename R>
+std::shared_ptr<const RecordFile<R>> RecordFile<R>::FromRecords(std::vector<R> records) {
+    auto file = std::make_shared<RecordFile>();
     file->records_ = std::move(records);
     return file;
 }
 
-const DeckProfileRecord &ProfileDataFile::Record(int n) const {
+template <typename R> const R &RecordFile<R>::Record(int n) const {
     if (n < 1 || n > RecordCount())
-        throw vxerr::BadRecordNumber("Module2");
+        throw vxerr::BadRecordNumber(kReader<R>);
     return records_[static_cast<std::size_t>(n - 1)];
 }
 
-std::shared_ptr<const MinDepthFile> MinDepthFile::Open(const std::filesystem::path &path) {
-    return FromRecords(DecodeAll<MinDepthRecord>(ReadWholeFile(path, "basWizard")));
-}
-
-std::shared_ptr<const MinDepthFile> MinDepthFile::FromRecords(std::vector<MinDepthRecord> records) {
-    auto file = std::make_shared<MinDepthFile>();
-    file->records_ = std::move(records);
-    return file;
-}
-
-const MinDepthRecord &MinDepthFile::Record(int n) const {
-    if (n < 1 || n > RecordCount())
-        throw vxerr::BadRecordNumber("basWizard");
-    return records_[static_cast<std::size_t>(n - 1)];
-}
+template class RecordFile<DeckProfileRecord>;
+template class RecordFile<MinDepthRecord>;

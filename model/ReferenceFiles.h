@@ -10,30 +10,20 @@
 #include "model/DeckProfileRecord.h"
 #include "model/MinDepthRecord.h"
 
-class ProfileDataFile {
+template <typename R> class RecordFile {
 public:
     // Reads the whole file. A missing or unreadable file raises vxerr::FileNotFound; trailing
     // bytes that do not make a whole record are ignored.
-    static std::shared_ptr<const ProfileDataFile> Open(const std::filesystem::path &path);
-    static std::shared_ptr<const ProfileDataFile>
-    FromRecords(std::vector<DeckProfileRecord> records);
+    static std::shared_ptr<const RecordFile> Open(const std::filesystem::path &path);
+    static std::shared_ptr<const RecordFile> FromRecords(std::vector<R> records);
 
     int RecordCount() const { return static_cast<int>(records_.size()); }
     // Record n, counting from 1; vxerr::BadRecordNumber when there is no such record.
-    const DeckProfileRecord &Record(int n) const;
+    const R &Record(int n) const;
 
 private:
-    std::vector<DeckProfileRecord> records_;
+    std::vector<R> records_;
 };
 
-class MinDepthFile {
-public:
-    static std::shared_ptr<const MinDepthFile> Open(const std::filesystem::path &path);
-    static std::shared_ptr<const MinDepthFile> FromRecords(std::vector<MinDepthRecord> records);
-
-    int RecordCount() const { return static_cast<int>(records_.size()); }
-    const MinDepthRecord &Record(int n) const;
-
-private:
-    std::vector<MinDepthRecord> records_;
-};
+using ProfileDataFile = RecordFile<DeckProfileRecord>;
+using MinDepthFile = RecordFile<MinDepthRecord>;

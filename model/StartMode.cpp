@@ -9,6 +9,9 @@ namespace basWizard {
 
 namespace {
 
+// The settings live in the program's own section, named after its title.
+constexpr const char *kProgramTitle = "Velantrix Design Software";
+
 struct IniSource {
     std::function<fs::path()> path;
     std::string section;
@@ -26,7 +29,7 @@ fs::path IniPath() {
 
 std::string IniSection() {
     const auto &source = Ini();
-    return source.section.empty() ? std::string("VXDesign") : source.section;
+    return source.section.empty() ? std::string(kProgramTitle) : source.section;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/Udl.h"
 
+#include "model/ModuleFields.h"
+
 namespace UDL {
 
 namespace {
@@ -9,20 +11,12 @@ struct Fields {
 Fields f;
 } // namespace
 
-#define VX_VALUE_FIELD(Name)                                                                       \
-    float Name() {                                                                                 \
-        return f.Name;                                                                             \
-    }                                                                                              \
-    void Name(float value) {                                                                       \
-        f.Name = value;                                                                            \
-    }
-VX_VALUE_FIELD(Finishes)
-VX_VALUE_FIELD(Services)
-VX_VALUE_FIELD(Ceilings)
-VX_VALUE_FIELD(Permanent)
-VX_VALUE_FIELD(Temporary)
-VX_VALUE_FIELD(Partitions)
-#undef VX_VALUE_FIELD
+VX_VALUE_FIELD(float, Finishes)
+VX_VALUE_FIELD(float, Services)
+VX_VALUE_FIELD(float, Ceilings)
+VX_VALUE_FIELD(float, Permanent)
+VX_VALUE_FIELD(float, Temporary)
+VX_VALUE_FIELD(float, Partitions)
 
 void Reset() {
     f = Fields{};

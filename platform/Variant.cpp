@@ -16,12 +16,18 @@ const char *DefaultMessage(VbErrorCode code) {
         return "Invalid procedure call or argument";
     case VbErrorCode::Overflow:
         return "Overflow";
+    case VbErrorCode::SubscriptOutOfRange:
+        return "Subscript out of range";
     case VbErrorCode::DivisionByZero:
         return "Division by zero";
     case VbErrorCode::TypeMismatch:
         return "Type mismatch";
     case VbErrorCode::BadFileName:
         return "Bad file name or number";
+    case VbErrorCode::FileNotFound:
+        return "File not found";
+    case VbErrorCode::BadRecordNumber:
+        return "Bad record number";
     case VbErrorCode::PathFileAccess:
         return "Path/File access error";
     case VbErrorCode::ObjectNotSet:

@@ -22,9 +22,12 @@ namespace vx {
 enum class VbErrorCode : int {
     InvalidProcedureCall = 5,
     Overflow = 6,
+    SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
     BadFileName = 52,
+    FileNotFound = 53,
+    BadRecordNumber = 63,
     PathFileAccess = 75,
     ObjectNotSet = 91,
     InvalidUseOfNull = 94,

@@ -8,6 +8,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
+#include "model/ReferenceFiles.h"
 #include "model/VbErrors.h"
 #include "model_fixtures.h"
 #include "test_env.h"
@@ -161,6 +162,42 @@ TEST_F(Profiles, AMissingFileRaisesAFileError) {
     ProfileCollection profiles;
     EXPECT_THROW(Module2::LoadProfiles(profiles), vxerr::FileNotFound);
     EXPECT_FALSE(fs::exists(dir / "DECKPROP.BIN")); // never created
+}
+
+TEST_F(Profiles, FileAndRecordErrorsCarryTheRunTimeNumbers) {
+    // A missing file is the run time's "File not found" (53); a record number outside the file
+    // is its "Bad record number" (63).
+    ProfileCollection profiles;
+    try {
+        Module2::LoadProfiles(profiles);
+        FAIL() << "a missing profile data file must be refused";
+    } catch (const vx::VbError &e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+    const auto file = ProfileDataFile::FromRecords(TwoProfiles());
+    for (int n : {0, 6}) {
+        try {
+            file->Record(n);
+            FAIL() << "record " << n;
+        } catch (const vx::VbError &e) {
+            EXPECT_EQ(e.number(), 63);
+            EXPECT_STREQ(e.what(), "Bad record number");
+        }
+    }
+}
+
+TEST(ProfileShape, TrapezoidalOnlyWhenTheTroughsAreWiderAtTheTop) {
+    // "T" when the total trough width at the top exceeds that at the bottom, else "R".
+    struct Case {
+        float top, bottom;
+        const char *shape;
+    };
+    for (const Case &c : {Case{600, 400, "T"}, Case{400, 600, "R"}, Case{500, 500, "R"}}) {
+        DeckProfileRecord r;
+        r.TotalTroughWidTopPerM = c.top;
+        r.TotalTroughWidBotPerM = c.bottom;
+        EXPECT_EQ(r.ShapeCode(), c.shape) << c.top << " / " << c.bottom;
+    }
 }
 
 TEST_F(Profiles, ALookupWithoutAnIndexRaisesAFileError) {

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "model/BasWizard.h"
 #include "model/Diagnostics.h"
+#include "model/ModelEnvironment.h"
 #include "model_fixtures.h"
 #include "platform/ProfileStrings.h"
 #include "test_env.h"
@@ -34,6 +35,18 @@ TEST_F(StartMode, SettersWriteTrueOrFalseAndTheTextComesBackAsStored) {
     // Callers compare exactly with "True": a hand-edited "true" is returned as it is.
     vx::WritePrivateProfileString("VXDesign", "DefaultToWizard", "true", ini);
     EXPECT_EQ(basWizard::DefaultToWizard(), "true");
+}
+
+TEST(StartModeDefaults, ProgramTitleSectionOfThePerUserSettingsFile) {
+    // Before the application installs its settings file the start mode is kept in the
+    // program's own file, VXDesign.INI, in the section named after the program title.
+    basWizard::SetApplicationIniSource({}, "");
+    const auto ini = PerUserDataFolder() / "VXDesign.INI";
+    std::filesystem::remove(ini);
+    basWizard::SetDefaultToWizardFalse();
+    EXPECT_EQ(modeltest::ReadText(ini), "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+    EXPECT_EQ(basWizard::DefaultToWizard(), "False");
+    std::filesystem::remove(ini);
 }
 
 TEST(DesignTrace, GoesToTheProgramLogWhenNoOtherSinkIsSet) {
