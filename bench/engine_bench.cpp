@@ -1,0 +1,166 @@
+// Time of one whole design run (profile record, design, verdict) on the shipped reference data,
+// over a fixed set of designs that between them take every route of the engine. Run it from a
+// release build:
+//     build/release/bin/engine_bench --benchmark_repetitions=10
+// "time" is per design; "items_per_second" is designs per second on one core.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/DesignRun.h"
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/DesignDocumentData.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/ModelEnvironment.h"
+#include "model/PaIn.h"
+#include "model/Profile.h"
+#include "model/StrovaneFireTable.h"
+#include "model/Udl.h"
+#include "model/clsFireTable.h"
+#include "platform/Folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Common(const char *profile, const char *gauge, float span_m, int depth_mm) {
+    deck::CompositeDesign("Y");
+    deck::AnalysisAndDesign("Y");
+    deck::qs_profile(profile);
+    deck::Gauge(gauge);
+    deck::qs_inp_span(span_m);
+    deck::NumberOfSpans(1);
+    deck::UnequalSpans("N");
+    deck::NumberOfProps(0);
+    deck::SupportWidth(0);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(static_cast<int16_t>(depth_mm));
+    deck::MaxSlabDepth(static_cast<int16_t>(depth_mm + 60));
+    deck::qs_fire_rate(0.0f);
+    deck::ConcreteType(0);
+    deck::ConcreteGrade(30.0f);
+    deck::qs_wc_wet(2400);
+    deck::qs_wc_dry(2350);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+    loads::ConstructionLoad(1.5f);
+    UDL::Finishes(0.5f);
+    UDL::Ceilings(0.5f);
+    UDL::Temporary(2.5f);
+    UDL::Partitions(1.0f);
+    UDL::Permanent(0.0f);
+    fire::ReinforcementType(0);
+    fire::Mesh("Min");
+    fire::BarsPerTrough("0");
+    fire::SpanLocation("E");
+    PaIn::NumLoads(0);
+}
+
+void PartialLoad(int16_t n, int16_t type, double dead, double perm, double temp, float x, float y,
+                 float along, float across, const char *concentrated) {
+    PaIn::LoadType(n, type);
+    PaIn::DeadLoad(n, dead);
+    PaIn::SuperLoadPerm(n, perm);
+    PaIn::SuperLoadTemp(n, temp);
+    PaIn::XStart(n, x);
+    PaIn::YStart(n, y);
+    PaIn::DimAlongSpan(n, along);
+    PaIn::DimAcrossSpan(n, across);
+    PaIn::Concentrated(n, concentrated);
+}
+
+const std::vector<std::function<void()>> &Designs() {
+    static const std::vector<std::function<void()>> designs = {
+        // Office floor, one span.
+        [] { Common("VX60", "0.90", 3.0f, 130); },
+        // Two spans over one prop, an hour's fire with the minimum mesh.
+        [] {
+            Common("VX80", "0.90", 3.6f, 140);
+            deck::NumberOfSpans(2);
+            deck::NumberOfProps(1);
+            deck::qs_fire_rate(1.0f);
+        },
+        // Area, line and concentrated loads, half an hour's fire.
+        [] {
+            Common("VX60", "1.00", 3.2f, 140);
+            deck::qs_fire_rate(0.5f);
+            PaIn::NumLoads(3);
+            PartialLoad(1, 0, 2.0, 1.0, 1.0, 0.8f, 0.5f, 1.0f, 1.0f, "N");
+            PartialLoad(2, 1, 8.0, 2.0, 0.0, 1.5f, 0.0f, 0.1f, 3.0f, "N");
+            PartialLoad(3, 2, 400.0, 200.0, 0.0, 1.4f, 1.4f, 0.1f, 0.1f, "Y");
+        },
+        // An hour and a half, the design choosing the bars.
+        [] {
+            Common("VX80", "1.00", 3.4f, 150);
+            deck::qs_fire_rate(1.5f);
+            fire::BarsPerTrough("M");
+            fire::BarDiameter(12);
+            fire::BarHeight(30);
+        },
+        // Steel fibres alone.
+        [] {
+            Common("VX60", "0.90", 3.0f, 140);
+            deck::qs_fire_rate(1.0f);
+            fire::ReinforcementType(1);
+        },
+        // Deep deck on one long span.
+        [] {
+            Common("VX146", "1.00", 5.4f, 250);
+            deck::qs_fire_rate(1.0f);
+        },
+        // Permanent shuttering.
+        [] {
+            Common("VX50", "0.90", 2.4f, 130);
+            deck::CompositeDesign("N");
+        },
+        // Analysis only of a slab that fails.
+        [] {
+            Common("VX60", "0.90", 3.8f, 130);
+            deck::AnalysisAndDesign("N");
+        },
+    };
+    return designs;
+}
+
+void BM_DesignRun(benchmark::State &state) {
+    const auto &designs = Designs();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        designs[i]();
+        design_run::RunDesign();
+        benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
+        i = (i + 1) % designs.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DesignRun)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // The design document writes its profile index into the per-user folder; keep the
+    // benchmark's away from the user's own.
+    const fs::path scratch = fs::temp_directory_path() / "vx_engine_bench";
+    fs::create_directories(scratch);
+    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+
+    SetReferenceDataFolder(vx::ProgramFolder());
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
+    g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

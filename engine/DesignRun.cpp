@@ -1,0 +1,75 @@
+#include "engine/DesignRun.h"
+
+#include "engine/DesignProcedure.h"
+#include "engine/DesignVerdict.h"
+#include "engine/EngineData.h"
+#include "engine/FireMoment.h"
+#include "engine/NumericRules.h"
+#include "model/BasWizard.h"
+#include "model/Deck.h"
+#include "model/StrovaneFireTable.h"
+#include "model/VbErrors.h"
+#include "platform/VbText.h"
+
+namespace design_run {
+
+using namespace basVxDsn;
+
+namespace {
+
+void ClearFireTablesUsed() {
+    EngineDesignSteps().FireTable.SetUsed(false);
+    if (g_objStrovaneFireTable)
+        g_objStrovaneFireTable->Used(false);
+}
+
+} // namespace
+
+void UseEnteredProfile() {
+    if (!profile_file)
+        throw vxerr::DataFileError("basVxDsn", "No profile data has been loaded.");
+    const std::string name = deck::qs_profile();
+
+    // The profile's position; a later match replaces an earlier one, as the forms look it up.
+    int16_t profile = 0;
+    for (int16_t i = 1; i <= 5; ++i)
+        if (profile_list(i).str() == name)
+            profile = i;
+    if (profile == 0)
+        throw vxerr::DataFileError("basVxDsn",
+                                   "There is No Data for the Input Profile and Gauge! (" +
+                                       vx::Trim(name) + ")");
+    profile_idx(1) = profile;
+
+    // The profile's gauges as its records list them, lightest first.
+    gauge_list = {};
+    int16_t position = 0;
+    for (int n = 1; n <= profile_file->RecordCount() && position < 8; ++n) {
+        const DeckProfileRecord &r = profile_file->Record(n);
+        if (r.ProfileName.str() == name)
+            gauge_list(++position) = r.Gauge;
+    }
+
+    LoadProfileRecord(deck::Gauge());
+    deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
+}
+
+void RunDesign() {
+    UseEnteredProfile();
+    // The temperatures of the fire capacities and the insulation depth belong to the rating,
+    // shape and concrete of this design.
+    if (deck::CompositeDesign() == "Y") {
+        if (deck::qs_fire_rate() > 0.0f)
+            deckout.min_depth = ToInteger(basWizard::MinimumDepthForFire());
+        // The largest bars that fit the trough bound the fire design's search for bars. The
+        // forms refuse bars that do not fit before they run a design, so the answer is not
+        // needed here.
+        basWizard::CheckBarsFitTrough();
+    }
+    ClearFireTablesUsed();
+    Design();
+    design_done = "Y";
+    Module3::DesignVerdict(1);
+}
+
+} // namespace design_run

@@ -1,0 +1,18 @@
+#pragma once
+// One design run as the expert form and the wizard make it once every input is in the data
+// model: the engine's profile tables and record for the entered profile and gauge, the minimum
+// depth for fire, the fire tables' Used flags cleared, the design, design_done and the verdict.
+// The results are then in deckout and the verdict texts of modVxw.
+
+namespace design_run {
+
+// Makes the entered profile and gauge (deck.qs_profile, deck.Gauge) the engine's current ones:
+// gauge_list holds the profile's gauges in file order, profile_idx(1) its position in
+// profile_list, deckran the record of the entered gauge, and deck.ProfileType its shape.
+// Raises vxerr::DataFileError when the profile data has no record for them.
+void UseEnteredProfile();
+
+// The whole run. Errors of the steps reach the caller, as the forms expect.
+void RunDesign();
+
+} // namespace design_run

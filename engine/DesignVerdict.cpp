@@ -1,0 +1,126 @@
+#include "engine/DesignVerdict.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/EngineData.h"
+#include "engine/NumericRules.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+namespace Module3 {
+
+using basVxDsn::deckout;
+
+namespace {
+
+// Fire is judged by its own ratio only above half an hour; below, the minimum mesh and the
+// insulation depth cover it.
+constexpr float kFireRatioRating_h = 0.5f;
+
+std::string RatioText(float ratio) {
+    return vx::Format(ratio, "0.000");
+}
+
+} // namespace
+
+float VerdictRatio(float design, float capacity) {
+    if (!std::isfinite(design) || !std::isfinite(capacity))
+        return kNoCapacityRatio;
+    return CheckRatio(design, capacity);
+}
+
+float ConstructionRatio() {
+    const bool byDeflection = deckout.cons_ratio_mode != "N";
+    const float demand = byDeflection ? deckout.d : deckout.ConStageEffSpan;
+    const float capacity = byDeflection ? deckout.allow_d : deckout.Llim;
+    // The construction stage gives no capacity only when it could not check the deck at all
+    // (no effective span, no deflection limit, no section); such a deck is not shown to carry
+    // the wet concrete, even where the effective span itself came out as 0.
+    if (!(capacity > 0.0f))
+        return kNoCapacityRatio;
+    return VerdictRatio(demand, capacity);
+}
+
+CheckRatios CurrentCheckRatios() {
+    CheckRatios r;
+    r.construction = ConstructionRatio();
+    r.moment = VerdictRatio(deckout.Mu, deckout.Mc);
+    r.shear_bond = VerdictRatio(deckout.sb_design_shear, deckout.sb_total_capacity);
+    r.vertical_shear = VerdictRatio(deckout.vs_design_shear, deckout.vs_capacity);
+    r.punching = deckout.punch_capacity > 0.0f
+                     ? VerdictRatio(deckout.punch_design, deckout.punch_capacity)
+                     : 0.0f;
+    r.super_load_deflection = VerdictRatio(
+        deckout.sl_use_ratio != 0 ? deckout.sl_span_depth : deckout.sl_defl, deckout.sl_allow);
+    r.total_load_deflection = VerdictRatio(
+        deckout.tl_use_ratio != 0 ? deckout.tl_span_depth : deckout.tl_defl, deckout.tl_allow);
+    r.fire_counted = deck::qs_fire_rate() > kFireRatioRating_h;
+    if (r.fire_counted)
+        r.fire = VerdictRatio(deckout.Mf, deckout.Mfc);
+    return r;
+}
+
+void DesignVerdict(int16_t /*unused*/) {
+    if (basVxDsn::design_done != "Y")
+        return;
+    const CheckRatios r = CurrentCheckRatios();
+    const float Rc = r.construction;
+
+    if (deck::CompositeDesign() == "N") {
+        // Permanent shuttering: the deck alone, judged by the construction stage.
+        if (Rc > kFailureRatio) {
+            deckout.crit_check = 1;
+            const float bending = VerdictRatio(deckout.ConStageEffSpan, deckout.Lmom);
+            const float deflection = deckout.cons_defl_mode != 0
+                                         ? VerdictRatio(deckout.d, deckout.allow_d)
+                                         : VerdictRatio(deckout.ConStageEffSpan, deckout.Ldef);
+            modVxw::ResultText("Failed Design");
+            modVxw::FailureText("Bending Ratio   = " + RatioText(bending) + ", " +
+                                "Deflection Ratio = " + RatioText(deflection));
+        } else {
+            deckout.crit_check = 0;
+            modVxw::ResultText("Passed Design");
+            modVxw::FailureText("Critical Ratio = " + RatioText(Rc));
+        }
+        return;
+    }
+
+    // Composite design: the largest ratio, the earlier check keeping a tie.
+    deckout.crit_ratio = 0;
+    if (r.moment > 0.0f) {
+        deckout.crit_ratio = r.moment;
+        deckout.crit_check = 2;
+    }
+    const auto consider = [](float ratio, int16_t check) {
+        if (ratio > deckout.crit_ratio) {
+            deckout.crit_ratio = ratio;
+            deckout.crit_check = check;
+        }
+    };
+    consider(r.shear_bond, 3);
+    consider(r.vertical_shear, 4);
+    consider(r.punching, 5);
+    consider(r.super_load_deflection, 6);
+    consider(r.total_load_deflection, 7);
+    if (r.fire_counted)
+        consider(r.fire, 8);
+    const bool compositeFailed = deckout.crit_ratio > kFailureRatio;
+    consider(Rc, 1);
+
+    if (deckout.crit_ratio > kFailureRatio) {
+        const bool constructionFailed = Rc > kFailureRatio;
+        modVxw::ResultText("");
+        if (constructionFailed && compositeFailed)
+            modVxw::FailureText("Failed Construction Stage, Failed Composite Stage");
+        else if (constructionFailed)
+            modVxw::FailureText("Failed Construction Stage");
+        else
+            modVxw::FailureText("Failed Composite Stage");
+    } else {
+        modVxw::ResultText("Passed Design");
+        modVxw::FailureText("Critical Ratio = " + RatioText(deckout.crit_ratio));
+    }
+}
+
+} // namespace Module3

@@ -1,0 +1,42 @@
+#pragma once
+// The verdict of a design run: the ratio of design value to capacity of every check, the
+// largest of them and its check, and the two texts the results form, the wizard and the
+// reports show. A design fails when its critical ratio exceeds 1.001.
+//
+// A check with no capacity and something to carry has the ratio 999.999 (it fails plainly); a
+// value that is not a finite number counts the same, so a broken check can never pass.
+
+#include <cstdint>
+
+namespace Module3 {
+
+// The failure threshold: a ratio equal to it passes.
+inline constexpr float kFailureRatio = 1.001f;
+
+// Turns deckout into the verdict: deckout.crit_ratio (composite designs), deckout.crit_check,
+// modVxw.ResultText and modVxw.FailureText. Does nothing while design_done is not "Y". The
+// argument is what the forms pass (1); it has no effect.
+void DesignVerdict(int16_t unused = 1);
+
+// The ratios the verdict works with, from deckout as it stands.
+struct CheckRatios {
+    float construction = 0; // 1
+    float moment = 0;       // 2
+    float shear_bond = 0;   // 3
+    float vertical_shear = 0;
+    float punching = 0; // 0 when no punching check ran
+    float super_load_deflection = 0;
+    float total_load_deflection = 0;
+    float fire = 0;            // counted only when fire_counted
+    bool fire_counted = false; // fire rating above half an hour
+};
+CheckRatios CurrentCheckRatios();
+
+// The construction-stage ratio: deflection over its limit ("Y" ratio mode) or effective span
+// over span capacity. A stage that produced no capacity has failed, whatever its span.
+float ConstructionRatio();
+
+// Design value over capacity as the verdict counts it.
+float VerdictRatio(float design, float capacity);
+
+} // namespace Module3
