@@ -1,0 +1,262 @@
+// The auto-completion with its limit to the list, and the keys the control acts on itself: the
+// down arrow, Return, Delete and Backspace, and Tab for the host; the events of the
+// constituents.
+#include "QSComboBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "ComboConstituent.h"
+#include "FormNavigation.h"
+#include "KeyRouting.h"
+#include "TextRules.h"
+#include "VbKeys.h"
+
+namespace {
+
+// Keys that act on a shown list: moving in it, choosing from it, closing it. Every other key
+// goes on typing into the edit of the drop-down combo while its list is shown.
+bool actsOnShownList(const QKeyEvent &event) {
+    if (event.modifiers() & Qt::AltModifier)
+        return true;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// --- Completion -----------------------------------------------------------------------------
+
+// Completes a candidate text from the list: the first item that begins with it is chosen and
+// its untyped tail selected, so that typing goes on over it. Under LimitToList a candidate
+// that begins no item is cut back until one matches. Answers false when it gave up (no match,
+// no limit): the key then takes its normal course.
+bool QSComboBox::complete(QString candidate, int16_t &key) {
+    int index = prefixSearch(candidate);
+    if (index < 0) {
+        if (!limitToList_)
+            return false;
+        while (index < 0 && !candidate.isEmpty()) {
+            candidate.chop(1);
+            if (!candidate.isEmpty())
+                index = prefixSearch(candidate);
+        }
+        if (candidate.isEmpty())
+            index = active_->count() > 0 ? 0 : -1;
+    }
+    selectItem(index);
+    if (QLineEdit *edit = active_->lineEdit()) {
+        const int typed = static_cast<int>(candidate.size());
+        edit->setSelection(typed, static_cast<int>(edit->text().size()) - typed);
+    }
+    key = 0;
+    return true;
+}
+
+// --- Keyboard -------------------------------------------------------------------------------
+
+bool QSComboBox::onKeyPress(ComboConstituent *constituent, QKeyEvent *event) {
+    if (controls::isTabKey(*event)) {
+        // Without interception Tab is the form's alone; with it the host may keep the focus
+        // here by clearing the key code.
+        if (!interceptTabs_)
+            return false;
+        int16_t keyCode = vx::ui::vbKeyTab;
+        int16_t shift = controls::tabShiftState(event->modifiers());
+        runKeyDown(keyCode, shift);
+        return keyCode != vx::ui::vbKeyTab;
+    }
+
+    const int originalCode = vx::ui::VbKeyCode(*event);
+    int16_t keyCode = static_cast<int16_t>(originalCode);
+    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
+    runKeyDown(keyCode, shift);
+    if (active_ != constituent)
+        return true; // the host switched the style inside its handler
+
+    // Delete edits on its key-down and types no character.
+    int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
+                           ? int16_t{0}
+                           : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
+    if (keyAscii == 0)
+        return keyCode == 0; // a cleared key code stops the constituent's own handling
+    const int16_t typed = keyAscii;
+    runKeyPress(keyAscii);
+    if (keyAscii == 0 || active_ != constituent)
+        return true;
+    if (keyAscii != typed) {
+        // The filter or the host changed the character: that one goes in.
+        deliverCharacter(constituent, *event, static_cast<char16_t>(keyAscii));
+        return true;
+    }
+    return false;
+}
+
+void QSComboBox::deliverCharacter(ComboConstituent *constituent, const QKeyEvent &original,
+                                  char16_t character) {
+    QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown,
+                      original.modifiers() & ~(Qt::ControlModifier | Qt::AltModifier),
+                      QString(QChar(character)));
+    forwardingKey_ = true;
+    QCoreApplication::sendEvent(constituent, &changed);
+    forwardingKey_ = false;
+}
+
+bool QSComboBox::onKeyRelease(QKeyEvent *event) {
+    // Only the key coming up raises KeyUp, not each repetition of a held key.
+    if (event->isAutoRepeat())
+        return false;
+    if (controls::isTabKey(*event)) {
+        if (!interceptTabs_)
+            return false;
+        int16_t keyCode = vx::ui::vbKeyTab;
+        int16_t shift = controls::tabShiftState(event->modifiers());
+        emit KeyUp(keyCode, shift);
+        return keyCode != vx::ui::vbKeyTab;
+    }
+    int16_t keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*event));
+    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
+    emit KeyUp(keyCode, shift);
+    return false;
+}
+
+void QSComboBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
+    // The down arrow opens a closed list instead of choosing the next item.
+    if (keyCode == vx::ui::vbKeyDown && !active_->listVisible() && !active_->locked()) {
+        DropDownVisible(true);
+        keyCode = 0;
+    }
+
+    emit KeyDown(keyCode, shift);
+
+    // The control acts on the key as the host left it.
+    switch (keyCode) {
+    case vx::ui::vbKeyReturn:
+        if (enableReturn_)
+            controls::sendTabKeystroke(shift == 1);
+        break;
+    case vx::ui::vbKeyDelete:
+        if (isDropdownCombo() && !active_->locked()) {
+            // The text without the selection and without the character after it; the list
+            // completes it whether or not AutoComplete is on.
+            const QString text = Text();
+            const int start = SelStart();
+            const int length = SelLength();
+            complete(text.left(start) + text.mid(start + length + 1), keyCode);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+char16_t QSComboBox::filterCharacter(char16_t c) const {
+    controls::KeystrokeRules rules;
+    rules.disabledKeys = disabledKeys_;
+    rules.inputMask = inputMask_;
+    rules.decimalSeparator = controls::decimalSeparator();
+    rules.thousandsSeparator = controls::thousandsSeparator();
+    rules.maxLength = maxLength_;
+    const controls::TypingState state{Text(), SelStart(), SelLength()};
+    return controls::filterKeystroke(c, state, rules);
+}
+
+void QSComboBox::runKeyPress(int16_t &keyAscii) {
+    constexpr int16_t Backspace = 8, Return = 13, Escape = 27;
+    bool hasCandidate = false;
+    QString candidate;
+
+    if (keyAscii == Return) {
+        if (enableReturn_)
+            keyAscii = 0; // the key-down sent the Tab
+    } else if (keyAscii == Escape) {
+        // Escape belongs to the form (cancel, close), which takes it before any control: no
+        // mask refuses it and nothing is completed, so it goes on to the form.
+    } else if (keyAscii != 0 && isDropdownCombo()) {
+        // The selection counts as not typed: with auto-completion it is the suggestion.
+        const QString text = Text();
+        const int start = SelStart();
+        const int length = SelLength();
+        hasCandidate = true;
+        if (keyAscii == Backspace) {
+            candidate = text.left(qMax(start - 1, 0)) + text.mid(start + length);
+        } else {
+            const char16_t accepted = filterCharacter(static_cast<char16_t>(keyAscii));
+            if (accepted == 0) {
+                QApplication::beep();
+                keyAscii = 0;
+                candidate = text.left(start);
+            } else {
+                keyAscii = static_cast<int16_t>(accepted);
+                candidate = text.left(start) + QChar(accepted) + text.mid(start + length);
+            }
+        }
+    }
+    // In the drop-down list the list does its own selection by key.
+
+    // A locked text is not completed either.
+    if (hasCandidate && autoComplete_ && !active_->locked())
+        complete(candidate, keyAscii); // when it gives up the key goes on unchanged
+    // The host sees refused and completed characters as 0.
+    emit KeyPress(keyAscii);
+}
+
+// --- Events of the constituents -------------------------------------------------------------
+
+bool QSComboBox::eventFilter(QObject *watched, QEvent *event) {
+    auto *constituent = qobject_cast<ComboConstituent *>(watched);
+    if (!constituent && watched == combo_->view()) {
+        // The shown list of the drop-down combo has the keyboard; the text goes on being
+        // typed in the edit, through the same key logic.
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!isKey || combo_ != active_ || actsOnShownList(*static_cast<QKeyEvent *>(event)))
+            return false;
+        const std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(combo_, copy.get());
+        return true;
+    }
+    if (!constituent) {
+        // The edit of the drop-down combo: only its double clicks are of interest.
+        if (event->type() == QEvent::MouseButtonDblClick && combo_ == active_ &&
+            watched == combo_->lineEdit() && !switching_)
+            emit DblClick();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (constituent != active_ || forwardingKey_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return onKeyPress(constituent, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        return onKeyRelease(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+        if (!switching_)
+            onGotFocus(*static_cast<QFocusEvent *>(event));
+        return false;
+    case QEvent::FocusOut:
+        if (!switching_)
+            onLostFocus(*static_cast<QFocusEvent *>(event));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        emit DblClick();
+        return false;
+    default:
+        return false;
+    }
+}
