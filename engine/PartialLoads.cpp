@@ -181,38 +181,41 @@ void PartialLoadReactions(int16_t &cond_flag) {
             // there is no lever to share it between the supports: it adds nothing.
             const float aL = Single(PaIn::XStart(lcl) + PaIn::DimAlongSpan(lcl) / 2.0);
             const float bR = Single(double(L) - aL);
-            const double leftShare = L > 0.0f ? double(bR) / L : 0.0;
-            const double rightShare = L > 0.0f ? double(aL) / L : 0.0;
+            // load x lever / span, in that order of operations
+            const auto share = [L](double w, float lever) {
+                return L > 0.0f ? w * lever / L : 0.0;
+            };
             switch (cond_flag) {
             case kCondMoment:
-                pa.mom_l = Single(pa.mom_l + (gs * pa_tsm(strip, load) + gd * pa_tdm(strip, load)) *
-                                                 leftShare);
+                pa.mom_l = Single(pa.mom_l +
+                                  share(gs * pa_tsm(strip, load) + gd * pa_tdm(strip, load), bR));
                 design_trace::Line(" PA load lcl ", lcl,
                                    " left moment reaction mom_l(lc) = ", pa.mom_l);
                 break;
             case kCondVerticalShear: {
                 const double w = gs * pa_tss(strip, load) + gd * pa_tds(strip, load);
-                pa.shr_l = Single(pa.shr_l + w * leftShare);
-                pa.shr_r = Single(pa.shr_r + w * rightShare);
+                pa.shr_l = Single(pa.shr_l + share(w, bR));
+                pa.shr_r = Single(pa.shr_r + share(w, aL));
                 design_trace::Line(" PA load lcl ", lcl, " shear reaction shr_l(lc) = ", pa.shr_l,
                                    "   shr_r(lc) = ", pa.shr_r);
                 break;
             }
             case kCondShearBond:
-                pa.sdef_l = Single(pa.sdef_l + double(pa_tsm(strip, load)) * leftShare);
+                pa.sdef_l = Single(pa.sdef_l + share(pa_tsm(strip, load), bR));
                 design_trace::Line(" PA load lcl ", lcl,
                                    " super load reaction sdef_l(lc) = ", pa.sdef_l);
                 break;
             case kCondTotalLoadDeflection:
                 pa.tdef_l = Single(pa.tdef_l +
-                                   (double(pa_tsm(strip, load)) + pa_tdm(strip, load)) * leftShare);
+                                   share(double(pa_tsm(strip, load)) + pa_tdm(strip, load), bR));
                 design_trace::Line(" PA load lcl ", lcl,
                                    " total load reaction tdef_l(lc) = ", pa.tdef_l);
                 break;
             default:
-                pa.fire_l = Single(pa.fire_l + (double(pa_tpm(strip, load)) + pa_tdm(strip, load) +
-                                                gf * pa_ttm(strip, load)) *
-                                                   leftShare);
+                pa.fire_l =
+                    Single(pa.fire_l + share(double(pa_tpm(strip, load)) + pa_tdm(strip, load) +
+                                                 gf * pa_ttm(strip, load),
+                                             bR));
                 break;
             }
         }

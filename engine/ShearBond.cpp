@@ -114,21 +114,23 @@ ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, flo
     ShearBondResistance r;
     const double Ds = deckout.Ds_curr;
     deckout.dp_eff = Single(Ds - deckran.na_height);
+    // Only a shear span of exactly nothing is left out: it has no finite mr share.
     const double spanShare =
-        Lv > 0.0f ? double(deckran.mr) * areaUsed / (double(Lv) * 1000000.0) : 0.0;
-    const double bond = double(deckran.kr) * std::sqrt(strengthUsed > 0.0f ? strengthUsed : 0.0f);
+        Lv != 0.0f ? double(deckran.mr) * areaUsed / (double(Lv) * 1000000.0) : 0.0;
+    const double bond =
+        double(deckran.kr) * std::sqrt(strengthUsed > 0.0f ? double(strengthUsed) : 0.0);
     r.Vs = Single((spanShare + bond) * deckout.dp_eff * b / 1.25);
 
     if (Single(deck::EndAnchorsPerMetre()) > 0.0f) {
-        double Pd = 0.0;
+        // Design strength of one anchor, held before and after the lightweight reduction.
+        float pd = 0.0f;
         const int32_t reinforcement = fire::ReinforcementType();
         if (reinforcement == 0)
-            Pd = 0.4 * deck::EndAnchorStrength();
+            pd = Single(0.4 * deck::EndAnchorStrength());
         else if (reinforcement == 1)
-            Pd = 0.4 * deck::EndAnchorStrength() * deck::StrovaneReductionFactor();
+            pd = Single(0.4 * deck::EndAnchorStrength() * deck::StrovaneReductionFactor());
         if (deck::ConcreteType() == 1)
-            Pd *= 0.9;
-        const float pd = Single(Pd);
+            pd = Single(pd * 0.9);
 
         const float fcu = deck::ConcreteGrade();
         const float Ft = Single(double(deckran.yield) * 0.93 * deckran.area * b);
@@ -136,9 +138,9 @@ ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, flo
         const float x = blockDivisor > 0.0 ? Single(Ft / blockDivisor) : 0.0f;
         const float D_max = Single(Smaller(Single(Ds - deckran.dp), Single(0.45 * deckout.dp_eff)));
         const float Dc = Single(Smaller(x, D_max));
-        r.Va = Lv > 0.0f ? Single(double(deck::EndAnchorsPerMetre()) * b * pd *
-                                  (deckout.dp_eff - Dc / 2.0) / (double(Lv) * 1000.0))
-                         : 0.0f;
+        r.Va = Lv != 0.0f ? Single(double(deck::EndAnchorsPerMetre()) * b * pd *
+                                   (deckout.dp_eff - Dc / 2.0) / (double(Lv) * 1000.0))
+                          : 0.0f;
         r.Ve = Single(0.5 * r.Va);
         if (Single(0.5 * r.Vs) < r.Ve)
             r.Ve = Single(0.5 * r.Vs);
@@ -212,7 +214,7 @@ void ShearBondCapacity() {
             const float A = ShearArea(lc, RL, Wudl, x0, gd, gs);
             // Without any end reaction the strip has no shear and so no shear span.
             const double reactions = double(RR) + RL;
-            const float Lv = reactions > 0.0 ? Single(2.0 * A / reactions) : 0.0f;
+            const float Lv = reactions != 0.0 ? Single(2.0 * A / reactions) : 0.0f;
 
             const ShearBondResistance r = ShearBondResistanceOf(Lv, b, areaUsed, strengthUsed);
             const auto perMetre = [b](float v) { return b > 0.0f ? Single(double(v) / b) : 0.0f; };

@@ -26,8 +26,8 @@ struct ShearBondResistance {
 // current deck and grade, but no more than 1.1 times the values of the profile's tests.
 void ShearBondTestLimits(float &areaUsed, float &strengthUsed);
 
-// Sets deckout.dp_eff. A shear span that is not positive gives the bond no share from mr (and
-// the anchors none): the resistance then rests on kr alone.
+// Sets deckout.dp_eff. A shear span of nothing gives the bond no share from mr (and the
+// anchors none): the resistance then rests on kr alone.
 ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, float strengthUsed);
 
 } // namespace basVxDsn

@@ -169,6 +169,19 @@ TEST_F(PartialLoads, StripReactionsByCheckCode) {
     EXPECT_NEAR(Pa(1).shr_l, 11.8f * 3 / 4, kTol);
 }
 
+TEST_F(PartialLoads, ReactionIsLoadTimesLeverOverSpan) {
+    // 9 kN of dead load on strip 1, centred 2.5 m from the left support of a 5.5 m span:
+    // mom_l = (1.4 x 9) x 3 / 5.5 = 6.8727273 kN, formed as load x lever, then / span. Taking
+    // lever / span first lands one step of single precision lower (6.8727269).
+    deck::qs_inp_span(5.5f);
+    AreaLoad(1, 2.0f, 1.0f, 4.5f, 1.0f, 0.0);
+    PaIn::NumLoads(1);
+    pa_tdm(StripOf{1}, LoadOf{1}) = 9.0f;
+    Reactions(kCondMoment);
+    EXPECT_EQ(Pa(1).mom_l, static_cast<float>(double(loads::DeadLoadFactor()) * 9.0 * 3.0 / 5.5));
+    EXPECT_NEAR(Pa(1).mom_l, 6.8727273f, 1e-6f);
+}
+
 TEST_F(PartialLoads, NoSpanAndNoWidthGiveFiniteValues) {
     // Degenerate inputs the forms do not let through must still give numbers, not NaN.
     AreaLoad(1, 0.0f, 0.0f, 0.0f, 0.0f, 5.0);

@@ -168,6 +168,49 @@ TEST_F(ShearBond, NoShearSpanLeavesTheBondToKrAlone) {
     EXPECT_EQ(r.Vs_tot, r.Vs);
 }
 
+TEST_F(ShearBond, ANegativeShearSpanKeepsTheFormula) {
+    // Only a span of exactly nothing is left out; any other span goes through the formula, so
+    // a negative one lowers the resistance instead of raising it to the kr share alone.
+    // Lv = -1 m: Vs = (-0.2095797 + 0.1095445) x 80 = -8.002816 kN/m;
+    // Va = 2 x 40 x (100 - 36.16667 / 2) / -1000 = -6.553333; Ve = Va / 2 = -3.276667, and
+    // half of Vs (-4.001408) is less than that, so Ve = -4.001408; Vs_tot = -12.004224.
+    deck::EndAnchorsPerMetre(2.0f);
+    float A = 0, f = 0;
+    ShearBondTestLimits(A, f);
+    const ShearBondResistance r = ShearBondResistanceOf(-1.0f, 1.0f, A, f);
+    EXPECT_NEAR(r.Vs, -8.002816f, 1e-4f);
+    EXPECT_NEAR(r.Va, -6.553333f, 1e-4f);
+    EXPECT_NEAR(r.Ve, -4.001408f, 1e-4f);
+    EXPECT_NEAR(r.Vs_tot, -12.004224f, 1e-4f);
+}
+
+TEST_F(ShearBond, ResistanceIsWorkedInDoubleAndHeldAtEachNamedValue) {
+    // The root of f' is part of the double expression for Vs (a root taken in single precision
+    // moves the last digit, for example at f' = 24 and Lv = 1 m). The anchor strength Pd is held
+    // once after 0.4 x strength x reduction and again after the lightweight factor 0.9.
+    deck::ConcreteGrade(24.0f); // VX60: f' = 24, below 1.1 x 39
+    deck::EndAnchorsPerMetre(2.0f);
+    deck::EndAnchorStrength(50.0f);
+    fire::ReinforcementType(1);
+    deck::StrovaneReductionFactor(0.55f);
+    deck::ConcreteType(1);
+    float A = 0, f = 0;
+    ShearBondTestLimits(A, f);
+    ASSERT_EQ(f, 24.0f);
+    const ShearBondResistance r = ShearBondResistanceOf(1.0f, 1.0f, A, f);
+
+    // Vs = (mr A' / (Lv 10^6) + kr sqrt f') dp_eff b / 1.25, dp_eff = 130 - 30 = 100 mm.
+    const float Vs = static_cast<float>((150.0 * A / 1.0e6 + double(0.02f) * std::sqrt(24.0)) *
+                                        100.0 * 1.0 / 1.25);
+    EXPECT_EQ(r.Vs, Vs);
+    // Ft = 350 x 0.93 x 1500 = 488250 N; x = 488250 / (24 x 450) = 45.2083 mm above
+    // D_max = min(130 - 60, 0.45 x 100) = 45 mm, so Dc = 45.
+    const float Pd = static_cast<float>(static_cast<float>(0.4 * 50.0 * double(0.55f)) * 0.9);
+    const float Va = static_cast<float>(2.0 * 1.0 * Pd * (100.0 - 45.0 / 2.0) / (1.0 * 1000.0));
+    EXPECT_EQ(r.Va, Va);
+    EXPECT_EQ(r.Ve, static_cast<float>(0.5 * Va));
+}
+
 TEST_F(ShearBond, UnknownProfileFailsEveryConfiguration) {
     deck::qs_profile("AB99");
     deck::AnalysisAndDesign("N");
