@@ -1,14 +1,13 @@
 // The engine's own steps as the design procedure calls them, with the application's mesh fire
 // table. Without a mesh fire table (its creation failed at start-up) no table result applies.
-//
-// PENDING CHECKS: punching shear and the two deflection checks are still being written; until
-// they land they are placeholders that leave the results as ResetResults left them.
 
+#include "engine/CompositeDeflection.h"
 #include "engine/ConstructionStage.h"
 #include "engine/DesignProcedure.h"
 #include "engine/FireInsulation.h"
 #include "engine/FireMoment.h"
 #include "engine/MinimumMesh.h"
+#include "engine/PunchingShear.h"
 #include "engine/ShearBond.h"
 #include "engine/SlabLoads.h"
 #include "engine/UltimateMoment.h"
@@ -20,18 +19,16 @@ namespace basVxDsn {
 
 namespace {
 
-void Pending() {}
-
 DesignSteps MakeEngineSteps() {
     DesignSteps s;
     s.ConstructionStage = [] { ConstructionStage(); };
     s.UdlReactions = [] { UdlReactions(); };
     s.VerticalShearLoop = [] { VerticalShearLoop(); };
-    s.PunchingShearLoop = Pending; // pending
+    s.PunchingShearLoop = [] { PunchingShearLoop(); };
     s.ShearBondLoop = [] { ShearBondLoop(); };
     s.MomentLoop = [] { MomentLoop(); };
-    s.SuperLoadDeflectionLoop = Pending; // pending
-    s.TotalLoadDeflectionLoop = Pending; // pending
+    s.SuperLoadDeflectionLoop = [] { SuperLoadDeflectionLoop(); };
+    s.TotalLoadDeflectionLoop = [] { TotalLoadDeflectionLoop(); };
     s.MinimumMesh = [] { MinimumMesh(); };
     s.FireMomentCapacityLoop = [] { FireMomentCapacityLoop(); };
     s.CheckFibreFire = [] { basStrovane::CheckFibreFire(); };

@@ -1,0 +1,184 @@
+#pragma once
+// A clean engine and data model for the deflection and punching-shear tests, with a small
+// profile data file of round illustrative section properties (not any manufacturer's data),
+// chosen so that the hand calculations in the tests stay short. The decks are stiff and strong
+// at the construction stage, so that stage never steps a gauge on its own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/DeckProfileRecord.h"
+#include "model/Diagnostics.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/Module2.h"
+#include "model/PaIn.h"
+#include "model/Profile.h"
+#include "model/Udl.h"
+#include "test_env.h"
+
+namespace engine3test {
+
+struct Deck {
+    const char *name;
+    const char *gaugeText;
+    float gauge;      // mm
+    float dp;         // nominal depth, mm
+    float na;         // neutral axis above the soffit, mm
+    float troughTop;  // mm per m
+    float troughBot;  // mm per m
+    float area;       // mm2 per m
+    float inertiaCm4; // cm4 per m, as the file holds it
+};
+
+// VX60: trapezoidal troughs (500 top, 400 bottom per metre) at four gauges whose steel area
+// grows with the gauge; VX80: troughs as wide at the bottom as at the top. Galvanising
+// 0.04 mm, no deck weight, no concrete in the troughs, Msag 20 and Mhog 15 kNm/m.
+inline const std::vector<Deck> &Decks() {
+    static const std::vector<Deck> decks = {
+        {"VX60", "0.90", 0.90f, 60, 30, 500, 400, 1350, 600},
+        {"VX60", "1.00", 1.00f, 60, 30, 500, 400, 1500, 600},
+        {"VX60", "1.10", 1.10f, 60, 30, 500, 400, 1650, 600},
+        {"VX60", "1.20", 1.20f, 60, 30, 500, 400, 1800, 600},
+        {"VX80", "1.00", 1.00f, 80, 40, 450, 450, 1500, 1000},
+        {"VX80", "1.20", 1.20f, 80, 40, 450, 450, 1800, 1000},
+    };
+    return decks;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basVxDsn::ResetEngineDataToStart();
+        SetDiagnosticsSource({});
+        SetTraceSink([this](const std::string &line) { trace_.push_back(line); });
+
+        std::vector<DeckProfileRecord> records;
+        for (const Deck &d : Decks()) {
+            DeckProfileRecord r;
+            r.ProfileName = d.name;
+            r.GaugeText = d.gaugeText;
+            r.Gauge = d.gauge;
+            r.NominalDepth = d.dp;
+            r.TotalTroughWidTopPerM = d.troughTop;
+            r.TotalTroughWidBotPerM = d.troughBot;
+            r.HogMomentShare = 0.5f;
+            r.YieldStrength = 350;
+            r.GalvThickness = 0.04f;
+            r.NeutralAxisHt = d.na;
+            r.InertiaSag = d.inertiaCm4;
+            r.Area = d.area;
+            r.MomentCapSag = 20;
+            r.MomentCapHog = 15;
+            records.push_back(r);
+        }
+        const auto path = dir_ / "DECKPROP.BIN";
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (const auto &r : records) {
+                const auto bytes = r.Encode();
+                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+            }
+        }
+        Module2::LoadProfiles(profiles_, path);
+        deck::Reset(profiles_);
+        loads::Reset();
+        UDL::Reset();
+        fire::Reset();
+        PaIn::Reset();
+
+        // One 3.5 m span, unpropped, 130 mm slab that may grow to 150 mm, 10 m wide, grade 30
+        // normal-weight concrete, no fire rating; analysis only unless a test asks for design.
+        deck::NumberOfSpans(1);
+        deck::NumberOfProps(0);
+        deck::qs_inp_span(3.5f);
+        deck::SlabWidth(10.0f);
+        deck::SlabDepth(130);
+        deck::MaxSlabDepth(150);
+        deck::ScreedDepth(0.0f);
+        deck::ConcreteType(0);
+        deck::ConcreteGrade(30.0f);
+        deck::qs_fire_rate(0.0f);
+        deck::AnalysisAndDesign("N");
+        loads::DeadLoad(0.0f);
+        loads::SuperLoad(0.0f);
+        loads::ConstructionLoad(1.5f);
+        UseDeck("VX60", "1.00");
+        basVxDsn::deckout.Ds_curr = 130;
+        basVxDsn::ResetResults(); // as a design run starts
+    }
+
+    void TearDown() override {
+        SetDiagnosticsSource({});
+        SetTraceSink({});
+    }
+
+    // Makes profile `name` at `gaugeText` the design's deck as the forms do before a run.
+    void UseDeck(const std::string &name, const std::string &gaugeText) {
+        using namespace basVxDsn;
+        deck::qs_profile(name);
+        deck::Gauge(gaugeText);
+        int profile = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (profile_list(i).str().rfind(name + " ", 0) == 0)
+                profile = i;
+        ASSERT_GT(profile, 0);
+        profile_idx(1) = static_cast<int16_t>(profile);
+        gauge_list = {};
+        int position = 0;
+        for (const Deck &d : Decks()) {
+            if (name != d.name)
+                continue;
+            ++position;
+            gauge_list(position) = d.gauge;
+            if (gaugeText == d.gaugeText) {
+                profile_idx(2) = static_cast<int16_t>(position);
+                gauge_pos(1) = static_cast<int16_t>(position);
+                deckout.gauge_curr = d.gauge;
+            }
+        }
+        LoadProfileRecord(gaugeText);
+    }
+
+    // Partial load slot n as an area load (kN/m2) on a rectangle of the slab.
+    static void AreaLoad(int16_t n, float x0, float along, float y0, float across, double dead,
+                         double perm = 0, double temp = 0, const std::string &concentrated = "N") {
+        PaIn::XStart(n, x0);
+        PaIn::DimAlongSpan(n, along);
+        PaIn::YStart(n, y0);
+        PaIn::DimAcrossSpan(n, across);
+        PaIn::DeadLoad(n, dead);
+        PaIn::SuperLoadPerm(n, perm);
+        PaIn::SuperLoadTemp(n, temp);
+        PaIn::Concentrated(n, concentrated);
+    }
+
+    void TraceOn() {
+        SetDiagnosticsSource([] { return true; });
+    }
+    bool HasLine(const std::string &line) const {
+        return std::find(trace_.begin(), trace_.end(), line) != trace_.end();
+    }
+
+    vxtest::TempDir dir_;
+    ProfileCollection profiles_;
+    std::vector<std::string> trace_;
+};
+
+// Relative closeness for values the engine holds in single precision.
+inline ::testing::AssertionResult Near(double actual, double expected, double relative = 1e-5) {
+    const double tolerance = std::max(std::abs(expected) * relative, 1e-6);
+    if (std::abs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << actual << " is not within " << tolerance << " of " << expected;
+}
+
+} // namespace engine3test
