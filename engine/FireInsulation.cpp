@@ -54,8 +54,8 @@ void FireInsulation() {
 
     design_trace::Line("   Fire insulation        curr slab  Ds = ", deckout.Ds_curr,
                        "  min depth = ", deckout.min_depth);
-    design_trace::Line("   Ins provided = ", deckout.ins_provided, "   Required = ",
-                       deckout.ins_required);
+    design_trace::Line("   Ins provided = ", deckout.ins_provided,
+                       "   Required = ", deckout.ins_required);
 }
 
 } // namespace basVxDsn

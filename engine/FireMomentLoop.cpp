@@ -38,8 +38,8 @@ float StripMomentAt(float x0, float RL, float Wu, float L) {
         // A load of no length acts as a concentrated load at its start.
         const double perLength = len > 0.0 ? double(a) * double(pload(i)) / len : double(pload(i));
         M = static_cast<float>(double(M) - perLength * (double(x0) - s - double(a) / 2.0));
-        Line(" pload(", i, ") = ", pload(i), "    load_len(", i, ") = ", load_len(i),
-             "    start(", i, ") = ", start(i));
+        Line(" pload(", i, ") = ", pload(i), "    load_len(", i, ") = ", load_len(i), "    start(",
+             i, ") = ", start(i));
     }
     return M;
 }
@@ -63,15 +63,15 @@ void FirePartialLoadMoments() {
     float maxM = 0.0f;
     for (int16_t lc = 1; lc <= PaIn::NumLoads(); ++lc) {
         const PaRecord &strip = Pa(lc);
-        design_trace::Block({Item("Pa(lc).fire_l", strip.fire_l),
-                             Item("react.UDL_fire", react.UDL_fire),
-                             Item("react.fire_slab", react.fire_slab), Item("Pa(lc).be", strip.be)});
+        design_trace::Block(
+            {Item("Pa(lc).fire_l", strip.fire_l), Item("react.UDL_fire", react.UDL_fire),
+             Item("react.fire_slab", react.fire_slab), Item("Pa(lc).be", strip.be)});
 
         float RL = static_cast<float>((double(react.fire_slab) + double(react.UDL_fire)) *
                                           double(strip.be) +
                                       double(strip.fire_l));
-        float Wu = static_cast<float>((double(q) + double(slab_self)) * double(L) *
-                                      double(strip.be));
+        float Wu =
+            static_cast<float>((double(q) + double(slab_self)) * double(L) * double(strip.be));
 
         nload = 0;
         for (int16_t j = 1; j <= PaIn::NumLoads(); ++j) {
@@ -80,8 +80,8 @@ void FirePartialLoadMoments() {
             const float temp = pa_ttm(StripOf{lc}, LoadOf{j});
             if (dead > 0.0f || perm > 0.0f || temp > 0.0f) {
                 nload = static_cast<int16_t>(nload + 1);
-                pload(nload) = static_cast<float>(double(perm) + double(dead) +
-                                                  double(factor) * double(temp));
+                pload(nload) =
+                    static_cast<float>(double(perm) + double(dead) + double(factor) * double(temp));
                 start(nload) = PaIn::XStart(j);
                 load_len(nload) = PaIn::DimAlongSpan(j);
             }
@@ -116,8 +116,8 @@ void FirePartialLoadMoments() {
 void FireMomentCapacityLoop() {
     Line("Fire moment capacity loop starts");
     design_trace::EmptyLine();
-    Line("  Initial values:   No. of bars = ", deckout.nbars_curr, "  bar diam = ",
-         deckout.bar_dia_curr);
+    Line("  Initial values:   No. of bars = ", deckout.nbars_curr,
+         "  bar diam = ", deckout.bar_dia_curr);
     design_trace::EmptyLine();
 
     int16_t fireCheck = 5;
@@ -151,8 +151,8 @@ void FireMomentCapacityLoop() {
             } else {
                 int16_t code = 0;
                 NextFireBarConfiguration(code);
-                Line("   No. of bars = ", deckout.nbars_curr, "  bar diam = ",
-                     deckout.bar_dia_curr);
+                Line("   No. of bars = ", deckout.nbars_curr,
+                     "  bar diam = ", deckout.bar_dia_curr);
                 Line("   max config = ", code, "   max bar diam 1 = ", deckout.max_bar_dia1,
                      "   max bar diam 2 = ", deckout.max_bar_dia2);
                 if (code == 1) {

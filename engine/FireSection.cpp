@@ -11,7 +11,9 @@ namespace basVxDsn {
 
 namespace {
 
-float Smaller(double a, double b) { return static_cast<float>(a < b ? a : b); }
+float Smaller(double a, double b) {
+    return static_cast<float>(a < b ? a : b);
+}
 
 // A continuous slab without bars at a rating that the profile allows for it: the deck steel
 // counts, the mesh and concrete take their higher fire strengths.
@@ -145,10 +147,10 @@ void FireSaggingMoment(float &Ms, float &dmh) {
         Ftd = static_cast<float>(double(deckran.fire_area) * 300.0 * DeckFireFraction());
 
     // 3. Mesh force over the troughs and over the ribs.
-    const double bt = deck::ProfileType() == "T"
-                          ? (double(deckran.trough_top_per_m) + double(deckran.trough_bot_per_m)) /
-                                2.0
-                          : double(deckran.trough_top_per_m);
+    const double bt =
+        deck::ProfileType() == "T"
+            ? (double(deckran.trough_top_per_m) + double(deckran.trough_bot_per_m)) / 2.0
+            : double(deckran.trough_top_per_m);
     const float btS = static_cast<float>(bt);
     const float FmT = static_cast<float>(double(btS) / 1000.0 * double(mesh_area) * fyMesh *
                                          double(FireStrengthFactor(dmt, "R")));
@@ -162,15 +164,15 @@ void FireSaggingMoment(float &Ms, float &dmh) {
     if (nb > 0) {
         const float o = WebOffset();
         const float theta = WebAngle(o);
-        const float x = static_cast<float>(
-            nb == 1 ? double(deckran.min_trough_bot)
-                    : double(deckran.min_trough_bot) - double(fire::BarCentres()));
+        const float x = static_cast<float>(nb == 1 ? double(deckran.min_trough_bot)
+                                                   : double(deckran.min_trough_bot) -
+                                                         double(fire::BarCentres()));
         const float a = static_cast<float>(hb * double(o) / dp + double(x) / 2.0);
         const double square = double(a) * std::cos(double(theta));
         float u = Smaller(square, hb);
-        Ftb = static_cast<float>(db * db * nb * double(deckran.troughs_per_m) * 3.1416 *
-                                 double(fire::BarYield()) * double(FireStrengthFactor(u, "R")) /
-                                 4.0);
+        Ftb =
+            static_cast<float>(db * db * nb * double(deckran.troughs_per_m) * 3.1416 *
+                               double(fire::BarYield()) * double(FireStrengthFactor(u, "R")) / 4.0);
     }
 
     // 5.-6. Compression block, its strength reduced to the block's averaged temperature; the
@@ -199,10 +201,10 @@ void FireSaggingMoment(float &Ms, float &dmh) {
             }
             float y1 = static_cast<float>(double(dss) - double(x) / 2.0);
             float y2 = static_cast<float>(double(y1) - dp);
-            const float kavg = static_cast<float>(
-                (double(FireStrengthFactor(y2, "C")) * (1000.0 - double(btS)) +
-                 double(FireStrengthFactor(y1, "C")) * double(btS)) /
-                1000.0);
+            const float kavg =
+                static_cast<float>((double(FireStrengthFactor(y2, "C")) * (1000.0 - double(btS)) +
+                                    double(FireStrengthFactor(y1, "C")) * double(btS)) /
+                                   1000.0);
             if (kavg < kc) {
                 kc = kavg;
                 continue;
@@ -231,11 +233,11 @@ void FireSaggingMoment(float &Ms, float &dmh) {
     } else if (FT > 0.0f) {
         const float Fc = static_cast<float>(double(x) * double(fc) * 1000.0);
         const double scale = double(Fc) / double(FT);
-        Ms = static_cast<float>(((double(dss) - hb - halfX) * double(Ftb) * scale +
-                                 (double(dm) - halfX) * double(Ftm) * scale +
-                                 (double(dss) - double(deckran.na_height) - halfX) *
-                                     double(Ftd) * scale) /
-                                1000000.0);
+        Ms = static_cast<float>(
+            ((double(dss) - hb - halfX) * double(Ftb) * scale +
+             (double(dm) - halfX) * double(Ftm) * scale +
+             (double(dss) - double(deckran.na_height) - halfX) * double(Ftd) * scale) /
+            1000000.0);
     } else {
         Ms = 0.0f;
     }
@@ -254,15 +256,14 @@ float FireHoggingStrips(int &n) {
     const float sw = static_cast<float>(double(bs) / 20.0);
     design_trace::Line("   nstrip = ", n, "  seg_width = ", sw);
 
-    const bool caseM =
-        deck::qs_fire_rate() <= deckran.fire_rating_limit && deckout.nbars_curr <= 0;
+    const bool caseM = deck::qs_fire_rate() <= deckran.fire_rating_limit && deckout.nbars_curr <= 0;
     const double grade = caseM ? 40.0 : double(deck::ConcreteGrade());
     const double gammaC = caseM ? 1.0 : 1.3;
 
     float sum = 0.0f;
     for (int i = 1; i <= 10; ++i) {
-        const float t = static_cast<float>(
-            (double(sw) / 2.0 + 9.5 / cosT + double(sw) * (i - 1)) * cosT);
+        const float t =
+            static_cast<float>((double(sw) / 2.0 + 9.5 / cosT + double(sw) * (i - 1)) * cosT);
         float u = t < y ? t : y;
         const float segment = static_cast<float>(grade / gammaC * 0.67 *
                                                  double(FireStrengthFactor(u, "C")) * double(sw));

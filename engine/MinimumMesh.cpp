@@ -10,7 +10,9 @@ namespace basVxDsn {
 
 namespace {
 
-bool IsVX146Profile() { return deck::qs_profile().substr(0, 4) == "VX14"; }
+bool IsVX146Profile() {
+    return deck::qs_profile().substr(0, 4) == "VX14";
+}
 
 // Wire diameter of a designation among table positions from..to; false when none matches.
 bool WireDiameterOf(const FixedString<4> &designation, int from, int to, int16_t &dia) {
@@ -39,7 +41,9 @@ int MeshAreaOf(const std::string &designation) {
     return static_cast<int>(vx::Val(digits));
 }
 
-void MinimumMesh(int & /*unused*/) { MinimumMesh(); }
+void MinimumMesh(int & /*unused*/) {
+    MinimumMesh();
+}
 
 void MinimumMesh() {
     const double Ds = deckout.Ds_curr;
@@ -68,8 +72,8 @@ void MinimumMesh() {
 
     design_trace::EmptyLine();
     design_trace::Line("Minimum mesh:");
-    design_trace::Line("    mesh_trans = ", deckout.mesh_trans, "  mesh_supp = ",
-                       deckout.mesh_supp, " init min mesh = ", min_mesh_area);
+    design_trace::Line("    mesh_trans = ", deckout.mesh_trans, "  mesh_supp = ", deckout.mesh_supp,
+                       " init min mesh = ", min_mesh_area);
 
     // The mesh: the user's when it is large enough, else the lightest standard one that is.
     const std::string userMesh = fire::Mesh();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/PartialLoads.h"
 #include "engine/EngineData.h"
 #include "engine/FireMoment.h"
+#include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -29,10 +29,9 @@ int ComputeFireLoad() {
         deckout.bar_dia_curr = fire::BarDiameter();
         const std::string bars = fire::BarsPerTrough();
         if (bars == "M")
-            deckout.nbars_curr = (deck::qs_profile().substr(0, 4) == "VX14" ||
-                                  fire::ReinforcementType() == 1)
-                                     ? 1
-                                     : 0;
+            deckout.nbars_curr =
+                (deck::qs_profile().substr(0, 4) == "VX14" || fire::ReinforcementType() == 1) ? 1
+                                                                                              : 0;
         else
             deckout.nbars_curr = vx::CIntHalfEven(vx::Val(bars));
     }
@@ -40,9 +39,9 @@ int ComputeFireLoad() {
     UdlReactions();
 
     if (PaIn::NumLoads() <= 0) {
-        FireLoad = static_cast<float>(double(loads::DeadLoad()) + UDL::Permanent() +
-                                      UDL::Partitions() +
-                                      double(UDL::Temporary()) * double(loads::FireLoadFactor()));
+        FireLoad =
+            static_cast<float>(double(loads::DeadLoad()) + UDL::Permanent() + UDL::Partitions() +
+                               double(UDL::Temporary()) * double(loads::FireLoadFactor()));
         return 0;
     }
 
@@ -54,8 +53,8 @@ int ComputeFireLoad() {
     FirePartialLoadMoments();
     const double L = deck::qs_inp_span();
     // The forms accept only a positive span; without one there is no uniform equivalent.
-    FireLoad = L > 0.0 ? static_cast<float>(double(deckout.Mf) * 8.0 / (L * L) - double(slab_self))
-                       : 0.0f;
+    FireLoad =
+        L > 0.0 ? static_cast<float>(double(deckout.Mf) * 8.0 / (L * L) - double(slab_self)) : 0.0f;
     return 0;
 }
 

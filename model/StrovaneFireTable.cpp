@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/clsCommon.h"
+#include "model/ModelEnvironment.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
 
@@ -37,7 +38,9 @@ std::string Mid(std::string_view text, std::size_t start1, std::size_t length) {
     return std::string(text.substr(start1 - 1, length));
 }
 
-std::string Left4(const std::string &text) { return text.substr(0, 4); }
+std::string Left4(const std::string &text) {
+    return text.substr(0, 4);
+}
 
 // A rating as the table holds it: a number with one decimal; a text that is not a number is
 // kept as it is.
@@ -81,6 +84,10 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
     if (!in)
         throw std::runtime_error("Unable to read " + path.string());
     return FromText(text);
+}
+
+std::unique_ptr<StrovaneFireTable> StrovaneFireTable::Load() {
+    return Load(ReferenceDataFolder());
 }
 
 std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view text) {
@@ -184,11 +191,10 @@ bool StrovaneFireTable::Matches(const StrovaneFireTableRow &row, const std::stri
 }
 
 bool StrovaneFireTable::Applicable(const std::string &Profile, const std::string &FireRating,
-                                   const std::string &DeckGauge,
-                                   const std::string &FibreReference,
-                                   const std::string &FibreDosage,
-                                   const std::string &concreteType, const std::string &Depth,
-                                   const std::string &Load, const std::string & /*Value*/) const {
+                                   const std::string &DeckGauge, const std::string &FibreReference,
+                                   const std::string &FibreDosage, const std::string &concreteType,
+                                   const std::string &Depth, const std::string &Load,
+                                   const std::string & /*Value*/) const {
     for (const auto &row : rows_) {
         if (Matches(row, Profile, FireRating) && FieldMatches(DeckGauge, row.DeckGauge) &&
             FieldMatches(FibreReference, row.FibreReference) &&
@@ -294,8 +300,8 @@ float StrovaneFireTable::EffectiveSpan(float Span, float SupportWidth) const {
 }
 
 float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRating,
-                                      const std::string &concreteType, float DeckGauge,
-                                      int Depth, float Load) {
+                                      const std::string &concreteType, float DeckGauge, int Depth,
+                                      float Load) {
     std::vector<std::size_t> cand;
     const auto group = byProfileConcrete_.find(Left4(Profile) + '|' + concreteType);
     if (group != byProfileConcrete_.end()) {

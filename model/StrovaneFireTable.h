@@ -40,6 +40,8 @@ public:
     // and is not created: the program folder is never written. A file that cannot be read or
     // that breaks the scanner's rules raises std::runtime_error, so the creation fails.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
+    // The same from the folder of the other reference files (the program folder).
+    static std::unique_ptr<StrovaneFireTable> Load();
 
     // The table from the text of a file; std::runtime_error when the scanner's rules are broken.
     static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text);

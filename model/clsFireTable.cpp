@@ -24,9 +24,13 @@ std::string Mid(std::string_view s, std::size_t start1, std::size_t length) {
 }
 
 // The two characters of the profile name that key the table: VX50 -> "50", VX146 -> "14".
-std::string ProfileCode(std::string_view profile) { return Mid(profile, 3, 2); }
+std::string ProfileCode(std::string_view profile) {
+    return Mid(profile, 3, 2);
+}
 
-bool IsVX146(std::string_view profile) { return profile.substr(0, 4) == "VX14"; }
+bool IsVX146(std::string_view profile) {
+    return profile.substr(0, 4) == "VX14";
+}
 
 // Text right-aligned in a field of n characters; a longer text keeps its first n characters,
 // as a right-aligned assignment into a fixed field does.
@@ -44,18 +48,22 @@ struct DepthRange {
     int lightMin, lightMax;
 };
 constexpr DepthRange kDepthRanges[] = {
-    {"VX50", 60, 100, 250, 100, 250},   {"VX50", 90, 110, 250, 105, 250},
-    {"VX50", 120, 125, 250, 115, 250},  {"VX60", 60, 130, 250, 120, 250},
-    {"VX60", 90, 140, 250, 130, 250},   {"VX60", 120, 150, 250, 140, 250},
-    {"VX80", 60, 140, 250, 130, 250},   {"VX80", 90, 150, 250, 140, 250},
-    {"VX80", 120, 165, 250, 150, 250},  {"VX14", 30, 215, 305, 215, 305},
-    {"VX14", 60, 215, 305, 215, 305},   {"VX14", 90, 225, 305, 215, 305},
+    {"VX50", 60, 100, 250, 100, 250},  {"VX50", 90, 110, 250, 105, 250},
+    {"VX50", 120, 125, 250, 115, 250}, {"VX60", 60, 130, 250, 120, 250},
+    {"VX60", 90, 140, 250, 130, 250},  {"VX60", 120, 150, 250, 140, 250},
+    {"VX80", 60, 140, 250, 130, 250},  {"VX80", 90, 150, 250, 140, 250},
+    {"VX80", 120, 165, 250, 150, 250}, {"VX14", 30, 215, 305, 215, 305},
+    {"VX14", 60, 215, 305, 215, 305},  {"VX14", 90, 225, 305, 215, 305},
     {"VX14", 120, 235, 305, 225, 305},
 };
 
-int KeyMinutes(float sngFireRate) { return vx::CIntHalfEven(double(sngFireRate) * 60.0); }
+int KeyMinutes(float sngFireRate) {
+    return vx::CIntHalfEven(double(sngFireRate) * 60.0);
+}
 
-void Trace(const std::string &line) { TraceLine(line); }
+void Trace(const std::string &line) {
+    TraceLine(line);
+}
 
 } // namespace
 
@@ -80,6 +88,8 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
         throw std::runtime_error("Unable to read " + path.string());
     return FromText(text);
 }
+
+std::unique_ptr<clsFireTable> clsFireTable::Load() { return Load(ReferenceDataFolder()); }
 
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
     auto table = std::make_unique<clsFireTable>();
@@ -150,8 +160,8 @@ void clsFireTable::BuildIndex() {
     index_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row &r = rows_[i];
-        index_[IndexKey(r.code, r.concrete, r.propping, r.minutes, r.location, r.mesh)]
-            .push_back(static_cast<int32_t>(i));
+        index_[IndexKey(r.code, r.concrete, r.propping, r.minutes, r.location, r.mesh)].push_back(
+            static_cast<int32_t>(i));
     }
 }
 
@@ -179,9 +189,9 @@ std::pair<int32_t, int32_t> clsFireTable::BlockOf(const std::string &code) const
 
 // ---- Keys ----------------------------------------------------------------------------------
 
-clsFireTable::Key clsFireTable::MakeKey(std::string_view strProfile, int intConcType,
-                                        int intNProps, float sngFireRate,
-                                        std::string_view strSpanLoc, std::string_view strMesh) {
+clsFireTable::Key clsFireTable::MakeKey(std::string_view strProfile, int intConcType, int intNProps,
+                                        float sngFireRate, std::string_view strSpanLoc,
+                                        std::string_view strMesh) {
     Key key;
     key.code = ProfileCode(strProfile);
     const bool vx146 = key.code == "14";
@@ -199,8 +209,8 @@ const std::vector<int32_t> &clsFireTable::Candidates(const Key &key) const {
     // a record.
     if (key.location.size() != 1)
         return none;
-    auto it = index_.find(IndexKey(key.code, key.concrete, key.propping, key.minutes,
-                                   key.location[0], key.mesh));
+    auto it = index_.find(
+        IndexKey(key.code, key.concrete, key.propping, key.minutes, key.location[0], key.mesh));
     return it == index_.end() ? none : it->second;
 }
 
@@ -281,8 +291,7 @@ float clsFireTable::CapacityForMesh(const Key &key, int intInpDs) const {
     const float c2 = CapacityInterKey(key, above);
     if (c1 == -1.0f || c2 == -1.0f)
         return -1.0f;
-    return static_cast<float>(double(c1) + (double(c2) - double(c1)) *
-                                               double(intInpDs - below) /
+    return static_cast<float>(double(c1) + (double(c2) - double(c1)) * double(intInpDs - below) /
                                                double(above - below));
 }
 
@@ -312,8 +321,7 @@ float clsFireTable::CapacityBelow(std::string_view strProfile, int intConcType, 
 
 float clsFireTable::Capacity(std::string_view strCycle, std::string_view strProfile,
                              int intConcType, int intNProps, float sngFireRate,
-                             std::string_view strSpanLoc, int intInpDs,
-                             std::string_view strMesh) {
+                             std::string_view strSpanLoc, int intInpDs, std::string_view strMesh) {
     Key key = MakeKey(strProfile, intConcType, intNProps, sngFireRate, strSpanLoc, strMesh);
 
     if (key.code == "14") {
@@ -375,8 +383,8 @@ float clsFireTable::UltAppLoad() const {
     const float result = static_cast<float>(partial + double(uniform));
     if (Diagnostics()) {
         Trace("");
-        Trace("QS: FIRE_UDL_APPLIED = " + vx::CStr(uniform) + " FIRE_PA_APPLIED = " +
-              vx::CStr(partial) + " FIRE_APPLIED = " + vx::CStr(result));
+        Trace("QS: FIRE_UDL_APPLIED = " + vx::CStr(uniform) +
+              " FIRE_PA_APPLIED = " + vx::CStr(partial) + " FIRE_APPLIED = " + vx::CStr(result));
     }
     return result;
 }

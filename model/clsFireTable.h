@@ -30,6 +30,8 @@ public:
     // MissingFileWarning(). A file that exists but cannot be read raises std::runtime_error,
     // so the creation fails.
     static std::unique_ptr<clsFireTable> Load(const std::filesystem::path &programFolder);
+    // The same from the folder of the other reference files (the program folder).
+    static std::unique_ptr<clsFireTable> Load();
 
     // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too.
     static std::unique_ptr<clsFireTable> FromText(std::string_view text);
@@ -79,8 +81,7 @@ public:
     // load is returned through sngUltAppLoad. -1 when none.
     float CapacityAbove(std::string_view strProfile, int intConcType, int intNProps,
                         float sngFireRate, std::string_view strSpanLoc, int intInpDs,
-                        std::string_view strMesh, float &sngUltAppLoad,
-                        bool &blnExactMatch) const;
+                        std::string_view strMesh, float &sngUltAppLoad, bool &blnExactMatch) const;
     // Span of the last row whose load is at or below sngUltAppLoad; -1 when none.
     float CapacityBelow(std::string_view strProfile, int intConcType, int intNProps,
                         float sngFireRate, std::string_view strSpanLoc, int intInpDs,

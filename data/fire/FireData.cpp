@@ -35,11 +35,13 @@ struct SlabCase {
     int props = 0;      // temporary props per span
     float hours = 1.0f; // fire rating
     std::string location = "E";
-    int depth = 0;              // mm
+    int depth = 0;             // mm
     std::string mesh = "A142"; // a designation of the mesh table, or "Min"
 };
 
-bool IsVX146(const DeckProfileRecord &r) { return r.ProfileName.str().substr(0, 4) == "VX14"; }
+bool IsVX146(const DeckProfileRecord &r) {
+    return r.ProfileName.str().substr(0, 4) == "VX14";
+}
 
 Capacity Evaluate(const SlabCase &c) {
     using namespace basVxDsn;
@@ -131,8 +133,7 @@ void MakeMonotone(std::map<Key, double> &spans, const std::function<int(const Ke
 }
 
 // The next tabulated depths above d lie within 10 mm.
-template <typename Key>
-std::vector<Key> DeeperKeys(const Key &k) {
+template <typename Key> std::vector<Key> DeeperKeys(const Key &k) {
     std::vector<Key> out;
     for (int d = 1; d <= 10; ++d) {
         Key o = k;
@@ -167,7 +168,7 @@ std::string Trimmed(const std::string &s) {
 } // namespace
 
 std::vector<double> TabulatedLoads(bool vx146) {
-    std::vector<double> loads = {1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0,
+    std::vector<double> loads = {1.5, 2.0, 2.5, 3.0, 3.5,  4.0,  5.0,
                                  6.0, 7.0, 8.0, 9.0, 10.0, 11.0, 12.0};
     if (vx146) {
         loads.push_back(13.0);
@@ -256,8 +257,8 @@ std::string MeshFireTableText(const Sources &sources) {
                                 c.mesh = vx146 ? "Min" : meshes[m];
                                 const Capacity cap = Evaluate(c);
                                 for (int l = 0; l < int(loads.size()); ++l)
-                                    spans[MeshKey{b, concrete, propped, minutes, location,
-                                                  depth, m, l}] = SpanFor(cap, loads[l]);
+                                    spans[MeshKey{b, concrete, propped, minutes, location, depth, m,
+                                                  l}] = SpanFor(cap, loads[l]);
                             }
                         }
                     }
@@ -277,9 +278,7 @@ std::string MeshFireTableText(const Sources &sources) {
         [&](const MeshKey &k) {
             return k.load > 0 ? one(k, [](MeshKey &o) { --o.load; }) : std::vector<MeshKey>{};
         },
-        [&](const MeshKey &k) {
-            return one(k, [](MeshKey &o) { o.minutes -= 30; });
-        },
+        [&](const MeshKey &k) { return one(k, [](MeshKey &o) { o.minutes -= 30; }); },
         [](const MeshKey &k) { return DeeperKeys(k); },
         [&](const MeshKey &k) { return one(k, [](MeshKey &o) { ++o.mesh; }); },
         [&](const MeshKey &k) {

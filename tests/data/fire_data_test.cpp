@@ -71,7 +71,9 @@ std::map<std::string, std::vector<std::string>> ShippedGauges() {
 }
 
 const std::vector<std::string> kCodes = {"50", "60", "80", "14"};
-std::string Prefix(const std::string &code) { return code == "14" ? "VX14" : "VX" + code; }
+std::string Prefix(const std::string &code) {
+    return code == "14" ? "VX14" : "VX" + code;
+}
 
 TEST(FireTableFile, RecordsAreFixedLengthWithCrLf) {
     const std::string text = ReadAll(vx::ProgramFolder() / "FIRE-TAB.DAT");
@@ -103,10 +105,9 @@ TEST(FireTableFile, BlocksInProfileOrderAndLoadsAscending) {
 
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const Row &a = rows[i - 1], &b = rows[i];
-        const bool sameCombination = std::tie(a.code, a.concrete, a.propping, a.minutes,
-                                              a.location, a.depth, a.mesh) ==
-                                     std::tie(b.code, b.concrete, b.propping, b.minutes,
-                                              b.location, b.depth, b.mesh);
+        const bool sameCombination =
+            std::tie(a.code, a.concrete, a.propping, a.minutes, a.location, a.depth, a.mesh) ==
+            std::tie(b.code, b.concrete, b.propping, b.minutes, b.location, b.depth, b.mesh);
         if (sameCombination) {
             ASSERT_LT(a.load, b.load) << "record " << i + 1;
         }
@@ -125,8 +126,8 @@ TEST(FireTableFile, CoversEveryKeyTheLookupsCanAskFor) {
     }
     for (const std::string &code : kCodes) {
         const bool vx146 = code == "14";
-        const std::vector<int> ratings = vx146 ? std::vector<int>{30, 60, 90, 120}
-                                               : std::vector<int>{60, 90, 120};
+        const std::vector<int> ratings =
+            vx146 ? std::vector<int>{30, 60, 90, 120} : std::vector<int>{60, 90, 120};
         const std::vector<std::string> meshes =
             vx146 ? std::vector<std::string>{"000"} : std::vector<std::string>{"142", "193", "252"};
         for (char concrete : {'N', 'L'})
@@ -135,8 +136,8 @@ TEST(FireTableFile, CoversEveryKeyTheLookupsCanAskFor) {
                     for (char location : {'E', 'I'})
                         for (const std::string &mesh : meshes) {
                             int lo = 0, hi = 0;
-                            ASSERT_TRUE(clsFireTable::TabulatedDepthRange(
-                                Prefix(code), minutes, concrete == 'L', lo, hi));
+                            ASSERT_TRUE(clsFireTable::TabulatedDepthRange(Prefix(code), minutes,
+                                                                          concrete == 'L', lo, hi));
                             const Combo c{code, concrete, propping, minutes, location, mesh};
                             ASSERT_TRUE(depths.count(c)) << code << concrete << propping << minutes;
                             EXPECT_EQ(*depths[c].begin(), lo);
@@ -228,8 +229,7 @@ TEST(FireTableFile, TheProgramsLookupsAnswerAcrossEveryRange) {
                     for (float load : {1.2f, 6.3f, vx146 ? 14.0f : 12.0f}) {
                         loads::DeadLoad(load);
                         const float c = table->Capacity("N", profile, concrete, 0,
-                                                        float(minutes) / 60.0f, "E", depth,
-                                                        "A193");
+                                                        float(minutes) / 60.0f, "E", depth, "A193");
                         EXPECT_GT(c, 0.0f) << profile << " " << minutes << " " << depth;
                     }
             }
@@ -299,8 +299,7 @@ TEST(FibreTableFile, SpansFallWithLoadAndRatingAndRiseWithDepth) {
         auto next = value.upper_bound(k);
         if (next != value.end()) {
             auto [p2, r2, g2, c2, d2, l2] = next->first;
-            if (std::tie(p2, r2, g2, c2, d2) ==
-                std::tie(profile, rating, gauge, concrete, depth)) {
+            if (std::tie(p2, r2, g2, c2, d2) == std::tie(profile, rating, gauge, concrete, depth)) {
                 EXPECT_LE(next->second, v); // heavier load
             }
         }

@@ -111,7 +111,7 @@ TEST_F(FibreFire, CheckReadsTheFibreTableAtTheEffectiveSpan) {
     mesh_size = "A142";
     deckout.mesh_curr = "A393"; // left by an earlier design
     basStrovane::CheckFibreFire();
-    EXPECT_FLOAT_EQ(deckout.Mf, 3.125f); // 3.2 - 0.075 m
+    EXPECT_FLOAT_EQ(deckout.Mf, 3.125f);  // 3.2 - 0.075 m
     EXPECT_NEAR(deckout.Mfc, 3.5f, 1e-6); // the row's 3.6 less 0.1
     EXPECT_TRUE(g_objStrovaneFireTable->Used());
     // The design's mesh is the minimum mesh, not the previous design's.

@@ -256,7 +256,7 @@ TEST_F(FireMomentDesign, HeavierMeshesUntilTheCapacityCarriesTheMoment) {
     const double Ms142 = (28.0 - 142 * 460 / fc / 2.0) * 142 * 460 / 1e6;
     EXPECT_NEAR(deckout.Mfc, Ms142, 1e-3);
     EXPECT_NEAR(deckout.fire_Ms, Ms142, 2e-6); // unrounded
-    EXPECT_EQ(deckout.fire_Mh, 0.0f); // single span
+    EXPECT_EQ(deckout.fire_Mh, 0.0f);          // single span
     // Three decimals are kept.
     EXPECT_FLOAT_EQ(deckout.Mfc, std::round(deckout.Mfc * 1000.0f) / 1000.0f);
 }

@@ -21,15 +21,13 @@ protected:
         // normal-weight concrete, both above 1).
         FlatTemperatures(250);
     }
-    static float Factor(float y, const char *kind) {
-        return basVxDsn::FireStrengthFactor(y, kind);
-    }
+    static float Factor(float y, const char *kind) { return basVxDsn::FireStrengthFactor(y, kind); }
 };
 
 TEST_F(FireSection, TemperaturesInterpolateExtrapolateAndHold) {
     Temperatures({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000});
-    EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(25.0f), 250.0f);  // 200 + 100 x 5/10
-    EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(5.0f), 50.0f);    // 10-20 mm segment extended
+    EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(25.0f), 250.0f);   // 200 + 100 x 5/10
+    EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(5.0f), 50.0f);     // 10-20 mm segment extended
     EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(150.0f), 1000.0f); // above 100 mm: T at 100
     EXPECT_FLOAT_EQ(basVxDsn::FireTemperature(100.0f), 1000.0f);
 }
@@ -167,9 +165,8 @@ TEST_F(FireSection, HoggingStripsBalanceTheMesh) {
     EXPECT_NEAR(basVxDsn::FireHoggingStrips(one), 2170.8f, 1e-3);
     basVxDsn::FireHoggingMoment(Mh, dmh);
     const double e = 9222.0 / 10854.0;
-    const double expected = (10854.0 * (82 + 81 + 80 + 79 + 78 + 77 + 76) +
-                             (76 - e / 2 - 0.5) * 9222.0) /
-                            1e6;
+    const double expected =
+        (10854.0 * (82 + 81 + 80 + 79 + 78 + 77 + 76) + (76 - e / 2 - 0.5) * 9222.0) / 1e6;
     EXPECT_NEAR(Mh, expected, 1e-5);
 }
 

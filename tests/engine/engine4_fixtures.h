@@ -137,6 +137,8 @@ protected:
 
 // Self weight the engine gives this deck at the fire limit state, kN/m2: deck 0.1, dry
 // concrete ((Ds - 60)/1000 + 0.04) x 2350 x 0.00981, mesh 0.03.
-inline double SelfWeight(int Ds) { return 0.1 + ((Ds - 60) / 1000.0 + 0.04) * 2350 * 0.00981 + 0.03; }
+inline double SelfWeight(int Ds) {
+    return 0.1 + ((Ds - 60) / 1000.0 + 0.04) * 2350 * 0.00981 + 0.03;
+}
 
 } // namespace engine4test

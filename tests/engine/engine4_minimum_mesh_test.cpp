@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/EngineData.h"
 #include "engine/MinimumMesh.h"
@@ -115,6 +117,26 @@ TEST_F(MinimumMeshTest, UserA98OnTheDeepDeckTakesItsOwnWireDiameter) {
     MinimumMesh();
     EXPECT_EQ(mesh_size, "A98 ");
     EXPECT_EQ(mesh_dia, 5);
+}
+
+} // namespace
+
+#include "model/Diagnostics.h"
+
+namespace {
+
+TEST_F(MinimumMeshTest, TraceLines) {
+    std::vector<std::string> lines;
+    SetDiagnosticsSource([] { return true; });
+    SetTraceSink([&](const std::string &l) { lines.push_back(l); });
+    deck::NumberOfSpans(1);
+    MinimumMesh();
+    SetDiagnosticsSource({});
+    SetTraceSink({});
+    const std::vector<std::string> expected = {
+        "", "Minimum mesh:", "    mesh_trans = 70  mesh_supp = 0 init min mesh = 70",
+        "    mesh size = A98   mesh dia = 5"};
+    EXPECT_EQ(lines, expected);
 }
 
 } // namespace

@@ -117,6 +117,10 @@ TEST_F(MeshFireTable, LoadsFromTheFolderWhenPresent) {
     auto table = clsFireTable::Load(dir.path());
     EXPECT_EQ(table->RecCount(), 4);
     EXPECT_TRUE(table->MissingFileWarning().empty());
+    // Without a folder: the folder of the other reference files.
+    SetReferenceDataFolder(dir.path());
+    EXPECT_EQ(clsFireTable::Load()->RecCount(), 4);
+    SetReferenceDataFolder({});
 }
 
 TEST_F(MeshFireTable, LoadIsInterpolatedBetweenTabulatedLoads) {
@@ -293,8 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         ApplicableCase{"VX60 250", 2, 2.0f, "A142", "0", "VX60", 0, 250, 5, true},
         ApplicableCase{"VX60 251", 2, 2.0f, "A142", "0", "VX60", 0, 251, 5, false},
         ApplicableCase{"VX80 NW 120 min 165", 2, 2.0f, "A142", "0", "VX80", 0, 165, 5, true},
-        ApplicableCase{"VX146 NW 120 min 230", 1, 2.0f, "A142", "0", "VX146", 0, 230, 5,
-                       false},
+        ApplicableCase{"VX146 NW 120 min 230", 1, 2.0f, "A142", "0", "VX146", 0, 230, 5, false},
         ApplicableCase{"other profile", 2, 1.0f, "A142", "0", "VX70", 0, 150, 5, false}),
     [](const auto &info) {
         std::string n = info.param.name;
@@ -330,20 +333,13 @@ TEST_F(MeshFireTable, ApplicableTraceNamesEachPassedCheck) {
     SetDiagnosticsSource({});
     SetTraceSink({});
     const std::vector<std::string> expected = {
-        "",
-        "QS: Fire Table Lookup Applicable Check - Passed Span Type",
-        "",
-        "QS: Fire Table Lookup Applicable Check - Passed Fire Rate",
-        "",
-        "QS: Fire Table Lookup Applicable Check - Passed Mesh",
-        "",
-        "QS: Fire Table Lookup Applicable Check - Passed No of Bars",
-        "",
-        "QS: Fire Table Lookup Applicable Check - Passed Partial Area Loads Check",
-        "",
-        "QS: FIRE_UDL_APPLIED = 13 FIRE_PA_APPLIED = 0 FIRE_APPLIED = 13",
-        "",
-        "QS: Fire Table Lookup Applicable Check - Failed FIRE_APPLIED = 13"};
+        "", "QS: Fire Table Lookup Applicable Check - Passed Span Type",
+        "", "QS: Fire Table Lookup Applicable Check - Passed Fire Rate",
+        "", "QS: Fire Table Lookup Applicable Check - Passed Mesh",
+        "", "QS: Fire Table Lookup Applicable Check - Passed No of Bars",
+        "", "QS: Fire Table Lookup Applicable Check - Passed Partial Area Loads Check",
+        "", "QS: FIRE_UDL_APPLIED = 13 FIRE_PA_APPLIED = 0 FIRE_APPLIED = 13",
+        "", "QS: Fire Table Lookup Applicable Check - Failed FIRE_APPLIED = 13"};
     EXPECT_EQ(lines, expected);
 }
 

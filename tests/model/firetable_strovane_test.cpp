@@ -53,8 +53,8 @@ std::string File(const std::vector<std::vector<std::string>> &blocks) {
 }
 
 TEST(StrovaneFireTableScanner, FieldsCarryOverFromRowToRow) {
-    auto t = StrovaneFireTable::FromText(
-        File({Block("VX60", "1.50", "0.90", "35", "N", {{"130", "5.0", "3.4"}, {"", "7.5", "3.0"}})}));
+    auto t = StrovaneFireTable::FromText(File(
+        {Block("VX60", "1.50", "0.90", "35", "N", {{"130", "5.0", "3.4"}, {"", "7.5", "3.0"}})}));
     ASSERT_EQ(t->RowCount(), 2);
     const auto &r1 = t->Row(1);
     EXPECT_EQ(r1.Profile, "VX60");
@@ -72,10 +72,9 @@ TEST(StrovaneFireTableScanner, FieldsCarryOverFromRowToRow) {
 }
 
 TEST(StrovaneFireTableScanner, RatingOneBecomesOnePointZeroAndEmptyValuesAddNoRow) {
-    auto t = StrovaneFireTable::FromText(Lines({"<Profile>VX50</Profile>",
-                                                "<FireRating>1</FireRating>",
-                                                "<Value></Value>",
-                                                "<Value>2.5</Value>"}));
+    auto t =
+        StrovaneFireTable::FromText(Lines({"<Profile>VX50</Profile>", "<FireRating>1</FireRating>",
+                                           "<Value></Value>", "<Value>2.5</Value>"}));
     ASSERT_EQ(t->RowCount(), 1);
     EXPECT_EQ(t->Row(1).FireRating, "1.0");
 }
@@ -88,8 +87,8 @@ TEST(StrovaneFireTableScanner, ContentMayRunToTheLineEnd) {
 
 TEST(StrovaneFireTableScanner, AGroupingTagOnTheSameLineHidesTheDataElement) {
     // Scanning resumes after the grouping tag's content, which runs to "</" of Load.
-    auto t = StrovaneFireTable::FromText(Lines({"<Load>1.5</Load>", "<Row><Load>9.0</Load>",
-                                                "<Value>2.0</Value>"}));
+    auto t = StrovaneFireTable::FromText(
+        Lines({"<Load>1.5</Load>", "<Row><Load>9.0</Load>", "<Value>2.0</Value>"}));
     ASSERT_EQ(t->RowCount(), 1);
     EXPECT_EQ(t->Row(1).Load, "1.5");
 }
@@ -241,10 +240,10 @@ TEST_F(StrovaneSpanCapacity, OutsideTheTableThereIsNoCapacity) {
         int depth;
         float load;
     };
-    for (const Case c : {Case{"N", 0.9f, 140, 8.5f},   // load above every load
-                         Case{"N", 0.9f, 135, 4.0f},   // depth below the table
-                         Case{"N", 0.9f, 165, 4.0f},   // depth above the table
-                         Case{"L", 0.9f, 140, 4.0f},   // other concrete
+    for (const Case c : {Case{"N", 0.9f, 140, 8.5f},    // load above every load
+                         Case{"N", 0.9f, 135, 4.0f},    // depth below the table
+                         Case{"N", 0.9f, 165, 4.0f},    // depth above the table
+                         Case{"L", 0.9f, 140, 4.0f},    // other concrete
                          Case{"N", 1.0f, 140, 4.0f}}) { // other gauge
         table->Used(true);
         EXPECT_FLOAT_EQ(table->SpanCapacity("VX60", 1.5f, c.concrete, c.gauge, c.depth, c.load),
