@@ -50,6 +50,9 @@ double PondedConcreteWeight(float chord_m, float deflection_mm, float density_kg
     if (!(L > 0.0f) || !(s > 0.0f))
         return 0.0;
     const float R = static_cast<float>((double(L) * L / 4.0 + double(s) * s) / (2.0 * s));
+    // A sag so small that the radius leaves the single-precision range ponds nothing.
+    if (!std::isfinite(R))
+        return 0.0;
     // The angle of the circular segment from the half chord and the centre's height above the
     // chord; once the sag passes half the chord the centre lies below it and the segment is
     // the larger part of the circle, which atan2 keeps right (a plain arctangent of the ratio

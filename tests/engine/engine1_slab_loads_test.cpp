@@ -67,6 +67,8 @@ TEST_F(SlabLoadsTest, PondedWeightStaysRightForEverySag) {
     }
     EXPECT_EQ(PondedConcreteWeight(0.0f, 10.0f, 2350.0f), 0.0);
     EXPECT_EQ(PondedConcreteWeight(3.0f, 0.0f, 2350.0f), 0.0);
+    // A sag of 10^-36 mm ponds nothing (its radius of curvature exceeds any single value).
+    EXPECT_EQ(PondedConcreteWeight(3.0f, 1.0e-36f, 2350.0f), 0.0);
 }
 
 TEST_F(SlabLoadsTest, DeepSagInTheCompositeSelfWeightNeverMakesItNegative) {
