@@ -2,7 +2,8 @@
 // over a fixed set of designs that between them take every route of the engine. Run it from a
 // release build:
 //     build/release/bin/engine_bench --benchmark_repetitions=10
-// "time" is per design; "items_per_second" is designs per second on one core.
+// "time" is per design; "items_per_second" is designs per second on one core. BM_DesignRun
+// cycles through the set; BM_OneDesign/<n> times design n alone.
 
 #include <benchmark/benchmark.h>
 
@@ -141,6 +142,18 @@ void BM_DesignRun(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DesignRun)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Each design of the set on its own (argument: its position in the set).
+void BM_OneDesign(benchmark::State &state) {
+    const auto &design = Designs()[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) {
+        design();
+        design_run::RunDesign();
+        benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OneDesign)->DenseRange(0, 7)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

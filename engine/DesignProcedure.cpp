@@ -292,17 +292,19 @@ void Design() {
     LighterGauge lighter = LighterGauge::NotYet;
 
     for (;;) {
+        Pass(steps);
+        if (runrpt == 0)
+            return;
         if (pass_count >= kMaxDesignPasses) {
-            // A design that keeps changing cannot be trusted, whatever its last ratios say.
+            // A design that keeps changing cannot be trusted, whatever its last ratios say. It
+            // stops before any lighter gauge is tried, so the results belong to the
+            // configuration reported.
             deckout.check_failed = "Y";
             EmptyLine();
             Line("QS: Design stopped after ", pass_count,
                  " passes without settling; the design is failed");
             return;
         }
-        Pass(steps);
-        if (runrpt == 0)
-            return;
         TryLighterGauge(steps, lighter);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/NumericRules.h"
+#include "engine/basStrovane.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/StrovaneFireTable.h"
@@ -56,9 +57,12 @@ void UseEnteredProfile() {
 
 void RunDesign() {
     UseEnteredProfile();
-    // The temperatures of the fire capacities and the insulation depth belong to the rating,
-    // shape and concrete of this design.
+    // What the forms work out while they check a composite design, and the design reads.
     if (deck::CompositeDesign() == "Y") {
+        // The steel-fibre fire check reads the design's effective fire load.
+        basStrovane::ComputeFireLoad();
+        // The temperatures of the fire capacities and the insulation depth belong to the
+        // rating, shape and concrete of this design.
         if (deck::qs_fire_rate() > 0.0f)
             deckout.min_depth = ToInteger(basWizard::MinimumDepthForFire());
         // The largest bars that fit the trough bound the fire design's search for bars. The

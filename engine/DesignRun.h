@@ -1,8 +1,10 @@
 #pragma once
 // One design run as the expert form and the wizard make it once every input is in the data
-// model: the engine's profile tables and record for the entered profile and gauge, the minimum
-// depth for fire, the fire tables' Used flags cleared, the design, design_done and the verdict.
-// The results are then in deckout and the verdict texts of modVxw.
+// model: the engine's profile tables and record for the entered profile and gauge; for a
+// composite design what the forms work out while they check it (the steel-fibre fire load, the
+// minimum depth for fire, the largest bars that fit the trough); the fire tables' Used flags
+// cleared; the design, design_done and the verdict. The results are then in deckout and the
+// verdict texts of modVxw. The inputs are taken as the forms accept them; the run checks none.
 
 namespace design_run {
 
