@@ -41,10 +41,10 @@ float CombinedFireCapacity(float Ms, float Mh) {
         return static_cast<float>(double(Mh) + double(Ms));
     if (PaIn::NumLoads() > 0) {
         const float L = deck::qs_inp_span();
-        double r = L > 0.0f ? double(deckout.fire_mom_x) / double(L) : 0.0;
-        if (r > 0.45)
-            r = 0.45;
-        return static_cast<float>(double(Mh) * r + double(Ms));
+        float r = L > 0.0f ? static_cast<float>(double(deckout.fire_mom_x) / double(L)) : 0.0f;
+        if (double(r) > 0.45)
+            r = 0.45f;
+        return static_cast<float>(double(Mh) * double(r) + double(Ms));
     }
     // A negative capacity cannot arise from the section, but its root would not be a number;
     // it counts as none.

@@ -170,6 +170,46 @@ TEST_F(FireSection, HoggingStripsBalanceTheMesh) {
     EXPECT_NEAR(Mh, expected, 1e-5);
 }
 
+// Troughs 140 mm wide at the top and 100 mm at the bottom over the 60 mm depth: web offset
+// o = 20 mm, web angle atan(20/60), cos = 3 / sqrt(10) = 0.948683.
+static void SlopedWebs() {
+    basVxDsn::deckran.min_trough_top = 140;
+    basVxDsn::deckran.min_trough_bot = 100;
+}
+
+TEST_F(FireSection, BarAxisDistanceIsMeasuredSquareToTheSlopedWeb) {
+    // Two 12 mm bars at 80 mm centres, 30 mm up, steel fibres (no mesh force), single span (no
+    // deck force). x = 100 - 80 = 20, a = 30 x 20/60 + 20/2 = 20, a cos = 18.9737 < 30, so
+    // u = 18.9737; T = 800 - 100 x 8.9737/10 = 710.263 deg C, factor 1.57 - 0.0019 T = 0.2205.
+    // Ftb = 12^2 x 2 x 5 x 3.1416 x 460 x 0.2205 / 4 = 114714.7 N; the block (x = 7.419 mm)
+    // stays at 50 and 237 deg C, factor 1; Ms = (130 - 30 - x/2) x Ftb / 10^6 = 11.0459.
+    SlopedWebs();
+    fire::ReinforcementType(1);
+    deckout.nbars_curr = 2;
+    deckout.bar_dia_curr = 12;
+    fire::BarHeight(30);
+    fire::BarCentres(80);
+    fire::BarYield(460);
+    Temperatures({800, 700, 600, 500, 400, 300, 200, 100, 50, 50});
+    float Ms = 0, dmh = 0;
+    basVxDsn::FireSaggingMoment(Ms, dmh);
+    EXPECT_NEAR(Ms, 11.0459, 2e-4);
+}
+
+TEST_F(FireSection, HoggingStripNarrowsWithTheSlopedWebAndCoolsAwayFromIt) {
+    // Strip 31 (40 mm up), continuous mesh case (40 N/mm2, gamma 1.0); temperatures 10 x height.
+    // off = 20 x 40/60 = 13.333; width less 9.5/cos each side: (13.333 - 10.0139) x 2 + 100 =
+    // 106.639, sw = 5.33195. Segment distances t = (sw/2 + 10.0139 + sw (i-1)) x cos: 12.03,
+    // 17.09, 22.15, 27.20, 32.26, 37.32, then above 40 (u = 40). Concrete factors 1.62 -
+    // 0.0178 u: 1 for the first five, 0.95569 at 37.32, 0.908 at 40.
+    // Force = 2 x 26.8 x sw x (5 + 0.95569 + 4 x 0.908) = 2740.09 N/mm.
+    SlopedWebs();
+    deck::NumberOfSpans(2);
+    Temperatures({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000});
+    int n = 31;
+    EXPECT_NEAR(basVxDsn::FireHoggingStrips(n), 2740.09, 0.02);
+}
+
 TEST_F(FireSection, NoMeshForceGivesNoHoggingCapacity) {
     deck::NumberOfSpans(2);
     basVxDsn::Ftm_hog = 0;
