@@ -11,31 +11,15 @@
 
 #include "Ambient.h"
 #include "ComboConstituent.h"
+#include "PropertyValues.h"
 #include "VbColor.h"
 #include "WindowHandles.h"
 #include "basCommon.h"
 
+using controls::invalidPropertyValue;
 using controls::PropertyBag;
-
-namespace {
-
-// Properties held as 16-bit integers refuse anything outside that range.
-int16_t toInteger16(int value) {
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw vx::VbError(vx::VbErrorCode::Overflow);
-    return static_cast<int16_t>(value);
-}
-
-[[noreturn]] void invalidPropertyValue() {
-    throw std::invalid_argument("Invalid property value");
-}
-
-// Colours may come back from a bag as signed or unsigned 32-bit numbers.
-uint32_t toColour(const QVariant &v) {
-    return static_cast<uint32_t>(v.toLongLong());
-}
-
-} // namespace
+using controls::toColour;
+using controls::toInteger16;
 
 QSComboBox::QSComboBox(QWidget *parent) : QWidget(parent) {
     combo_ = new ComboConstituent(true, this);

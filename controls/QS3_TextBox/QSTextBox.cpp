@@ -7,33 +7,21 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Ambient.h"
 #include "FormNavigation.h"
+#include "PropertyValues.h"
 #include "VbColor.h"
 #include "basCommon.h"
 #include "platform/Variant.h"
 
+using controls::invalidPropertyValue;
 using controls::PropertyBag;
+using controls::toColour;
+using controls::toInteger16;
 
 namespace {
 
 constexpr int32_t QtUnlimitedLength = 32767;
-constexpr uint32_t SystemButtonFace = 0x8000000Fu;
-
-// Properties stored as 16-bit integers refuse anything outside that range.
-int16_t toInteger16(int value) {
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw vx::VbError(vx::VbErrorCode::Overflow);
-    return static_cast<int16_t>(value);
-}
-
-[[noreturn]] void invalidPropertyValue() {
-    throw std::invalid_argument("Invalid property value");
-}
-
-// Colours may come back from a bag as signed or unsigned 32-bit numbers.
-uint32_t toColour(const QVariant &v) {
-    return static_cast<uint32_t>(v.toLongLong());
-}
 
 } // namespace
 
@@ -53,7 +41,7 @@ QSTextBox::QSTextBox(QWidget *parent) : QWidget(parent) {
     controls::attachEvent(this, edit_, QEvent::FocusIn);
     editFocusHooked_ = true;
 
-    disabledBackColor_ = ambientBackColor();
+    disabledBackColor_ = controls::ambientBackColor(this);
     applyBackColor();
     applyForeColor();
     applyFocusPolicy();
@@ -115,8 +103,8 @@ void QSTextBox::InitProperties() {
     ArrowLeftToTabIndex(0);
     ArrowRightToTabIndex(0);
     BackColor(SystemWindowBackground);
-    DisabledBackColor(ambientBackColor());
-    ForeColor(ambientForeColor());
+    DisabledBackColor(controls::ambientBackColor(this));
+    ForeColor(controls::ambientForeColor(this));
     FormatZeroAsBlank(true);
     Valid(true);
     Text(objectName());
@@ -149,9 +137,10 @@ void QSTextBox::ReadProperties(const PropertyBag &bag) {
     ArrowLeftToTabIndex(bag.ReadProperty("ArrowLeftToTabIndex", 0).toInt());
     ArrowRightToTabIndex(bag.ReadProperty("ArrowRightToTabIndex", 0).toInt());
     BackColor(toColour(bag.ReadProperty("BackColor", SystemWindowBackground)));
-    DisabledBackColor(toColour(bag.ReadProperty("DisabledBackColor", ambientBackColor())));
+    DisabledBackColor(
+        toColour(bag.ReadProperty("DisabledBackColor", controls::ambientBackColor(this))));
     Valid(bag.ReadProperty("Valid", true).toBool());
-    Font(bag.ReadProperty("Font", ambientFont()).value<QFont>());
+    Font(bag.ReadProperty("Font", controls::ambientFont(this)).value<QFont>());
     ForeColor(toColour(bag.ReadProperty("ForeColor", SystemWindowText)));
     Enabled(bag.ReadProperty("Enabled", true).toBool());
     BorderStyle(bag.ReadProperty("BorderStyle", BorderFixedSingle).toInt());
@@ -189,9 +178,9 @@ void QSTextBox::WriteProperties(PropertyBag &bag) const {
     bag.WriteProperty("ArrowLeftToTabIndex", arrowLeftToTabIndex_, 0);
     bag.WriteProperty("ArrowRightToTabIndex", arrowRightToTabIndex_, 0);
     bag.WriteProperty("BackColor", backColor_, SystemWindowBackground);
-    bag.WriteProperty("DisabledBackColor", disabledBackColor_, ambientBackColor());
+    bag.WriteProperty("DisabledBackColor", disabledBackColor_, controls::ambientBackColor(this));
     bag.WriteProperty("Valid", valid_, true);
-    bag.WriteProperty("Font", Font(), ambientFont());
+    bag.WriteProperty("Font", Font(), controls::ambientFont(this));
     bag.WriteProperty("ForeColor", foreColor_, SystemWindowText);
     bag.WriteProperty("Enabled", enabled_, true);
     bag.WriteProperty("BorderStyle", BorderStyle(), static_cast<int16_t>(BorderFixedSingle));
@@ -330,21 +319,6 @@ void QSTextBox::applyForeColor() {
     palette.setColor(QPalette::Inactive, QPalette::Text,
                      vx::ui::ColorFromVb(foreColor_, QWidget::palette()));
     edit_->setPalette(palette);
-}
-
-uint32_t QSTextBox::ambientBackColor() const {
-    return parentWidget() ? vx::ui::VbFromColor(parentWidget()->palette().color(QPalette::Window))
-                          : SystemButtonFace;
-}
-
-uint32_t QSTextBox::ambientForeColor() const {
-    return parentWidget()
-               ? vx::ui::VbFromColor(parentWidget()->palette().color(QPalette::WindowText))
-               : SystemWindowText;
-}
-
-QFont QSTextBox::ambientFont() const {
-    return parentWidget() ? parentWidget()->font() : QWidget::font();
 }
 
 // The control window, once disabled, takes neither the focus nor input, while the edit box

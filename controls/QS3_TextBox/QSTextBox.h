@@ -229,9 +229,6 @@ private:
     void applyForeColor();
     void applyFocusPolicy();
     void setControlWindowEnabled(bool enabled);
-    uint32_t ambientBackColor() const;
-    uint32_t ambientForeColor() const;
-    QFont ambientFont() const;
     void notify(const char *name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
     int focusByForSearch() const { return focusBy_; }
