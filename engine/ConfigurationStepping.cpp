@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ConstructionStage.h"
+#include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
@@ -66,6 +68,22 @@ std::string GaugeText(float gauge_mm) {
 
 void LoadCurrentGaugeRecord() {
     LoadProfileRecord(GaugeText(deckout.gauge_curr));
+}
+
+bool StepAfterFailedCheck(const std::string &stage, const std::string &slabOnly,
+                          bool &slabDeepened) {
+    NextConfiguration(stage, slabOnly);
+    design_trace::Line("    After deck/slab config change:");
+    design_trace::Line("      modify slab only? ", slabOnly);
+    design_trace::Line("      new gauge = ", new_gauge, "  new slab = ", new_slab);
+    slabDeepened = new_slab == "Y";
+    if (new_gauge == "Y")
+        LoadCurrentGaugeRecord();
+    if (new_gauge != "Y" && new_slab != "Y")
+        return false;
+    runrpt = 1;
+    ConstructionStage();
+    return true;
 }
 
 } // namespace basVxDsn

@@ -20,4 +20,12 @@ std::string GaugeText(float gauge_mm);
 // every loop does after NextConfiguration has stepped the gauge.
 void LoadCurrentGaugeRecord();
 
+// The step a composite check takes after failing in design mode: NextConfiguration, its trace,
+// the new gauge's profile record, then the construction stage rerun for the new configuration.
+// slabDeepened tells whether the slab was made deeper, so that the check works out its strips
+// again. Returns false, with the construction stage not rerun, when neither the gauge nor the
+// slab could change: the check has nothing left to try.
+bool StepAfterFailedCheck(const std::string &stage, const std::string &slabOnly,
+                          bool &slabDeepened);
+
 } // namespace basVxDsn

@@ -310,17 +310,8 @@ void ShearBondLoop() {
 
         stage = "cshb";
         const std::string slabOnly = "N";
-        NextConfiguration(stage, slabOnly);
-        design_trace::Line("    After deck/slab config change:");
-        design_trace::Line("      modify slab only? ", slabOnly);
-        design_trace::Line("      new gauge = ", new_gauge, "  new slab = ", new_slab);
-        stripsDue = new_slab == "Y";
-        if (new_gauge == "Y")
-            LoadCurrentGaugeRecord();
-        if (new_gauge != "Y" && new_slab != "Y")
+        if (!StepAfterFailedCheck(stage, slabOnly, stripsDue))
             break;
-        runrpt = 1;
-        ConstructionStage();
     }
 
     last_run(kLastRunShearBond) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};

@@ -159,17 +159,8 @@ void MomentLoop() {
 
         // A stress block at its largest depth gains nothing from a heavier deck.
         const std::string slabOnly = deckout.Dconc >= D_max ? "Y" : "N";
-        NextConfiguration(stage, slabOnly);
-        design_trace::Line("    After deck/slab config change:");
-        design_trace::Line("      modify slab only? ", slabOnly);
-        design_trace::Line("      new gauge = ", new_gauge, "  new slab = ", new_slab);
-        stripsDue = new_slab == "Y";
-        if (new_gauge == "Y")
-            LoadCurrentGaugeRecord();
-        if (new_gauge != "Y" && new_slab != "Y")
+        if (!StepAfterFailedCheck(stage, slabOnly, stripsDue))
             break;
-        runrpt = 1;
-        ConstructionStage();
     }
 
     last_run(kLastRunMoment) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};

@@ -3,23 +3,11 @@
 // The section properties are round illustrative figures chosen so that hand calculations stay
 // short; they are not any manufacturer's data.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "engine/EngineData.h"
-#include "model/Deck.h"
-#include "model/Diagnostics.h"
-#include "model/Fire.h"
-#include "model/Loads.h"
-#include "model/Module2.h"
-#include "model/PaIn.h"
-#include "model/Profile.h"
-#include "model/Udl.h"
-#include "test_env.h"
+#include "engine_fixture.h"
+#include "model/DeckProfileRecord.h"
 
 namespace engine1test {
 
@@ -50,19 +38,10 @@ inline const std::vector<DeckSpec> &Decks() {
     return decks;
 }
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        basVxDsn::ResetEngineDataToStart();
-        SetDiagnosticsSource({});
-        SetTraceSink([this](const std::string &line) { trace_.push_back(line); });
-
-        std::vector<DeckProfileRecord> records;
-        for (const DeckSpec &s : Decks()) {
-            DeckProfileRecord r;
-            r.ProfileName = s.name;
-            r.GaugeText = s.gaugeText;
-            r.Gauge = s.gauge;
+        StartEngine(Decks(), [](const DeckSpec &s, DeckProfileRecord &r) {
             r.NominalDepth = s.dp_mm;
             r.VolOfConcInTroughs = s.volconc_m3_m2;
             r.Weight = s.wsw_kN_m2;
@@ -71,73 +50,9 @@ protected:
             r.MomentCapHog = s.Mhog_kNm;
             r.HogMomentShare = s.hog_share;
             r.SupportResistance = s.Rt_kN;
-            records.push_back(r);
-        }
-        const auto path = dir_ / "DECKPROP.BIN";
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (const auto &r : records) {
-                const auto bytes = r.Encode();
-                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-            }
-        }
-        Module2::LoadProfiles(profiles_, path);
-        deck::Reset(profiles_);
-        loads::Reset();
-        UDL::Reset();
-        fire::Reset();
-        PaIn::Reset();
+        });
         basVxDsn::ResetResults(); // as every design run starts
     }
-
-    void TearDown() override {
-        SetDiagnosticsSource({});
-        SetTraceSink({});
-    }
-
-    // Makes profile `name` at `gaugeText` the design's deck the way the forms do before a run:
-    // gauge list, profile and gauge positions, current gauge and record.
-    void UseDeck(const std::string &name, const std::string &gaugeText) {
-        using namespace basVxDsn;
-        deck::qs_profile(name);
-        deck::Gauge(gaugeText);
-        int profile = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (profile_list(i).str().rfind(name + " ", 0) == 0)
-                profile = i;
-        ASSERT_GT(profile, 0);
-        profile_idx(1) = static_cast<int16_t>(profile);
-        gauge_list = {};
-        int position = 0;
-        for (const DeckSpec &s : Decks()) {
-            if (name != s.name)
-                continue;
-            ++position;
-            gauge_list(position) = s.gauge;
-            if (gaugeText == s.gaugeText) {
-                profile_idx(2) = static_cast<int16_t>(position);
-                gauge_pos(1) = static_cast<int16_t>(position);
-                deckout.gauge_curr = s.gauge;
-            }
-        }
-        LoadProfileRecord(gaugeText);
-    }
-
-    void TraceOn() {
-        SetDiagnosticsSource([] { return true; });
-    }
-
-    int CountLinesStartingWith(const std::string &prefix) const {
-        return static_cast<int>(std::count_if(
-            trace_.begin(), trace_.end(), [&](const auto &l) { return l.rfind(prefix, 0) == 0; }));
-    }
-    bool HasLine(const std::string &line) const {
-        return std::find(trace_.begin(), trace_.end(), line) != trace_.end();
-    }
-
-    vxtest::TempDir dir_;
-    ProfileCollection profiles_;
-    std::vector<std::string> trace_;
 };
 
 } // namespace engine1test

@@ -4,24 +4,12 @@
 // calculations in the tests stay short. The decks are stiff and strong at the construction
 // stage, so that stage never steps a gauge unless a test asks it to.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "engine/EngineData.h"
+#include "engine_fixture.h"
 #include "model/Deck.h"
 #include "model/DeckProfileRecord.h"
-#include "model/Diagnostics.h"
-#include "model/Fire.h"
-#include "model/Loads.h"
-#include "model/Module2.h"
-#include "model/PaIn.h"
-#include "model/Profile.h"
-#include "model/Udl.h"
-#include "test_env.h"
 
 namespace engine2test {
 
@@ -44,19 +32,10 @@ inline const std::vector<Deck> &Decks() {
     return decks;
 }
 
-class CompositeTest : public ::testing::Test {
+class CompositeTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        basVxDsn::ResetEngineDataToStart();
-        SetDiagnosticsSource({});
-        SetTraceSink([this](const std::string &line) { trace_.push_back(line); });
-
-        std::vector<DeckProfileRecord> records;
-        for (const Deck &d : Decks()) {
-            DeckProfileRecord r;
-            r.ProfileName = d.name;
-            r.GaugeText = d.gaugeText;
-            r.Gauge = d.gauge;
+        StartEngine(Decks(), [](const Deck &d, DeckProfileRecord &r) {
             r.NominalDepth = 60;
             r.TotalTroughWidTopPerM = 500;
             r.TotalTroughWidBotPerM = 400;
@@ -69,22 +48,7 @@ protected:
             r.Area = d.area_mm2;
             r.MomentCapSag = 20;
             r.MomentCapHog = 15;
-            records.push_back(r);
-        }
-        const auto path = dir_ / "DECKPROP.BIN";
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (const auto &r : records) {
-                const auto bytes = r.Encode();
-                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-            }
-        }
-        Module2::LoadProfiles(profiles_, path);
-        deck::Reset(profiles_);
-        loads::Reset();
-        UDL::Reset();
-        fire::Reset();
-        PaIn::Reset();
+        });
 
         // One 4 m span, unpropped, 130 mm slab that may grow to 150 mm, grade 30 concrete.
         deck::NumberOfSpans(1);
@@ -98,61 +62,6 @@ protected:
         basVxDsn::deckout.Ds_curr = 130;
         basVxDsn::ResetResults(); // as a design run starts
     }
-
-    void TearDown() override {
-        SetDiagnosticsSource({});
-        SetTraceSink({});
-    }
-
-    // Makes profile `name` at `gaugeText` the design's deck as the forms do before a run.
-    void UseDeck(const std::string &name, const std::string &gaugeText) {
-        using namespace basVxDsn;
-        deck::qs_profile(name);
-        deck::Gauge(gaugeText);
-        int profile = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (profile_list(i).str().rfind(name + " ", 0) == 0)
-                profile = i;
-        ASSERT_GT(profile, 0);
-        profile_idx(1) = static_cast<int16_t>(profile);
-        gauge_list = {};
-        int position = 0;
-        for (const Deck &d : Decks()) {
-            if (name != d.name)
-                continue;
-            ++position;
-            gauge_list(position) = d.gauge;
-            if (gaugeText == d.gaugeText) {
-                profile_idx(2) = static_cast<int16_t>(position);
-                gauge_pos(1) = static_cast<int16_t>(position);
-                deckout.gauge_curr = d.gauge;
-            }
-        }
-        LoadProfileRecord(gaugeText);
-    }
-
-    // Partial load slot n as an area load (kN/m2) on a rectangle of the slab.
-    static void AreaLoad(int16_t n, float x0, float along, float y0, float across, double dead,
-                         double perm = 0, double temp = 0) {
-        PaIn::XStart(n, x0);
-        PaIn::DimAlongSpan(n, along);
-        PaIn::YStart(n, y0);
-        PaIn::DimAcrossSpan(n, across);
-        PaIn::DeadLoad(n, dead);
-        PaIn::SuperLoadPerm(n, perm);
-        PaIn::SuperLoadTemp(n, temp);
-    }
-
-    void TraceOn() {
-        SetDiagnosticsSource([] { return true; });
-    }
-    bool HasLine(const std::string &line) const {
-        return std::find(trace_.begin(), trace_.end(), line) != trace_.end();
-    }
-
-    vxtest::TempDir dir_;
-    ProfileCollection profiles_;
-    std::vector<std::string> trace_;
 };
 
 } // namespace engine2test
