@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/EngineData.h"
+#include "model/PaIn.h"
+
 namespace basVxDsn::composite {
 
 // The value as the engine stores it: rounded to single precision.
@@ -30,6 +33,32 @@ inline double LoadLeftOf(double load, float start, float length, float x) {
     const double end = double(start) + length;
     const double loaded = Smaller(end, x) - start;
     return load / length * loaded;
+}
+
+// Fills the beam's load slots (pload, start, load_len, counted by nload) with the partial loads
+// that act in `strip`, each factored: gd x its dead share + gs x its super share from the two
+// tables of the check. `onSlot(lcl)` runs after each slot is filled (for the trace).
+template <class OnSlot>
+void GatherStripLoads(StripOf strip, const PaTable &dead, const PaTable &super, double gd,
+                      double gs, int16_t loadCount, OnSlot onSlot) {
+    nload = 0;
+    for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
+        const LoadOf load{lcl};
+        const float d = dead(strip, load);
+        const float s = super(strip, load);
+        if (!(d > 0.0f || s > 0.0f))
+            continue;
+        ++nload;
+        float p = 0.0f;
+        if (d > 0.0f)
+            p = Single(p + gd * d);
+        if (s > 0.0f)
+            p = Single(p + gs * s);
+        pload(nload) = p;
+        start(nload) = PaIn::XStart(lcl);
+        load_len(nload) = PaIn::DimAlongSpan(lcl);
+        onSlot(lcl);
+    }
 }
 
 } // namespace basVxDsn::composite

@@ -188,23 +188,7 @@ void ShearBondCapacity() {
             const float RR = Single(uniform * b + Pa(lc).shr_r);
             const float Wudl = Single((gd * gk + gs * qk + s) * L * b);
 
-            nload = 0;
-            for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
-                const LoadOf load{lcl};
-                const float dead = pa_tds(strip, load);
-                const float super = pa_tss(strip, load);
-                if (!(dead > 0.0f || super > 0.0f))
-                    continue;
-                ++nload;
-                float p = 0.0f;
-                if (dead > 0.0f)
-                    p = Single(p + gd * dead);
-                if (super > 0.0f)
-                    p = Single(p + gs * super);
-                pload(nload) = p;
-                start(nload) = PaIn::XStart(lcl);
-                load_len(nload) = PaIn::DimAlongSpan(lcl);
-            }
+            composite::GatherStripLoads(strip, pa_tds, pa_tss, gd, gs, loadCount, [](int16_t) {});
 
             StartZeroShearSearch(L);
             ZeroShearPoint(RL, nload, zero_shear, Wudl);

@@ -40,25 +40,10 @@ void PartialLoadMoments(int16_t & /*cond_flag*/) {
         const float RL = Single((double(react.mom_slab) + react.UDL_tot) * be + Pa(lc).mom_l);
         const float Wudl = Single((gd * gk + gs * qk + slab_self) * L * be);
 
-        nload = 0;
-        for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
-            const LoadOf load{lcl};
-            const float dead = pa_tdm(strip, load);
-            const float super = pa_tsm(strip, load);
-            if (!(dead > 0.0f || super > 0.0f))
-                continue;
-            ++nload;
-            float p = 0.0f;
-            if (dead > 0.0f)
-                p = Single(p + gd * dead);
-            if (super > 0.0f)
-                p = Single(p + gs * super);
-            pload(nload) = p;
-            start(nload) = PaIn::XStart(lcl);
-            load_len(nload) = PaIn::DimAlongSpan(lcl);
+        composite::GatherStripLoads(strip, pa_tdm, pa_tsm, gd, gs, loadCount, [&](int16_t lcl) {
             design_trace::Line("    lc = ", lc, "  lcl", lcl, "  nload = ", nload, " pload(", nload,
                                ") = ", pload(nload));
-        }
+        });
 
         StartZeroShearSearch(L);
         ZeroShearPoint(RL, nload, zero_shear, Wudl);
