@@ -1,0 +1,49 @@
+#include "HostForm.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace controls {
+
+namespace {
+
+QMdiSubWindow *frameOf(const QWidget *form) {
+    auto *frame = qobject_cast<QMdiSubWindow *>(form ? form->parentWidget() : nullptr);
+    return frame && frame->widget() == form ? frame : nullptr;
+}
+
+} // namespace
+
+QWidget *hostFormOf(const QWidget *control) {
+    QWidget *w = control ? control->parentWidget() : nullptr;
+    while (w && !w->isWindow() && !frameOf(w))
+        w = w->parentWidget();
+    return w;
+}
+
+QWidget *formWindow(QWidget *form) {
+    if (QMdiSubWindow *frame = frameOf(form))
+        return frame;
+    return form;
+}
+
+int formWindowState(const QWidget *form) {
+    const QWidget *window = formWindow(const_cast<QWidget *>(form));
+    if (!window)
+        return 0;
+    const Qt::WindowStates state = window->windowState();
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return 0;
+}
+
+bool isMultipleDocumentMainWindow(const QWidget *form) {
+    const auto *main = qobject_cast<const QMainWindow *>(form);
+    return main && qobject_cast<QMdiArea *>(main->centralWidget());
+}
+
+} // namespace controls
