@@ -21,14 +21,6 @@ bool isFramed(QWidget *form) {
     return controls::formWindow(form) != form;
 }
 
-// What the frame of a window adds to its client size; nothing for a framed form, whose frame
-// is itself the window that is sized.
-QSize frameExtra(QWidget *window) {
-    if (!window->isWindow())
-        return {0, 0};
-    return window->frameGeometry().size() - window->size();
-}
-
 int toPixels(double twips) {
     return vx::ui::TwipsToPixels(twips);
 }
@@ -37,7 +29,7 @@ void setOuter(QWidget *form, const QRect &outer) {
     QWidget *window = controls::formWindow(form);
     if (!window)
         return;
-    const QSize extra = frameExtra(window);
+    const QSize extra = controls::windowFrameExtra(window);
     window->move(outer.topLeft());
     window->resize(std::max(0, outer.width() - extra.width()),
                    std::max(0, outer.height() - extra.height()));
@@ -46,10 +38,7 @@ void setOuter(QWidget *form, const QRect &outer) {
 } // namespace
 
 QRect outerRect(QWidget *form) {
-    QWidget *window = controls::formWindow(form);
-    if (!window)
-        return {};
-    return window->isWindow() ? window->frameGeometry() : window->geometry();
+    return controls::formOuterRect(form);
 }
 
 double Left(QWidget *form) {

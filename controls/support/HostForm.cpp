@@ -29,6 +29,19 @@ QWidget *formWindow(QWidget *form) {
     return form;
 }
 
+QRect formOuterRect(QWidget *form) {
+    QWidget *window = formWindow(form);
+    if (!window)
+        return {};
+    return window->isWindow() ? window->frameGeometry() : window->geometry();
+}
+
+QSize windowFrameExtra(const QWidget *window) {
+    if (!window || !window->isWindow())
+        return {0, 0};
+    return window->frameGeometry().size() - window->size();
+}
+
 int formWindowState(const QWidget *form) {
     const QWidget *window = formWindow(const_cast<QWidget *>(form));
     if (!window)
