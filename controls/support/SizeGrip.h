@@ -9,7 +9,6 @@
 namespace controls {
 
 class SizeGrip : public QSizeGrip {
-    Q_OBJECT
 public:
     static constexpr int kCellPixels = 16; // 240 twips
 
