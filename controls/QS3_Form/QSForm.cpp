@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVariant>
 #include <exception>
 #include <string>
@@ -431,8 +432,13 @@ void QSForm::hostLoad() {
         LoadPosition(form);
     if (hostIsMain_)
         return;
-    if (moveCursorToDefault_)
-        moveCursorToDefaultButton();
+    if (moveCursorToDefault_) {
+        // The buttons have their place on the screen only once the window is shown.
+        QTimer::singleShot(0, this, [this] {
+            if (host_ && loaded_)
+                moveCursorToDefaultButton();
+        });
+    }
     if (enableEscape_ && !escape_) {
         // Escape anywhere in the form, before the focused field sees it.
         escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), form);

@@ -33,7 +33,11 @@ QRect formOuterRect(QWidget *form) {
     QWidget *window = formWindow(form);
     if (!window)
         return {};
-    return window->isWindow() ? window->frameGeometry() : window->geometry();
+    if (!window->isWindow())
+        return window->geometry();
+    // A window's position includes its frame even before the frame is known, when the frame
+    // geometry still reports the client's position.
+    return {window->pos(), window->frameGeometry().size()};
 }
 
 QSize windowFrameExtra(const QWidget *window) {
