@@ -1,0 +1,8 @@
+#pragma once
+#include <QtGlobal>
+
+#if defined(QS2OPTIONBUTTON_LIBRARY)
+#define QS2OPTIONBUTTON_EXPORT Q_DECL_EXPORT
+#else
+#define QS2OPTIONBUTTON_EXPORT Q_DECL_IMPORT
+#endif
