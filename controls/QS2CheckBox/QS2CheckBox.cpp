@@ -33,9 +33,37 @@ Qt::CheckState toCheckState(int16_t value) {
 
 } // namespace
 
-QS2CheckBox::QS2CheckBox(QWidget *parent) : ChoiceButton(new CheckConstituent, parent) {
+QS2CheckBox::QS2CheckBox(QWidget *parent)
+    : QWidget(parent), ChoiceButton(this, new CheckConstituent) {
+    chkStandard()->installEventFilter(this);
+    connect(this, &QObject::objectNameChanged, this,
+            [this](const QString &name) { noticeDisplayName(name); });
     // Changes by the program raise Click where they are made; this is the user's click.
     connect(chkStandard(), &QAbstractButton::clicked, this, [this] { raiseClickFromUser(); });
+}
+
+QS2CheckBox::~QS2CheckBox() {
+    // The constituent outlives this body (Qt deletes children later): nothing of it may call
+    // back.
+    chkStandard()->removeEventFilter(this);
+    disconnect(chkStandard(), nullptr, this, nullptr);
+}
+
+QSize QS2CheckBox::sizeHint() const {
+    return constituent()->sizeHint();
+}
+
+bool QS2CheckBox::eventFilter(QObject *watched, QEvent *event) {
+    return filterConstituentEvent(watched, event) || QWidget::eventFilter(watched, event);
+}
+
+void QS2CheckBox::resizeEvent(QResizeEvent *) {
+    placeConstituent();
+}
+
+void QS2CheckBox::changeEvent(QEvent *event) {
+    noticeChange(event);
+    QWidget::changeEvent(event);
 }
 
 QCheckBox *QS2CheckBox::chkStandard() const {

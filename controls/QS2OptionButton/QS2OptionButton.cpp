@@ -25,11 +25,39 @@ protected:
 
 } // namespace
 
-QS2OptionButton::QS2OptionButton(QWidget *parent) : ChoiceButton(new OptionConstituent, parent) {
+QS2OptionButton::QS2OptionButton(QWidget *parent)
+    : QWidget(parent), ChoiceButton(this, new OptionConstituent) {
+    optStandard()->installEventFilter(this);
+    connect(this, &QObject::objectNameChanged, this,
+            [this](const QString &name) { noticeDisplayName(name); });
     connect(optStandard(), &QAbstractButton::toggled, this, [this](bool on) {
         if (on && !settingValue_)
             onUserSelection();
     });
+}
+
+QS2OptionButton::~QS2OptionButton() {
+    // The constituent outlives this body (Qt deletes children later): nothing of it may call
+    // back.
+    optStandard()->removeEventFilter(this);
+    disconnect(optStandard(), nullptr, this, nullptr);
+}
+
+QSize QS2OptionButton::sizeHint() const {
+    return constituent()->sizeHint();
+}
+
+bool QS2OptionButton::eventFilter(QObject *watched, QEvent *event) {
+    return filterConstituentEvent(watched, event) || QWidget::eventFilter(watched, event);
+}
+
+void QS2OptionButton::resizeEvent(QResizeEvent *) {
+    placeConstituent();
+}
+
+void QS2OptionButton::changeEvent(QEvent *event) {
+    noticeChange(event);
+    QWidget::changeEvent(event);
 }
 
 QRadioButton *QS2OptionButton::optStandard() const {

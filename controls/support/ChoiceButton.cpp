@@ -26,49 +26,37 @@ constexpr int16_t ShiftAlone = 1;
 
 } // namespace
 
-ChoiceButton::ChoiceButton(QAbstractButton *constituent, QWidget *parent)
-    : QWidget(parent), button_(constituent) {
-    button_->setParent(this);
+ChoiceButton::ChoiceButton(QWidget *control, QAbstractButton *constituent)
+    : control_(control), button_(constituent) {
+    button_->setParent(control_);
     button_->move(0, 0);
-    button_->resize(size());
+    button_->resize(control_->size());
     button_->show();
     button_->setMouseTracking(true); // MouseMove without a button held
-    setFocusProxy(button_);
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(button_->sizePolicy());
-    button_->installEventFilter(this);
-    ambientBackColor_ = ambientBackColor(this);
-    connect(this, &QObject::objectNameChanged, this,
-            [this](const QString &name) { onDisplayNameChanged(name); });
+    control_->setFocusProxy(button_);
+    control_->setFocusPolicy(Qt::StrongFocus);
+    control_->setSizePolicy(button_->sizePolicy());
+    ambientBackColor_ = ambientBackColor(control_);
 }
 
-ChoiceButton::~ChoiceButton() {
-    // The constituent outlives this body (Qt deletes children later): nothing of it may call
-    // back.
-    button_->removeEventFilter(this);
-    disconnect(button_, nullptr, this, nullptr);
-}
+ChoiceButton::~ChoiceButton() = default;
 
-QSize ChoiceButton::sizeHint() const {
-    return button_->sizeHint();
-}
-
-void ChoiceButton::resizeEvent(QResizeEvent *) {
-    button_->setGeometry(0, 0, width(), height());
+void ChoiceButton::placeConstituent() {
+    button_->setGeometry(0, 0, control_->width(), control_->height());
 }
 
 // --- Persistence ----------------------------------------------------------------------------
 
 void ChoiceButton::initCommonProperties() {
-    rememberedDisplayName_ = objectName();
+    rememberedDisplayName_ = control_->objectName();
     Alignment(AlignLeftJustify);
     Appearance(Appearance3D);
-    ambientBackColor_ = ambientBackColor(this);
+    ambientBackColor_ = ambientBackColor(control_);
     BackColor(ambientBackColor_);
-    Caption(objectName());
+    Caption(control_->objectName());
     Enabled(true);
     EnableReturn(true);
-    ForeColor(ambientForeColor(this));
+    ForeColor(ambientForeColor(control_));
     HelpLine(nullptr);
     HelpText(QString());
     MouseIcon(QCursor());
@@ -76,15 +64,15 @@ void ChoiceButton::initCommonProperties() {
 }
 
 void ChoiceButton::readCommonProperties(const PropertyBag &bag) {
-    ambientBackColor_ = ambientBackColor(this);
+    ambientBackColor_ = ambientBackColor(control_);
     Alignment(bag.ReadProperty("Alignment", AlignLeftJustify).toInt());
     Appearance(bag.ReadProperty("Appearance", Appearance3D).toInt());
     BackColor(toColour(bag.ReadProperty("BackColor", SystemButtonFace)));
     // An empty caption is never stored: it comes back as the host's name for the control.
-    Caption(bag.ReadProperty("Caption", objectName()).toString());
+    Caption(bag.ReadProperty("Caption", control_->objectName()).toString());
     Enabled(bag.ReadProperty("Enabled", true).toBool());
     EnableReturn(bag.ReadProperty("EnableReturn", true).toBool());
-    Font(bag.ReadProperty("Font", ambientFont(this)).value<QFont>());
+    Font(bag.ReadProperty("Font", ambientFont(control_)).value<QFont>());
     ForeColor(toColour(bag.ReadProperty("ForeColor", SystemWindowText)));
     HelpLine(bag.ReadProperty("HelpLine", QVariant::fromValue<HelpLineTarget *>(nullptr))
                  .value<HelpLineTarget *>());
@@ -94,7 +82,7 @@ void ChoiceButton::readCommonProperties(const PropertyBag &bag) {
 }
 
 void ChoiceButton::finishReading() {
-    rememberedDisplayName_ = objectName();
+    rememberedDisplayName_ = control_->objectName();
 }
 
 void ChoiceButton::writeCommonProperties(PropertyBag &bag) const {
@@ -104,7 +92,7 @@ void ChoiceButton::writeCommonProperties(PropertyBag &bag) const {
     bag.WriteProperty("Caption", Caption(), QString());
     bag.WriteProperty("Enabled", Enabled(), true);
     bag.WriteProperty("EnableReturn", enableReturn_, true);
-    bag.WriteProperty("Font", Font(), ambientFont(this));
+    bag.WriteProperty("Font", Font(), ambientFont(control_));
     bag.WriteProperty("ForeColor", foreColor_, SystemWindowText);
     bag.WriteProperty("HelpLine", QVariant::fromValue(HelpLine()),
                       QVariant::fromValue<HelpLineTarget *>(nullptr));
@@ -147,8 +135,8 @@ void ChoiceButton::ForeColor(uint32_t value) {
 
 void ChoiceButton::applyColours() {
     QPalette palette = button_->palette();
-    const QColor back = vx::ui::ColorFromVb(backColor_, QWidget::palette());
-    const QColor fore = vx::ui::ColorFromVb(foreColor_, QWidget::palette());
+    const QColor back = vx::ui::ColorFromVb(backColor_, control_->palette());
+    const QColor fore = vx::ui::ColorFromVb(foreColor_, control_->palette());
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Active, QPalette::WindowText, fore);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, fore);
@@ -176,7 +164,7 @@ void ChoiceButton::Enabled(bool value) {
     button_->setEnabled(value);
     notify("Enabled");
     // A disabled control takes neither the focus nor mouse input.
-    QWidget::setEnabled(value);
+    control_->setEnabled(value);
 }
 
 void ChoiceButton::EnableReturn(bool value) {
@@ -191,7 +179,7 @@ QFont ChoiceButton::Font() const {
 void ChoiceButton::Font(const QFont &value) {
     button_->setFont(value);
     notify("Font");
-    QWidget::setFont(value);
+    control_->setFont(value);
 }
 
 void ChoiceButton::HelpLine(HelpLineTarget *target) {
@@ -237,12 +225,12 @@ void ChoiceButton::Refresh() {
 }
 
 void ChoiceButton::raiseClickFromUser() {
-    runGuarded("Click", [this] { emit Click(); });
+    runGuarded("Click", [this] { raiseClick(); });
 }
 
 // --- Host's name and ambient colours --------------------------------------------------------
 
-void ChoiceButton::onDisplayNameChanged(const QString &name) {
+void ChoiceButton::noticeDisplayName(const QString &name) {
     runGuarded("DisplayName", [this, &name] {
         // A caption that still shows the old name follows the renaming; any other stays.
         if (Caption().trimmed() == rememberedDisplayName_.trimmed())
@@ -251,24 +239,23 @@ void ChoiceButton::onDisplayNameChanged(const QString &name) {
     });
 }
 
-void ChoiceButton::changeEvent(QEvent *event) {
+void ChoiceButton::noticeChange(QEvent *event) {
     // A new back colour of the form overwrites the control's own; its other colours and its
     // font change nothing.
-    if (event->type() == QEvent::PaletteChange) {
-        const uint32_t ambient = ambientBackColor(this);
-        if (ambient != ambientBackColor_) {
-            ambientBackColor_ = ambient;
-            runGuarded("BackColor", [this, ambient] { BackColor(ambient); });
-        }
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    const uint32_t ambient = ambientBackColor(control_);
+    if (ambient != ambientBackColor_) {
+        ambientBackColor_ = ambient;
+        runGuarded("BackColor", [this, ambient] { BackColor(ambient); });
     }
-    QWidget::changeEvent(event);
 }
 
 // --- Keys, focus and mouse of the constituent -----------------------------------------------
 
-bool ChoiceButton::eventFilter(QObject *watched, QEvent *event) {
+bool ChoiceButton::filterConstituentEvent(QObject *watched, QEvent *event) {
     if (watched != button_)
-        return QWidget::eventFilter(watched, event);
+        return false;
     bool consumed = false;
     runGuarded("ChoiceButton", [&] {
         switch (event->type()) {
@@ -300,7 +287,7 @@ bool ChoiceButton::onKeyPress(QKeyEvent *event) {
         return false;
     int16_t keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*event));
     int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
-    emit KeyDown(keyCode, shift);
+    raiseKeyDown(keyCode, shift);
     // The key as the host left it: a cleared Return keeps the focus here.
     if (keyCode == vx::ui::vbKeyReturn && enableReturn_)
         sendTabKeystroke(shift == ShiftAlone);
@@ -308,7 +295,7 @@ bool ChoiceButton::onKeyPress(QKeyEvent *event) {
     int16_t keyAscii = static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
     if (keyAscii == 0)
         return keyCode == 0;
-    emit KeyPress(keyAscii);
+    raiseKeyPress(keyAscii);
     if (keyAscii == vx::ui::vbKeyReturn && enableReturn_)
         keyAscii = 0;
     // A character taken away never reaches the constituent (Return, or one the host cleared).
@@ -320,7 +307,7 @@ void ChoiceButton::onKeyRelease(QKeyEvent *event) {
         return;
     int16_t keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*event));
     int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
-    emit KeyUp(keyCode, shift);
+    raiseKeyUp(keyCode, shift);
 }
 
 void ChoiceButton::onFocusIn() {
@@ -338,11 +325,11 @@ void ChoiceButton::onFocusOut(const QFocusEvent &event) {
 
 void ChoiceButton::onMouseMove(QMouseEvent *event) {
     // The host's tooltip for the control shows anywhere over it.
-    button_->setToolTip(toolTip());
+    button_->setToolTip(control_->toolTip());
     const int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
     const float x = static_cast<float>(vx::ui::PixelsToTwips(event->position().x()));
     const float y = static_cast<float>(vx::ui::PixelsToTwips(event->position().y()));
-    emit MouseMove(mouseButtonMask(event->buttons()), shift, x, y);
+    raiseMouseMove(mouseButtonMask(event->buttons()), shift, x, y);
 }
 
 } // namespace controls

@@ -4,12 +4,16 @@
 // has the focus, Return acting as Tab (EnableReturn), the caption following the host's name
 // for the control, and the members that pass straight through to the constituent.
 //
-// Events are signals for direct connections; KeyDown, KeyPress and KeyUp pass their codes by
-// reference and the control goes on with what the handlers leave in them. Every setter of a
-// persisted property emits PropertyChanged with the property's stored name.
+// The members live here; the events are the signals of each control (Click, KeyDown, KeyPress,
+// KeyUp, MouseMove, PropertyChanged), which it raises when asked through the raise functions.
+// KeyDown, KeyPress and KeyUp pass their codes by reference and the control goes on with what
+// the handlers leave in them. Every setter of a persisted property reports the property's
+// stored name through PropertyChanged.
+//
+// This class is no QObject: every control library carries its own copy of the support code,
+// and a meta-object defined twice in one program would be two different classes.
 
 #include <QCursor>
-#include <QWidget>
 #include <cstdint>
 
 #include "HelpLineReference.h"
@@ -17,15 +21,16 @@
 #include "PropertyBag.h"
 
 class QAbstractButton;
+class QEvent;
+class QObject;
+class QWidget;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
 namespace controls {
 
-class ChoiceButton : public QWidget {
-    Q_OBJECT
-
+class ChoiceButton {
 public:
     enum AlignmentConstants : int32_t { AlignLeftJustify = 0, AlignRightJustify = 1 };
     enum AppearanceConstants : int32_t { AppearanceFlat = 0, Appearance3D = 1 };
@@ -50,7 +55,8 @@ public:
     static constexpr uint32_t SystemButtonFace = 0x8000000Fu;
     static constexpr uint32_t SystemWindowText = 0x80000008u;
 
-    ~ChoiceButton() override;
+    ChoiceButton(const ChoiceButton &) = delete;
+    ChoiceButton &operator=(const ChoiceButton &) = delete;
 
     int32_t Alignment() const { return alignment_; }
     void Alignment(int32_t value);
@@ -78,19 +84,12 @@ public:
     void MousePointer(int32_t value);
     void Refresh();
 
-    QSize sizeHint() const override;
-
-signals:
-    void Click();
-    void KeyDown(int16_t &KeyCode, int16_t &Shift);
-    void KeyPress(int16_t &KeyAscii);
-    void KeyUp(int16_t &KeyCode, int16_t &Shift);
-    void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
-    void PropertyChanged(const QString &name);
-
 protected:
-    // Takes ownership of the constituent, which the derived control has named.
-    ChoiceButton(QAbstractButton *constituent, QWidget *parent);
+    // control is the widget that derives from this class; it takes ownership of the
+    // constituent, which the control has named. The control forwards its event filter, resize
+    // and change events to the functions below.
+    ChoiceButton(QWidget *control, QAbstractButton *constituent);
+    virtual ~ChoiceButton();
 
     QAbstractButton *constituent() const { return button_; }
 
@@ -102,14 +101,24 @@ protected:
     void finishReading();
     void writeCommonProperties(PropertyBag &bag) const;
 
-    void notify(const char *name) { emit PropertyChanged(QString::fromLatin1(name)); }
+    // The control's events.
+    virtual void raiseClick() = 0;
+    virtual void raiseKeyDown(int16_t &keyCode, int16_t &shift) = 0;
+    virtual void raiseKeyPress(int16_t &keyAscii) = 0;
+    virtual void raiseKeyUp(int16_t &keyCode, int16_t &shift) = 0;
+    virtual void raiseMouseMove(int16_t button, int16_t shift, float x, float y) = 0;
+    virtual void raisePropertyChanged(const QString &name) = 0;
+
+    void notify(const char *name) { raisePropertyChanged(QString::fromLatin1(name)); }
     // Raises Click from a user's action on the constituent, where a failing host handler may
     // not unwind through Qt's signal dispatch.
     void raiseClickFromUser();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    // The control's event filter on the constituent; answers whether the event was consumed.
+    bool filterConstituentEvent(QObject *watched, QEvent *event);
+    void placeConstituent();
+    void noticeChange(QEvent *event); // from the control's changeEvent
+    void noticeDisplayName(const QString &name);
 
 private:
     bool onKeyPress(QKeyEvent *event);
@@ -117,9 +126,9 @@ private:
     void onFocusIn();
     void onFocusOut(const QFocusEvent &event);
     void onMouseMove(QMouseEvent *event);
-    void onDisplayNameChanged(const QString &name);
     void applyColours();
 
+    QWidget *control_ = nullptr;
     QAbstractButton *button_ = nullptr;
 
     bool enableReturn_ = false;
