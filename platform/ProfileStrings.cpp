@@ -1,5 +1,7 @@
 #include "ProfileStrings.h"
 
+#include "FileReplace.h"
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -138,36 +140,14 @@ std::optional<std::string> LookUp(std::string_view section, std::string_view key
     return std::string(v);
 }
 
-// Replaces the file by the lines, through a temporary file beside it so that a failed write
-// leaves the old file whole.
+// Replaces the file by the lines; a failed write leaves the old file whole.
 bool WriteLines(const fs::path &file, const std::vector<std::string> &lines) {
     std::string text;
     for (const auto &l : lines) {
         text += l;
         text += "\r\n";
     }
-    fs::path tmp = file;
-    tmp += ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(file, text);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 
+#include "ProgramIdentity.h"
+
 // The program's main window. For now it only carries the program title; menus, toolbar,
 // the MDI area and the help line arrive with the application shell.
 class MainWindow : public QMainWindow {
@@ -8,6 +10,3 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 };
-
-// The title shown on the main window, in message boxes and as the settings section name.
-inline constexpr const char *kProgramTitle = "Velantrix Design Software";

@@ -1,0 +1,51 @@
+#include "ClientDetailsFile.h"
+
+#include <vector>
+
+#include "platform/BinaryRecord.h"
+
+namespace client_file {
+
+namespace {
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (lf == std::string_view::npos)
+            break;
+        bytes.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+ClientLines ParseClientFile(std::string_view bytes) {
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    const auto lineAt = [&lines](std::size_t index) {
+        return index < lines.size() ? vx::Cp1252ToUtf8(lines[index]) : std::string();
+    };
+    ClientLines fields;
+    for (std::size_t i = 0; i < 5; ++i)
+        fields[i] = lineAt(i);
+    const std::size_t extra = lines.size() > kClientLines ? lines.size() - kClientLines : 0;
+    for (std::size_t i = 5; i < kClientLines; ++i)
+        fields[i] = lineAt(i + extra);
+    return fields;
+}
+
+std::string ClientFileBytes(const ClientLines &fields) {
+    std::string bytes;
+    for (const std::string &field : fields) {
+        bytes += vx::Utf8ToCp1252(field);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace client_file

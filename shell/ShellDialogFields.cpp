@@ -1,0 +1,63 @@
+#include "ShellDialogFields.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "HostedControlFocus.h"
+#include "QSTextBox.h"
+#include "ShellDialog.h"
+
+namespace shell {
+
+namespace {
+constexpr uint32_t kButtonTextColor = 0x80000012u;
+constexpr int kButtonWidth_tw = 1215;
+constexpr int kButtonHeight_tw = 375;
+} // namespace
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QLabel *AddCaption(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width, int height) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(DialogFont());
+    if (width > 0) {
+        PlaceTwips(label, left, top, width, height);
+    } else {
+        label->adjustSize();
+        MoveTwips(label, left, top);
+    }
+    return label;
+}
+
+QSTextBox *AddTextBox(QWidget *parent, const char *name, const QString &helpText,
+                      controls::HelpLineTarget *helpLine, int left, int top, int width,
+                      int height) {
+    auto *box = new QSTextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->Font(DialogFont());
+    box->ForeColor(kButtonTextColor);
+    box->HelpLine(helpLine);
+    box->HelpText(helpText);
+    PlaceTwips(box, left, top, width, height);
+    common_ui::ShowFocusColour(box);
+    return box;
+}
+
+QPushButton *AddButton(QWidget *parent, const char *name, const QString &caption, int left,
+                       int top) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    PlaceTwips(button, left, top, kButtonWidth_tw, kButtonHeight_tw);
+    return button;
+}
+
+} // namespace shell

@@ -1,0 +1,112 @@
+// The application object: firm, client and job details, the disclaimer and the About box.
+#include "clsTovrin.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "ClientDetailsFile.h"
+#include "FirmTexts.h"
+#include "MessageService.h"
+#include "ProgramIdentity.h"
+#include "ShellLog.h"
+#include "common/clsCommon.h"
+#include "frmClient.h"
+#include "frmDisclaimer.h"
+#include "frmJobDetails.h"
+#include "platform/FileReplace.h"
+
+namespace fs = std::filesystem;
+
+std::string clsTovrin::CompanyNameShort() const {
+    const firm_texts::Firm *firm = firm_texts::FirmOf(Company());
+    return firm ? firm->nameShort : "";
+}
+
+std::string clsTovrin::CompanyNameLong(const std::string &WhichCompany) const {
+    const std::string code = WhichCompany == kParameterNotPassed ? Company() : WhichCompany;
+    const firm_texts::Firm *firm = firm_texts::FirmOf(code);
+    return firm ? firm->nameLong : "";
+}
+
+std::string clsTovrin::CompanyAddressShort() const {
+    const firm_texts::Firm *firm = firm_texts::FirmOf(Company());
+    return firm ? firm->addressShort : "";
+}
+
+std::string clsTovrin::CompanyAddress() const {
+    return CompanyNameLong() + ", " + CompanyAddressShort();
+}
+
+void clsTovrin::AssignDisclaimerTexts() {
+    disclaimer_ = firm_texts::DisclaimerParagraphs(CompanyNameLong());
+}
+
+void clsTovrin::ShowAboutBox(QWidget *Parent) {
+    (void)Parent; // the message service owns its box by the active window
+    vx::ui::MessageRequest about;
+    about.title = std::string("About ") + kProgramTitle;
+    about.prompt = std::string(kProgramTitle) + " " + clsCommon().AppVersion() + "\r" +
+                   firm_texts::LegalNotice();
+    about.style = vx::ui::vbOKOnly | vx::ui::vbInformation;
+    vx::ui::ShowMessage(about);
+}
+
+void clsTovrin::ShowDisclaimer() {
+    frmDisclaimer disclaimer(*this, links_);
+    disclaimer.DisclaimerText1(disclaimer_[0]);
+    disclaimer.DisclaimerText2(disclaimer_[1]);
+    disclaimer.DisclaimerText3(disclaimer_[2]);
+    disclaimer.DisclaimerText4(disclaimer_[3]);
+    disclaimer.DisclaimerText5(disclaimer_[4]);
+    disclaimer.exec();
+}
+
+bool clsTovrin::ShowClient() {
+    frmClient client(*this, links_);
+    client.exec();
+    return client.Updated();
+}
+
+bool clsTovrin::ShowJobDetails() {
+    frmJobDetails job(*this, links_);
+    job.exec();
+    return job.Updated();
+}
+
+bool clsTovrin::SaveClient() {
+    client_file::ClientLines lines;
+    std::copy(client_.begin(), client_.end(), lines.begin());
+    std::string error;
+    if (pathToClient_.empty() ||
+        !vx::ReplaceFileContents(pathToClient_, client_file::ClientFileBytes(lines), &error)) {
+        shell::LogFailure("Unable to save the client details: " +
+                          (error.empty() ? "no path" : error));
+        return false;
+    }
+    return true;
+}
+
+bool clsTovrin::LoadClient() {
+    std::error_code ec;
+    if (pathToClient_.empty() || !fs::exists(pathToClient_, ec)) {
+        client_.fill(std::string());
+        // A file that cannot be created only means the question is asked again next time.
+        SaveClient();
+        return false;
+    }
+    std::ifstream in(pathToClient_, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        // The file is kept as it is: a later save replaces it only when the user says so.
+        shell::LogFailure("Unable to read the client details " + pathToClient_);
+        client_.fill(std::string());
+        return true;
+    }
+    const client_file::ClientLines lines = client_file::ParseClientFile(bytes.str());
+    std::copy(lines.begin(), lines.end(), client_.begin());
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "frmJobDetails.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <exception>
+
+#include "QSTextBox.h"
+#include "ShellDialogFields.h"
+#include "ShellLog.h"
+#include "Twips.h"
+#include "clsTovrin.h"
+
+namespace {
+constexpr int kWidth_tw = 5640;
+constexpr int kHeight_tw = 1155;
+} // namespace
+
+frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &links)
+    : ShellDialog(links, "frmJobDetails", Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      tovrin_(tovrin) {
+    using namespace shell;
+    setWindowTitle(QStringLiteral("Job Details"));
+    setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
+    controls::HelpLineTarget *help = links.helpLine;
+
+    QLabel *lblNumber =
+        AddCaption(this, "lblNumber", QStringLiteral("&Number:"), 180, 195, 975, 315);
+    txtNumber_ = AddTextBox(this, "txtNumber",
+                            QStringLiteral("Enter the job number to appear on the report header"),
+                            help, 1140, 150, 2910, 315);
+    QLabel *lblDescription =
+        AddCaption(this, "lblDescription", QStringLiteral("&Description:"), 180, 735, 975, 315);
+    txtDescription_ =
+        AddTextBox(this, "txtDescription",
+                   QStringLiteral("Enter the job description to appear on the report header"), help,
+                   1140, 690, 2910, 315);
+    cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 4260, 150);
+    cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 4260, 630);
+    lblNumber->setBuddy(txtNumber_);
+    lblDescription->setBuddy(txtDescription_);
+    setTabOrder(txtNumber_, txtDescription_);
+    setTabOrder(txtDescription_, cmdOK_);
+    setTabOrder(cmdOK_, cmdCancel_);
+
+    shell::FormPersistenceSettings settings;
+    settings.DefaultHeight = kHeight_tw;
+    settings.DefaultPosition = shell::PositionCentreOverParent;
+    settings.DefaultWidth = kWidth_tw;
+    settings.DefaultWindowState = 0;
+    settings.EnableEscape = true;
+    settings.HelpLine = help;
+    settings.MoveCursorToDefault = false;
+    settings.PathToWindowPositionsINI = tovrin_.PathToWindowPositionsINI();
+    settings.StartAtLastSize = false;
+    settings.StartAtLastPosition = tovrin_.SaveWindowPositions();
+    setUpPersistence(settings);
+
+    txtNumber_->Text(QString::fromStdString(tovrin_.JobNumber()));
+    txtDescription_->Text(QString::fromStdString(tovrin_.JobDescription()));
+
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+        QApplication::processEvents();
+        reject();
+    });
+}
+
+void frmJobDetails::okClicked() {
+    try {
+        QApplication::processEvents();
+        tovrin_.JobNumber(txtNumber_->Text().toStdString());
+        tovrin_.JobDescription(txtDescription_->Text().toStdString());
+        updated_ = true;
+        accept();
+    } catch (const std::exception &e) {
+        shell::LogFailure(std::string("job details not stored: ") + e.what());
+    }
+}
