@@ -20,7 +20,7 @@ class FocusWatch : public QObject {
 public:
     FocusWatch(QWidget *control, std::function<void()> gotFocus, std::function<void()> lostFocus)
         : QObject(control), control_(control), gotFocus_(std::move(gotFocus)),
-          lostFocus_(std::move(lostFocus)) {
+          lostFocus_(std::move(lostFocus)), controlClass_(control->metaObject()) {
         control->installEventFilter(this);
         for (QWidget *inner : control->findChildren<QWidget *>())
             inner->installEventFilter(this);
@@ -28,6 +28,10 @@ public:
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
+        // A control that is being destroyed gives up the focus from its base class's
+        // destructor; its own part is gone by then and must not be called.
+        if (!control_ || control_->metaObject() != controlClass_)
+            return false;
         if (event->type() == QEvent::FocusIn) {
             if (!inside_) {
                 inside_ = true;
@@ -65,6 +69,7 @@ private:
     QPointer<QWidget> control_;
     std::function<void()> gotFocus_;
     std::function<void()> lostFocus_;
+    const QMetaObject *controlClass_;
     bool inside_ = false;
 };
 
