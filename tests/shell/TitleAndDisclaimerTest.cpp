@@ -128,3 +128,21 @@ TEST_F(TovrinTest, EnterConfirmsTheDisclaimerAndF1ShowsHelp) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TovrinTest, ShippedTitlePictureOpens) {
+    tovrin.AssignStartupPaths();
+    frmTitle title(tovrin, {});
+    EXPECT_TRUE(title.OpenImage(tovrin.PathToLogoBMP()));
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(TovrinTest, AboutBoxNamesProgramVersionAndNotice) {
+    tovrin.ShowAboutBox(nullptr);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "About Velantrix Design Software");
+    EXPECT_EQ(messages.last().prompt.rfind("Velantrix Design Software v", 0), 0u);
+}
+
+} // namespace
