@@ -3,6 +3,7 @@
 #include <QShortcut>
 #include <exception>
 
+#include "QSForm.h"
 #include "ShellLog.h"
 #include "Twips.h"
 
@@ -18,41 +19,30 @@ void MoveTwips(QWidget *widget, int left, int top) {
 }
 
 ShellDialog::ShellDialog(const ShellWindowLinks &links, const char *formName, Qt::WindowFlags flags)
-    : QDialog(links.owner, flags), links_(links), qsfrm_(&AttachFormPersistence(this)) {
+    : QDialog(links.owner, flags), links_(links), qsfrm_(new QSForm(this)) {
     setObjectName(QString::fromLatin1(formName));
+    qsfrm_->setObjectName(QStringLiteral("qsfrm"));
+    qsfrm_->SectionName(objectName());
     // F1 anywhere in the window shows help contents and goes no further.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [this] { showHelpContents(); });
 }
 
-void ShellDialog::setUpPersistence(FormPersistenceSettings settings) {
-    settings.SectionName = objectName().toStdString();
-    qsfrm_->SetUp(settings);
-}
-
-void ShellDialog::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (loaded_)
-        return;
-    loaded_ = true;
-    try {
-        qsfrm_->HostLoaded(this);
-    } catch (const std::exception &e) {
-        LogFailure(std::string("window position not restored: ") + e.what());
-    }
-}
-
-void ShellDialog::done(int result) {
-    if (!unloaded_) {
-        unloaded_ = true;
-        try {
-            qsfrm_->HostUnloading(this);
-        } catch (const std::exception &e) {
-            LogFailure(std::string("window position not saved: ") + e.what());
-        }
-    }
-    QDialog::done(result);
+void ShellDialog::setUpPersistence(int height_tw, int width_tw, controls::HelpLineTarget *helpLine,
+                                   const std::string &pathToWindowPositionsINI,
+                                   bool startAtLastPosition) {
+    qsfrm_->DefaultHeight(height_tw);
+    qsfrm_->DefaultPosition(QSForm::CentreOverParent);
+    qsfrm_->DefaultWidth(width_tw);
+    qsfrm_->DefaultWindowState(QSForm::Normal);
+    qsfrm_->EnableEscape(true);
+    if (helpLine)
+        qsfrm_->HelpLine(helpLine);
+    qsfrm_->MoveCursorToDefault(false);
+    qsfrm_->PathToWindowPositionsINI(QString::fromStdString(pathToWindowPositionsINI));
+    qsfrm_->StartAtLastSize(false);
+    qsfrm_->StartAtLastPosition(startAtLastPosition);
 }
 
 void ShellDialog::showHelpContents() {

@@ -1,12 +1,14 @@
 #pragma once
-// The frame shared by the shell's small windows: the window-position keeper ("qsfrm") set up
-// when the window loads and told when it closes, F1 for help contents, and twip placement.
+// The frame shared by the shell's small windows: the form persistence control "qsfrm", which
+// restores and saves the window's place and resets the help line when the window closes, F1
+// for help contents, and twip placement.
 
 #include <QDialog>
 #include <string>
 
-#include "FormPersistence.h"
 #include "ShellWindowLinks.h"
+
+class QSForm;
 
 namespace shell {
 
@@ -18,23 +20,21 @@ class ShellDialog : public QDialog {
 public:
     ShellDialog(const ShellWindowLinks &links, const char *formName, Qt::WindowFlags flags);
 
-    FormPersistence &qsfrm() const { return *qsfrm_; }
+    QSForm *qsfrm() const { return qsfrm_; }
     const ShellWindowLinks &links() const { return links_; }
 
-    void done(int result) override;
-
 protected:
-    // The load handling's hand-over to the keeper; sizes are the window's in twips.
-    void setUpPersistence(FormPersistenceSettings settings);
-    void showEvent(QShowEvent *event) override;
+    // The load handling's settings of the form persistence control, in the control's order:
+    // the window's size in twips, centred over its parent, normal state, Escape closes, the
+    // help line when given, no pointer move, the positions file, never the last size.
+    void setUpPersistence(int height_tw, int width_tw, controls::HelpLineTarget *helpLine,
+                          const std::string &pathToWindowPositionsINI, bool startAtLastPosition);
 
 private:
     void showHelpContents();
 
     ShellWindowLinks links_;
-    FormPersistence *qsfrm_;
-    bool loaded_ = false;
-    bool unloaded_ = false;
+    QSForm *qsfrm_;
 };
 
 } // namespace shell

@@ -16,10 +16,10 @@
 #include <system_error>
 
 #include "DocumentOpener.h"
-#include "FormPersistence.h"
 #include "Forms.h"
 #include "MessageService.h"
 #include "ProgramIdentity.h"
+#include "QSForm.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
 #include "cls2000Registry.h"
@@ -261,18 +261,19 @@ void clsTovrin::ResetWinPos() {
     for (QWidget *form : common_ui::LoadedForms()) {
         if (qobject_cast<QMainWindow *>(form))
             continue;
-        shell::FormPersistence *keeper = shell::FormPersistenceOf(form);
-        if (!keeper)
+        auto *qsfrm =
+            form->findChild<QSForm *>(QStringLiteral("qsfrm"), Qt::FindDirectChildrenOnly);
+        if (!qsfrm)
             continue;
         QWidget *window = form->isWindow() ? form : form->parentWidget();
         if (window)
             window->setWindowState(window->windowState() &
                                    ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        if (keeper->Settings().StartAtLastSize)
-            keeper->LoadSize(form);
-        keeper->SetDefaultPosition(form);
-        if (keeper->Settings().StartAtLastPosition)
-            keeper->LoadPosition(form);
+        if (qsfrm->StartAtLastSize())
+            qsfrm->LoadSize(form);
+        qsfrm->SetDefaultPosition(form);
+        if (qsfrm->StartAtLastPosition())
+            qsfrm->LoadPosition(form);
     }
 
     if (remembered)

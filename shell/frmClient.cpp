@@ -81,18 +81,8 @@ frmClient::frmClient(clsTovrin &tovrin, const shell::ShellWindowLinks &links)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    shell::FormPersistenceSettings settings;
-    settings.DefaultHeight = kHeight_tw;
-    settings.DefaultPosition = shell::PositionCentreOverParent;
-    settings.DefaultWidth = kWidth_tw;
-    settings.DefaultWindowState = 0;
-    settings.EnableEscape = true;
-    settings.HelpLine = help;
-    settings.MoveCursorToDefault = false;
-    settings.PathToWindowPositionsINI = tovrin_.PathToWindowPositionsINI();
-    settings.StartAtLastSize = false;
-    settings.StartAtLastPosition = tovrin_.SaveWindowPositions();
-    setUpPersistence(settings);
+    setUpPersistence(kHeight_tw, kWidth_tw, help, tovrin_.PathToWindowPositionsINI(),
+                     tovrin_.SaveWindowPositions());
 
     if (tovrin_.LoadClient()) {
         txtName_->Text(Q(tovrin_.ClientName()));

@@ -78,18 +78,8 @@ void frmDisclaimer::Load() {
     shell::MoveTwips(cmdOK_, vx::ui::PixelsToTwips(cmdOK_->x()), layout.buttonTop);
     setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(layout.windowHeight));
 
-    shell::FormPersistenceSettings settings;
-    settings.DefaultHeight = layout.windowHeight;
-    settings.DefaultPosition = shell::PositionCentreOverParent;
-    settings.DefaultWidth = kWidth_tw;
-    settings.DefaultWindowState = 0;
-    settings.EnableEscape = true;
-    settings.HelpLine = links().helpLine;
-    settings.MoveCursorToDefault = false;
-    settings.PathToWindowPositionsINI = tovrin_.PathToWindowPositionsINI();
-    settings.StartAtLastSize = false;
-    settings.StartAtLastPosition = false;
-    setUpPersistence(settings);
+    setUpPersistence(layout.windowHeight, kWidth_tw, links().helpLine,
+                     tovrin_.PathToWindowPositionsINI(), false);
 }
 
 void frmDisclaimer::showEvent(QShowEvent *event) {

@@ -43,18 +43,8 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
     setTabOrder(txtDescription_, cmdOK_);
     setTabOrder(cmdOK_, cmdCancel_);
 
-    shell::FormPersistenceSettings settings;
-    settings.DefaultHeight = kHeight_tw;
-    settings.DefaultPosition = shell::PositionCentreOverParent;
-    settings.DefaultWidth = kWidth_tw;
-    settings.DefaultWindowState = 0;
-    settings.EnableEscape = true;
-    settings.HelpLine = help;
-    settings.MoveCursorToDefault = false;
-    settings.PathToWindowPositionsINI = tovrin_.PathToWindowPositionsINI();
-    settings.StartAtLastSize = false;
-    settings.StartAtLastPosition = tovrin_.SaveWindowPositions();
-    setUpPersistence(settings);
+    setUpPersistence(kHeight_tw, kWidth_tw, help, tovrin_.PathToWindowPositionsINI(),
+                     tovrin_.SaveWindowPositions());
 
     txtNumber_->Text(QString::fromStdString(tovrin_.JobNumber()));
     txtDescription_->Text(QString::fromStdString(tovrin_.JobDescription()));

@@ -25,17 +25,9 @@ frmTitle::frmTitle(const clsTovrin &tovrin, const shell::ShellWindowLinks &links
     imgTitle_->installEventFilter(this);
     shell::PlaceTwips(this, 0, 0, kDesignWidth_tw, kDesignHeight_tw);
 
-    shell::FormPersistenceSettings settings;
-    settings.DefaultHeight = kDesignHeight_tw;
-    settings.DefaultPosition = shell::PositionCentreOverParent;
-    settings.DefaultWidth = kDesignWidth_tw;
-    settings.DefaultWindowState = 0;
-    settings.EnableEscape = true;
-    settings.MoveCursorToDefault = false;
-    settings.PathToWindowPositionsINI = tovrin.PathToWindowPositionsINI();
-    settings.StartAtLastSize = false;
-    settings.StartAtLastPosition = false;
-    setUpPersistence(settings);
+    // The title keeps no place of its own and sets no help line.
+    setUpPersistence(kDesignHeight_tw, kDesignWidth_tw, nullptr, tovrin.PathToWindowPositionsINI(),
+                     false);
 }
 
 QSize frmTitle::WindowSizeForPicture(QSize pictureTwips) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "FakeHelpLine.h"
+#include "QSForm.h"
 #include "QSTextBox.h"
 #include "Twips.h"
 #include "frmClient.h"
@@ -126,12 +127,12 @@ TEST_F(DialogTest, ClientDialogLayoutAndTabOrder) {
     EXPECT_EQ(vx::ui::PixelsToTwips(dialog.height()), 2400);
     EXPECT_EQ(dialog.txtTel()->geometry(), QRect(56, 105, 213, 21));
     EXPECT_FALSE(dialog.cmdOK()->autoDefault());
-    EXPECT_EQ(dialog.qsfrm().Settings().SectionName, "frmClient");
-    EXPECT_TRUE(dialog.qsfrm().Settings().StartAtLastPosition);
-    EXPECT_FALSE(dialog.qsfrm().Settings().StartAtLastSize);
+    EXPECT_EQ(dialog.qsfrm()->SectionName(), "frmClient");
+    EXPECT_TRUE(dialog.qsfrm()->StartAtLastPosition());
+    EXPECT_FALSE(dialog.qsfrm()->StartAtLastSize());
     tovrin.SaveWindowPositions(false);
     frmClient second(tovrin, links);
-    EXPECT_FALSE(second.qsfrm().Settings().StartAtLastPosition);
+    EXPECT_FALSE(second.qsfrm()->StartAtLastPosition());
 
     show(dialog);
     dialog.txtName()->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "FakeHelpLine.h"
+#include "QSForm.h"
 #include "Twips.h"
 #include "frmDisclaimer.h"
 #include "frmTitle.h"
@@ -100,10 +101,10 @@ TEST_F(TovrinTest, DisclaimerLaysItselfOutFromItsTexts) {
     EXPECT_EQ(PixelsToTwips(disclaimer.height()), buttonTop + 375 + 210);
     EXPECT_EQ(PixelsToTwips(disclaimer.width()), 7410);
     EXPECT_TRUE(disclaimer.cmdOK()->isDefault());
-    EXPECT_FALSE(disclaimer.qsfrm().Settings().StartAtLastPosition);
-    EXPECT_EQ(disclaimer.qsfrm().Settings().SectionName, "frmDisclaimer");
-    EXPECT_EQ(disclaimer.qsfrm().Settings().DefaultHeight, buttonTop + 375 + 210);
-    EXPECT_EQ(disclaimer.qsfrm().Settings().HelpLine, &help);
+    EXPECT_FALSE(disclaimer.qsfrm()->StartAtLastPosition());
+    EXPECT_EQ(disclaimer.qsfrm()->SectionName(), "frmDisclaimer");
+    EXPECT_EQ(disclaimer.qsfrm()->DefaultHeight(), buttonTop + 375 + 210);
+    EXPECT_EQ(disclaimer.qsfrm()->HelpLine(), &help);
 
     // Shown again with other texts, it lays itself out afresh.
     disclaimer.DisclaimerText1("");

@@ -7,50 +7,33 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
-#include "FormPersistence.h"
+#include "QSForm.h"
 #include "QSTextBox.h"
 
 namespace {
 
-// A keeper that notes the calls made of it.
-class RecordingKeeper : public shell::FormPersistence {
-public:
-    explicit RecordingKeeper(std::vector<std::string> &log) : log_(log) {}
-    void SetUp(const shell::FormPersistenceSettings &settings) override { settings_ = settings; }
-    const shell::FormPersistenceSettings &Settings() const override { return settings_; }
-    void LoadSize(QWidget *form) override { note("LoadSize", form); }
-    void SetDefaultPosition(QWidget *form) override { note("SetDefaultPosition", form); }
-    void LoadPosition(QWidget *form) override { note("LoadPosition", form); }
-    void HostLoaded(QWidget *) override {}
-    void HostUnloading(QWidget *) override {}
-
-private:
-    void note(const char *call, QWidget *form) {
-        log_.push_back(form->objectName().toStdString() + " " + call);
-    }
-    std::vector<std::string> &log_;
-    shell::FormPersistenceSettings settings_;
-};
-
+// A dialog placed top left by default and the main window, each with its form persistence
+// control, both moved away from their default places and the dialog maximised.
 class ResetWinPosTest : public TovrinTest {
 protected:
     ResetWinPosTest() {
-        previous = shell::InstallFormPersistenceFactory(
-            [this](QWidget *) { return std::make_unique<RecordingKeeper>(calls); });
+        for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(&main)}) {
+            auto *qsfrm = new QSForm(window);
+            qsfrm->setObjectName("qsfrm");
+            qsfrm->DefaultPosition(QSForm::TopLeft);
+            qsfrm->StartAtLastSize(false);
+            qsfrm->StartAtLastPosition(false);
+            qsfrm->PathToWindowPositionsINI(QString::fromStdString(path("WindowPositions.INI")));
+            window->resize(200, 100);
+            window->show();
+            window->move(40, 30);
+        }
         form.setObjectName("frmDeckMain");
-        shell::FormPersistenceSettings settings;
-        settings.StartAtLastSize = false;
-        shell::AttachFormPersistence(&form).SetUp(settings);
         main.setObjectName("mdiMain");
-        shell::AttachFormPersistence(&main);
-        form.show();
         form.setWindowState(Qt::WindowMaximized);
         writeFile("WindowPositions.INI", "[frmDeckMain]\r\nLastTop=100\r\n");
     }
-    ~ResetWinPosTest() override { shell::InstallFormPersistenceFactory(previous); }
 
-    std::vector<std::string> calls;
-    shell::FormPersistenceFactory previous;
     QDialog form;
     QMainWindow main;
 };
@@ -64,23 +47,22 @@ TEST_F(ResetWinPosTest, YesForgetsThePositionsAndPutsFormsBack) {
     EXPECT_EQ(messages.last().icon, vx::ui::MessageIcon::Question);
     EXPECT_EQ(messages.last().buttons, (std::vector<int32_t>{vx::ui::vbYes, vx::ui::vbNo}));
     EXPECT_FALSE(std::filesystem::exists(dir / "WindowPositions.INI"));
-    // The size is loaded only where the form keeps its size; the main window is left alone.
-    EXPECT_EQ(calls, (std::vector<std::string>{"frmDeckMain SetDefaultPosition",
-                                               "frmDeckMain LoadPosition"}));
     EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    // The main window keeps its place.
+    EXPECT_EQ(main.pos(), QPoint(40, 30));
 
     // Without a saved file the forms are still put back.
-    calls.clear();
+    form.move(40, 30);
     messages.answer(vx::ui::vbYes);
     tovrin.ResetWinPos();
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
 }
 
 TEST_F(ResetWinPosTest, NoChangesNothing) {
     messages.answer(vx::ui::vbNo);
     tovrin.ResetWinPos();
     EXPECT_TRUE(std::filesystem::exists(dir / "WindowPositions.INI"));
-    EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
 }
 
