@@ -19,6 +19,7 @@
 #include "Forms.h"
 #include "MessageService.h"
 #include "ProgramIdentity.h"
+#include "QS2CheckBox.h"
 #include "QSForm.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
@@ -94,11 +95,8 @@ void ResetControls(QWidget *parent) {
             edit->clear();
         } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
             check->setChecked(false);
-        } else if (Inherits(widget, "QS2CheckBox")) {
-            // The check box control is written by its Value property.
-            const QMetaObject *meta = widget->metaObject();
-            if (const int index = meta->indexOfProperty("Value"); index >= 0)
-                meta->property(index).write(widget, 0);
+        } else if (auto *choice = qobject_cast<QS2CheckBox *>(widget)) {
+            choice->Value(QS2CheckBox::Unchecked);
         } else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
                    Inherits(widget, "QSComboBox")) {
             // Their inner edit boxes are part of them, not fields of the form.

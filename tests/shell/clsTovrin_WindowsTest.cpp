@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "QS2CheckBox.h"
 #include "QSForm.h"
 #include "QSTextBox.h"
 
@@ -77,6 +78,8 @@ TEST_F(TovrinTest, ResetFieldsClearsEntriesByTheirKind) {
     auto *edit = new QLineEdit("plain", group);
     auto *check = new QCheckBox(group);
     check->setChecked(true);
+    auto *choice = new QS2CheckBox(group);
+    choice->Value(QS2CheckBox::Checked);
     auto *combo = new QComboBox(&form);
     combo->setEditable(true);
     combo->addItems({"VX50", "VX60"});
@@ -87,6 +90,7 @@ TEST_F(TovrinTest, ResetFieldsClearsEntriesByTheirKind) {
     EXPECT_EQ(text->Text(), "");
     EXPECT_EQ(edit->text(), "");
     EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(choice->Value(), QS2CheckBox::Unchecked);
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(combo->currentText(), "VX60");
 }
