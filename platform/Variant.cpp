@@ -205,8 +205,11 @@ Date ToDate(const Variant &v) {
             return *parsed;
         throw VbError(VbErrorCode::TypeMismatch);
     default:
-        if (NumericValue(v, d))
+        if (NumericValue(v, d)) {
+            if (!IsDateSerialInRange(d))
+                throw VbError(VbErrorCode::Overflow);
             return Date{d};
+        }
         throw VbError(VbErrorCode::TypeMismatch);
     }
 }

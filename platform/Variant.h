@@ -50,7 +50,8 @@ class Variant;
 struct VariantArray {
     int32_t lowerBound = 0;
     std::vector<Variant> items;
-    int32_t upperBound() const { return lowerBound + static_cast<int32_t>(items.size()) - 1; }
+    // Defined below Variant: a vector's size() needs its element type complete.
+    int32_t upperBound() const;
 };
 
 struct EmptyValue {
@@ -140,6 +141,10 @@ private:
                  std::string, ObjectRef, ErrorValue, std::shared_ptr<VariantArray>>
         v_;
 };
+
+inline int32_t VariantArray::upperBound() const {
+    return lowerBound + static_cast<int32_t>(items.size()) - 1;
+}
 
 // Conversions with the classic rules; each raises VbError (type mismatch, overflow, invalid
 // use of Null) where the conversion is not possible. Numeric texts are read locale-free.

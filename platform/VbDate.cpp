@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "Variant.h"
 #include "VbText.h"
 
 namespace vx {
@@ -117,8 +118,16 @@ int MonthFromName(const std::string &s) {
     return 0;
 }
 
+// The value of a run of digits. A run too long for any date or time field reads as a number
+// no field accepts, so the text is refused instead of overflowing the conversion.
+int DigitsValue(const std::string &s) {
+    if (s.size() > 6)
+        return 1000000;
+    return std::stoi(s);
+}
+
 int FullYear(const std::string &s) {
-    int y = std::stoi(s);
+    int y = DigitsValue(s);
     if (s.size() <= 2)
         y += y < 30 ? 2000 : 1900;
     return y;
@@ -132,13 +141,30 @@ Date Date::FromLocal(const LocalDateTime &t) {
     return Date{days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac};
 }
 
+// Serials of 1 January 100 and 31 December 9999.
+constexpr double kFirstDaySerial = -657434.0;
+constexpr double kLastDaySerial = 2958465.0;
+
+bool IsDateSerialInRange(double serial) {
+    return std::isfinite(serial) && std::trunc(serial) >= kFirstDaySerial &&
+           std::trunc(serial) <= kLastDaySerial;
+}
+
 LocalDateTime Date::ToLocal() const {
+    if (!IsDateSerialInRange(serial))
+        throw VbError(VbErrorCode::Overflow);
     double whole = std::trunc(serial);
     double frac = std::fabs(serial - whole);
     long long secs = std::llround(frac * 86400.0);
     if (secs >= 86400) {
         secs -= 86400;
         whole += serial >= 0 ? 1 : -1;
+        // The last instant of the last (or first) day would round into a day that does not
+        // exist: it stays the last second of its own day.
+        if (whole > kLastDaySerial || whole < kFirstDaySerial) {
+            whole = whole > kLastDaySerial ? kLastDaySerial : kFirstDaySerial;
+            secs = 86399;
+        }
     }
     LocalDateTime t;
     CivilFromDays(static_cast<long long>(whole) + kEpochOffset, t.year, t.month, t.day);
@@ -252,20 +278,23 @@ std::optional<Date> ParseDate(std::string_view text) {
     bool hasTime = false;
     int hh = 0, mi = 0, ss = 0;
     if (timeStart < items.size()) {
-        --timeStart; // the hour comes before the first ":"
+        // The hour comes before the first ":"; a text that starts with ":" has none.
+        if (timeStart == 0)
+            return std::nullopt;
+        --timeStart;
         const std::size_t n = items.size() - timeStart;
         if (n < 2 || n > 3)
             return std::nullopt;
         for (std::size_t i = timeStart; i < items.size(); ++i)
             if (!AllDigits(items[i]) || items[i].size() > 2)
                 return std::nullopt;
-        hh = std::stoi(items[timeStart]);
-        mi = std::stoi(items[timeStart + 1]);
-        ss = n == 3 ? std::stoi(items[timeStart + 2]) : 0;
+        hh = DigitsValue(items[timeStart]);
+        mi = DigitsValue(items[timeStart + 1]);
+        ss = n == 3 ? DigitsValue(items[timeStart + 2]) : 0;
         hasTime = true;
     } else if (ampm != 0 && !items.empty() && AllDigits(items.back()) && items.back().size() <= 2) {
         timeStart = items.size() - 1;
-        hh = std::stoi(items.back());
+        hh = DigitsValue(items.back());
         hasTime = true;
     }
     if (ampm != 0) {
@@ -284,18 +313,18 @@ std::optional<Date> ParseDate(std::string_view text) {
         int y = 0, m = 0, d = 0;
         if (AllDigits(items[0]) && AllDigits(items[1]) && AllDigits(items[2])) {
             if (items[0].size() == 4) { // yyyy-mm-dd
-                y = std::stoi(items[0]);
-                m = std::stoi(items[1]);
-                d = std::stoi(items[2]);
-            } else if (items[2].size() == 4 || items[2].size() <= 2) { // d/m/y
-                d = std::stoi(items[0]);
-                m = std::stoi(items[1]);
+                y = DigitsValue(items[0]);
+                m = DigitsValue(items[1]);
+                d = DigitsValue(items[2]);
+            } else if (items[2].size() <= 4) { // d/m/y; a year of three digits is taken as written
+                d = DigitsValue(items[0]);
+                m = DigitsValue(items[1]);
                 y = FullYear(items[2]);
             } else {
                 return std::nullopt;
             }
         } else if (AllDigits(items[0]) && AllDigits(items[2])) { // 5 March 2024
-            d = std::stoi(items[0]);
+            d = DigitsValue(items[0]);
             m = MonthFromName(items[1]);
             y = FullYear(items[2]);
         } else {

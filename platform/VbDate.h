@@ -33,8 +33,14 @@ struct Date {
     bool operator==(const Date &) const = default;
 
     static Date FromLocal(const LocalDateTime &t); // milliseconds are dropped
-    LocalDateTime ToLocal() const;                 // to the nearest second
+    // To the nearest second. A serial that is not a number, or that lies outside 1 January 100
+    // to 31 December 9999, raises VbError Overflow: it names no date.
+    LocalDateTime ToLocal() const;
 };
+
+// Whether a serial names a date from 1 January 100 to 31 December 9999 (NaN and the
+// infinities do not).
+bool IsDateSerialInRange(double serial);
 
 class Clock {
 public:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/Variant.h"
 #include "platform/VbDate.h"
 
@@ -92,6 +95,57 @@ TEST(Dates, ParsesTheAcceptedForms) {
     EXPECT_DOUBLE_EQ(serial("12:00:00 AM"), 0.0);
     for (const char *bad : {"", "abc", "32/01/2000", "1/13/2000", "25:00", "1.5", "12"})
         EXPECT_FALSE(vx::ParseDate(bad).has_value()) << bad;
+}
+
+// Hostile texts are simply not dates: nothing reads outside the text, no conversion escapes.
+TEST(Dates, TextsThatAreNotDates) {
+    for (const char *bad : {":5", ":", "::", ":5:7", " :30 PM", "-:5", "99999999999/1/2024",
+                            "1/99999999999/2024", "1/1/99999999999999999999", "5 March 99999999999",
+                            "99999999999:00", "2024-99999999999-1", "05/03/20245"}) {
+        EXPECT_FALSE(vx::ParseDate(bad).has_value()) << bad;
+        EXPECT_FALSE(vx::IsDate(Variant(std::string(bad)))) << bad;
+        EXPECT_THROW(vx::ToDate(Variant(std::string(bad))), vx::VbError) << bad;
+    }
+}
+
+// A date the program writes, it reads back, whatever the number of digits of its year.
+TEST(Dates, ShortDatesOfEveryYearReadBack) {
+    struct Case {
+        const char *text;
+        vx::LocalDateTime date;
+    };
+    for (const Case &c : {Case{"5 March 202", {202, 3, 5}}, Case{"05/03/202", {202, 3, 5}},
+                          Case{"01/01/100", {100, 1, 1}}, Case{"31/12/9999", {9999, 12, 31}},
+                          Case{"05/03/2024", {2024, 3, 5}}}) {
+        const auto d = vx::ParseDate(c.text);
+        ASSERT_TRUE(d.has_value()) << c.text;
+        EXPECT_EQ(d->ToLocal(), c.date) << c.text;
+        EXPECT_EQ(vx::ParseDate(vx::ShortDate(d->ToLocal()))->serial, d->serial) << c.text;
+    }
+}
+
+// Serials of no date (not a number, infinite, before 1 January 100 or after 31 December 9999)
+// are an overflow, as the classic run time raises it, wherever they are turned into a date.
+TEST(Dates, SerialsOutsideTheRangeOfDatesOverflow) {
+    const double first = vx::Date::FromLocal({100, 1, 1}).serial;
+    const double last = vx::Date::FromLocal({9999, 12, 31}).serial;
+    EXPECT_EQ(vx::Date{first}.ToLocal(), (vx::LocalDateTime{100, 1, 1}));
+    EXPECT_EQ(vx::Date{last + 0.5}.ToLocal(), (vx::LocalDateTime{9999, 12, 31, 12, 0, 0, 0}));
+    // Its last instant is still that day; to the second it must not round into the next.
+    EXPECT_EQ(vx::Date{last + 0.999999999}.ToLocal(),
+              (vx::LocalDateTime{9999, 12, 31, 23, 59, 59, 0}));
+    for (double serial :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), first - 1.0, last + 1.0, 1e300, -1e300}) {
+        try {
+            (void)vx::Date{serial}.ToLocal();
+            ADD_FAILURE() << serial << " gave a date";
+        } catch (const vx::VbError &e) {
+            EXPECT_EQ(e.code(), vx::VbErrorCode::Overflow) << serial;
+        }
+        EXPECT_THROW(vx::GeneralDate(vx::Date{serial}), vx::VbError) << serial;
+        EXPECT_THROW(vx::ToDate(Variant(serial)), vx::VbError) << serial;
+    }
 }
 
 TEST(Clock, InjectedClockDrivesNowAndTimer) {
