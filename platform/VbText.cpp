@@ -301,7 +301,17 @@ std::string FormatSection(const Section &s, double magnitude, int significant, b
     return out;
 }
 
+// A broken result must never pass for a number: NaN and the infinities are shown by name
+// whatever the pattern, never as the zero their missing digits would give.
+const char *NonFiniteText(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0.0 ? "-Infinity" : "Infinity";
+}
+
 std::string FormatNumber(double value, std::string_view pattern, int significant) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     if (pattern.empty())
         return significant == 7 ? CStr(static_cast<float>(value)) : CStr(value);
     const auto sections = SplitSections(pattern);
@@ -322,8 +332,8 @@ std::string FormatNumber(double value, std::string_view pattern, int significant
 std::string GeneralText(double value, int significant) {
     if (value == 0.0)
         return "0";
-    if (std::isnan(value))
-        return "NaN";
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     const DecimalDigits d = ToDecimal(std::fabs(value), significant);
     std::string digits = d.digits;
     const auto last = digits.find_last_not_of('0');
@@ -352,6 +362,26 @@ std::string GeneralText(double value, int significant) {
         out += std::to_string(ae);
     }
     return out;
+}
+
+// CStr writes the largest double, 1.7976931348623157E+308, as 1.79769313486232E+308: its 15
+// digits rounded up past the range. Such a text is that largest value, not an overflow, so
+// that every number CStr writes reads back.
+double ParseAtRangeEdge(const std::string &clean) {
+    try {
+        return ParseClean(clean);
+    } catch (const VbError &e) {
+        if (e.code() != VbErrorCode::Overflow)
+            throw;
+        long double wide = 0.0L;
+        const char *first = clean.data() + (clean[0] == '-' || clean[0] == '+' ? 1 : 0);
+        const auto [ptr, ec] = std::from_chars(first, clean.data() + clean.size(), wide);
+        constexpr long double kLargestAsWritten = 1.79769313486232E+308L;
+        if (ec != std::errc() || wide > kLargestAsWritten)
+            throw;
+        const double largest = std::numeric_limits<double>::max();
+        return clean[0] == '-' ? -largest : largest;
+    }
 }
 
 } // namespace
@@ -413,7 +443,7 @@ double Val(std::string_view text) {
         clean.insert(clean[0] == '.' ? 0 : 1, "0");
     if (clean.back() == '.')
         clean.pop_back();
-    return ParseClean(clean);
+    return ParseAtRangeEdge(clean);
 }
 
 bool IsNumeric(std::string_view text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <clocale>
 #include <locale>
 
@@ -151,6 +153,40 @@ TEST(CStr, GeneralNumberText) {
     EXPECT_EQ(vx::CStr(0.9f), "0.9");
     EXPECT_EQ(vx::CStr(1234567.0f), "1234567");
     EXPECT_EQ(vx::CStr(12345678.0f), "1.234568E+07");
+}
+
+// A broken result shows as what it is, never as a number; through every pattern kind and CStr.
+TEST(NonFiniteNumbers, ShowByName) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        const char *expected;
+    };
+    for (const Case &c : {Case{nan, "NaN"}, Case{inf, "Infinity"}, Case{-inf, "-Infinity"}}) {
+        for (const char *pattern : {"#0.000", "0.000 kN/m\xC2\xB2", "##0", "#", "0;(0);zero", ""}) {
+            EXPECT_EQ(Format(c.value, pattern), c.expected) << pattern;
+            EXPECT_EQ(Format(static_cast<float>(c.value), pattern), c.expected) << pattern;
+        }
+        EXPECT_EQ(Format(vx::Variant(c.value), "0.000"), c.expected);
+        EXPECT_EQ(vx::CStr(c.value), c.expected);
+        EXPECT_EQ(vx::CStr(static_cast<float>(c.value)), c.expected);
+    }
+}
+
+// What CStr writes, Val reads back, up to the largest numbers of each kind.
+TEST(CStr, TextsReadBackByVal) {
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(vx::CStr(largest), "1.79769313486232E+308");
+    EXPECT_EQ(vx::Val(vx::CStr(largest)), largest);
+    EXPECT_EQ(vx::Val(vx::CStr(-largest)), -largest);
+    EXPECT_DOUBLE_EQ(vx::Val(vx::CStr(std::numeric_limits<float>::max())),
+                     3.402823e38); // seven digits of the largest Single
+    for (double v : {1.5, -0.001, 1e15, 1.25e-7, 123456789012345.0, 2.2250738585072014e-308})
+        EXPECT_EQ(vx::CStr(vx::Val(vx::CStr(v))), vx::CStr(v)) << v;
+    // Beyond the largest number as written, overflow stays an error.
+    EXPECT_THROW(vx::Val("1.79769313486233E+308"), vx::VbError);
+    EXPECT_THROW(vx::Val("1E+309"), vx::VbError);
 }
 
 TEST(Rounding, HalfToEvenAtDecimals) {
