@@ -2,40 +2,71 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace vx {
 
-bool ReplaceFileContents(const fs::path &file, std::string_view bytes, std::string *error) {
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char *p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t ModeFor(const fs::path &file, std::optional<mode_t> mode) {
+    if (mode)
+        return *mode;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool ReplaceFileContents(const fs::path &file, std::string_view bytes, std::string *error,
+                         std::optional<mode_t> mode) {
     const auto fail = [&](const std::string &reason) {
         if (error)
             *error = reason;
         return false;
     };
-    fs::path tmp = file;
-    tmp += ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return fail("cannot create " + tmp.string() + ": " + std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return fail("cannot write " + tmp.string());
-        }
+    // A unique name, so two writers of the same file never share (and truncate) one temporary.
+    std::string tmp = file.string() + ".XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail("cannot create a temporary file beside " + file.string() + ": " +
+                    std::strerror(errno));
+    const bool written =
+        WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(file, mode)) == 0 && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(tmp.c_str());
+        return fail("cannot write " + tmp + ": " + std::strerror(writeErrno));
     }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return fail("cannot replace " + file.string() + ": " + ec.message());
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        const int renameErrno = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot replace " + file.string() + ": " + std::strerror(renameErrno));
     }
     return true;
 }

@@ -2,10 +2,16 @@
 
 #include "FileReplace.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "VbText.h"
 
@@ -140,14 +146,117 @@ std::optional<std::string> LookUp(std::string_view section, std::string_view key
     return std::string(v);
 }
 
-// Replaces the file by the lines; a failed write leaves the old file whole.
-bool WriteLines(const fs::path &file, const std::vector<std::string> &lines) {
+// The file a write lands in: the path itself, or the end of its chain of symbolic links, so a
+// linked settings file is updated where it lives instead of being replaced by a plain file.
+fs::path WriteTarget(const fs::path &file) {
+    fs::path p = file;
+    for (int hop = 0; hop < 40; ++hop) { // the system's own limit on nested links
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec))
+            return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return p;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+// An exclusive advisory lock on a settings file for one read-modify-write, so that two
+// instances of the program saving at once do not each write back what the other lost.
+class UpdateLock {
+public:
+    UpdateLock() = default;
+    UpdateLock(const UpdateLock &) = delete;
+    UpdateLock &operator=(const UpdateLock &) = delete;
+    ~UpdateLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+
+    // Locks the file, creating it (empty) when asked. A writer that held the lock before us
+    // renamed a new file over the path, so a lock taken on the file we opened may no longer
+    // guard the file the path names: then we take it again on the new one.
+    bool Acquire(const fs::path &file, bool create) {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            int fd = -1;
+            bool created = false;
+            if (create) {
+                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+                created = fd >= 0;
+                if (fd < 0 && errno != EEXIST)
+                    return false;
+            }
+            if (fd < 0) {
+                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == ENOENT && create)
+                        continue; // removed between the two opens
+                    return false;
+                }
+            }
+            int rc = 0;
+            while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            struct stat held {};
+            struct stat named {};
+            if (rc == 0 && ::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                fd_ = fd;
+                created_ = created;
+                mode_ = held.st_mode & 07777;
+                return true;
+            }
+            ::close(fd);
+            if (rc != 0)
+                return false;
+        }
+        return false;
+    }
+
+    bool created() const { return created_; }
+    mode_t mode() const { return mode_; }
+
+private:
+    int fd_ = -1;
+    bool created_ = false;
+    mode_t mode_ = 0644;
+};
+
+// Replaces the file by the lines; a failed write (a full disk, the process killed) leaves the
+// old file whole, and the new file keeps the old one's permissions.
+bool WriteLines(const fs::path &file, const std::vector<std::string> &lines, mode_t mode) {
     std::string text;
     for (const auto &l : lines) {
         text += l;
         text += "\r\n";
     }
-    return ReplaceFileContents(file, text);
+    return ReplaceFileContents(file, text, nullptr, mode);
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// A key or section name that would read back as something else (a new section, a different
+// key, more lines) cannot be written.
+bool WritableSection(std::string_view section) {
+    return !HasLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+
+bool WritableKey(std::string_view key) {
+    key = TrimWs(key);
+    return !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
+           (key.empty() || key.front() != '[');
+}
+
+// A value is one line: its line breaks become blanks.
+std::string OneLine(std::string_view value) {
+    std::string out(value);
+    for (char &c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
 }
 
 } // namespace
@@ -172,11 +281,29 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
                                std::optional<std::string_view> value, const fs::path &file) {
     if (!section)
         return true;
-    std::vector<std::string> lines;
-    std::error_code ec;
-    const bool exists = fs::exists(file, ec);
-    if (exists && !ReadLines(file, lines))
+    const bool adds = key && value;
+    if (adds && (!WritableSection(*section) || !WritableKey(*key)))
         return false;
+
+    const fs::path target = WriteTarget(file);
+    std::error_code ec;
+    if (!adds && !fs::exists(target, ec))
+        return true; // nothing to delete
+    UpdateLock lock;
+    if (!lock.Acquire(target, adds))
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadLines(target, lines))
+        return false;
+
+    const auto commit = [&]() {
+        if (WriteLines(target, lines, lock.mode()))
+            return true;
+        if (lock.created()) // leave no empty file behind a write that never happened
+            ::unlink(target.c_str());
+        return false;
+    };
+
     // A file that ends with a line end leaves no empty last line behind in `lines`.
     const int header = FindSection(lines, *section);
     if (!key) {
@@ -184,7 +311,7 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
             return true;
         const int end = SectionEnd(lines, header);
         lines.erase(lines.begin() + header, lines.begin() + end);
-        return WriteLines(file, lines);
+        return commit();
     }
     if (!value) {
         if (header < 0)
@@ -193,15 +320,15 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         if (at < 0)
             return true;
         lines.erase(lines.begin() + at);
-        return WriteLines(file, lines);
+        return commit();
     }
-    std::string entry = std::string(TrimWs(*key)) + "=" + std::string(*value);
+    std::string entry = std::string(TrimWs(*key)) + "=" + OneLine(*value);
     if (header < 0) {
         if (!lines.empty() && !TrimWs(lines.back()).empty())
             lines.emplace_back();
         lines.push_back("[" + std::string(TrimWs(*section)) + "]");
         lines.push_back(std::move(entry));
-        return WriteLines(file, lines);
+        return commit();
     }
     const int end = SectionEnd(lines, header);
     const int at = FindKey(lines, header, end, *key);
@@ -215,7 +342,7 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
             --insertAt;
         lines.insert(lines.begin() + insertAt, std::move(entry));
     }
-    return WriteLines(file, lines);
+    return commit();
 }
 
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,

@@ -10,6 +10,12 @@
 // - writes create the file, the section and the key as needed, replace a value in place, add a
 //   new key after the last entry of its section, keep every other line as it was, and write
 //   "key=value" with no blanks and CR LF line ends (readers accept LF too);
+// - a value's line breaks are written as blanks; a key that starts with "[" or holds "=" or a
+//   line break, or a section name holding "]" or a line break, is refused (the write answers
+//   false), as it would read back as other sections or keys;
+// - each write is one locked read-modify-write (an advisory lock on the file), replacing the
+//   file through a uniquely named temporary file beside it; the new file keeps the old one's
+//   permissions, and a symbolic link is written through to its target, not replaced;
 // - a file that cannot be read behaves as absent, a file that cannot be written is left as it
 //   was; nothing throws.
 // Text is UTF-8; sizes count characters.

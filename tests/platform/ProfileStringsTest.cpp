@@ -2,6 +2,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/ProfileStrings.h"
 #include "test_env.h"
@@ -133,4 +138,106 @@ TEST_F(ProfileStrings, IntegersTakeALeadingSignedDecimal) {
     EXPECT_EQ(vx::GetPrivateProfileInt("N", "empty", 9, ini), 0);
     EXPECT_EQ(vx::GetPrivateProfileInt("N", "quoted", 9, ini), 7);
     EXPECT_EQ(vx::GetPrivateProfileInt("N", "absent", 9, ini), 9);
+}
+
+// Outside text must not add sections or keys to a settings file: line breaks in a value become
+// blanks, a key or section that cannot be written as one line of its own is refused, and the
+// file then holds exactly what it held.
+TEST_F(ProfileStrings, WritesCannotInjectSectionsOrKeys) {
+    struct Case {
+        const char *section;
+        const char *key;
+        const char *value;
+        bool written;
+        const char *readBack; // the value under section/key after the write
+    };
+    const Case cases[] = {
+        {"App", "k", "a\r\n[Evil]\r\nx=1", true, "a  [Evil]  x=1"},
+        {"App", "k", "a\nb=2", true, "a b=2"},
+        {"App", "k", "a\rb", true, "a b"},
+        {"App", "[Evil]", "v", false, nullptr},
+        {"App", " [Evil", "v", false, nullptr},
+        {"App", "a=b", "v", false, nullptr},
+        {"App", "k\r\nx", "v", false, nullptr},
+        {"App", "k\nx", "v", false, nullptr},
+        {"App]\r\n[Evil", "k", "v", false, nullptr},
+        {"App\nx", "k", "v", false, nullptr},
+        {"A]b", "k", "v", false, nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::string before = "[App]\r\nold=1\r\n";
+        WriteAll(ini, before);
+        EXPECT_EQ(vx::WritePrivateProfileString(c.section, c.key, c.value, ini), c.written)
+            << c.key;
+        const std::string after = ReadAll(ini);
+        if (!c.written) {
+            EXPECT_EQ(after, before) << c.key;
+            continue;
+        }
+        EXPECT_EQ(Get(ini, c.section, c.key), c.readBack);
+        // Still one section of two keys: nothing else was added.
+        EXPECT_EQ(after, before + "k=" + c.readBack + "\r\n");
+        EXPECT_EQ(Get(ini, "Evil", "x"), "DEF");
+    }
+}
+
+// Two programs saving settings at the same moment keep each other's keys.
+TEST_F(ProfileStrings, TwoProcessesWritingAtOnceKeepEveryKey) {
+    constexpr int kKeys = 300;
+    pid_t children[2] = {-1, -1};
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kKeys; ++i)
+                ok = vx::WritePrivateProfileString("S" + std::to_string(p), "k" + std::to_string(i),
+                                                   std::to_string(i * 7 + p), ini) &&
+                     ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int kept = 0;
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < kKeys; ++i)
+            kept += Get(ini, ("S" + std::to_string(p)).c_str(),
+                        ("k" + std::to_string(i)).c_str()) == std::to_string(i * 7 + p);
+    EXPECT_EQ(kept, 2 * kKeys);
+    // No temporary file is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto &e : fs::directory_iterator(tmp.path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+// A rewrite keeps the owner's choice of permissions and updates a linked file where it lives.
+TEST_F(ProfileStrings, RewriteKeepsPermissionsAndWritesThroughALink) {
+    fs::create_directory(tmp / "real");
+    const fs::path target = tmp / "real" / "Settings.INI";
+    WriteAll(target, "[A]\r\nk=1\r\n");
+    ::chmod(target.c_str(), 0600);
+    fs::create_symlink(fs::path("real") / "Settings.INI", ini); // relative, as users make them
+
+    ASSERT_TRUE(vx::WritePrivateProfileString("A", "k", "2", ini));
+    ASSERT_TRUE(vx::WritePrivateProfileString("A", "m", "3", ini));
+    EXPECT_TRUE(fs::is_symlink(ini));
+    EXPECT_EQ(ReadAll(target), "[A]\r\nk=2\r\nm=3\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A file the user made read-only is not replaced behind their back.
+TEST_F(ProfileStrings, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    WriteAll(ini, "[A]\r\nk=1\r\n");
+    ::chmod(ini.c_str(), 0400);
+    EXPECT_FALSE(vx::WritePrivateProfileString("A", "k", "2", ini));
+    EXPECT_EQ(Get(ini, "A", "k"), "1");
 }
