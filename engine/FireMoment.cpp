@@ -87,6 +87,10 @@ void NextFireBarConfiguration(int16_t &code) {
     if ((candidate.n == 1 && candidate.dia > deckout.max_bar_dia1) ||
         (candidate.n == 2 && candidate.dia > deckout.max_bar_dia2))
         return;
+    // An arrangement that is no step on (32 mm bars counted other than the fixed count) ends
+    // the bars as surely as the last one does; offering it again would never end the search.
+    if (candidate.n == n && candidate.dia == d)
+        return;
     deckout.nbars_curr = candidate.n;
     deckout.bar_dia_curr = candidate.dia;
     code = 0;

@@ -44,6 +44,16 @@ float StripMomentAt(float x0, float RL, float Wu, float L) {
     return M;
 }
 
+// Whether SelectMesh("N") can step the current mesh: only a mesh of the table below A393 has a
+// heavier one. A mesh outside the table (a design file may name one, "A200") has none, and the
+// search treats it as it treats A393; stepping it would change nothing and never end.
+bool HasHeavierMesh() {
+    for (int i = 1; i <= 4; ++i)
+        if (mesh_table(i) == mesh_size)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void FirePartialLoadMoments() {
@@ -144,7 +154,7 @@ void FireMomentCapacityLoop() {
         if (deck::AnalysisAndDesign() == "N")
             break;
 
-        if (!(mesh_size == "A393")) {
+        if (HasHeavierMesh()) {
             if (!barStepping) {
                 SelectMesh("N");
                 Line("   New mesh = ", mesh_size);

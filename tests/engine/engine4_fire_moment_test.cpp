@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,70 @@ TEST_F(FireMomentDesign, BarsAreTriedWithTheMinimumMeshThenTheMeshesAgain) {
         "   No. of bars = 2  bar diam = 10", "   New mesh = A193", "   New mesh = A252",
         "   New mesh = A393"};
     EXPECT_EQ(steps, expected);
+}
+
+// A design file may name a mesh the table does not hold. It has no heavier mesh, so the search
+// ends there as it does at A393: without bars at once, with bars once the bars are exhausted
+// (largest single bar 12 mm, pair 10 mm, as above). An 8 m and a 20 m span fail even with
+// A393, so the check fails with the user's mesh.
+struct MeshOutsideTheTable {
+    const char *mesh;
+    const char *bars;
+    float span_m;
+    int16_t startBars; // as the design prepares them: none for "0" and "M", the count for "1"
+    int16_t endBars;
+    int16_t endDia;
+};
+
+class FireMeshOutsideTheTable : public FireDesignTest,
+                                public ::testing::WithParamInterface<MeshOutsideTheTable> {};
+
+TEST_P(FireMeshOutsideTheTable, TheSearchEndsAndTheCheckFails) {
+    const auto &c = GetParam();
+    fire::Mesh(c.mesh);
+    fire::BarsPerTrough(c.bars);
+    fire::BarDiameter(6);
+    deckout.max_bar_dia1 = 12;
+    deckout.max_bar_dia2 = 10;
+    deckout.nbars_curr = c.startBars;
+    deckout.bar_dia_curr = 6;
+    deck::qs_inp_span(c.span_m);
+    UdlReactions();
+    MinimumMesh();
+    ASSERT_EQ(mesh_size, c.mesh);
+
+    // A search that runs away is stopped by its own trace: the meshes and bars give a few
+    // dozen steps, never thousands.
+    int lines = 0;
+    SetDiagnosticsSource([] { return true; });
+    SetTraceSink([&](const std::string &) {
+        if (++lines > 10000)
+            throw std::runtime_error("the fire search does not end");
+    });
+    EXPECT_NO_THROW(FireMomentCapacityLoop());
+    SetDiagnosticsSource({});
+    SetTraceSink({});
+
+    EXPECT_EQ(deckout.mesh_curr, c.mesh);
+    EXPECT_LT(deckout.Mfc, deckout.Mf);
+    EXPECT_EQ(deckout.nbars_curr, c.endBars);
+    EXPECT_EQ(deckout.bar_dia_curr, c.endDia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, FireMeshOutsideTheTable,
+                         ::testing::Values(MeshOutsideTheTable{"A200", "0", 8.0f, 0, 0, 6},
+                                           MeshOutsideTheTable{"A200", "M", 20.0f, 0, 2, 10},
+                                           MeshOutsideTheTable{"A300", "1", 20.0f, 1, 1, 12}));
+
+TEST_F(FireBars, ThirtyTwoMillimetreBarsOfAnyOtherCountAreTheLast) {
+    // A count other than the fixed one at 32 mm: no step on is left, so none is offered.
+    fire::BarsPerTrough("2");
+    deckout.max_bar_dia1 = 32;
+    deckout.max_bar_dia2 = 32;
+    Bars(1, 32);
+    EXPECT_EQ(Next(), 1);
+    EXPECT_EQ(deckout.nbars_curr, 1);
+    EXPECT_EQ(deckout.bar_dia_curr, 32);
 }
 
 TEST_F(FireMomentDesign, DoubleSpanCombinesSaggingAndHogging) {
