@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ float In(FuzzedDataProvider &in, float lo, float hi) {
     return in.ConsumeFloatingPointInRange(lo, hi);
 }
 
-template <typename T> T Pick(FuzzedDataProvider &in, std::initializer_list<T> values) {
+template <typename T> T Pick(FuzzedDataProvider &in, std::initializer_list<const T> values) {
     return in.PickValueInArray(values);
 }
 
@@ -224,7 +226,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     SetInputs(in);
     try {
         design_run::RunDesign();
-    } catch (const vx::VbError &) {
+    } catch (const vx::VbError &e) {
+        if (std::getenv("VX_FUZZ_VERBOSE"))
+            std::fprintf(stderr, "refused: %s\n", e.what());
         return 0; // the forms show these as their messages
     }
     CheckResults();

@@ -52,7 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         __builtin_trap();
     if (!std::isfinite(static_cast<float>(value)) && !ShownAsNonFinite(formattedSingle))
         __builtin_trap();
-    (void)vx::Format(vx::Variant(std::string(pattern)), "0.000");
+    try {
+        (void)vx::Format(vx::Variant(std::string(pattern)), "0.000");
+    } catch (const vx::VbError &e) {
+        // A numeric text beyond the range of doubles ("1e400") is an overflow.
+        if (e.code() != vx::VbErrorCode::Overflow)
+            __builtin_trap();
+    }
 
     // CStr and Val: the text of a finite number reads back as the number to its 15 digits.
     const std::string written = vx::CStr(value);
