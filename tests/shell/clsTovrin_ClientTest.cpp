@@ -75,9 +75,11 @@ TEST_F(TovrinTest, UnwritableClientFileFailsQuietlyAndKeepsItsContent) {
 
     writeFile("Client.DAT", "Old\r\n");
     tovrin.PathToClient(path("Client.DAT"));
-    std::filesystem::create_directory(dir.path() / "Client.DAT.tmp~");
     tovrin.ClientName("New");
-    EXPECT_FALSE(tovrin.SaveClient());
+    {
+        const vxtest::FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(tovrin.SaveClient());
+    }
     EXPECT_EQ(readFile("Client.DAT"), "Old\r\n");
 }
 

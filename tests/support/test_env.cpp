@@ -1,5 +1,9 @@
 #include "test_env.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -36,6 +40,24 @@ TempDir::TempDir() : path_(MakeUniqueDir("vx-test-")) {}
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    // Without this the kernel ends the process with SIGXFSZ instead of failing the write.
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    oldSoft_ = lim.rlim_cur;
+    lim.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit lim{};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = oldSoft_;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    std::signal(SIGXFSZ, oldHandler_);
 }
 
 } // namespace vxtest

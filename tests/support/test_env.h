@@ -21,4 +21,18 @@ private:
     std::filesystem::path path_;
 };
 
+// While it lives, a write that would make any file of this process longer than `bytes` fails
+// as on a full disk. Root ignores permissions, so this is how tests make a write fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 } // namespace vxtest
