@@ -3,9 +3,9 @@
 
 #include "engine/EngineData.h"
 #include "engine/FireSection.h"
-#include "engine4_fixtures.h"
+#include "fire_fixture.h"
 
-using namespace engine4test;
+using namespace firetest;
 using basVxDsn::deckout;
 
 namespace {

@@ -24,7 +24,7 @@
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 
-namespace engine5test {
+namespace shippeddatatest {
 
 // What the forms would hold for a plain office floor on VX60: one unpropped 3.0 m span, a
 // 130 mm normal-weight C30 slab that may deepen to 200 mm, 1.0 kN/m2 of finishes and ceilings,
@@ -106,4 +106,4 @@ protected:
     std::vector<std::string> trace_;
 };
 
-} // namespace engine5test
+} // namespace shippeddatatest

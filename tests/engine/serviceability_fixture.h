@@ -19,7 +19,7 @@
 #include "model/Loads.h"
 #include "model/PaIn.h"
 
-namespace engine3test {
+namespace serviceabilitytest {
 
 struct Deck {
     const char *name;
@@ -104,4 +104,4 @@ inline ::testing::AssertionResult Near(double actual, double expected, double re
            << actual << " is not within " << tolerance << " of " << expected;
 }
 
-} // namespace engine3test
+} // namespace serviceabilitytest

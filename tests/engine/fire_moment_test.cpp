@@ -10,10 +10,10 @@
 #include "engine/MinimumMesh.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
-#include "engine4_fixtures.h"
+#include "fire_fixture.h"
 #include "model/Diagnostics.h"
 
-using namespace engine4test;
+using namespace firetest;
 using namespace basVxDsn;
 
 namespace {

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "construction_fixture.h"
 #include "engine/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
-#include "engine1_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine1test::EngineTest;
+using constructiontest::EngineTest;
 
 class SlabLoadsTest : public EngineTest {
 protected:

@@ -6,16 +6,16 @@
 
 #include <cmath>
 
+#include "composite_fixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
 #include "engine/UltimateMoment.h"
 #include "engine/ZeroShearPoint.h"
-#include "engine2_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine2test::CompositeTest;
+using compositetest::CompositeTest;
 
 class UltimateMoment : public CompositeTest {
 protected:

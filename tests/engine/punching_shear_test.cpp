@@ -6,14 +6,14 @@
 
 #include "engine/EngineData.h"
 #include "engine/PunchingShear.h"
-#include "engine3_fixture.h"
+#include "serviceability_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine3test::Near;
+using serviceabilitytest::Near;
 
-class PunchingTest : public engine3test::EngineTest {
+class PunchingTest : public serviceabilitytest::EngineTest {
 protected:
     // A 0.2 x 0.2 m concentrated load at (x0, y0): dead 100 and temporary super 250 kN/m2,
     // so P = (1.4 * 100 + 1.6 * 250) * 0.04 = 21.6 kN.

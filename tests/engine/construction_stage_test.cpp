@@ -1,7 +1,7 @@
 // The construction stage of the standard profiles: effective span, strength, deflection with
 // ponding, span capacities and gauge stepping.
 //
-// Hand calculations use the VX60 fixture decks (engine1_fixture.h). For a 130 mm slab the wet
+// Hand calculations use the VX60 fixture decks (construction_fixture.h). For a 130 mm slab the wet
 // concrete weighs (0.07 + 0.04) x 2400 x 0.00981 = 2.58984 kN/m2, so with the mesh (0.03) the
 // wet weight Twtw is 2.70984 on the 0.90 deck (0.09 kN/m2) and 2.71984 on the 1.00 deck; with
 // factors 1.4 and 1.6 and a construction load of 1.5 kN/m2, Alf = 1.4 Twtw + 2.4.
@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "construction_fixture.h"
 #include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
-#include "engine1_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine1test::EngineTest;
+using constructiontest::EngineTest;
 
 class ConstructionStageTest : public EngineTest {
 protected:

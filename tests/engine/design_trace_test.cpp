@@ -1,15 +1,15 @@
 // The design trace of the composite strength checks, written only while Diagnostics is on.
 
+#include "composite_fixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/ShearBond.h"
 #include "engine/UltimateMoment.h"
 #include "engine/VerticalShear.h"
-#include "engine2_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine2test::CompositeTest;
+using compositetest::CompositeTest;
 
 using CompositeTrace = CompositeTest;
 

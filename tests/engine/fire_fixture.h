@@ -13,7 +13,7 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 
-namespace engine4test {
+namespace firetest {
 
 inline void ResetInputs() {
     basVxDsn::ResetEngineDataToStart();
@@ -73,7 +73,7 @@ inline void Mesh(const char *designation, float area, int16_t dia) {
     basVxDsn::mesh_dia = dia;
 }
 
-} // namespace engine4test
+} // namespace firetest
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ inline void Mesh(const char *designation, float area, int16_t dia) {
 #include "model/Profile.h"
 #include "test_env.h"
 
-namespace engine4test {
+namespace firetest {
 
 // A profile data file of the straight-trough deck (VX60 at 0.90 to 1.20) for the steps that
 // load records themselves; deck weight 0.1 kN/m2 and 0.04 m3/m2 of concrete in the troughs.
@@ -141,4 +141,4 @@ inline double SelfWeight(int Ds) {
     return 0.1 + ((Ds - 60) / 1000.0 + 0.04) * 2350 * 0.00981 + 0.03;
 }
 
-} // namespace engine4test
+} // namespace firetest

@@ -4,9 +4,9 @@
 
 #include "engine/EngineData.h"
 #include "engine/MinimumMesh.h"
-#include "engine4_fixtures.h"
+#include "fire_fixture.h"
 
-using namespace engine4test;
+using namespace firetest;
 using namespace basVxDsn;
 
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/DesignProcedure.h"
 #include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
-#include "engine5_fixture.h"
 #include "model/VbErrors.h"
+#include "shipped_data_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine5test::ShippedDataTest;
+using shippeddatatest::ShippedDataTest;
 
 // A check that passes from a given gauge and depth on; below them it fails and steps.
 struct Requirement {

@@ -20,14 +20,14 @@
 #include "engine/DesignProcedure.h"
 #include "engine/EngineData.h"
 #include "engine/FireMoment.h"
-#include "engine5_fixture.h"
 #include "model/BasWizard.h"
 #include "platform/VbText.h"
+#include "shipped_data_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine5test::ShippedDataTest;
+using shippeddatatest::ShippedDataTest;
 
 // Every real of the results, by name, for the finiteness check.
 std::vector<std::pair<const char *, float>> DeckOutReals() {
@@ -187,7 +187,7 @@ protected:
 
     // Draws a design the forms would accept; false when the draw is one they refuse.
     bool Draw() {
-        engine5test::SetOfficeSlab();
+        shippeddatatest::SetOfficeSlab();
         const char *profile = Pick({"VX50", "VX60", "VX80", "VX146"});
         deck::qs_profile(profile);
         const std::string p(profile);
@@ -366,7 +366,7 @@ TEST_F(Sweep, EdgesOfTheInputRanges) {
     for (const Edge &e : edges) {
         for (const char *ad : {"Y", "N"}) {
             PaIn::Reset();
-            engine5test::SetOfficeSlab();
+            shippeddatatest::SetOfficeSlab();
             deck::qs_profile(e.profile);
             deck::Gauge(e.gauge);
             deck::qs_inp_span(e.span);

@@ -9,14 +9,14 @@
 
 #include <cmath>
 
+#include "composite_fixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/ShearBond.h"
-#include "engine2_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine2test::CompositeTest;
+using compositetest::CompositeTest;
 
 constexpr float kVs = 25.52994f;
 

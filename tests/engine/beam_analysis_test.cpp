@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "composite_fixture.h"
 #include "engine/BeamAnalysis.h"
-#include "engine2_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine2test::CompositeTest;
+using compositetest::CompositeTest;
 
 constexpr double kL = 4000.0, kE = 210.0, kI = 1.0e8, kQ = 0.01;
 

@@ -5,10 +5,10 @@
 #include "engine/FireInsulation.h"
 #include "engine/MinimumMesh.h"
 #include "engine/basStrovane.h"
-#include "engine4_fixtures.h"
+#include "fire_fixture.h"
 #include "model/StrovaneFireTable.h"
 
-using namespace engine4test;
+using namespace firetest;
 using namespace basVxDsn;
 
 namespace {

@@ -1,6 +1,6 @@
 // The construction stage of a VX146 deck on one unpropped span above 3 m.
 //
-// Hand calculations use the VX146 fixture decks (engine1_fixture.h): for a 250 mm slab the wet
+// Hand calculations use the VX146 fixture decks (construction_fixture.h): for a 250 mm slab the wet
 // concrete weighs (0.104 + 0.07) x 2400 x 0.00981 = 4.096656 kN/m2, so on the 1.00 deck
 // (0.16 kN/m2, 450 cm4/m, Ms 14 kNm/m) Twtw = 0.16 + 4.096656 + 0.03 = 4.286656 kN/m2.
 // delta(p) = 5 p L^4 10^9 / (384 x 210 x I).
@@ -8,15 +8,15 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "construction_fixture.h"
 #include "engine/ConstructionStage.h"
 #include "engine/ConstructionStageVX146.h"
 #include "engine/EngineData.h"
-#include "engine1_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine1test::EngineTest;
+using constructiontest::EngineTest;
 
 class Vx146Test : public EngineTest {
 protected:

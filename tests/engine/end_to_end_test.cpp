@@ -16,14 +16,14 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/DesignVerdict.h"
 #include "engine/EngineData.h"
-#include "engine5_fixture.h"
 #include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
+#include "shipped_data_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine5test::ShippedDataTest;
+using shippeddatatest::ShippedDataTest;
 
 struct Outcome {
     bool passed = false;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "construction_fixture.h"
 #include "engine/ConfigurationStepping.h"
 #include "engine/EngineData.h"
-#include "engine1_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine1test::EngineTest;
+using constructiontest::EngineTest;
 
 class ConfigurationSteppingTest : public EngineTest {
 protected:

@@ -7,12 +7,12 @@
 #include "engine/DesignProcedure.h"
 #include "engine/EngineData.h"
 #include "engine/PunchingShear.h"
-#include "engine3_fixture.h"
+#include "serviceability_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine3test::Near;
+using serviceabilitytest::Near;
 
 // E = 210 kN/mm2; q kN/m2 on a 1 m strip (kN/m), L m, I mm4: 5 q L^4 10^9 / (384 E I), mm.
 double UniformDeflection(double q, double L, double I) {
@@ -32,7 +32,7 @@ constexpr double kIcr = 13515347.06;
 constexpr double kIu = 20514404.76;
 constexpr double kIavg = 17014875.91;
 
-class DeflectionTest : public engine3test::EngineTest {
+class DeflectionTest : public serviceabilitytest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

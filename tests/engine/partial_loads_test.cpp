@@ -6,13 +6,13 @@
 
 #include <cmath>
 
+#include "composite_fixture.h"
 #include "engine/PartialLoads.h"
-#include "engine2_fixture.h"
 
 namespace {
 
 using namespace basVxDsn;
-using engine2test::CompositeTest;
+using compositetest::CompositeTest;
 
 constexpr float kTol = 1e-5f;
 

@@ -9,7 +9,7 @@
 #include "engine_fixture.h"
 #include "model/DeckProfileRecord.h"
 
-namespace engine1test {
+namespace constructiontest {
 
 struct DeckSpec {
     const char *name;
@@ -55,4 +55,4 @@ protected:
     }
 };
 
-} // namespace engine1test
+} // namespace constructiontest

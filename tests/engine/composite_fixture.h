@@ -11,7 +11,7 @@
 #include "model/Deck.h"
 #include "model/DeckProfileRecord.h"
 
-namespace engine2test {
+namespace compositetest {
 
 struct Deck {
     const char *name;
@@ -64,4 +64,4 @@ protected:
     }
 };
 
-} // namespace engine2test
+} // namespace compositetest
