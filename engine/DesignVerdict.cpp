@@ -48,9 +48,9 @@ CheckRatios CurrentCheckRatios() {
     r.moment = VerdictRatio(deckout.Mu, deckout.Mc);
     r.shear_bond = VerdictRatio(deckout.sb_design_shear, deckout.sb_total_capacity);
     r.vertical_shear = VerdictRatio(deckout.vs_design_shear, deckout.vs_capacity);
-    r.punching = deckout.punch_capacity > 0.0f
-                     ? VerdictRatio(deckout.punch_design, deckout.punch_capacity)
-                     : 0.0f;
+    // A design without concentrated loads has neither demand nor capacity and so ratio 0; a
+    // concentrated load that the slab cannot carry at all fails like any other check.
+    r.punching = VerdictRatio(deckout.punch_design, deckout.punch_capacity);
     r.super_load_deflection = VerdictRatio(
         deckout.sl_use_ratio != 0 ? deckout.sl_span_depth : deckout.sl_defl, deckout.sl_allow);
     r.total_load_deflection = VerdictRatio(

@@ -144,12 +144,23 @@ TEST_F(VerdictTest, SpanDepthRatioReplacesTheDeflectionWhenUsed) {
     EXPECT_FLOAT_EQ(deckout.crit_ratio, 0.9375f);
 }
 
-TEST_F(VerdictTest, PunchingCountsOnlyWithACapacity) {
-    deckout.punch_design = 50.0f;
-    deckout.punch_capacity = 0.0f; // no punching check ran
+TEST_F(VerdictTest, PunchingFollowsTheRatioRule) {
+    // No concentrated load: no punching demand and no capacity, ratio 0, never critical.
+    deckout.punch_design = 0.0f;
+    deckout.punch_capacity = 0.0f;
     Verdict();
+    EXPECT_FLOAT_EQ(Module3::CurrentCheckRatios().punching, 0.0f);
     EXPECT_NE(deckout.crit_check, 5);
     EXPECT_EQ(modVxw::ResultText(), "Passed Design");
+
+    // A concentrated load against no punching capacity at all fails plainly.
+    deckout.punch_design = 50.0f;
+    Verdict();
+    EXPECT_FLOAT_EQ(Module3::CurrentCheckRatios().punching, 999.999f);
+    EXPECT_EQ(deckout.crit_check, 5);
+    EXPECT_FLOAT_EQ(deckout.crit_ratio, 999.999f);
+    EXPECT_EQ(modVxw::ResultText(), "");
+    EXPECT_EQ(modVxw::FailureText(), "Failed Composite Stage");
 }
 
 TEST_F(VerdictTest, FireRatioOnlyAboveHalfAnHour) {
