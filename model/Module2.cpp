@@ -1,10 +1,15 @@
 #include "model/Module2.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdint>
 #include <fstream>
-#include <random>
+#include <unordered_map>
 
 #include "engine/EngineData.h"
-#include "model/FixedText.h"
+#include "model/Diagnostics.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
 #include "model/ReferenceFiles.h"
@@ -19,12 +24,23 @@ namespace {
 constexpr int kMaxProfiles = 5;
 constexpr int kMinRecords = 4; // the fourth record gives every new design its profile
 
+// The profile index of the loaded profile data file: key to the number of the first record
+// with that key. prop.tmp holds the same lines for anyone who reads the file, but lookups never
+// read it back: nothing of the profile data can change under the running program, and the
+// per-user folder may be read-only or full.
+std::unordered_map<std::string, int16_t> &Index() {
+    static std::unordered_map<std::string, int16_t> index;
+    return index;
+}
+
 // Writes the index beside its final name and renames it into place, so a reader never sees a
-// half-written index and a failed write leaves the previous one intact.
-void WriteIndex(const fs::path &path, const std::string &contents) {
-    std::random_device rd;
+// half-written index and a failed write leaves the previous one intact. Answers an error text,
+// empty on success.
+std::string WriteIndex(const fs::path &path, const std::string &contents) {
+    static std::atomic<unsigned> serial{0};
     const fs::path temp =
-        path.parent_path() / (path.filename().string() + "." + std::to_string(rd()) + ".new");
+        path.parent_path() / (path.filename().string() + "." + std::to_string(::getpid()) + "." +
+                              std::to_string(serial++) + ".new");
     bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -35,11 +51,17 @@ void WriteIndex(const fs::path &path, const std::string &contents) {
     std::error_code ec;
     if (written)
         fs::rename(temp, path, ec);
-    if (!written || ec) {
-        fs::remove(temp, ec);
-        throw vxerr::RuntimeError(vx::VbErrorCode::PathFileAccess, "Module2",
-                                  "Path/File access error: " + path.string());
-    }
+    if (written && !ec)
+        return {};
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return ec ? ec.message() : std::string("the file could not be written");
+}
+
+// A double quote or a line break in a key would end the key or the line early in prop.tmp, so
+// that the index line named some other key than the record's.
+bool KeyFitsTheIndex(const std::string &key) {
+    return key.find_first_of("\"\r\n") == std::string::npos;
 }
 
 } // namespace
@@ -57,10 +79,13 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
     auto file = ProfileDataFile::Open(profileDataFile);
     profile_file = file;
 
-    // Positions beyond this file's profiles must not keep names of an earlier load.
+    // Positions beyond this file's profiles must not keep names of an earlier load, and no
+    // lookup may answer from the index of an earlier file.
     profile_list = {};
     num_gauges = {};
     max_gauge = {};
+    auto &lookup = Index();
+    lookup.clear();
 
     const int count = file->RecordCount();
     if (count == 0)
@@ -70,6 +95,15 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
     int16_t position = 0;
     for (int n = 1; n <= count; ++n) {
         const DeckProfileRecord &record = file->Record(n);
+        const std::string key = record.Key();
+        if (!KeyFitsTheIndex(key)) {
+            profile_idx(1) = position;
+            throw vxerr::DataFileError(
+                "Module2", "The profile data file " + profileDataFile.filename().string() +
+                               " holds a profile name or gauge text with a double quote or a "
+                               "line break (record " +
+                               std::to_string(n) + ").");
+        }
         deckran = DeckRan::FromRecord(record);
         profiles.Add(Profile{record.ProfileName.str(), record.Gauge});
 
@@ -89,10 +123,23 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
         }
         max_gauge(position) = record.Gauge;
 
-        index += "\"" + record.Key() + "\"," + std::to_string(n) + "\r\n";
+        // Only the first record with a key can be found; a record number beyond the Integer
+        // range cannot be named at all.
+        if (n <= INT16_MAX)
+            lookup.emplace(key, static_cast<int16_t>(n));
+        index += '"';
+        index += key;
+        index += "\",";
+        index += std::to_string(n);
+        index += "\r\n";
     }
     profile_idx(1) = position;
-    WriteIndex(ProfileIndexPath(), index);
+    // The index file is a copy for outside readers; the document works from the index in
+    // memory, so a read-only or full per-user folder costs only the copy.
+    const fs::path indexPath = ProfileIndexPath();
+    if (const std::string error = WriteIndex(indexPath, index); !error.empty())
+        TraceLine("Unable to write the profile index " + indexPath.string() + ": " + error +
+                  ". Profiles are looked up in memory.");
 
     if (count > 0 && count < kMinRecords)
         throw vxerr::DataFileError(
@@ -101,34 +148,9 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
 }
 
 int16_t FindProfileRecord(const std::string &key) {
-    const fs::path path = ProfileIndexPath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw vxerr::FileNotFound("Module2", path.filename().string());
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // "<key>",<record number>
-        if (line.size() < 2 || line.front() != '"')
-            continue;
-        const auto close = line.find('"', 1);
-        if (close == std::string::npos)
-            continue;
-        if (FitText(line.substr(1, close - 1), 13) != key)
-            continue;
-        const auto comma = line.find(',', close);
-        if (comma == std::string::npos)
-            continue;
-        try {
-            const long n = std::stol(line.substr(comma + 1));
-            if (n >= 1 && n <= 32767)
-                return static_cast<int16_t>(n);
-        } catch (const std::exception &) {
-        }
-        // A damaged line cannot name a record; keep looking as if it were not there.
-    }
-    return 0;
+    const auto &lookup = Index();
+    const auto found = lookup.find(key);
+    return found == lookup.end() ? 0 : found->second;
 }
 
 } // namespace Module2

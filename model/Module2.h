@@ -11,14 +11,16 @@ namespace Module2 {
 
 // Reads DECKPROP.BIN of the reference data folder once: fills the collection (one item per
 // record, file order), the engine's profile tables and current record, keeps the records as the
-// engine's open profile data file and rewrites the profile index prop.tmp in the per-user
-// folder. An empty file shows "Unable to Access File: DECKPROP.BIN!" and loads nothing. More
-// than five profiles, or one to three records, raise vxerr::DataFileError.
+// engine's open profile data file, builds the profile index in memory and rewrites its copy
+// prop.tmp in the per-user folder. An index file that cannot be written is logged and costs
+// nothing else. An empty file shows "Unable to Access File: DECKPROP.BIN!" and loads nothing.
+// More than five profiles, one to three records, or a profile name or gauge text holding a
+// double quote or a line break (the index could not tell its key) raise vxerr::DataFileError.
 void LoadProfiles(ProfileCollection &profiles);
 void LoadProfiles(ProfileCollection &profiles, const std::filesystem::path &profileDataFile);
 
-// Record number of the first index line whose 13-character key equals key exactly (case and
-// blanks count), or 0. A missing index raises vxerr::FileNotFound.
+// Record number of the first record of the loaded profile data file whose 13-character key
+// equals key exactly (case and blanks count), or 0; answered from the index held in memory.
 int16_t FindProfileRecord(const std::string &key);
 
 // Where the profile index is kept.

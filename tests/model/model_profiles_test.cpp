@@ -1,10 +1,13 @@
 #include <clocale>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/EngineData.h"
+#include "model/Diagnostics.h"
+#include "model/GaugeList.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
@@ -200,10 +203,84 @@ TEST(ProfileShape, TrapezoidalOnlyWhenTheTroughsAreWiderAtTheTop) {
     }
 }
 
-TEST_F(Profiles, ALookupWithoutAnIndexRaisesAFileError) {
-    std::error_code ec;
-    fs::remove(Module2::ProfileIndexPath(), ec);
-    EXPECT_THROW(Module2::FindProfileRecord("VX50     0.90"), vxerr::FileNotFound);
+TEST_F(Profiles, LookupsAnswerFromTheLoadedFileNotFromTheIndexFile) {
+    Write(TwoProfiles());
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    // Neither a changed nor a missing index file changes an answer: the file is only a copy.
+    std::ofstream(Module2::ProfileIndexPath(), std::ios::binary) << "\"VX50     0.90\",5\r\n";
+    EXPECT_EQ(Module2::FindProfileRecord("VX50     0.90"), 1);
+    fs::remove(Module2::ProfileIndexPath());
+    EXPECT_EQ(Module2::FindProfileRecord("VX60     1.00"), 5);
+
+    // A second document on another file answers from that file only.
+    Write({ProfileRecord("VX80", "0.90", 0.9f), ProfileRecord("VX80", "1.00", 1.0f),
+           ProfileRecord("VX80", "1.10", 1.1f), ProfileRecord("VX80", "1.20", 1.2f)});
+    ProfileCollection next;
+    Module2::LoadProfiles(next);
+    EXPECT_EQ(Module2::FindProfileRecord("VX50     0.90"), 0);
+    EXPECT_EQ(Module2::FindProfileRecord("VX80     1.10"), 3);
+}
+
+TEST_F(Profiles, AnIndexThatCannotBeWrittenIsLoggedAndTheDocumentLoads) {
+    Write(TwoProfiles());
+    std::vector<std::string> log;
+    SetTraceSink([&](const std::string &line) { log.push_back(line); });
+    {
+        vxtest::UnwritablePerUserFolder unwritable;
+        ProfileCollection profiles;
+        ASSERT_NO_THROW(Module2::LoadProfiles(profiles));
+        EXPECT_EQ(profiles.Count(), 5);
+        EXPECT_EQ(Module2::FindProfileRecord("VX60     0.90"), 4);
+        EXPECT_FALSE(fs::exists(Module2::ProfileIndexPath()));
+    }
+    SetTraceSink({});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("prop.tmp"), std::string::npos) << log[0];
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Profiles, AKeyTheIndexFileCannotHoldIsAProfileDataError) {
+    // A double quote would end the key early and a line break would split its line, so the
+    // index file would name a different key than the record's.
+    struct Case {
+        const char *name;
+        const char *gaugeText;
+    };
+    for (const Case &c : {Case{"VX\"60", "0.90"}, Case{"VX60", "0.9\""}, Case{"VX\n60", "0.90"},
+                          Case{"VX60", "0.9\r"}, Case{"VX60\r\n", "0.90"}}) {
+        auto records = TwoProfiles();
+        records.push_back(ProfileRecord(c.name, c.gaugeText, 0.9f));
+        Write(records);
+        ProfileCollection profiles;
+        EXPECT_THROW(Module2::LoadProfiles(profiles), vxerr::DataFileError)
+            << "[" << c.name << "][" << c.gaugeText << "]";
+    }
+}
+
+TEST_F(Profiles, ARepeatedGaugeIsListedOnceByTheFormsAndTheDesignRun) {
+    // VX50 0.90, 1.00, 1.00 (the same gauge under a second gauge text), 1.20, then 0.90 again.
+    auto records = TwoProfiles();
+    records.insert(records.begin() + 2, ProfileRecord("VX50", "1.0", 1.0f));
+    records.insert(records.begin() + 4, ProfileRecord("VX50", "0.9", 0.9f));
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    using basVxDsn::gauge_list;
+    // Only a gauge equal to the one listed just before it is left out: the 0.90 after 1.20
+    // differs from 1.20 and is listed.
+    const std::vector<float> expected = {0.9f, 1.0f, 1.2f, 0.9f, 0, 0, 0, 0};
+    for (int source = 0; source < 2; ++source) {
+        gauge_list.Fill(7.0f);
+        const int16_t count = source == 0 ? FillGaugeList(profiles, "VX50     ")
+                                          : FillGaugeList(*basVxDsn::profile_file, "VX50     ");
+        EXPECT_EQ(count, 4) << source;
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(gauge_list(i), expected[i - 1]) << "position " << i << " source " << source;
+    }
+    EXPECT_EQ(FillGaugeList(profiles, "VX50"), 0); // names are compared with their blanks
 }
 
 TEST_F(Profiles, RecordBytesFollowTheFileLayout) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 
 using namespace vx::ui;
 namespace fs = std::filesystem;
@@ -20,26 +19,6 @@ void Write(const fs::path &p, const std::string &text, bool executable = false) 
     fs::permissions(p, executable ? fs::perms::owner_all
                                   : fs::perms::owner_read | fs::perms::owner_write);
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::string &value) : name_(name) {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
 
 } // namespace
 
@@ -108,11 +87,12 @@ TEST(OpenDocument, HandsAllowedTargetsToTheDesktopAndCountsFailures) {
 class Associations : public ::testing::Test {
 protected:
     vxtest::TempDir home;
-    ScopedEnv dataHome{"XDG_DATA_HOME", (home / "data").string()};
+    vxtest::ScopedEnv dataHome{"XDG_DATA_HOME", (home / "data").string()};
     // The system's folders stay last: they hold the MIME database itself.
-    ScopedEnv dataDirs{"XDG_DATA_DIRS", (home / "sys").string() + ":/usr/local/share:/usr/share"};
-    ScopedEnv configDirs{"XDG_CONFIG_DIRS", (home / "etc").string()};
-    ScopedEnv desktop{"XDG_CURRENT_DESKTOP", ""};
+    vxtest::ScopedEnv dataDirs{"XDG_DATA_DIRS",
+                               (home / "sys").string() + ":/usr/local/share:/usr/share"};
+    vxtest::ScopedEnv configDirs{"XDG_CONFIG_DIRS", (home / "etc").string()};
+    vxtest::ScopedEnv desktop{"XDG_CURRENT_DESKTOP", ""};
 };
 
 TEST_F(Associations, DefaultApplicationOfTheMimeTypeGivesItsProgram) {
@@ -128,7 +108,7 @@ TEST_F(Associations, DefaultApplicationOfTheMimeTypeGivesItsProgram) {
     Write(home / "data/applications/mimeapps.list",
           "[Default Applications]\ntext/plain=missing.desktop;viewer.desktop;\n");
     Write(home / "docs" / "notes.txt", "hello");
-    ScopedEnv path{"PATH", (home / "bin").string()};
+    vxtest::ScopedEnv path{"PATH", (home / "bin").string()};
 
     // The chosen default (the first installed entry of the list) wins over the cache.
     EXPECT_EQ(DefaultDesktopEntryFor("text/plain"), "viewer.desktop");

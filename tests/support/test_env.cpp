@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,25 @@ FileSizeLimit::~FileSizeLimit() {
     lim.rlim_cur = oldSoft_;
     ::setrlimit(RLIMIT_FSIZE, &lim);
     std::signal(SIGXFSZ, oldHandler_);
+}
+
+ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name) {
+    if (const char *old = std::getenv(name))
+        old_ = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (old_)
+        setenv(name_, old_->c_str(), 1);
+    else
+        unsetenv(name_);
+}
+
+UnwritablePerUserFolder::UnwritablePerUserFolder() {
+    const fs::path plain = dir_ / "plain-file";
+    std::ofstream(plain) << "not a folder\n";
+    env_.emplace("XDG_CONFIG_HOME", (plain / "config").string());
 }
 
 } // namespace vxtest

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace vxtest {
 
@@ -33,6 +35,31 @@ public:
 private:
     unsigned long oldSoft_ = 0;
     void (*oldHandler_)(int) = nullptr;
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::string &value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+// For the life of the object the per-user folder cannot be created, so nothing can be written
+// into it: XDG_CONFIG_HOME names a path below a plain file. (Tests may run as root, for whom a
+// read-only folder is no obstacle.)
+class UnwritablePerUserFolder {
+public:
+    UnwritablePerUserFolder();
+
+private:
+    TempDir dir_;
+    std::optional<ScopedEnv> env_;
 };
 
 } // namespace vxtest
