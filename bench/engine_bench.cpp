@@ -135,7 +135,7 @@ void BM_DesignRun(benchmark::State &state) {
     std::size_t i = 0;
     for (auto _ : state) {
         designs[i]();
-        design_run::RunDesign();
+        design_run::RunDesign(design_run::FrontEnd::Expert);
         benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
         i = (i + 1) % designs.size();
     }
@@ -148,7 +148,7 @@ void BM_OneDesign(benchmark::State &state) {
     const auto &design = Designs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
         design();
-        design_run::RunDesign();
+        design_run::RunDesign(design_run::FrontEnd::Expert);
         benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
     }
     state.SetItemsProcessed(state.iterations());

@@ -8,6 +8,7 @@
 #include "engine/basStrovane.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/GaugeList.h"
 #include "model/StrovaneFireTable.h"
 #include "model/VbErrors.h"
 #include "platform/VbText.h"
@@ -34,7 +35,7 @@ void UseEnteredProfile() {
     // The profile's position; a later match replaces an earlier one, as the forms look it up.
     int16_t profile = 0;
     for (int16_t i = 1; i <= 5; ++i)
-        if (profile_list(i).str() == name)
+        if (profile_list(i) == name)
             profile = i;
     if (profile == 0)
         throw vxerr::DataFileError("basVxDsn",
@@ -42,25 +43,21 @@ void UseEnteredProfile() {
                                        vx::Trim(name) + ")");
     profile_idx(1) = profile;
 
-    // The profile's gauges as its records list them, lightest first.
-    gauge_list = {};
-    int16_t position = 0;
-    for (int n = 1; n <= profile_file->RecordCount() && position < 8; ++n) {
-        const DeckProfileRecord &r = profile_file->Record(n);
-        if (r.ProfileName.str() == name)
-            gauge_list(++position) = r.Gauge;
-    }
+    FillGaugeList(*profile_file, name);
 
     LoadProfileRecord(deck::Gauge());
     deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
 }
 
-void RunDesign() {
+void RunDesign(FrontEnd frontEnd) {
     UseEnteredProfile();
-    // What the forms work out while they check a composite design, and the design reads.
+    // What the front end works out while it checks a composite design, and the design reads.
     if (deck::CompositeDesign() == "Y") {
-        // The steel-fibre fire check reads the design's effective fire load.
-        basStrovane::ComputeFireLoad();
+        // The steel-fibre fire check reads the effective fire load, which only the wizard
+        // computes (it alone offers steel fibres). The step also clears the results and leaves
+        // its own fire moment behind, so the expert form must not run it.
+        if (frontEnd == FrontEnd::Wizard)
+            basStrovane::ComputeFireLoad();
         // The temperatures of the fire capacities and the insulation depth belong to the
         // rating, shape and concrete of this design.
         if (deck::qs_fire_rate() > 0.0f)

@@ -1,20 +1,27 @@
 #pragma once
 // One design run as the expert form and the wizard make it once every input is in the data
 // model: the engine's profile tables and record for the entered profile and gauge; for a
-// composite design what the forms work out while they check it (the steel-fibre fire load, the
-// minimum depth for fire, the largest bars that fit the trough); the fire tables' Used flags
-// cleared; the design, design_done and the verdict. The results are then in deckout and the
-// verdict texts of modVxw. The inputs are taken as the forms accept them; the run checks none.
+// composite design what the front end works out while it checks it (the minimum depth for
+// fire, the largest bars that fit the trough and, on the wizard only, the steel-fibre fire
+// load); the fire tables' Used flags cleared; the design, design_done and the verdict. The
+// results are then in deckout and the verdict texts of modVxw. The inputs are taken as the
+// forms accept them; the run checks none.
 
 namespace design_run {
 
+// The form that asks for the run. The expert form never computes the steel-fibre fire load:
+// it offers no steel fibres, and basStrovane::FireLoad belongs to the wizard's steps.
+enum class FrontEnd { Expert, Wizard };
+
 // Makes the entered profile and gauge (deck.qs_profile, deck.Gauge) the engine's current ones:
-// gauge_list holds the profile's gauges in file order, profile_idx(1) its position in
-// profile_list, deckran the record of the entered gauge, and deck.ProfileType its shape.
-// Raises vxerr::DataFileError when the profile data has no record for them.
+// gauge_list holds the profile's gauges as the gauge lists show them (FillGaugeList),
+// profile_idx(1) its position in profile_list, deckran the record of the entered gauge, and
+// deck.ProfileType its shape. Raises vxerr::DataFileError when the profile data has no record
+// for them.
 void UseEnteredProfile();
 
-// The whole run. Errors of the steps reach the caller, as the forms expect.
-void RunDesign();
+// The whole run for the given front end. Errors of the steps reach the caller, as the forms
+// expect.
+void RunDesign(FrontEnd frontEnd);
 
 } // namespace design_run

@@ -120,11 +120,11 @@ float ConstructionRatio() {
 float LargestCompositeRatio() {
     const DeckOut &o = deckout;
     float worst = 0;
-    for (float r : {Ratio(o.Mu, o.Mc), Ratio(o.sb_design_shear, o.sb_total_capacity),
-                    Ratio(o.vs_design_shear, o.vs_capacity),
-                    o.punch_capacity > 0.0f ? Ratio(o.punch_design, o.punch_capacity) : 0.0f,
-                    Ratio(o.sl_use_ratio ? o.sl_span_depth : o.sl_defl, o.sl_allow),
-                    Ratio(o.tl_use_ratio ? o.tl_span_depth : o.tl_defl, o.tl_allow)})
+    for (float r :
+         {Ratio(o.Mu, o.Mc), Ratio(o.sb_design_shear, o.sb_total_capacity),
+          Ratio(o.vs_design_shear, o.vs_capacity), Ratio(o.punch_design, o.punch_capacity),
+          Ratio(o.sl_use_ratio ? o.sl_span_depth : o.sl_defl, o.sl_allow),
+          Ratio(o.tl_use_ratio ? o.tl_span_depth : o.tl_defl, o.tl_allow)})
         worst = std::max(worst, r);
     if (deck::qs_fire_rate() > 0.5f)
         worst = std::max(worst, Ratio(o.Mf, o.Mfc));
@@ -134,6 +134,7 @@ float LargestCompositeRatio() {
 class Sweep : public ShippedDataTest {
 protected:
     std::mt19937 rng_{20240611u};
+    int designs_ = 0;
 
     template <typename T> T Pick(std::initializer_list<T> items) {
         std::uniform_int_distribution<std::size_t> d(0, items.size() - 1);
@@ -285,7 +286,11 @@ protected:
     void CheckDesign(const std::string &what) {
         const float enteredGauge = std::stof(deck::Gauge());
         const int enteredDepth = deck::SlabDepth();
-        ASSERT_NO_THROW(design_run::RunDesign()) << what;
+        // Steel fibres only in the wizard; every other design from either front end in turn.
+        const bool wizard = fire::ReinforcementType() == 1 || ++designs_ % 2 == 0;
+        ASSERT_NO_THROW(design_run::RunDesign(wizard ? design_run::FrontEnd::Wizard
+                                                     : design_run::FrontEnd::Expert))
+            << what;
 
         EXPECT_LE(pass_count, kMaxDesignPasses) << what;
         for (const auto &[name, value] : DeckOutReals())

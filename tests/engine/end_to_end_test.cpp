@@ -36,8 +36,8 @@ struct Outcome {
 
 class EndToEndTest : public ShippedDataTest {
 protected:
-    Outcome Run() {
-        design_run::RunDesign();
+    Outcome Run(design_run::FrontEnd frontEnd = design_run::FrontEnd::Expert) {
+        design_run::RunDesign(frontEnd);
         Outcome o;
         o.passed = modVxw::ResultText() == "Passed Design";
         o.checkFailed = deckout.check_failed == "Y";
@@ -330,7 +330,8 @@ TEST_F(EndToEndTest, SteelFibresUseTheFibreTable) {
     deck::qs_fire_rate(1.0f);
     fire::ReinforcementType(1);
     fire::BarsPerTrough("0");
-    const Outcome o = Run();
+    // Steel fibres are designed in the wizard, which computes their fire load first.
+    const Outcome o = Run(design_run::FrontEnd::Wizard);
     // The fire "moment" of the fibre route is the effective span against the table's span.
     EXPECT_FLOAT_EQ(deckout.Mf, g_objStrovaneFireTable->EffectiveSpan(3.0f, 0.0f));
     EXPECT_GT(deckout.Mfc, 0.0f);
