@@ -1,10 +1,12 @@
-// Time of one whole design run (profile record, design, verdict) on the shipped reference data,
-// over a fixed set of designs that between them take every route of the engine. Run it from a
+// Time of a new design document and of one whole design run on the shipped reference data, over
+// a fixed set of designs that between them take every route of the engine. Run it from a
 // release build:
-//     build/release/bin/engine_bench --benchmark_repetitions=10
-// "time" is per design; "items_per_second" is designs per second on one core. BM_DesignRun
-// cycles through the set; BM_OneDesign/<n> times design n alone.
-
+//     build/release/bin/engine_bench
+// "time" is per document or per design; "items_per_second" is documents or designs per second
+// on one core. BM_NewDocument makes the design document's data afresh (profile data, profile
+// index, minimum depths, reset inputs). BM_DesignRun cycles through the set of designs: the
+// inputs as the forms store them, then the run as the front end asks for it. BM_OneDesign/<n>
+// times design n alone. The repetitions report mean, median and spread.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -77,66 +79,111 @@ void PartialLoad(int16_t n, int16_t type, double dead, double perm, double temp,
     PaIn::Concentrated(n, concentrated);
 }
 
-const std::vector<std::function<void()>> &Designs() {
-    static const std::vector<std::function<void()>> designs = {
+// One design of the set: what the forms store, and which front end runs it (steel fibres are
+// designed in the wizard only).
+struct BenchDesign {
+    design_run::FrontEnd frontEnd;
+    std::function<void()> inputs;
+};
+
+const std::vector<BenchDesign> &Designs() {
+    using design_run::FrontEnd;
+    static const std::vector<BenchDesign> designs = {
         // Office floor, one span.
-        [] { Common("VX60", "0.90", 3.0f, 130); },
+        {FrontEnd::Expert, [] { Common("VX60", "0.90", 3.0f, 130); }},
         // Two spans over one prop, an hour's fire with the minimum mesh.
-        [] {
-            Common("VX80", "0.90", 3.6f, 140);
-            deck::NumberOfSpans(2);
-            deck::NumberOfProps(1);
-            deck::qs_fire_rate(1.0f);
-        },
+        {FrontEnd::Wizard,
+         [] {
+             Common("VX80", "0.90", 3.6f, 140);
+             deck::NumberOfSpans(2);
+             deck::NumberOfProps(1);
+             deck::qs_fire_rate(1.0f);
+         }},
         // Area, line and concentrated loads, half an hour's fire.
-        [] {
-            Common("VX60", "1.00", 3.2f, 140);
-            deck::qs_fire_rate(0.5f);
-            PaIn::NumLoads(3);
-            PartialLoad(1, 0, 2.0, 1.0, 1.0, 0.8f, 0.5f, 1.0f, 1.0f, "N");
-            PartialLoad(2, 1, 8.0, 2.0, 0.0, 1.5f, 0.0f, 0.1f, 3.0f, "N");
-            PartialLoad(3, 2, 400.0, 200.0, 0.0, 1.4f, 1.4f, 0.1f, 0.1f, "Y");
-        },
+        {FrontEnd::Expert,
+         [] {
+             Common("VX60", "1.00", 3.2f, 140);
+             deck::qs_fire_rate(0.5f);
+             PaIn::NumLoads(3);
+             PartialLoad(1, 0, 2.0, 1.0, 1.0, 0.8f, 0.5f, 1.0f, 1.0f, "N");
+             PartialLoad(2, 1, 8.0, 2.0, 0.0, 1.5f, 0.0f, 0.1f, 3.0f, "N");
+             PartialLoad(3, 2, 400.0, 200.0, 0.0, 1.4f, 1.4f, 0.1f, 0.1f, "Y");
+         }},
         // An hour and a half, the design choosing the bars.
-        [] {
-            Common("VX80", "1.00", 3.4f, 150);
-            deck::qs_fire_rate(1.5f);
-            fire::BarsPerTrough("M");
-            fire::BarDiameter(12);
-            fire::BarHeight(30);
-        },
+        {FrontEnd::Expert,
+         [] {
+             Common("VX80", "1.00", 3.4f, 150);
+             deck::qs_fire_rate(1.5f);
+             fire::BarsPerTrough("M");
+             fire::BarDiameter(12);
+             fire::BarHeight(30);
+         }},
         // Steel fibres alone.
-        [] {
-            Common("VX60", "0.90", 3.0f, 140);
-            deck::qs_fire_rate(1.0f);
-            fire::ReinforcementType(1);
-        },
+        {FrontEnd::Wizard,
+         [] {
+             Common("VX60", "0.90", 3.0f, 140);
+             deck::qs_fire_rate(1.0f);
+             fire::ReinforcementType(1);
+         }},
         // Deep deck on one long span.
-        [] {
-            Common("VX146", "1.00", 5.4f, 250);
-            deck::qs_fire_rate(1.0f);
-        },
+        {FrontEnd::Expert,
+         [] {
+             Common("VX146", "1.00", 5.4f, 250);
+             deck::qs_fire_rate(1.0f);
+         }},
         // Permanent shuttering.
-        [] {
-            Common("VX50", "0.90", 2.4f, 130);
-            deck::CompositeDesign("N");
-        },
+        {FrontEnd::Expert,
+         [] {
+             Common("VX50", "0.90", 2.4f, 130);
+             deck::CompositeDesign("N");
+         }},
         // Analysis only of a slab that fails.
-        [] {
-            Common("VX60", "0.90", 3.8f, 130);
-            deck::AnalysisAndDesign("N");
-        },
+        {FrontEnd::Expert,
+         [] {
+             Common("VX60", "0.90", 3.8f, 130);
+             deck::AnalysisAndDesign("N");
+         }},
+        // Two unequal spans on two props, two hours with a heavier mesh and one bar per trough,
+        // and a point load.
+        {FrontEnd::Wizard,
+         [] {
+             Common("VX80", "1.00", 3.4f, 160);
+             deck::NumberOfSpans(2);
+             deck::UnequalSpans("Y");
+             deck::NumberOfProps(2);
+             deck::qs_fire_rate(2.0f);
+             fire::Mesh("A252");
+             fire::BarsPerTrough("1");
+             fire::BarDiameter(12);
+             fire::BarHeight(30);
+             PaIn::NumLoads(1);
+             PartialLoad(1, 2, 60.0, 30.0, 0.0, 1.7f, 1.5f, 0.1f, 0.1f, "Y");
+         }},
     };
     return designs;
 }
+
+void RunOne(const BenchDesign &design) {
+    design.inputs();
+    design_run::RunDesign(design.frontEnd);
+    benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
+}
+
+void BM_NewDocument(benchmark::State &state) {
+    for (auto _ : state) {
+        ProfileCollection profiles;
+        ResetDesignData(profiles);
+        benchmark::DoNotOptimize(profiles.Count());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NewDocument)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_DesignRun(benchmark::State &state) {
     const auto &designs = Designs();
     std::size_t i = 0;
     for (auto _ : state) {
-        designs[i]();
-        design_run::RunDesign(design_run::FrontEnd::Expert);
-        benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
+        RunOne(designs[i]);
         i = (i + 1) % designs.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -146,14 +193,11 @@ BENCHMARK(BM_DesignRun)->Repetitions(10)->ReportAggregatesOnly(true);
 // Each design of the set on its own (argument: its position in the set).
 void BM_OneDesign(benchmark::State &state) {
     const auto &design = Designs()[static_cast<std::size_t>(state.range(0))];
-    for (auto _ : state) {
-        design();
-        design_run::RunDesign(design_run::FrontEnd::Expert);
-        benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
-    }
+    for (auto _ : state)
+        RunOne(design);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OneDesign)->DenseRange(0, 7)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneDesign)->DenseRange(0, 8)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
