@@ -14,13 +14,8 @@ std::string ValueText(long long value) {
     return std::to_string(value);
 }
 
-void Block(std::initializer_list<BlockItem> items) {
-    if (!Diagnostics())
-        return;
-    TraceLine(std::string(kBlockOpen));
-    for (const BlockItem &item : items)
-        TraceLine("    " + std::string(item.label) + " = [" + item.value + "]");
-    TraceLine(std::string(kBlockClose));
+void BlockLine(std::string_view label, const std::string &value) {
+    TraceLine("    " + std::string(label) + " = [" + value + "]");
 }
 
 } // namespace design_trace

@@ -9,7 +9,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,22 +60,34 @@ inline void EmptyLine() {
     Line();
 }
 
-// One "    label = [value]" line of a block; the value already in text.
-struct BlockItem {
+// One "    label = [value]" line of a block. The item only refers to its value, which is
+// turned into text when the block is written, so a block costs nothing while the trace is off.
+template <typename T> struct BlockItem {
     std::string_view label;
-    std::string value;
+    const T &value;
 };
 
-template <typename T> BlockItem Item(std::string_view label, const T &value) {
-    std::string text;
-    Append(text, value);
-    return BlockItem{label, std::move(text)};
+template <typename T> BlockItem<T> Item(std::string_view label, const T &value) {
+    return BlockItem<T>{label, value};
 }
 
 inline constexpr std::string_view kBlockOpen = "Log(s) Added [2003-07-18] {";
 inline constexpr std::string_view kBlockClose = "Log(s) Added [2003-07-18] }";
 
+void BlockLine(std::string_view label, const std::string &value);
+
 // A whole block: the opening marker, one line per item, the closing marker.
-void Block(std::initializer_list<BlockItem> items);
+template <typename... T> void Block(const BlockItem<T> &...items) {
+    if (!Diagnostics())
+        return;
+    TraceLine(std::string(kBlockOpen));
+    const auto line = [](const auto &item) {
+        std::string text;
+        Append(text, item.value);
+        BlockLine(item.label, text);
+    };
+    (line(items), ...);
+    TraceLine(std::string(kBlockClose));
+}
 
 } // namespace design_trace

@@ -73,9 +73,9 @@ void FirePartialLoadMoments() {
     float maxM = 0.0f;
     for (int16_t lc = 1; lc <= PaIn::NumLoads(); ++lc) {
         const PaRecord &strip = Pa(lc);
-        design_trace::Block(
-            {Item("Pa(lc).fire_l", strip.fire_l), Item("react.UDL_fire", react.UDL_fire),
-             Item("react.fire_slab", react.fire_slab), Item("Pa(lc).be", strip.be)});
+        design_trace::Block(Item("Pa(lc).fire_l", strip.fire_l),
+                            Item("react.UDL_fire", react.UDL_fire),
+                            Item("react.fire_slab", react.fire_slab), Item("Pa(lc).be", strip.be));
 
         float RL = static_cast<float>((double(react.fire_slab) + double(react.UDL_fire)) *
                                           double(strip.be) +
@@ -101,8 +101,8 @@ void FirePartialLoadMoments() {
         ZeroShearPoint(RL, nload, zero_shear, Wu);
         const float x0 = zero_shear;
 
-        design_trace::Block({Item("pa_react", RL), Item("zero_shear", x0), Item("Ult_DL", Wu),
-                             Item("deck.qs_inp_span", L)});
+        design_trace::Block(Item("pa_react", RL), Item("zero_shear", x0), Item("Ult_DL", Wu),
+                            Item("deck.qs_inp_span", L));
 
         float M = StripMomentAt(x0, RL, Wu, L);
         M = GuardedDivide(M, strip.be, 0.0f);

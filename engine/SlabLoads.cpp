@@ -34,12 +34,12 @@ float ConcreteWeight(const std::string &wetdry) {
         ((double(deckout.Ds_curr) - double(deckran.dp)) / 1000.0 + double(deckran.volconc)) *
         density);
 
-    design_trace::Block({design_trace::Item("wetdry", wetdry),
-                         design_trace::Item("deckout.Ds_curr", deckout.Ds_curr),
-                         design_trace::Item("deckran.dp", deckran.dp),
-                         design_trace::Item("deckran.volconc", deckran.volconc),
-                         design_trace::Item("deck.qs_wc_wet", deck::qs_wc_wet()),
-                         design_trace::Item("deck.qs_wc_dry", deck::qs_wc_dry())});
+    design_trace::Block(design_trace::Item("wetdry", wetdry),
+                        design_trace::Item("deckout.Ds_curr", deckout.Ds_curr),
+                        design_trace::Item("deckran.dp", deckran.dp),
+                        design_trace::Item("deckran.volconc", deckran.volconc),
+                        design_trace::Item("deck.qs_wc_wet", deck::qs_wc_wet()),
+                        design_trace::Item("deck.qs_wc_dry", deck::qs_wc_dry()));
     return weight;
 }
 
@@ -76,12 +76,12 @@ void SelfWeights(int16_t mode) {
     if (deck::qs_fire_rate() > 0.5f && deckout.nbars_curr > 0)
         slab_self = static_cast<float>(double(slab_self) + kBarWeight_kN_m2);
 
-    design_trace::Block({design_trace::Item("conc_wgt", conc_wgt),
-                         design_trace::Item("deckran.wsw", deckran.wsw),
-                         design_trace::Item("mesh_wt", mesh_wt),
-                         design_trace::Item("deck.qs_fire_rate", deck::qs_fire_rate()),
-                         design_trace::Item("deckout.nbars_curr", deckout.nbars_curr),
-                         design_trace::Item("reinf_wt", kBarWeight_kN_m2)});
+    design_trace::Block(design_trace::Item("conc_wgt", conc_wgt),
+                        design_trace::Item("deckran.wsw", deckran.wsw),
+                        design_trace::Item("mesh_wt", mesh_wt),
+                        design_trace::Item("deck.qs_fire_rate", deck::qs_fire_rate()),
+                        design_trace::Item("deckout.nbars_curr", deckout.nbars_curr),
+                        design_trace::Item("reinf_wt", kBarWeight_kN_m2));
 
     deckout.comp_self_wt = slab_self;
 
@@ -100,9 +100,9 @@ void SelfWeights(int16_t mode) {
         break;
     case 5:
         react.fire_slab = static_cast<float>(double(slab_self) * S / 2.0);
-        design_trace::Block({design_trace::Item("slab_self", slab_self),
-                             design_trace::Item("deck.qs_inp_span", deck::qs_inp_span()),
-                             design_trace::Item("react.fire_slab", react.fire_slab)});
+        design_trace::Block(design_trace::Item("slab_self", slab_self),
+                            design_trace::Item("deck.qs_inp_span", deck::qs_inp_span()),
+                            design_trace::Item("react.fire_slab", react.fire_slab));
         break;
     default:
         break;
