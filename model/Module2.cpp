@@ -33,10 +33,25 @@ std::unordered_map<std::string, int16_t> &Index() {
     return index;
 }
 
+// True when the file at path holds exactly contents.
+bool FileHolds(const fs::path &path, const std::string &contents) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string held(contents.size() + 1, '\0');
+    in.read(held.data(), static_cast<std::streamsize>(held.size()));
+    return static_cast<std::size_t>(in.gcount()) == contents.size() &&
+           held.compare(0, contents.size(), contents) == 0;
+}
+
 // Writes the index beside its final name and renames it into place, so a reader never sees a
-// half-written index and a failed write leaves the previous one intact. Answers an error text,
-// empty on success.
+// half-written index and a failed write leaves the previous one intact. An index that already
+// reads as it would be written is left as it is: replacing a file makes the file system flush
+// it to disk, which would cost every new document milliseconds for the same bytes. Answers an
+// error text, empty on success.
 std::string WriteIndex(const fs::path &path, const std::string &contents) {
+    if (FileHolds(path, contents))
+        return {};
     static std::atomic<unsigned> serial{0};
     const fs::path temp =
         path.parent_path() / (path.filename().string() + "." + std::to_string(::getpid()) + "." +

@@ -1,7 +1,7 @@
 #include "model/ReferenceFiles.h"
 
+#include <array>
 #include <fstream>
-#include <iterator>
 
 #include "model/VbErrors.h"
 
@@ -19,8 +19,11 @@ std::vector<unsigned char> ReadWholeFile(const std::filesystem::path &path, cons
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw vxerr::FileNotFound(source, path.filename().string());
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    // Read in blocks: a new design document reads both files, so byte by byte would show.
+    std::vector<unsigned char> bytes;
+    std::array<char, 8192> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block.data(), block.data() + in.gcount());
     if (in.bad())
         throw vxerr::FileNotFound(source, path.filename().string());
     return bytes;
