@@ -214,11 +214,20 @@ TEST_F(Profiles, LookupsAnswerFromTheLoadedFileNotFromTheIndexFile) {
     fs::remove(Module2::ProfileIndexPath());
     EXPECT_EQ(Module2::FindProfileRecord("VX60     1.00"), 5);
 
-    // A second document on another file answers from that file only.
+    // A second document on another file answers from that file only, and rewrites the index
+    // file whatever it held before.
     Write({ProfileRecord("VX80", "0.90", 0.9f), ProfileRecord("VX80", "1.00", 1.0f),
            ProfileRecord("VX80", "1.10", 1.1f), ProfileRecord("VX80", "1.20", 1.2f)});
-    ProfileCollection next;
-    Module2::LoadProfiles(next);
+    for (const char *before : {"", "\"VX80     0.90\",1\r\n", "tampered"}) {
+        std::ofstream(Module2::ProfileIndexPath(), std::ios::binary) << before;
+        ProfileCollection next;
+        Module2::LoadProfiles(next);
+        EXPECT_EQ(ReadText(Module2::ProfileIndexPath()), "\"VX80     0.90\",1\r\n"
+                                                         "\"VX80     1.00\",2\r\n"
+                                                         "\"VX80     1.10\",3\r\n"
+                                                         "\"VX80     1.20\",4\r\n")
+            << "[" << before << "]";
+    }
     EXPECT_EQ(Module2::FindProfileRecord("VX50     0.90"), 0);
     EXPECT_EQ(Module2::FindProfileRecord("VX80     1.10"), 3);
 }
