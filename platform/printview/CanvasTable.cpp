@@ -1,0 +1,455 @@
+#include "CanvasTable.h"
+
+#include "PrintViewError.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace vx::printview {
+namespace {
+
+constexpr double kCellPaddingX = 60.0; // twips either side of a cell's text
+constexpr double kCellPaddingY = 15.0;
+constexpr int kPixelTwips = 15;
+
+[[noreturn]] void Fail(const std::string &what) {
+    throw PrintViewError("TableCell: " + what);
+}
+
+int WholeNumber(const CellValue &value, const char *setting) {
+    const auto &v = value.Value();
+    double number = 0.0;
+    if (const double *d = std::get_if<double>(&v))
+        number = *d;
+    else if (const bool *b = std::get_if<bool>(&v))
+        number = *b ? -1.0 : 0.0;
+    else
+        Fail(std::string(setting) + " needs a number, not \"" + std::get<std::string>(v) + "\"");
+    if (!std::isfinite(number) || std::fabs(number) > 1e6)
+        Fail(std::string(setting) + " is out of range");
+    return static_cast<int>(std::lround(number));
+}
+
+double LengthValue(const CellValue &value) {
+    const auto &v = value.Value();
+    if (const double *d = std::get_if<double>(&v))
+        return *d;
+    if (const std::string *s = std::get_if<std::string>(&v))
+        return ParseLength(*s);
+    Fail("a length is needed");
+}
+
+bool FlagValue(const CellValue &value) {
+    const auto &v = value.Value();
+    if (const bool *b = std::get_if<bool>(&v))
+        return *b;
+    if (const double *d = std::get_if<double>(&v))
+        return *d != 0.0;
+    Fail("a flag is needed");
+}
+
+std::string TextValue(const CellValue &value) {
+    const auto &v = value.Value();
+    if (const std::string *s = std::get_if<std::string>(&v))
+        return *s;
+    if (const double *d = std::get_if<double>(&v)) {
+        // Whole numbers print without a decimal point, as a number put into a text does.
+        if (*d == std::floor(*d) && std::fabs(*d) < 1e15)
+            return std::to_string(static_cast<long long>(*d));
+        return std::to_string(*d);
+    }
+    return std::get<bool>(v) ? "True" : "False";
+}
+
+BgrColor ColorValue(const CellValue &value) {
+    const int n = WholeNumber(value, "a colour");
+    if (n < 0 || n > 0xFFFFFF)
+        Fail("a colour must be &H000000 to &HFFFFFF");
+    return static_cast<BgrColor>(n);
+}
+
+CellAlign AlignValue(const CellValue &value) {
+    switch (WholeNumber(value, "the alignment")) {
+    case 0:
+        return CellAlign::Left;
+    case 7:
+        return CellAlign::Centre;
+    case 8:
+        return CellAlign::Right;
+    default:
+        Fail("alignment codes are 0 (left), 7 (centre) and 8 (right)");
+    }
+}
+
+// First and last index (0-based) of a 1-based range; a left-out first means all, a left-out
+// second means the first alone.
+std::pair<int, int> Span(std::optional<int> first, std::optional<int> second, int count,
+                         const char *what) {
+    if (!first)
+        return {0, count - 1};
+    const int a = *first;
+    const int b = second.value_or(a);
+    if (a < 1 || b < a || b > count)
+        Fail(std::string(what) + " " + std::to_string(a) +
+             (b != a ? " to " + std::to_string(b) : std::string()) + " is not in the table of " +
+             std::to_string(count) + " " + what + "s");
+    return {a - 1, b - 1};
+}
+
+CellAlign FormatAlign(char c) {
+    return c == '^' ? CellAlign::Centre : c == '>' ? CellAlign::Right : CellAlign::Left;
+}
+
+std::vector<std::string> Split(const std::string &text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == separator) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+} // namespace
+
+void PrintCanvas::PendingTable::Resize(int rows, int columns) {
+    record.cells.resize(static_cast<std::size_t>(rows));
+    for (auto &row : record.cells)
+        row.resize(static_cast<std::size_t>(columns));
+    record.rowHeights.resize(static_cast<std::size_t>(rows));
+    record.columnWidths.resize(static_cast<std::size_t>(columns), 0.0);
+    widthSet.resize(static_cast<std::size_t>(columns), false);
+    wrap.resize(static_cast<std::size_t>(columns), true);
+    columnAlign.resize(static_cast<std::size_t>(columns), CellAlign::Left);
+}
+
+void PrintCanvas::StartTable() {
+    RequireOutput("StartTable");
+    if (table_)
+        throw PrintViewError("StartTable: a table is already being defined");
+    table_ = std::make_unique<PendingTable>();
+    table_->record.fontName = font_.name;
+    table_->record.fontSizePt = font_.sizePt;
+}
+
+void PrintCanvas::TableBorder(int border) {
+    if (border != 0)
+        throw PrintViewError("TableBorder: only 0 (no border lines) is drawn");
+}
+
+void PrintCanvas::TableCell(TableSetting setting, const CellRange &at, const CellValue &value) {
+    if (!table_)
+        Fail("no table is being defined");
+    PendingTable &t = *table_;
+    const int rows = t.record.Rows();
+    const int columns = t.record.Columns();
+    switch (setting) {
+    case TableSetting::LeftIndent:
+        t.record.leftIndent = LengthValue(value);
+        return;
+    case TableSetting::Rows: {
+        const int n = WholeNumber(value, "the row count");
+        if (n < 0)
+            Fail("the row count cannot be negative");
+        t.Resize(n, columns);
+        return;
+    }
+    case TableSetting::Columns: {
+        const int n = WholeNumber(value, "the column count");
+        if (n < 0)
+            Fail("the column count cannot be negative");
+        t.Resize(rows, n);
+        return;
+    }
+    case TableSetting::RowHeight: {
+        if (!at.row1)
+            Fail("a row height needs its row");
+        const auto [r1, r2] = Span(at.row1, at.row2, rows, "row");
+        const double height = LengthValue(value);
+        if (height < 0.0)
+            Fail("a row height cannot be negative");
+        for (int r = r1; r <= r2; ++r)
+            t.record.rowHeights[static_cast<std::size_t>(r)] = height;
+        return;
+    }
+    case TableSetting::ColumnWidth: {
+        if (!at.col1)
+            Fail("a column width needs its column");
+        const auto [c1, c2] = Span(at.col1, at.col2, columns, "column");
+        const double width = LengthValue(value);
+        if (width < 0.0)
+            Fail("a column width cannot be negative");
+        for (int c = c1; c <= c2; ++c) {
+            t.record.columnWidths[static_cast<std::size_t>(c)] = width;
+            t.widthSet[static_cast<std::size_t>(c)] = true;
+        }
+        return;
+    }
+    case TableSetting::FontSize: {
+        const auto &v = value.Value();
+        const double *points = std::get_if<double>(&v);
+        if (points == nullptr || !(*points > 0.0) || *points > 1638.0)
+            Fail("the table font size must be a number of points above 0");
+        t.record.fontSizePt = *points;
+        return;
+    }
+    case TableSetting::ColumnSpan:
+    case TableSetting::Text:
+    case TableSetting::Align:
+    case TableSetting::BackColor:
+    case TableSetting::ForeColor:
+    case TableSetting::Bold:
+        break;
+    default:
+        Fail("setting " + std::to_string(static_cast<int>(setting)) + " is not known");
+    }
+
+    const auto [r1, r2] = Span(at.row1, at.row2, rows, "row");
+    const auto [c1, c2] = Span(at.col1, at.col2, columns, "column");
+    // Convert once, so a bad value fails before any cell changes.
+    std::string text;
+    int span = 1;
+    CellAlign align = CellAlign::Left;
+    BgrColor color = 0;
+    bool bold = false;
+    switch (setting) {
+    case TableSetting::ColumnSpan:
+        span = WholeNumber(value, "the column span");
+        if (span < 1)
+            Fail("a cell spans at least its own column");
+        break;
+    case TableSetting::Text:
+        text = TextValue(value);
+        break;
+    case TableSetting::Align:
+        align = AlignValue(value);
+        break;
+    case TableSetting::BackColor:
+    case TableSetting::ForeColor:
+        color = ColorValue(value);
+        break;
+    default:
+        bold = FlagValue(value);
+        break;
+    }
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            TableCellData &cell =
+                t.record.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            switch (setting) {
+            case TableSetting::ColumnSpan:
+                cell.span = span;
+                break;
+            case TableSetting::Text:
+                cell.text = QString::fromStdString(text);
+                break;
+            case TableSetting::Align:
+                cell.align = align;
+                break;
+            case TableSetting::BackColor:
+                cell.backColor = color;
+                break;
+            case TableSetting::ForeColor:
+                cell.foreColor = color;
+                break;
+            default:
+                cell.bold = bold;
+                break;
+            }
+        }
+    }
+}
+
+void PrintCanvas::TablePicture(const QImage &picture) {
+    tablePicture_ = picture;
+}
+
+double PrintCanvas::PictureRight() const {
+    return static_cast<double>(tablePicture_.width()) * kPixelTwips;
+}
+
+void PrintCanvas::AddTable(const std::string &format, const std::string &header,
+                           const std::string &body) {
+    const bool ownTable = !table_;
+    if (ownTable)
+        StartTable();
+    PendingTable &t = *table_;
+
+    // Columns: the format up to its ";", columns separated by "|".
+    std::string columnsText = format.substr(0, format.find(';'));
+    std::vector<std::string> columnFormats = Split(columnsText, '|');
+    const int first = t.record.Columns();
+    const int columns = first + static_cast<int>(columnFormats.size());
+    t.Resize(t.record.Rows(), columns);
+    for (std::size_t i = 0; i < columnFormats.size(); ++i) {
+        const std::size_t c = static_cast<std::size_t>(first) + i;
+        std::string_view spec = columnFormats[i];
+        bool wrap = false;
+        CellAlign align = CellAlign::Left;
+        while (!spec.empty() && std::string_view("<^>+").find(spec.front()) != std::string::npos) {
+            if (spec.front() == '+')
+                wrap = true;
+            else
+                align = FormatAlign(spec.front());
+            spec.remove_prefix(1);
+        }
+        t.wrap[c] = wrap;
+        t.columnAlign[c] = align;
+        if (!spec.empty()) {
+            t.record.columnWidths[c] = ParseLength(spec);
+            t.widthSet[c] = true;
+        }
+    }
+
+    // Rows: the header's cells, then every body row ended by ";".
+    auto addRow = [&](const std::string &rowText, bool isHeader) {
+        const std::vector<std::string> cells = Split(rowText, '|');
+        const int r = t.record.Rows();
+        t.Resize(r + 1, std::max(t.record.Columns(), static_cast<int>(cells.size())));
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            TableCellData &cell = t.record.cells[static_cast<std::size_t>(r)][c];
+            cell.text = QString::fromStdString(cells[c]);
+            cell.bold = isHeader;
+        }
+    };
+    if (!header.empty()) {
+        addRow(header, true);
+    }
+    std::vector<std::string> rows = Split(body, ';');
+    if (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    for (const std::string &row : rows)
+        addRow(row, false);
+
+    if (ownTable)
+        EndTable();
+}
+
+double PrintCanvas::TableWidth() const {
+    return table_ ? table_->record.Width() : lastTableWidth_;
+}
+
+void PrintCanvas::EndTable() {
+    if (!table_)
+        throw PrintViewError("EndTable: no table is being defined");
+    std::unique_ptr<PendingTable> table = std::move(table_);
+    LayOutTable(*table);
+    lastTableWidth_ = table->record.Width();
+    model_.tables.push_back(std::move(table->record));
+}
+
+void PrintCanvas::LayOutTable(PendingTable &t) {
+    TableRecord &record = t.record;
+    const int columns = record.Columns();
+    const double left = settings_.marginLeft + record.leftIndent;
+
+    // Columns without a width share what the text width leaves over.
+    double fixed = 0.0;
+    int open = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (t.widthSet[static_cast<std::size_t>(c)])
+            fixed += record.columnWidths[static_cast<std::size_t>(c)];
+        else
+            ++open;
+    }
+    if (open > 0) {
+        const double share =
+            std::max(0.0, (RightEdge() - left - fixed) / static_cast<double>(open));
+        for (int c = 0; c < columns; ++c)
+            if (!t.widthSet[static_cast<std::size_t>(c)])
+                record.columnWidths[static_cast<std::size_t>(c)] = share;
+    }
+    std::vector<double> columnLeft(static_cast<std::size_t>(columns) + 1, left);
+    for (int c = 0; c < columns; ++c)
+        columnLeft[static_cast<std::size_t>(c) + 1] =
+            columnLeft[static_cast<std::size_t>(c)] +
+            record.columnWidths[static_cast<std::size_t>(c)];
+
+    const FontSpec plain{record.fontName, record.fontSizePt, false};
+    const double plainHeight = measure_.LineHeight(plain);
+
+    struct CellLines {
+        int column = 0;
+        int lastColumn = 0;
+        std::vector<QString> lines;
+        FontSpec font;
+    };
+
+    if (lineHeight_ > 0.0)
+        EndLine();
+    record.firstPage = page_ + 1;
+    for (int r = 0; r < record.Rows(); ++r) {
+        const auto &row = record.cells[static_cast<std::size_t>(r)];
+        std::vector<CellLines> laid;
+        double needed = plainHeight;
+        for (int c = 0; c < columns;) {
+            const TableCellData &cell = row[static_cast<std::size_t>(c)];
+            const int last = std::min(columns - 1, c + std::max(1, cell.span) - 1);
+            CellLines lines;
+            lines.column = c;
+            lines.lastColumn = last;
+            lines.font = FontSpec{record.fontName, record.fontSizePt, cell.bold};
+            const double inner = columnLeft[static_cast<std::size_t>(last) + 1] -
+                                 columnLeft[static_cast<std::size_t>(c)] - 2.0 * kCellPaddingX;
+            if (!cell.text.isEmpty()) {
+                lines.lines = t.wrap[static_cast<std::size_t>(c)]
+                                  ? measure_.Wrap(lines.font, cell.text, inner, inner)
+                                  : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
+                needed = std::max(needed, static_cast<double>(lines.lines.size()) *
+                                              measure_.LineHeight(lines.font));
+            }
+            laid.push_back(std::move(lines));
+            c = last + 1;
+        }
+        const auto &fixedHeight = record.rowHeights[static_cast<std::size_t>(r)];
+        const double height = fixedHeight ? *fixedHeight : needed + 2.0 * kCellPaddingY;
+
+        // A table breaks between rows: a row that does not fit goes to the top of a new page.
+        if (!overlay_ && y_ + height > BottomEdge() && y_ > settings_.marginTop)
+            BreakPage();
+        Page &page = CurrentPage();
+        for (const CellLines &lines : laid) {
+            const TableCellData &cell = row[static_cast<std::size_t>(lines.column)];
+            const double x0 = columnLeft[static_cast<std::size_t>(lines.column)];
+            const double x1 = columnLeft[static_cast<std::size_t>(lines.lastColumn) + 1];
+            if (cell.backColor)
+                page.items.emplace_back(FillShape{x0, y_, x1 - x0, height, *cell.backColor});
+            if (lines.lines.empty())
+                continue;
+            const double lineHeight = measure_.LineHeight(lines.font);
+            // Only the lines that fit a row of fixed height are drawn, at least the first.
+            const std::size_t shown = std::max<std::size_t>(
+                1, std::min(lines.lines.size(),
+                            static_cast<std::size_t>(std::floor(height / lineHeight + 1e-9))));
+            const double block = static_cast<double>(shown) * lineHeight;
+            double y = y_ + std::max(0.0, (height - block) / 2.0);
+            const CellAlign align =
+                cell.align.value_or(t.columnAlign[static_cast<std::size_t>(lines.column)]);
+            for (std::size_t i = 0; i < shown; ++i, y += lineHeight) {
+                const QString &text = lines.lines[i];
+                if (text.isEmpty())
+                    continue;
+                const double width = measure_.Width(lines.font, text);
+                double x = x0 + kCellPaddingX;
+                if (align == CellAlign::Centre)
+                    x = (x0 + x1 - width) / 2.0;
+                else if (align == CellAlign::Right)
+                    x = x1 - kCellPaddingX - width;
+                PlaceRun(page, x, y, text, lines.font, cell.foreColor.value_or(kBlack),
+                         x0 + kCellPaddingX);
+            }
+        }
+        y_ += height;
+    }
+    record.lastPage = page_ + 1;
+    x_ = settings_.marginLeft;
+    lineHeight_ = 0.0;
+}
+
+} // namespace vx::printview
