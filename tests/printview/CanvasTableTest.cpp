@@ -1,0 +1,174 @@
+#include "CanvasFixture.h"
+#include "PrintViewError.h"
+
+#include <QImage>
+#include <cmath>
+#include <map>
+
+using namespace vx::printview;
+
+namespace {
+constexpr double kMargin = 850.5;                       // 1.5 cm
+constexpr double kA4Width = 210.0 / 25.4 * 1440.0;      // twips
+constexpr double kA4Height = 297.0 / 25.4 * 1440.0;
+constexpr TableSetting kRows = TableSetting::Rows;
+constexpr TableSetting kCols = TableSetting::Columns;
+constexpr TableSetting kWidth = TableSetting::ColumnWidth;
+constexpr TableSetting kText = TableSetting::Text;
+} // namespace
+
+TEST_F(CanvasTest, ATableLandsCellByCellAndATrimmedRowCountDropsTheRest) {
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TableCell(kRows, {}, 20);
+    canvas.TableCell(kCols, {}, 3);
+    canvas.TableCell(kWidth, {std::nullopt, 1}, "3.5cm");
+    canvas.TableCell(kWidth, {std::nullopt, 2}, "2cm");
+    canvas.TableCell(kWidth, {std::nullopt, 3}, ".3cm");
+    canvas.TableCell(kText, {1, 1}, "Slab Details");
+    canvas.TableCell(TableSetting::Bold, {1, 1}, true);
+    canvas.TableCell(TableSetting::ColumnSpan, {1, 1}, 2);
+    canvas.TableCell(kText, {1, 2}, "");
+    canvas.TableCell(kText, {1, 3}, "");
+    canvas.TableCell(TableSetting::BackColor, {1}, 0xFF0000u);
+    canvas.TableCell(TableSetting::ForeColor, {1}, 0xFFFFFFu);
+    canvas.TableCell(kText, {2, 1}, "Span:");
+    canvas.TableCell(kText, {2, 2}, "3.500");
+    canvas.TableCell(TableSetting::Align, {2, 2}, 8);
+    canvas.TableCell(kText, {2, 3}, "m");
+    canvas.TableCell(kText, {3, 1}, "Planned but not written");
+    canvas.TableCell(kRows, {}, 2);
+    canvas.EndTable();
+
+    ASSERT_EQ(canvas.Model().tables.size(), 1u);
+    const TableRecord &table = canvas.Model().tables[0];
+    EXPECT_EQ(table.Rows(), 2);
+    ASSERT_EQ(table.Columns(), 3);
+    // 567 twips to the centimetre.
+    EXPECT_DOUBLE_EQ(table.columnWidths[0], 1984.5);
+    EXPECT_DOUBLE_EQ(table.columnWidths[1], 1134.0);
+    EXPECT_DOUBLE_EQ(table.columnWidths[2], 170.1);
+    EXPECT_EQ(table.Cell(1, 1).text, "Slab Details");
+    EXPECT_TRUE(table.Cell(1, 1).bold);
+    EXPECT_EQ(table.Cell(1, 1).span, 2);
+    EXPECT_EQ(table.Cell(1, 3).backColor, 0xFF0000u);
+    EXPECT_EQ(table.Cell(1, 2).foreColor, 0xFFFFFFu);
+    EXPECT_FALSE(table.Cell(2, 1).bold);
+    EXPECT_EQ(table.Cell(2, 2).align, CellAlign::Right);
+    EXPECT_EQ(table.Cell(2, 3).text, "m");
+
+    EXPECT_FALSE(canvas.Model().PageAt(1).HasText("Planned but not written"));
+    const TextRun *title = FindRun(1, "Slab Details");
+    const TextRun *value = FindRun(1, "3.500");
+    const TextRun *unit = FindRun(1, "m");
+    ASSERT_TRUE(title && value && unit);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_EQ(title->color, 0xFFFFFFu);
+    // Right-aligned in column 2, which runs from 3.5 cm to 5.5 cm past the margin.
+    EXPECT_LT(value->x + value->width, kMargin + 1984.5 + 1134.0);
+    EXPECT_GT(value->x + value->width, kMargin + 1984.5 + 1134.0 - 200.0);
+    EXPECT_GT(value->y, title->y);
+    // The coloured band covers the two spanned columns and the third.
+    double filled = 0.0;
+    for (const auto &item : canvas.Model().PageAt(1).items)
+        if (const auto *fill = std::get_if<FillShape>(&item))
+            filled += fill->width;
+    EXPECT_DOUBLE_EQ(filled, 1984.5 + 1134.0 + 170.1);
+}
+
+TEST_F(CanvasTest, AddedTableReportsItsWidthAndThePictureItsNaturalExtent) {
+    QImage logo(800, 400, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    canvas.CurrentY("1.5cm");
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TablePicture(logo);
+    canvas.AddTable("<+4.5cm;", "",
+                    "Firm Ltd;Street 1;Town;County;AB1 2CD;Tel:\t01234 567890;Fax:\t01234 "
+                    "567891;");
+    const double tableWidth = canvas.TableWidth();
+    const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
+    EXPECT_DOUBLE_EQ(tableWidth, 2551.5);  // 4.5 cm
+    EXPECT_DOUBLE_EQ(logoWidth, 2400.0);   // a fifth of 800 pixels at 15 twips
+    const double indent =
+        canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() - tableWidth - logoWidth;
+    ASSERT_GT(indent, 0.0);
+    canvas.TableCell(TableSetting::LeftIndent, {}, indent);
+    canvas.TableCell(TableSetting::FontSize, {}, 10.0);
+    canvas.TableCell(TableSetting::RowHeight, {1, std::nullopt, 7}, "0.46cm");
+    canvas.EndTable();
+
+    const TableRecord &table = canvas.Model().tables.at(0);
+    EXPECT_EQ(table.Rows(), 7);
+    EXPECT_EQ(table.Cell(7, 1).text, "Fax:\t01234 567891");
+    // The table ends where the logo begins, the logo's right edge on the right margin.
+    const double tableLeft = kMargin + indent;
+    EXPECT_NEAR(tableLeft + tableWidth, kA4Width - kMargin - logoWidth, 0.01);
+    const TextRun *tel = FindRun(1, "Tel:");
+    const TextRun *number = FindRun(1, "01234 567890");
+    ASSERT_TRUE(tel && number);
+    EXPECT_GE(tel->x, tableLeft);
+    EXPECT_EQ(tel->y, number->y);
+    EXPECT_GE(number->x, tel->x + tel->width); // after the tab
+    // Seven rows of 0.46 cm from 1.5 cm down.
+    EXPECT_NEAR(canvas.CurrentY(), 850.5 + 7 * 260.82, 0.01);
+}
+
+TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {
+    canvas.MarginTop("5cm");
+    canvas.MarginBottom("5cm");
+    canvas.CurrentY(canvas.MarginTop());
+    constexpr int kRowCount = 100;
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TableCell(kRows, {}, kRowCount);
+    canvas.TableCell(kCols, {}, 2);
+    canvas.TableCell(TableSetting::RowHeight, {1, std::nullopt, kRowCount}, "0.5cm");
+    for (int r = 1; r <= kRowCount; ++r) {
+        canvas.TableCell(kText, {r, 1}, "Row " + std::to_string(r));
+        canvas.TableCell(kText, {r, 2}, std::to_string(r * 10));
+    }
+    canvas.EndTable();
+
+    // 0.5 cm rows in the 29.7 - 10 cm between the margins.
+    const double usable = kA4Height - 2 * 2835.0;
+    const int perPage = static_cast<int>(std::floor(usable / 283.5));
+    const int expectedPages = (kRowCount + perPage - 1) / perPage;
+    EXPECT_EQ(canvas.PageCount(), expectedPages);
+
+    std::map<int, int> rowsOnPage;
+    int lastRow = 0;
+    for (int page = 1; page <= canvas.PageCount(); ++page) {
+        for (const TextRun &run : Runs(page)) {
+            if (!run.text.startsWith("Row "))
+                continue;
+            const int row = run.text.mid(4).toInt();
+            EXPECT_EQ(row, lastRow + 1); // rows in order, none split or lost
+            lastRow = row;
+            ++rowsOnPage[page];
+            EXPECT_GE(run.y, 2835.0);
+            EXPECT_LE(run.y + run.lineHeight, kA4Height - 2835.0);
+        }
+    }
+    EXPECT_EQ(lastRow, kRowCount);
+    for (int page = 1; page < canvas.PageCount(); ++page)
+        EXPECT_EQ(rowsOnPage[page], perPage) << page;
+    EXPECT_EQ(canvas.Model().tables.at(0).firstPage, 1);
+    EXPECT_EQ(canvas.Model().tables.at(0).lastPage, expectedPages);
+}
+
+TEST_F(CanvasTest, BadTableSettingsRaise) {
+    EXPECT_THROW(canvas.TableCell(kRows, {}, 2), PrintViewError); // no table started
+    canvas.StartTable();
+    canvas.TableCell(kRows, {}, 2);
+    canvas.TableCell(kCols, {}, 2);
+    EXPECT_THROW(canvas.TableCell(kText, {3, 1}, "x"), PrintViewError);
+    EXPECT_THROW(canvas.TableCell(kText, {1, 3}, "x"), PrintViewError);
+    EXPECT_THROW(canvas.TableCell(TableSetting::Align, {1, 1}, 5), PrintViewError);
+    EXPECT_THROW(canvas.TableCell(kWidth, {std::nullopt, 1}, "3.5 inches"), PrintViewError);
+    EXPECT_THROW(canvas.TableCell(TableSetting::ColumnSpan, {1, 1}, 0), PrintViewError);
+    EXPECT_THROW(canvas.TableCell(static_cast<TableSetting>(99), {1, 1}, 1), PrintViewError);
+    EXPECT_THROW(canvas.StartTable(), PrintViewError);
+    canvas.EndTable();
+    EXPECT_THROW(canvas.EndTable(), PrintViewError);
+}

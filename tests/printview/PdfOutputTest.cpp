@@ -1,0 +1,84 @@
+#include "CanvasFixture.h"
+#include "PdfOutput.h"
+#include "PrintViewError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace vx::printview;
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfPageText(const QString &path, int page) {
+    return RunTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
+                             path, "-"});
+}
+
+} // namespace
+
+TEST_F(CanvasTest, AThreePageDocumentBecomesAnA4PdfWithEachPagesTexts) {
+    canvas.DocName("Composite Slab Design Summary Report");
+    canvas.Footer("|Quorvane Toolkit|");
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            canvas.NewPage();
+        canvas.Text("Body of page " + std::to_string(page) + "\r\n");
+        canvas.StartTable();
+        canvas.TableBorder(0);
+        canvas.TableCell(TableSetting::Rows, {}, 1);
+        canvas.TableCell(TableSetting::Columns, {}, 2);
+        canvas.TableCell(TableSetting::Text, {1, 1}, "Cell A" + std::to_string(page));
+        canvas.TableCell(TableSetting::Text, {1, 2}, "Cell B" + std::to_string(page));
+        canvas.EndTable();
+    }
+    canvas.EndDoc();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    WritePdf(canvas.Model(), path.toStdString());
+
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PdfPageText(path, page);
+        for (int other = 1; other <= 3; ++other) {
+            const QString body = QString("Body of page %1").arg(other);
+            EXPECT_EQ(text.contains(body), other == page) << page << " " << other;
+            EXPECT_EQ(text.contains(QString("Cell B%1").arg(other)), other == page);
+        }
+        EXPECT_TRUE(text.contains("Quorvane Toolkit")) << page;
+    }
+    const QString info = RunTool("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3"))) << info.toStdString();
+    // A4: 595.276 x 841.89 points.
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+}
+
+TEST_F(CanvasTest, AFailedPdfWriteLeavesTheFormerFileAsItWas) {
+    canvas.Text("new");
+    canvas.EndDoc();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("former contents");
+    }
+    // A page range outside the document fails before the file is replaced.
+    EXPECT_THROW(WritePdf(canvas.Model(), path.toStdString(), 2, 3), PrintViewError);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("former contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+
+    EXPECT_THROW(WritePdf(canvas.Model(), dir.filePath("missing/folder/x.pdf").toStdString()),
+                 PrintViewError);
+}
