@@ -12,12 +12,14 @@ namespace {
 constexpr double kCellPaddingX = 60.0; // twips either side of a cell's text
 constexpr double kCellPaddingY = 15.0;
 constexpr int kPixelTwips = 15;
+// Far beyond any report's table, and small enough that a wrong count cannot exhaust memory.
+constexpr int kMaxCells = 10000;
 
 [[noreturn]] void Fail(const std::string &what) {
     throw PrintViewError("TableCell: " + what);
 }
 
-int WholeNumber(const CellValue &value, const char *setting) {
+long long WholeNumber(const CellValue &value, const char *setting) {
     const auto &v = value.Value();
     double number = 0.0;
     if (const double *d = std::get_if<double>(&v))
@@ -26,9 +28,9 @@ int WholeNumber(const CellValue &value, const char *setting) {
         number = *b ? -1.0 : 0.0;
     else
         Fail(std::string(setting) + " needs a number, not \"" + std::get<std::string>(v) + "\"");
-    if (!std::isfinite(number) || std::fabs(number) > 1e6)
+    if (!std::isfinite(number) || std::fabs(number) > 4294967295.0)
         Fail(std::string(setting) + " is out of range");
-    return static_cast<int>(std::lround(number));
+    return std::llround(number);
 }
 
 double LengthValue(const CellValue &value) {
@@ -63,7 +65,7 @@ std::string TextValue(const CellValue &value) {
 }
 
 BgrColor ColorValue(const CellValue &value) {
-    const int n = WholeNumber(value, "a colour");
+    const long long n = WholeNumber(value, "a colour");
     if (n < 0 || n > 0xFFFFFF)
         Fail("a colour must be &H000000 to &HFFFFFF");
     return static_cast<BgrColor>(n);
@@ -154,17 +156,17 @@ void PrintCanvas::TableCell(TableSetting setting, const CellRange &at, const Cel
         t.record.leftIndent = LengthValue(value);
         return;
     case TableSetting::Rows: {
-        const int n = WholeNumber(value, "the row count");
-        if (n < 0)
-            Fail("the row count cannot be negative");
-        t.Resize(n, columns);
+        const long long n = WholeNumber(value, "the row count");
+        if (n < 0 || n > kMaxCells)
+            Fail("the row count must be 0 to " + std::to_string(kMaxCells));
+        t.Resize(static_cast<int>(n), columns);
         return;
     }
     case TableSetting::Columns: {
-        const int n = WholeNumber(value, "the column count");
-        if (n < 0)
-            Fail("the column count cannot be negative");
-        t.Resize(rows, n);
+        const long long n = WholeNumber(value, "the column count");
+        if (n < 0 || n > kMaxCells)
+            Fail("the column count must be 0 to " + std::to_string(kMaxCells));
+        t.Resize(rows, static_cast<int>(n));
         return;
     }
     case TableSetting::RowHeight: {
@@ -220,7 +222,8 @@ void PrintCanvas::TableCell(TableSetting setting, const CellRange &at, const Cel
     bool bold = false;
     switch (setting) {
     case TableSetting::ColumnSpan:
-        span = WholeNumber(value, "the column span");
+        span = static_cast<int>(
+            std::clamp<long long>(WholeNumber(value, "the column span"), 0, kMaxCells));
         if (span < 1)
             Fail("a cell spans at least its own column");
         break;
@@ -399,7 +402,7 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
                                  columnLeft[static_cast<std::size_t>(c)] - 2.0 * kCellPaddingX;
             if (!cell.text.isEmpty()) {
                 lines.lines = t.wrap[static_cast<std::size_t>(c)]
-                                  ? measure_.Wrap(lines.font, cell.text, inner, inner)
+                                  ? measure_.Wrap(lines.font, cell.text, inner, inner, false)
                                   : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
                 needed = std::max(needed, static_cast<double>(lines.lines.size()) *
                                               measure_.LineHeight(lines.font));

@@ -10,7 +10,6 @@
 namespace vx::printview {
 namespace {
 
-constexpr double kTabStopTwips = 720.0; // every half inch
 constexpr int kPixelTwips = 15;
 
 } // namespace

@@ -38,6 +38,11 @@ enum class TableSetting : int {
 // The cells a table setting applies to, 1-based; a row or column left out means all of them,
 // a second row or column left out means the first one alone.
 struct CellRange {
+    CellRange() = default;
+    CellRange(std::optional<int> r1, std::optional<int> c1 = std::nullopt,
+              std::optional<int> r2 = std::nullopt, std::optional<int> c2 = std::nullopt)
+        : row1(r1), col1(c1), row2(r2), col2(c2) {}
+
     std::optional<int> row1;
     std::optional<int> col1;
     std::optional<int> row2;

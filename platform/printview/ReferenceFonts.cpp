@@ -3,6 +3,7 @@
 #include "Lengths.h"
 
 #include <QImage>
+#include <QStringList>
 #include <cmath>
 
 namespace vx::printview {
@@ -51,7 +52,16 @@ const QFontMetricsF &TextMeasure::Metrics(const FontSpec &font) {
 }
 
 double TextMeasure::Width(const FontSpec &font, const QString &text) {
-    return Metrics(font).horizontalAdvance(text);
+    if (!text.contains(QLatin1Char('\t')))
+        return Metrics(font).horizontalAdvance(text);
+    double x = 0.0;
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            x = (std::floor(x / kTabStopTwips) + 1.0) * kTabStopTwips;
+        x += Metrics(font).horizontalAdvance(pieces[i]);
+    }
+    return x;
 }
 
 double TextMeasure::LineHeight(const FontSpec &font) {
@@ -63,7 +73,7 @@ double TextMeasure::Ascent(const FontSpec &font) {
 }
 
 std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text, double firstWidth,
-                                       double width) {
+                                       double width, bool cutWords) {
     std::vector<QString> lines;
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -87,7 +97,8 @@ std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text
                 while (!piece.isEmpty() && piece.front() == QLatin1Char(' '))
                     piece.remove(0, 1);
             }
-            if (Width(font, line + piece) <= available) {
+            if (Width(font, line + piece) <= available ||
+                (line.isEmpty() && !cutWords && available >= width)) {
                 line += piece;
                 i = j;
             } else if (!line.isEmpty()) {

@@ -13,6 +13,9 @@
 // device's own resolution.
 namespace vx::printview {
 
+// A tab in a text advances to the next half inch from where the text starts.
+inline constexpr double kTabStopTwips = 720.0;
+
 struct FontSpec {
     std::string name = "Arial";
     double sizePt = 10.0;
@@ -35,16 +38,18 @@ QFont ReferenceFont(const FontSpec &spec);
 // Metrics of the reference fonts, cached per spec. Needs a QGuiApplication.
 class TextMeasure {
 public:
+    // Tabs count to the next stop from the start of the text.
     double Width(const FontSpec &font, const QString &text);
     double LineHeight(const FontSpec &font);
     double Ascent(const FontSpec &font);
 
     // The lines of a text wrapped at word boundaries: the first line to firstWidth (what is
     // left of a line already begun), the others to width; a word longer than a whole line is
-    // cut where it stops fitting. "\r\n" ends a line, so n breaks give n + 1 lines, the last
-    // one empty when the text ends with a break.
+    // cut where it stops fitting, or kept whole on a line of its own when cutWords is false. "\r\n"
+    // ends a line, so n breaks give n + 1 lines, the last one empty when the text ends with a
+    // break.
     std::vector<QString> Wrap(const FontSpec &font, const QString &text, double firstWidth,
-                              double width);
+                              double width, bool cutWords = true);
 
 private:
     const QFontMetricsF &Metrics(const FontSpec &font);

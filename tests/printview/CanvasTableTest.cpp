@@ -8,8 +8,8 @@
 using namespace vx::printview;
 
 namespace {
-constexpr double kMargin = 850.5;                       // 1.5 cm
-constexpr double kA4Width = 210.0 / 25.4 * 1440.0;      // twips
+constexpr double kMargin = 850.5;                  // 1.5 cm
+constexpr double kA4Width = 210.0 / 25.4 * 1440.0; // twips
 constexpr double kA4Height = 297.0 / 25.4 * 1440.0;
 constexpr TableSetting kRows = TableSetting::Rows;
 constexpr TableSetting kCols = TableSetting::Columns;
@@ -88,8 +88,8 @@ TEST_F(CanvasTest, AddedTableReportsItsWidthAndThePictureItsNaturalExtent) {
                     "567891;");
     const double tableWidth = canvas.TableWidth();
     const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
-    EXPECT_DOUBLE_EQ(tableWidth, 2551.5);  // 4.5 cm
-    EXPECT_DOUBLE_EQ(logoWidth, 2400.0);   // a fifth of 800 pixels at 15 twips
+    EXPECT_DOUBLE_EQ(tableWidth, 2551.5); // 4.5 cm
+    EXPECT_DOUBLE_EQ(logoWidth, 2400.0);  // a fifth of 800 pixels at 15 twips
     const double indent =
         canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() - tableWidth - logoWidth;
     ASSERT_GT(indent, 0.0);

@@ -1,5 +1,5 @@
-#include "CanvasFixture.h"
 #include "PdfOutput.h"
+#include "CanvasFixture.h"
 #include "PrintViewError.h"
 
 #include <QDir>
@@ -20,8 +20,8 @@ QString RunTool(const QString &program, const QStringList &arguments) {
 }
 
 QString PdfPageText(const QString &path, int page) {
-    return RunTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
-                             path, "-"});
+    return RunTool("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                 QString::number(page), path, "-"});
 }
 
 } // namespace

@@ -20,8 +20,7 @@ struct PrintRun {
 
 class RecordingTarget : public PrintTarget {
 public:
-    void PrintPages(const PageModel &, const PrinterSettings &settings, int from,
-                    int to) override {
+    void PrintPages(const PageModel &, const PrinterSettings &settings, int from, int to) override {
         runs.push_back({from, to, settings.copies, settings.deviceName});
     }
     std::vector<PrintRun> runs;
