@@ -103,21 +103,6 @@ CellAlign FormatAlign(char c) {
     return c == '^' ? CellAlign::Centre : c == '>' ? CellAlign::Right : CellAlign::Left;
 }
 
-std::vector<std::string> Split(const std::string &text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
 } // namespace
 
 void PrintCanvas::PendingTable::Resize(int rows, int columns) {
@@ -279,55 +264,65 @@ double PrintCanvas::PictureRight() const {
 
 void PrintCanvas::AddTable(const std::string &format, const std::string &header,
                            const std::string &body) {
+    // Columns: the format up to its ";", columns separated by "|". Read them all before the
+    // table changes, so an unreadable width leaves the table as it was.
+    struct ColumnFormat {
+        bool wrap = false;
+        CellAlign align = CellAlign::Left;
+        std::optional<double> width;
+    };
+    std::vector<ColumnFormat> columnFormats;
+    const QString columnsText = QString::fromStdString(format).section(QLatin1Char(';'), 0, 0);
+    for (const QString &text : columnsText.split(QLatin1Char('|'))) {
+        const std::string spec = text.toStdString();
+        std::string_view rest = spec;
+        ColumnFormat column;
+        while (!rest.empty() && std::string_view("<^>+").find(rest.front()) != std::string::npos) {
+            if (rest.front() == '+')
+                column.wrap = true;
+            else
+                column.align = FormatAlign(rest.front());
+            rest.remove_prefix(1);
+        }
+        if (!rest.empty())
+            column.width = ParseLength(rest);
+        columnFormats.push_back(column);
+    }
+
     const bool ownTable = !table_;
     if (ownTable)
         StartTable();
     PendingTable &t = *table_;
-
-    // Columns: the format up to its ";", columns separated by "|".
-    std::string columnsText = format.substr(0, format.find(';'));
-    std::vector<std::string> columnFormats = Split(columnsText, '|');
     const int first = t.record.Columns();
-    const int columns = first + static_cast<int>(columnFormats.size());
-    t.Resize(t.record.Rows(), columns);
+    t.Resize(t.record.Rows(), first + static_cast<int>(columnFormats.size()));
     for (std::size_t i = 0; i < columnFormats.size(); ++i) {
         const std::size_t c = static_cast<std::size_t>(first) + i;
-        std::string_view spec = columnFormats[i];
-        bool wrap = false;
-        CellAlign align = CellAlign::Left;
-        while (!spec.empty() && std::string_view("<^>+").find(spec.front()) != std::string::npos) {
-            if (spec.front() == '+')
-                wrap = true;
-            else
-                align = FormatAlign(spec.front());
-            spec.remove_prefix(1);
-        }
-        t.wrap[c] = wrap;
-        t.columnAlign[c] = align;
-        if (!spec.empty()) {
-            t.record.columnWidths[c] = ParseLength(spec);
+        t.wrap[c] = columnFormats[i].wrap;
+        t.columnAlign[c] = columnFormats[i].align;
+        if (columnFormats[i].width) {
+            t.record.columnWidths[c] = *columnFormats[i].width;
             t.widthSet[c] = true;
         }
     }
 
     // Rows: the header's cells, then every body row ended by ";".
-    auto addRow = [&](const std::string &rowText, bool isHeader) {
-        const std::vector<std::string> cells = Split(rowText, '|');
+    auto addRow = [&](const QString &rowText, bool isHeader) {
+        const QStringList cells = rowText.split(QLatin1Char('|'));
         const int r = t.record.Rows();
         t.Resize(r + 1, std::max(t.record.Columns(), static_cast<int>(cells.size())));
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            TableCellData &cell = t.record.cells[static_cast<std::size_t>(r)][c];
-            cell.text = QString::fromStdString(cells[c]);
+        for (int c = 0; c < cells.size(); ++c) {
+            TableCellData &cell =
+                t.record.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            cell.text = cells[c];
             cell.bold = isHeader;
         }
     };
-    if (!header.empty()) {
-        addRow(header, true);
-    }
-    std::vector<std::string> rows = Split(body, ';');
-    if (!rows.empty() && rows.back().empty())
-        rows.pop_back();
-    for (const std::string &row : rows)
+    if (!header.empty())
+        addRow(QString::fromStdString(header), true);
+    QStringList rows = QString::fromStdString(body).split(QLatin1Char(';'));
+    if (!rows.isEmpty() && rows.back().isEmpty())
+        rows.removeLast();
+    for (const QString &row : rows)
         addRow(row, false);
 
     if (ownTable)
