@@ -224,8 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     basVxDsn::ResetEngineDataToStart();
     ResetDesignData(g_profiles);
     SetInputs(in);
+    const auto frontEnd =
+        in.ConsumeBool() ? design_run::FrontEnd::Wizard : design_run::FrontEnd::Expert;
     try {
-        design_run::RunDesign();
+        design_run::RunDesign(frontEnd);
     } catch (const vx::VbError &e) {
         if (std::getenv("VX_FUZZ_VERBOSE"))
             std::fprintf(stderr, "refused: %s\n", e.what());
