@@ -1,0 +1,28 @@
+#pragma once
+// Paragraph-level work on a story part (body, header, footer): which paragraph a position
+// belongs to, the blank-line test and the removal of a blank line.
+
+#include "DocumentParts.h"
+
+namespace vx::docx::detail {
+
+// The paragraph that holds the node, or, for a node between paragraphs, the next paragraph in
+// document order; empty when there is none.
+pugi::xml_node ParagraphOf(const Part &part, const pugi::xml_node &node);
+// The first paragraph of the part's story.
+pugi::xml_node FirstParagraph(const Part &part);
+
+// No text but blanks, tabs and carriage returns, no bookmark start, and nothing else (pictures,
+// fields, symbols, breaks, section properties, unknown content all count as content).
+bool IsBlankParagraph(const Part &part, const pugi::xml_node &paragraph);
+
+// Deletes the paragraph, or empties it (keeping its properties) when the story needs it: the
+// last paragraph of a cell, header, footer or body, or one between two tables. Bookmark ends
+// it holds are kept, just before it. Answers the paragraph the selection moves to.
+pugi::xml_node RemoveOrEmptyParagraph(const Part &part, pugi::xml_node paragraph);
+
+// Moves every bookmark element inside `node` to just before it, so that removing `node`
+// loses no bookmark end that another bookmark needs.
+void HoistBookmarkMarks(const Part &part, pugi::xml_node node);
+
+} // namespace vx::docx::detail
