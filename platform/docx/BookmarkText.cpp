@@ -147,8 +147,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 // moves to a new paragraph after it, which takes a copy of the paragraph properties. A section
 // break stays with the last paragraph of its section, the new one.
 pugi::xml_node SplitParagraph(Part &part, pugi::xml_node paragraph, const pugi::xml_node &anchor) {
-    pugi::xml_node next =
-        paragraph.parent().insert_child_after(part.q("p").c_str(), paragraph);
+    pugi::xml_node next = paragraph.parent().insert_child_after(part.q("p").c_str(), paragraph);
     const std::string pPrName = part.q("pPr");
     pugi::xml_node pPr = paragraph.child(pPrName.c_str());
     if (pPr) {

@@ -166,7 +166,8 @@ struct Document::Impl {
             const std::string_view type = r.attribute("Type").value();
             if (type.ends_with(typeSuffix) &&
                 std::string_view(r.attribute("TargetMode").value()) != "External")
-                targets.push_back(detail::ResolveTarget(source.name, r.attribute("Target").value()));
+                targets.push_back(
+                    detail::ResolveTarget(source.name, r.attribute("Target").value()));
         }
         return targets;
     }
@@ -236,8 +237,8 @@ std::unique_ptr<Document> Document::Load(std::string_view package, std::string &
         d.parts.push_back(std::move(part));
     }
     d.contentTypes = d.Parsed(kContentTypesPart);
-    if (!d.contentTypes || detail::LocalName(d.contentTypes->xml->document_element().name()) !=
-                               "Types") {
+    if (!d.contentTypes ||
+        detail::LocalName(d.contentTypes->xml->document_element().name()) != "Types") {
         error = "the package has no readable content types";
         return nullptr;
     }
@@ -257,8 +258,7 @@ std::unique_ptr<Document> Document::Load(std::string_view package, std::string &
     }
     bool bound = false;
     detail::PrefixOf(d.main->xml->document_element(), detail::kWordNamespace, bound);
-    const pugi::xml_node body =
-        d.main->xml->document_element().child(d.main->q("body").c_str());
+    const pugi::xml_node body = d.main->xml->document_element().child(d.main->q("body").c_str());
     if (!bound || !d.main->is(d.main->xml->document_element(), "document") || !body) {
         error = "the main part is not a word-processing document";
         return nullptr;
@@ -353,7 +353,7 @@ void Document::SetPrintLayout() {
         for (int n = 2; d.Find(name); ++n)
             name = "word/settings" + std::to_string(n) + ".xml";
         part = &d.Add(name, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" "
-                                         "standalone=\"yes\"?>\n<w:settings xmlns:w=\"") +
+                                        "standalone=\"yes\"?>\n<w:settings xmlns:w=\"") +
                                 detail::kWordNamespace + "\"/>");
         d.SetOverride(name, kSettingsType);
         d.AddRelationship(*d.main, std::string(detail::kRelTypeBase) + "settings",
@@ -490,7 +490,9 @@ std::string Document::BodyText() const {
             text += '\n';
         first = false;
         const std::string inner = ".//" + main.q("t") + " | .//" + main.q("tab");
-        for (const pugi::xpath_node &n : p.node().select_nodes(inner.c_str()))
+        pugi::xpath_node_set pieces = p.node().select_nodes(inner.c_str());
+        pieces.sort();
+        for (const pugi::xpath_node &n : pieces)
             text += main.is(n.node(), "tab") ? std::string("\t") : n.node().text().get();
     }
     return text;

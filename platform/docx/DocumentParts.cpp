@@ -38,7 +38,8 @@ std::string PrefixOf(const pugi::xml_node &root, std::string_view ns, bool &foun
 
 std::string FolderOf(std::string_view partName) {
     const auto slash = partName.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(partName.substr(0, slash + 1));
+    return slash == std::string_view::npos ? std::string()
+                                           : std::string(partName.substr(0, slash + 1));
 }
 
 std::string RelationshipsPartOf(std::string_view partName) {

@@ -30,8 +30,8 @@ std::optional<PictureInfo> Jpeg(std::string_view b) {
             continue;
         }
         const uint32_t length = Big16(b, i + 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                           marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return PictureInfo{"jpeg", "image/jpeg", Big16(b, i + 7), Big16(b, i + 5)};
         if (length < 2)
@@ -55,9 +55,9 @@ std::optional<PictureInfo> ReadPictureInfo(std::string_view b) {
         info = PictureInfo{"gif", "image/gif", Little16(b, 6), Little16(b, 8)};
     else if (b.size() >= 26 && b.substr(0, 2) == "BM") {
         const auto height = static_cast<int32_t>(Little32(b, 22)); // negative: top-down rows
-        info = PictureInfo{"bmp", "image/bmp", Little32(b, 18),
-                           static_cast<uint32_t>(height < 0 ? -static_cast<int64_t>(height)
-                                                            : height)};
+        info =
+            PictureInfo{"bmp", "image/bmp", Little32(b, 18),
+                        static_cast<uint32_t>(height < 0 ? -static_cast<int64_t>(height) : height)};
     }
     if (!info || info->widthPx == 0 || info->heightPx == 0 || info->widthPx > 100000 ||
         info->heightPx > 100000)

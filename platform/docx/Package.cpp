@@ -80,8 +80,8 @@ bool ReadZip(std::string_view zip, std::vector<PackagePart> &parts, std::string 
         std::unique_ptr<zip_file_t, FileCloser> file(
             zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
         if (!file) {
-            error = "part " + name + " cannot be opened: " +
-                    ZipErrorText(zip_get_error(archive.get()));
+            error =
+                "part " + name + " cannot be opened: " + ZipErrorText(zip_get_error(archive.get()));
             return false;
         }
         std::string bytes(static_cast<std::size_t>(stat.size), '\0');

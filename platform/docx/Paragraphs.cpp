@@ -112,9 +112,10 @@ bool IsBlankParagraph(const Part &part, const pugi::xml_node &paragraph) {
 
 void HoistBookmarkMarks(const Part &part, pugi::xml_node node) {
     pugi::xml_node parent = node.parent();
-    const std::string query =
-        ".//" + part.q("bookmarkStart") + " | .//" + part.q("bookmarkEnd");
-    for (const pugi::xpath_node &mark : node.select_nodes(query.c_str()))
+    const std::string query = ".//" + part.q("bookmarkStart") + " | .//" + part.q("bookmarkEnd");
+    pugi::xpath_node_set marks = node.select_nodes(query.c_str());
+    marks.sort(); // a union comes back in no particular order
+    for (const pugi::xpath_node &mark : marks)
         parent.insert_move_before(mark.node(), node);
 }
 

@@ -1,0 +1,113 @@
+// The blank-line test at the selection and what removing a blank line leaves behind.
+#include <gtest/gtest.h>
+
+#include "DocxFixtures.h"
+#include "platform/docx/Document.h"
+
+using namespace docxtest;
+using vx::docx::Document;
+
+namespace {
+
+std::unique_ptr<Document> Open(const std::string &body, const std::string &header = "") {
+    std::string error;
+    auto doc = Document::Load(MakeTemplate({body, header}), error);
+    EXPECT_TRUE(doc) << error;
+    return doc;
+}
+
+std::string BodyXml(const Document &doc) {
+    std::string bytes, error;
+    EXPECT_TRUE(doc.SaveToBytes(bytes, error)) << error;
+    const std::string xml = PartOfBytes(bytes, "word/document.xml");
+    const auto from = xml.find("<w:body>");
+    return xml.substr(from + 8, xml.find("<w:sectPr>") - from - 8);
+}
+
+// Selects the bookmark, deletes it and removes its paragraph when blank, as the tidy-up does.
+bool Tidy(Document &doc, const std::string &name) {
+    EXPECT_TRUE(doc.SelectBookmark(name));
+    EXPECT_TRUE(doc.DeleteBookmark(name));
+    return doc.RemoveSelectedParagraphIfBlank();
+}
+
+} // namespace
+
+TEST(BlankLines, OnlyBlanksTabsAndCarriageReturnsAreBlank) {
+    struct Case {
+        const char *what;
+        std::string content; // beside the bookmark
+        bool blank;
+    };
+    const Case cases[] = {
+        {"nothing", "", true},
+        {"blanks", R("   "), true},
+        {"tab", "<w:r><w:tab/><w:cr/></w:r>", true},
+        {"empty hyperlink", "<w:hyperlink r:id=\"x\">" + R(" ") + "</w:hyperlink>", true},
+        {"text", R(" a "), false},
+        {"non-breaking space", R("\xc2\xa0"), false},
+        {"line break", "<w:r><w:br/></w:r>", false},
+        {"page break", "<w:r><w:br w:type=\"page\"/></w:r>", false},
+        {"drawing", "<w:r><w:drawing/></w:r>", false},
+        {"simple field", "<w:fldSimple w:instr=\"PAGE\"/>", false},
+        {"field code", "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>", false},
+        {"symbol", "<w:r><w:sym w:char=\"F0B7\"/></w:r>", false},
+        {"another bookmark", Mark(5, "Other"), false},
+        {"unknown content", "<w:customThing/>", false},
+    };
+    for (const auto &c : cases) {
+        auto doc = Open(P(R("Before")) + P(Mark(1, "V") + c.content) + P(R("After")));
+        EXPECT_EQ(Tidy(*doc, "V"), c.blank) << c.what;
+        EXPECT_EQ(doc->BodyText().find("Before\nAfter") == 0, c.blank) << c.what;
+    }
+    // A section break is content too.
+    auto doc = Open(P(Mark(1, "V"), "<w:sectPr/>") + P(R("After")));
+    EXPECT_FALSE(Tidy(*doc, "V"));
+}
+
+TEST(BlankLines, ParagraphsTheDocumentNeedsAreEmptiedNotRemoved) {
+    // The body's last paragraph.
+    auto last = Open(P(R("Keep")) + P(Mark(1, "V") + R(" ")));
+    EXPECT_TRUE(Tidy(*last, "V"));
+    EXPECT_EQ(BodyXml(*last), P(R("Keep")) + "<w:p/>");
+
+    // A cell's only paragraph keeps its properties.
+    const std::string cell = "<w:tbl><w:tr><w:tc>" + P(Mark(1, "V"), "<w:jc w:val=\"left\"/>") +
+                             "</w:tc></w:tr></w:tbl>";
+    auto inCell = Open(cell + P(""));
+    EXPECT_TRUE(Tidy(*inCell, "V"));
+    EXPECT_NE(
+        BodyXml(*inCell).find("<w:tc><w:p><w:pPr><w:jc w:val=\"left\"/></w:pPr></w:p></w:tc>"),
+        std::string::npos);
+
+    // Between two tables, which would otherwise run together.
+    const std::string table = "<w:tbl><w:tr><w:tc>" + P(R("t")) + "</w:tc></w:tr></w:tbl>";
+    auto between = Open(table + P(Mark(1, "V")) + table + P(""));
+    EXPECT_TRUE(Tidy(*between, "V"));
+    EXPECT_NE(BodyXml(*between).find("</w:tbl><w:p/><w:tbl>"), std::string::npos);
+
+    // The header's only paragraph.
+    auto header = Open(P(R("Body")), P(Mark(1, "V")));
+    EXPECT_TRUE(Tidy(*header, "V"));
+    std::string bytes, error;
+    ASSERT_TRUE(header->SaveToBytes(bytes, error));
+    EXPECT_NE(PartOfBytes(bytes, "word/header1.xml").find("<w:p/>"), std::string::npos);
+}
+
+TEST(BlankLines, SelectionStartsAtTheFirstParagraphAndMovesOnAfterARemoval) {
+    auto doc = Open(P("") + P(R("  ")) + P(R("Text")));
+    EXPECT_TRUE(doc->RemoveSelectedParagraphIfBlank());
+    EXPECT_TRUE(doc->RemoveSelectedParagraphIfBlank());
+    EXPECT_FALSE(doc->RemoveSelectedParagraphIfBlank());
+    EXPECT_EQ(doc->BodyText(), "Text");
+}
+
+TEST(BlankLines, RemovedParagraphKeepsTheEndOfABookmarkThatStartedEarlier) {
+    auto doc = Open(P(R("A") + "<w:bookmarkStart w:id=\"1\" w:name=\"Wide\"/>") +
+                    P(Mark(2, "V") + "<w:bookmarkEnd w:id=\"1\"/>") + P(R("B")));
+    EXPECT_TRUE(Tidy(*doc, "V"));
+    EXPECT_EQ(doc->BodyText(), "A\nB");
+    // The wide bookmark still has its end, so it can be filled and removed as a whole.
+    EXPECT_TRUE(doc->SetBookmarkText("Wide", "x"));
+    EXPECT_EQ(doc->BodyText(), "Ax\nB");
+}
