@@ -1,6 +1,7 @@
 #include "DocxFixtures.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -192,6 +193,21 @@ std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {
         return "CONVERSION FAILED: pdftotext";
     std::ifstream in(text, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name) {
+    if (const char *old = std::getenv(name))
+        old_ = old;
+    setenv(name, value.c_str(), 1);
+    tzset();
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (old_)
+        setenv(name_, old_->c_str(), 1);
+    else
+        unsetenv(name_);
+    tzset();
 }
 
 } // namespace docxtest

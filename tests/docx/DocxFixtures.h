@@ -43,4 +43,17 @@ std::string PartOfBytes(const std::string &package, const std::string &partName)
 // conversion gives the text "CONVERSION FAILED: ..." so that the caller's check fails.
 std::optional<std::string> PdfTextViaLibreOffice(const std::filesystem::path &document);
 
+// Sets an environment variable for the object's lifetime, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::string &value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
 } // namespace docxtest
