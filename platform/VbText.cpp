@@ -1,5 +1,6 @@
 #include "VbText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -446,44 +447,11 @@ double Val(std::string_view text) {
     return ParseAtRangeEdge(clean);
 }
 
-bool IsNumeric(std::string_view text) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    while (n > i && IsBlank(text[n - 1]))
-        --n;
-    if (i < n && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    bool digits = false;
-    while (i < n && (IsDigit(text[i]) || (text[i] == ',' && digits))) {
-        digits = digits || IsDigit(text[i]);
-        ++i;
-    }
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i])) {
-            digits = true;
-            ++i;
-        }
-    }
-    if (!digits)
-        return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        ++i;
-        if (i < n && (text[i] == '-' || text[i] == '+'))
-            ++i;
-        bool expDigits = false;
-        while (i < n && IsDigit(text[i])) {
-            expDigits = true;
-            ++i;
-        }
-        if (!expDigits)
-            return false;
-    }
-    return i == n;
-}
+namespace {
 
-double ParseNumeric(std::string_view text) {
+// A text that passed IsNumeric without blanks, thousands separators or a "+", with "e" for the
+// exponent and a zero before a leading point: the form the locale-free reader takes.
+std::string CleanNumber(std::string_view text) {
     std::string clean;
     for (char c : text) {
         if (c == ' ' || c == ',')
@@ -495,7 +463,98 @@ double ParseNumeric(std::string_view text) {
     std::size_t signLen = (!clean.empty() && (clean[0] == '-' || clean[0] == '+')) ? 1 : 0;
     if (clean.size() > signLen && clean[signLen] == '.')
         clean.insert(signLen, "0");
-    return ParseClean(clean);
+    return clean;
+}
+
+// Whether a number text whose first significant digit stands for 10^308 still fits a Double.
+bool FitsDoubleAtTopDecade(std::string_view text) {
+    const std::string clean = CleanNumber(text);
+    const char *first = clean.data();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto result =
+        std::from_chars(first, clean.data() + clean.size(), value, std::chars_format::general);
+    return result.ec == std::errc();
+}
+
+// Orders of magnitude are counted only this far: every number beyond it is out of range of a
+// Double either way, and a long run of digits cannot overflow the count.
+constexpr long MagnitudeLimit = 100000;
+
+long Saturated(long value) {
+    return std::clamp(value, -MagnitudeLimit, MagnitudeLimit);
+}
+
+} // namespace
+
+bool IsNumeric(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    while (n > i && IsBlank(text[n - 1]))
+        --n;
+    if (i < n && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    bool digits = false;
+    // Where the first significant digit stands: the value's order of magnitude decides
+    // whether the text can be read as a Double at all.
+    bool significant = false;
+    long magnitude = 0;
+    while (i < n && (IsDigit(text[i]) || (text[i] == ',' && digits))) {
+        if (IsDigit(text[i])) {
+            digits = true;
+            if (significant)
+                magnitude = Saturated(magnitude + 1);
+            else
+                significant = text[i] != '0';
+        }
+        ++i;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            digits = true;
+            if (!significant) {
+                magnitude = Saturated(magnitude - 1);
+                significant = text[i] != '0';
+            }
+            ++i;
+        }
+    }
+    if (!digits)
+        return false;
+    long exponent = 0;
+    bool exponentNegative = false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+'))
+            exponentNegative = text[i++] == '-';
+        bool expDigits = false;
+        while (i < n && IsDigit(text[i])) {
+            expDigits = true;
+            exponent = Saturated(exponent * 10 + (text[i] - '0'));
+            ++i;
+        }
+        if (!expDigits)
+            return false;
+    }
+    if (i != n)
+        return false;
+    if (!significant)
+        return true; // zero, whatever its exponent
+    magnitude += exponentNegative ? -exponent : exponent;
+    // A value too small to hold reads as zero; one too large cannot be read (a Double ends at
+    // about 1.8E+308), so such a text is no number and formatting gives it back as it is.
+    if (magnitude < std::numeric_limits<double>::max_exponent10)
+        return true;
+    if (magnitude > std::numeric_limits<double>::max_exponent10)
+        return false;
+    return FitsDoubleAtTopDecade(text);
+}
+
+double ParseNumeric(std::string_view text) {
+    return ParseClean(CleanNumber(text));
 }
 
 std::string Format(double value, std::string_view pattern) {

@@ -17,7 +17,9 @@ double Val(std::string_view text);
 
 // Whether a text reads as a number: optional blanks, an optional sign, digits with at most one
 // ".", an optional exponent, optional blanks. Commas are accepted only as thousands
-// separators between digits of the whole part. The empty text and "." fail.
+// separators between digits of the whole part. The empty text and "." fail, and so does a
+// number too large for a Double ("1e400"): it cannot be read, so it is no number. One too
+// small to hold ("1e-400") reads as zero.
 bool IsNumeric(std::string_view text);
 inline bool IsNumeric(const char *text) {
     return IsNumeric(std::string_view(text));

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <locale>
+#include <string>
 
 #include "platform/Variant.h"
 #include "platform/VbText.h"
@@ -70,6 +71,36 @@ TEST(IsNumeric, AcceptsPlainNumbersOnly) {
          {"", " ", ".", "-", "abc", "1a2", "12.5 kN", "mm", "1e", "1.2.3", "--1", ",5"})
         EXPECT_FALSE(vx::IsNumeric(no)) << no;
     EXPECT_DOUBLE_EQ(vx::ParseNumeric("1,000.5"), 1000.5);
+}
+
+TEST(IsNumeric, ATextBeyondTheRangeOfADoubleIsNoNumber) {
+    // The largest Double is about 1.7977E+308; anything larger cannot be read, while a value too
+    // small to hold reads as zero and stays a number.
+    using std::string;
+    const string nines309(309, '9');
+    const string no[] = {"1e400",          "-1E400",
+                         "1.8e308",        "1e99999999999999999999",
+                         nines309,         "-" + nines309,
+                         nines309 + ".5",  "0.0002e312",
+                         nines309 + "e-0", "2" + string(312, '0') + "e-4"};
+    for (const string &text : no)
+        EXPECT_FALSE(vx::IsNumeric(text)) << text;
+    const string yes[] = {"1.7e308",
+                          "1e-400",
+                          "-1e-99999999999999999999",
+                          "1" + string(307, '0'),
+                          "0." + nines309,
+                          nines309 + "e-2",
+                          "0e99999"};
+    for (const string &text : yes)
+        EXPECT_TRUE(vx::IsNumeric(text)) << text;
+}
+
+TEST(Format, AnOutOfRangeTextComesBackUnchanged) {
+    const std::string texts[] = {"1e400", "-1e400", std::string(400, '9')};
+    for (const std::string &text : texts)
+        EXPECT_EQ(Format(vx::Variant(text), "0.000"), text);
+    EXPECT_EQ(Format(vx::Variant("1e-400"), "0.000"), "0.000");
 }
 
 TEST(Format, DigitPlaceholdersAndLiterals) {
