@@ -1,6 +1,7 @@
 #include "ComboConstituent.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -59,6 +60,13 @@ void ComboConstituent::showPopup() {
 
 bool ComboConstituent::listVisible() const {
     return view() && view()->isVisible();
+}
+
+bool ComboConstituent::focusInOwnList() const {
+    // The shown list lives in a popup window of its own, which holds the focus while it is up.
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *list = view();
+    return focus && list && focus->window() == list->window() && list->window() != window();
 }
 
 void ComboConstituent::setLocked(bool locked) {

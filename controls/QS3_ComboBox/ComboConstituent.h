@@ -21,6 +21,8 @@ public:
     // Opens the list for the program, also while the constituent is locked.
     void openList();
     bool listVisible() const;
+    // Whether the keyboard focus is in the constituent's own list, which takes it while shown.
+    bool focusInOwnList() const;
 
     // Locked: the text cannot be typed over and the user cannot choose another item, while the
     // constituent keeps its look and the focus.

@@ -11,6 +11,7 @@
 
 #include "Ambient.h"
 #include "ComboConstituent.h"
+#include "HandlerGuard.h"
 #include "PropertyValues.h"
 #include "VbColor.h"
 #include "WindowHandles.h"
@@ -67,21 +68,22 @@ void QSComboBox::wireConstituent(ComboConstituent *c) {
     // A choice of the user's: from the list, by the arrow keys, by the list's own search by
     // key or by the mouse wheel. Selections made by the program raise Click where they are
     // made.
+    // The hosts' handlers of these events run inside the slots.
     connect(c, &QComboBox::activated, this, [this, c] {
         if (c == active_ && !switching_)
-            emit Click();
+            controls::runGuarded("QSComboBox Click", [this] { emit Click(); });
     });
     connect(c, &ComboConstituent::textEditedByUser, this, [this, c] {
         if (c == active_ && !settingText_ && !switching_)
-            emit Change();
+            controls::runGuarded("QSComboBox Change", [this] { emit Change(); });
     });
     connect(c, &ComboConstituent::droppedDown, this, [this, c] {
         if (c == active_)
-            emit DropDown();
+            controls::runGuarded("QSComboBox DropDown", [this] { emit DropDown(); });
     });
     connect(c, &ComboConstituent::listScrolled, this, [this, c] {
         if (c == active_)
-            emit Scroll();
+            controls::runGuarded("QSComboBox Scroll", [this] { emit Scroll(); });
     });
 }
 

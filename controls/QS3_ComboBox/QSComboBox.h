@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "EditClipboard.h"
 #include "HelpLineTarget.h"
 #include "PropertyBag.h"
 #include "QS3_ComboBoxExport.h"
@@ -189,6 +190,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    bool filterConstituentEvent(QObject *watched, QEvent *event);
     void wireConstituent(ComboConstituent *constituent);
     ComboConstituent *constituentFor(int32_t style, bool sorted) const;
     void switchConstituent(int32_t style, bool sorted);
@@ -207,6 +209,9 @@ private:
     bool onKeyRelease(QKeyEvent *event);
     void runKeyDown(int16_t &keyCode, int16_t &shift);
     void runKeyPress(int16_t &keyAscii);
+    bool onClipboardKey(controls::ClipboardKey key, int16_t keyCode, int16_t keyAscii);
+    void pasteFromClipboard();
+    controls::KeystrokeRules keystrokeRules() const;
     char16_t filterCharacter(char16_t c) const;
     void deliverCharacter(ComboConstituent *constituent, const QKeyEvent &original,
                           char16_t character);

@@ -89,8 +89,9 @@ void QSComboBox::onGotFocus(const QFocusEvent &event) {
 }
 
 void QSComboBox::onLostFocus(const QFocusEvent &event) {
-    // A message box or the control's own list taking the focus is no leaving of the field.
-    if (controls::isWindowDeactivation(event) || !entered_)
+    // A message box or the control's own list taking the focus is no leaving of the field:
+    // the list, once shown, takes the focus a second time from inside its own window.
+    if (controls::isWindowDeactivation(event) || active_->focusInOwnList() || !entered_)
         return;
     entered_ = false;
 

@@ -5,12 +5,16 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <memory>
 
 #include "ComboConstituent.h"
+#include "EditClipboard.h"
 #include "FormNavigation.h"
+#include "HandlerGuard.h"
 #include "KeyRouting.h"
 #include "TextRules.h"
 #include "VbKeys.h"
@@ -94,6 +98,9 @@ bool QSComboBox::onKeyPress(ComboConstituent *constituent, QKeyEvent *event) {
     int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
                            ? int16_t{0}
                            : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
+    const controls::ClipboardKey clipboard = controls::clipboardKey(*event);
+    if (clipboard != controls::ClipboardKey::None && isDropdownCombo())
+        return onClipboardKey(clipboard, keyCode, keyAscii);
     if (keyAscii == 0)
         return keyCode == 0; // a cleared key code stops the constituent's own handling
     const int16_t typed = keyAscii;
@@ -116,6 +123,26 @@ void QSComboBox::deliverCharacter(ComboConstituent *constituent, const QKeyEvent
     forwardingKey_ = true;
     QCoreApplication::sendEvent(constituent, &changed);
     forwardingKey_ = false;
+}
+
+// Copy, cut and undo of the drop-down combo's text never pass the keystroke filter (their
+// control characters are no typing) nor complete anything. A paste goes through the paste rule
+// of the mask. The host still sees the keys and may stop them by clearing the character (or,
+// for keys without one, the key code).
+bool QSComboBox::onClipboardKey(controls::ClipboardKey key, int16_t keyCode, int16_t keyAscii) {
+    if (!controls::offerClipboardKey(keyCode, keyAscii, [this](int16_t &a) { emit KeyPress(a); }))
+        return true;
+    if (key != controls::ClipboardKey::Paste)
+        return false; // the edit's own copy, cut or undo
+    pasteFromClipboard();
+    return true;
+}
+
+void QSComboBox::pasteFromClipboard() {
+    // MaxLength limits a pasted text where it limits a typed one, through the mask's rule for
+    // each character.
+    if (QLineEdit *edit = active_->lineEdit())
+        controls::pasteUnderRules(edit, keystrokeRules(), 0);
 }
 
 bool QSComboBox::onKeyRelease(QKeyEvent *event) {
@@ -166,15 +193,19 @@ void QSComboBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
     }
 }
 
-char16_t QSComboBox::filterCharacter(char16_t c) const {
+controls::KeystrokeRules QSComboBox::keystrokeRules() const {
     controls::KeystrokeRules rules;
     rules.disabledKeys = disabledKeys_;
     rules.inputMask = inputMask_;
     rules.decimalSeparator = controls::decimalSeparator();
     rules.thousandsSeparator = controls::thousandsSeparator();
     rules.maxLength = maxLength_;
+    return rules;
+}
+
+char16_t QSComboBox::filterCharacter(char16_t c) const {
     const controls::TypingState state{Text(), SelStart(), SelLength()};
-    return controls::filterKeystroke(c, state, rules);
+    return controls::filterKeystroke(c, state, keystrokeRules());
 }
 
 void QSComboBox::runKeyPress(int16_t &keyAscii) {
@@ -220,6 +251,14 @@ void QSComboBox::runKeyPress(int16_t &keyAscii) {
 // --- Events of the constituents -------------------------------------------------------------
 
 bool QSComboBox::eventFilter(QObject *watched, QEvent *event) {
+    // A key whose handling failed is dropped rather than let through unchecked; any other
+    // event goes on to its widget.
+    const bool dropOnFailure = event->type() == QEvent::KeyPress;
+    return controls::runGuarded("QSComboBox event handler", dropOnFailure,
+                                [&] { return filterConstituentEvent(watched, event); });
+}
+
+bool QSComboBox::filterConstituentEvent(QObject *watched, QEvent *event) {
     auto *constituent = qobject_cast<ComboConstituent *>(watched);
     if (!constituent && watched == combo_->view()) {
         // The shown list of the drop-down combo has the keyboard; the text goes on being
@@ -232,10 +271,20 @@ bool QSComboBox::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (!constituent) {
-        // The edit of the drop-down combo: only its double clicks are of interest.
-        if (event->type() == QEvent::MouseButtonDblClick && combo_ == active_ &&
-            watched == combo_->lineEdit() && !switching_)
+        // The edit of the drop-down combo: its double clicks, and its context menu, whose
+        // Paste goes under the mask.
+        const bool ownEdit = combo_ == active_ && watched == combo_->lineEdit() && !switching_;
+        if (ownEdit && event->type() == QEvent::MouseButtonDblClick)
             emit DblClick();
+        if (ownEdit && event->type() == QEvent::ContextMenu) {
+            controls::showEditContextMenu(combo_->lineEdit(),
+                                          static_cast<QContextMenuEvent *>(event)->globalPos(),
+                                          [this] { pasteFromClipboard(); });
+            return true;
+        }
+        if (ownEdit && event->type() == QEvent::MouseButtonRelease)
+            return controls::pasteSelectionOnMiddleClick(
+                combo_->lineEdit(), *static_cast<QMouseEvent *>(event), keystrokeRules(), 0);
         return QWidget::eventFilter(watched, event);
     }
     if (constituent != active_ || forwardingKey_)

@@ -9,6 +9,7 @@
 
 #include "Ambient.h"
 #include "FormNavigation.h"
+#include "HandlerGuard.h"
 #include "PropertyValues.h"
 #include "VbColor.h"
 #include "basCommon.h"
@@ -35,7 +36,9 @@ QSTextBox::QSTextBox(QWidget *parent) : QWidget(parent) {
     setSizePolicy(edit_->sizePolicy());
 
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textChanged, this, [this] { onEditTextChanged(); });
+    connect(edit_, &QLineEdit::textChanged, this, [this] {
+        controls::runGuarded("QSTextBox change handler", [this] { onEditTextChanged(); });
+    });
 
     // The control always runs in user mode: the focus arrival is watched from the start.
     controls::attachEvent(this, edit_, QEvent::FocusIn);

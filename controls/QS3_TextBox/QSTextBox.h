@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "EditClipboard.h"
 #include "EventHooks.h"
 #include "HelpLineTarget.h"
 #include "PropertyBag.h"
@@ -199,6 +200,8 @@ private:
     // Focus arrival and the invalid marker, through the event hooks of the edit box.
     controls::HookResponse hookResponse(QObject *target, QEvent *event) override;
     void handleHookedEvent(QObject *target, QEvent *event) override;
+    void runHookedEvent(QEvent *event);
+    bool filterEditEvent(QEvent *event);
     FocusDecision decideFocusArrival(const QFocusEvent &event) const;
 
     void onEditGotFocus(const QFocusEvent &event);
@@ -210,6 +213,9 @@ private:
     void runKeyDown(int16_t &keyCode, int16_t &shift);
     void runKeyUp(int16_t &keyCode, int16_t &shift);
     void runKeyPress(int16_t &keyAscii);
+    bool onClipboardKey(controls::ClipboardKey key, int16_t keyCode, int16_t keyAscii);
+    controls::KeystrokeRules keystrokeRules() const;
+    void pasteFromClipboard();
 
     QString formatted(const QString &text, const QString &pattern) const;
     QString displayForm(const vx::Variant &value) const;

@@ -4,13 +4,16 @@
 #include "QSTextBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "EditClipboard.h"
 #include "FocusArrival.h"
 #include "FormNavigation.h"
+#include "HandlerGuard.h"
 #include "KeyRouting.h"
 #include "TextRules.h"
 #include "Twips.h"
@@ -28,6 +31,14 @@ constexpr int KeyF2 = 113;
 bool QSTextBox::eventFilter(QObject *watched, QEvent *event) {
     if (watched != edit_)
         return QWidget::eventFilter(watched, event);
+    // A key whose handling failed is dropped rather than let through unchecked; any other
+    // event goes on to the edit box.
+    const bool dropOnFailure = event->type() == QEvent::KeyPress;
+    return controls::runGuarded("QSTextBox event handler", dropOnFailure,
+                                [&] { return filterEditEvent(event); });
+}
+
+bool QSTextBox::filterEditEvent(QEvent *event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return onEditKeyPress(static_cast<QKeyEvent *>(event));
@@ -39,9 +50,17 @@ bool QSTextBox::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        onEditMouse(static_cast<QMouseEvent *>(event));
-        return false;
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        onEditMouse(mouse);
+        return controlWindowEnabled_ &&
+               controls::pasteSelectionOnMiddleClick(edit_, *mouse, keystrokeRules(), maxLength_);
+    }
+    case QEvent::ContextMenu:
+        // The edit box's own menu, with its Paste under the mask.
+        controls::showEditContextMenu(edit_, static_cast<QContextMenuEvent *>(event)->globalPos(),
+                                      [this] { pasteFromClipboard(); });
+        return true;
     default:
         return false;
     }
@@ -72,6 +91,9 @@ bool QSTextBox::onEditKeyPress(QKeyEvent *event) {
     int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
                            ? int16_t{0}
                            : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
+    const controls::ClipboardKey clipboard = controls::clipboardKey(*event);
+    if (clipboard != controls::ClipboardKey::None)
+        return onClipboardKey(clipboard, keyCode, keyAscii);
     if (keyAscii == 0)
         return keyCode == 0; // a cleared key code stops the edit box's own handling
     const int16_t typed = keyAscii;
@@ -83,6 +105,35 @@ bool QSTextBox::onEditKeyPress(QKeyEvent *event) {
         return true;
     }
     return false;
+}
+
+// Copy, cut and undo never pass the keystroke filter: their control characters are no typing.
+// A paste goes through the paste rule of the mask. The host still sees the keys and may stop
+// them by clearing the character (or, for keys without one, the key code).
+bool QSTextBox::onClipboardKey(controls::ClipboardKey key, int16_t keyCode, int16_t keyAscii) {
+    if (!controls::offerClipboardKey(keyCode, keyAscii, [this](int16_t &a) { emit KeyPress(a); }))
+        return true;
+    if (key != controls::ClipboardKey::Paste)
+        return false; // the edit box's own copy, cut or undo
+    pasteFromClipboard();
+    return true;
+}
+
+controls::KeystrokeRules QSTextBox::keystrokeRules() const {
+    controls::KeystrokeRules rules;
+    rules.disabledKeys = disabledKeys_;
+    rules.inputMask = inputMask_;
+    rules.decimalSeparator = controls::decimalSeparator();
+    rules.thousandsSeparator = controls::thousandsSeparator();
+    return rules;
+}
+
+void QSTextBox::pasteFromClipboard() {
+    if (!controlWindowEnabled_)
+        return; // locked: no input
+    // The edit box holds no more than MaxLength characters; under a mask a paste that would
+    // be cut short is refused whole.
+    controls::pasteUnderRules(edit_, keystrokeRules(), maxLength_);
 }
 
 bool QSTextBox::onEditKeyRelease(QKeyEvent *event) {
@@ -173,14 +224,9 @@ void QSTextBox::runKeyPress(int16_t &keyAscii) {
         // Escape belongs to the form (close, cancel), which takes it before any control: no
         // mask refuses it, so it goes on to the form.
     } else if (keyAscii != 0 && keyAscii != Backspace) {
-        controls::KeystrokeRules rules;
-        rules.disabledKeys = disabledKeys_;
-        rules.inputMask = inputMask_;
-        rules.decimalSeparator = controls::decimalSeparator();
-        rules.thousandsSeparator = controls::thousandsSeparator();
         const controls::TypingState state{edit_->text(), SelStart(), SelLength()};
         const char16_t accepted =
-            controls::filterKeystroke(static_cast<char16_t>(keyAscii), state, rules);
+            controls::filterKeystroke(static_cast<char16_t>(keyAscii), state, keystrokeRules());
         if (accepted == 0)
             QApplication::beep();
         keyAscii = static_cast<int16_t>(accepted);
@@ -263,6 +309,10 @@ controls::HookResponse QSTextBox::hookResponse(QObject *, QEvent *event) {
 }
 
 void QSTextBox::handleHookedEvent(QObject *, QEvent *event) {
+    controls::runGuarded("QSTextBox event handler", [&] { runHookedEvent(event); });
+}
+
+void QSTextBox::runHookedEvent(QEvent *event) {
     if (event->type() == QEvent::Paint) {
         paintInvalidMarker();
         return;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 
+#include "HandlerGuard.h"
+
 namespace controls {
 
 namespace {
@@ -47,21 +49,25 @@ protected:
             static_cast<QObject *>(watched)->event(event);
         };
 
-        for (qsizetype i = 0; i < n; ++i) {
-            EventHookHandler *handler = snapshot[i];
-            if (!isRegistered(handler, type)) {
-                // Detached meanwhile: the widget's own handling stands in for it.
-                runOwnHandling();
-                continue;
+        const bool completed = runGuarded("event hook", false, [&] {
+            for (qsizetype i = 0; i < n; ++i) {
+                EventHookHandler *handler = snapshot[i];
+                if (!isRegistered(handler, type)) {
+                    // Detached meanwhile: the widget's own handling stands in for it.
+                    runOwnHandling();
+                    continue;
+                }
+                if (i == 0 && handler->hookResponse(watched, event) == HookResponse::Preprocess)
+                    runOwnHandling();
+                handler->handleHookedEvent(watched, event);
+                if (i == n - 1 && isRegistered(handler, type) &&
+                    handler->hookResponse(watched, event) == HookResponse::PostProcess)
+                    runOwnHandling();
             }
-            if (i == 0 && handler->hookResponse(watched, event) == HookResponse::Preprocess)
-                runOwnHandling();
-            handler->handleHookedEvent(watched, event);
-            if (i == n - 1 && isRegistered(handler, type) &&
-                handler->hookResponse(watched, event) == HookResponse::PostProcess)
-                runOwnHandling();
-        }
-        return true;
+            return true;
+        });
+        // A handler that failed before the widget's own handling leaves that to Qt.
+        return completed || ownHandlingRan;
     }
 };
 

@@ -103,4 +103,25 @@ char16_t filterKeystroke(char16_t c, const TypingState &state, const KeystrokeRu
     return c;
 }
 
+std::optional<QString> filterPaste(const QString &pasted, const TypingState &state,
+                                   const KeystrokeRules &rules, int lengthLimit) {
+    if (rules.inputMask.isEmpty())
+        return pasted;
+    TypingState typing = state;
+    QString accepted;
+    for (QChar c : pasted) {
+        const char16_t in = filterKeystroke(c.unicode(), typing, rules);
+        if (in == 0)
+            return std::nullopt;
+        accepted += QChar(in);
+        typing.text = typing.text.left(typing.selStart) + QChar(in) +
+                      typing.text.mid(typing.selStart + typing.selLength);
+        ++typing.selStart;
+        typing.selLength = 0;
+    }
+    if (lengthLimit != 0 && typing.text.size() > lengthLimit)
+        return std::nullopt;
+    return accepted;
+}
+
 } // namespace controls

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace controls {
 
@@ -46,5 +47,13 @@ struct KeystrokeRules {
 //    that ends up first, one decimal separator, and never the thousands separator.
 //  - Any other mask takes the characters " " to "~" only.
 char16_t filterKeystroke(char16_t c, const TypingState &state, const KeystrokeRules &rules);
+
+// Decides a paste into a field. A mask limits what can be typed, so under a mask a paste is
+// taken only whole: every character must pass filterKeystroke as if typed one after the other
+// at the caret (the answer holds them as the filter turned them, upper case under ">"), and the
+// text must not grow beyond lengthLimit (0: no limit); otherwise nothing goes in. Without a
+// mask the pasted text is taken as it is.
+std::optional<QString> filterPaste(const QString &pasted, const TypingState &state,
+                                   const KeystrokeRules &rules, int lengthLimit);
 
 } // namespace controls

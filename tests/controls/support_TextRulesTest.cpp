@@ -96,3 +96,34 @@ TEST(TextRules, MaxLengthLimitsOnlyTextMasks) {
     rules.inputMask = "";
     EXPECT_EQ(filterKeystroke(u'd', {"abc", 3, 0}, rules), u'd');
 }
+
+TEST(TextRules, APasteUnderAMaskIsTypedCharacterByCharacterOrRefusedWhole) {
+    struct Case {
+        const char *mask;
+        const char *text;
+        int selStart, selLength, lengthLimit;
+        const char *pasted;
+        const char *expected; // nullptr: refused
+    } cases[] = {
+        {"#0.000", "", 0, 0, 0, "1.250", "1.250"},
+        {"#0.000", "", 0, 0, 0, "12abc", nullptr},
+        {"#0.000", "1.234", 0, 5, 0, "9.5", "9.5"}, // over the whole selection
+        {"#0.000", "1.234", 5, 0, 0, "5", nullptr}, // a fourth decimal
+        {"#0.000", "12", 2, 0, 0, ",5", nullptr},   // never the thousands separator
+        {"<", "ab", 2, 0, 4, "CD", "cd"},
+        {"<", "ab", 2, 0, 3, "CD", nullptr},             // beyond the length limit
+        {"", "ab", 2, 0, 3, "anything\n", "anything\n"}, // no mask: as it is
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.pasted);
+        KeystrokeRules rules;
+        rules.inputMask = c.mask;
+        const TypingState state{c.text, c.selStart, c.selLength};
+        const std::optional<QString> accepted =
+            controls::filterPaste(c.pasted, state, rules, c.lengthLimit);
+        if (c.expected)
+            EXPECT_EQ(accepted, QString(c.expected));
+        else
+            EXPECT_FALSE(accepted.has_value());
+    }
+}
