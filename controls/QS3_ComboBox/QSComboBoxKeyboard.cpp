@@ -194,13 +194,7 @@ void QSComboBox::runKeyDown(int16_t &keyCode, int16_t &shift) {
 }
 
 controls::KeystrokeRules QSComboBox::keystrokeRules() const {
-    controls::KeystrokeRules rules;
-    rules.disabledKeys = disabledKeys_;
-    rules.inputMask = inputMask_;
-    rules.decimalSeparator = controls::decimalSeparator();
-    rules.thousandsSeparator = controls::thousandsSeparator();
-    rules.maxLength = maxLength_;
-    return rules;
+    return controls::keystrokeRulesFor(disabledKeys_, inputMask_, maxLength_);
 }
 
 char16_t QSComboBox::filterCharacter(char16_t c) const {

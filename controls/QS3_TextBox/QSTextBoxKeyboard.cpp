@@ -120,12 +120,8 @@ bool QSTextBox::onClipboardKey(controls::ClipboardKey key, int16_t keyCode, int1
 }
 
 controls::KeystrokeRules QSTextBox::keystrokeRules() const {
-    controls::KeystrokeRules rules;
-    rules.disabledKeys = disabledKeys_;
-    rules.inputMask = inputMask_;
-    rules.decimalSeparator = controls::decimalSeparator();
-    rules.thousandsSeparator = controls::thousandsSeparator();
-    return rules;
+    // MaxLength is the edit box's own limit here, for typing under every mask.
+    return controls::keystrokeRulesFor(disabledKeys_, inputMask_, 0);
 }
 
 void QSTextBox::pasteFromClipboard() {

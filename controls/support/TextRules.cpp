@@ -81,6 +81,17 @@ QString editForm(const QString &text, QChar decimalSeparator, QChar thousandsSep
         text, QStringLiteral("0123456789-") + decimalSeparator + thousandsSeparator, true);
 }
 
+KeystrokeRules keystrokeRulesFor(const QString &disabledKeys, const QString &inputMask,
+                                 int maxLength) {
+    KeystrokeRules rules;
+    rules.disabledKeys = disabledKeys;
+    rules.inputMask = inputMask;
+    rules.decimalSeparator = decimalSeparator();
+    rules.thousandsSeparator = thousandsSeparator();
+    rules.maxLength = maxLength;
+    return rules;
+}
+
 char16_t filterKeystroke(char16_t c, const TypingState &state, const KeystrokeRules &rules) {
     if (rules.disabledKeys.contains(QChar(c)))
         return 0;

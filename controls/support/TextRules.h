@@ -39,6 +39,10 @@ struct KeystrokeRules {
     int maxLength = 0;
 };
 
+// The rules of a field with these settings and the separators of the one number formatter.
+KeystrokeRules keystrokeRulesFor(const QString &disabledKeys, const QString &inputMask,
+                                 int maxLength);
+
 // Decides one typed character (not 0 and not Backspace): the character to go into the field
 // (upper or lower case under the ">" and "<" masks) or 0 when it is refused.
 //  - A character of disabledKeys is refused; any other is accepted when the mask is empty.

@@ -37,17 +37,6 @@ TEST_F(ClipboardForm, CutAndUndoWorkUnderAMask) {
     EXPECT_EQ(count("Change"), 2);
 }
 
-namespace {
-
-struct PasteCase {
-    const char *mask;
-    int maxLength;
-    const char *pasted;
-    const char *expected; // the field's text after the paste into an empty field
-};
-
-} // namespace
-
 TEST_F(ClipboardForm, APasteGoesInWholeOnlyWhenTheMaskTakesEveryCharacter) {
     const PasteCase cases[] = {
         {"#0.000", 0, "12abc", ""},    // letters under a numeric mask
@@ -57,8 +46,7 @@ TEST_F(ClipboardForm, APasteGoesInWholeOnlyWhenTheMaskTakesEveryCharacter) {
         {">", 3, "abc", "ABC"},        // the mask's case, as for typed letters
         {"", 3, "12abc", "12abc"},     // no mask: pasted as it is
     };
-    for (const PastePath path :
-         {PastePath::CtrlV, PastePath::ShiftInsert, PastePath::ContextMenu}) {
+    for (const PastePath path : allPastePaths) {
         for (const PasteCase &c : cases) {
             SCOPED_TRACE(std::string(pastePathName(path)) + " " + c.mask + " " + c.pasted);
             box->InputMask(c.mask);

@@ -22,6 +22,16 @@ inline QStringList outOfRangeNumbers() {
 }
 
 enum class PastePath { CtrlV, ShiftInsert, ContextMenu };
+inline constexpr PastePath allPastePaths[] = {PastePath::CtrlV, PastePath::ShiftInsert,
+                                              PastePath::ContextMenu};
+
+// A paste into an empty field.
+struct PasteCase {
+    const char *mask;
+    int maxLength;
+    const char *pasted;
+    const char *expected; // the field's text after the paste
+};
 
 inline const char *pastePathName(PastePath path) {
     switch (path) {

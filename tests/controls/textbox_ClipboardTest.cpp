@@ -32,17 +32,6 @@ TEST_F(ClipboardForm, CutAndUndoWorkUnderAMask) {
     EXPECT_EQ(changes, 2);
 }
 
-namespace {
-
-struct PasteCase {
-    const char *mask;
-    int maxLength;
-    const char *pasted;
-    const char *expected; // the field's text after the paste into an empty field
-};
-
-} // namespace
-
 TEST_F(ClipboardForm, APasteGoesInWholeOnlyWhenTheMaskTakesEveryCharacter) {
     const PasteCase cases[] = {
         {"#0.000", 0, "12abc", ""},      // letters under a numeric mask
@@ -55,8 +44,7 @@ TEST_F(ClipboardForm, APasteGoesInWholeOnlyWhenTheMaskTakesEveryCharacter) {
         {"", 0, "12abc", "12abc"},       // no mask: pasted as it is
         {"", 3, "12abc", "12a"},         // no mask: the edit box's own limit, as before
     };
-    for (const PastePath path :
-         {PastePath::CtrlV, PastePath::ShiftInsert, PastePath::ContextMenu}) {
+    for (const PastePath path : allPastePaths) {
         for (const PasteCase &c : cases) {
             SCOPED_TRACE(std::string(pastePathName(path)) + " " + c.mask + " " + c.pasted);
             box->InputMask(c.mask);
