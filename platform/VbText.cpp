@@ -466,16 +466,15 @@ std::string CleanNumber(std::string_view text) {
     return clean;
 }
 
-// Whether a number text whose first significant digit stands for 10^308 still fits a Double.
+// Whether a number text whose first significant digit stands for 10^308 reads as a Double, by
+// the same rule as Val: CStr's own text of the largest Double reads back as that value.
 bool FitsDoubleAtTopDecade(std::string_view text) {
-    const std::string clean = CleanNumber(text);
-    const char *first = clean.data();
-    if (*first == '+')
-        ++first;
-    double value = 0.0;
-    const auto result =
-        std::from_chars(first, clean.data() + clean.size(), value, std::chars_format::general);
-    return result.ec == std::errc();
+    try {
+        // A value of 1E+308 or more that reads as 0 was taken for one too small to hold.
+        return ParseAtRangeEdge(CleanNumber(text)) != 0.0;
+    } catch (const VbError &) {
+        return false;
+    }
 }
 
 // Orders of magnitude are counted only this far: every number beyond it is out of range of a
@@ -554,7 +553,7 @@ bool IsNumeric(std::string_view text) {
 }
 
 double ParseNumeric(std::string_view text) {
-    return ParseClean(CleanNumber(text));
+    return ParseAtRangeEdge(CleanNumber(text));
 }
 
 std::string Format(double value, std::string_view pattern) {

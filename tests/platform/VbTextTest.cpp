@@ -85,6 +85,10 @@ TEST(IsNumeric, ATextBeyondTheRangeOfADoubleIsNoNumber) {
                          nines309 + "e-0", "2" + string(312, '0') + "e-4"};
     for (const string &text : no)
         EXPECT_FALSE(vx::IsNumeric(text)) << text;
+    // CStr's text of the largest Double is that value, as Val reads it.
+    EXPECT_TRUE(vx::IsNumeric(vx::CStr(std::numeric_limits<double>::max())));
+    EXPECT_EQ(vx::ParseNumeric(vx::CStr(-std::numeric_limits<double>::max())),
+              -std::numeric_limits<double>::max());
     const string yes[] = {"1.7e308",
                           "1e-400",
                           "-1e-99999999999999999999",
