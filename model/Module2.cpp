@@ -1,8 +1,6 @@
 #include "model/Module2.h"
 
-#include <unistd.h>
 
-#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "model/Profile.h"
 #include "model/ReferenceFiles.h"
 #include "model/VbErrors.h"
+#include "platform/FileReplace.h"
 
 namespace fs = std::filesystem;
 
@@ -44,33 +43,18 @@ bool FileHolds(const fs::path &path, const std::string &contents) {
            held.compare(0, contents.size(), contents) == 0;
 }
 
-// Writes the index beside its final name and renames it into place, so a reader never sees a
-// half-written index and a failed write leaves the previous one intact. An index that already
-// reads as it would be written is left as it is: replacing a file makes the file system flush
-// it to disk, which would cost every new document milliseconds for the same bytes. Answers an
-// error text, empty on success.
+// Writes the index through the one atomic replacement, so a reader never sees a half-written
+// index and a failed write leaves the previous one intact. An index that already reads as it
+// would be written is left as it is: replacing a file makes the file system flush it to disk,
+// which would cost every new document milliseconds for the same bytes. Answers an error text,
+// empty on success.
 std::string WriteIndex(const fs::path &path, const std::string &contents) {
     if (FileHolds(path, contents))
         return {};
-    static std::atomic<unsigned> serial{0};
-    const fs::path temp =
-        path.parent_path() / (path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(serial++) + ".new");
-    bool written = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << contents;
-        out.flush();
-        written = static_cast<bool>(out);
-    }
-    std::error_code ec;
-    if (written)
-        fs::rename(temp, path, ec);
-    if (written && !ec)
+    std::string error;
+    if (vx::ReplaceFileContents(path, contents, &error))
         return {};
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return ec ? ec.message() : std::string("the file could not be written");
+    return error.empty() ? std::string("the file could not be written") : error;
 }
 
 // A double quote or a line break in a key would end the key or the line early in prop.tmp, so

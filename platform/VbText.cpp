@@ -20,6 +20,40 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Whether a clean number text ("-0.0012e-3") stands for a value below 1 in magnitude: where its
+// first significant digit stands, with the exponent added. Tells a number too small for a
+// Double from one too large, whichever way the digits and the exponent share the order.
+bool DecimalOrderIsNegative(const std::string &s) {
+    long order = 0;
+    bool significant = false;
+    std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        if (significant)
+            order = std::min(order + 1, 100000L);
+        else
+            significant = s[i] != '0';
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+            if (!significant) {
+                order = std::max(order - 1, -100000L);
+                significant = s[i] != '0';
+            }
+        }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            ++i;
+        long exponent = 0;
+        for (; i < s.size() && IsDigit(s[i]); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+        order += negative ? -exponent : exponent;
+    }
+    return order < 0;
+}
+
 // Parses a clean ASCII number text ("-12.5e3") without the C locale's decimal separator.
 double ParseClean(const std::string &s) {
     double v = 0.0;
@@ -30,7 +64,7 @@ double ParseClean(const std::string &s) {
     auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow is an error as it would be on assignment.
-        if (s.find("e-") != std::string::npos)
+        if (DecimalOrderIsNegative(s))
             return 0.0;
         throw VbError(VbErrorCode::Overflow);
     }

@@ -15,26 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::string &value) : name_(name) {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-        tzset();
-    }
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
+using vxtest::ScopedEnv;
 
 void Write(const fs::path &p, const std::string &text) {
     fs::create_directories(p.parent_path());

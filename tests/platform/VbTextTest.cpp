@@ -224,6 +224,17 @@ TEST(CStr, TextsReadBackByVal) {
     EXPECT_THROW(vx::Val("1E+309"), vx::VbError);
 }
 
+// Out of range one way or the other: the digits and the exponent together decide, not the sign
+// of the exponent alone.
+TEST(Val, TooLargeIsOverflowTooSmallIsZero) {
+    const std::string huge = "2" + std::string(312, '0'); // 2E+312
+    EXPECT_THROW(vx::Val(huge + "e-4"), vx::VbError);     // still 2E+308
+    EXPECT_THROW(vx::Val(huge), vx::VbError);
+    EXPECT_EQ(vx::Val("1e-400"), 0.0);
+    EXPECT_EQ(vx::Val("0." + std::string(330, '0') + "1e+5"), 0.0); // 1E-326
+    EXPECT_THROW(vx::Val("0.001e+312"), vx::VbError);               // 1E+309
+}
+
 TEST(Rounding, HalfToEvenAtDecimals) {
     EXPECT_DOUBLE_EQ(vx::RoundHalfEven(2.5, 0), 2.0);
     EXPECT_DOUBLE_EQ(vx::RoundHalfEven(3.5, 0), 4.0);

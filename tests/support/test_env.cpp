@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -65,6 +66,7 @@ ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name) {
     if (const char *old = std::getenv(name))
         old_ = old;
     setenv(name, value.c_str(), 1);
+    tzset(); // a test may set TZ
 }
 
 ScopedEnv::~ScopedEnv() {
@@ -72,6 +74,7 @@ ScopedEnv::~ScopedEnv() {
         setenv(name_, old_->c_str(), 1);
     else
         unsetenv(name_);
+    tzset();
 }
 
 UnwritablePerUserFolder::UnwritablePerUserFolder() {
