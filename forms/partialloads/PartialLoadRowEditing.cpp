@@ -1,0 +1,145 @@
+#include "forms/partialloads/PartialLoadRowEditing.h"
+
+#include <QAbstractButton>
+
+#include "MessageService.h"
+#include "QS2CheckBox.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "forms/partialloads/PartialLoadState.h"
+#include "forms/partialloads/PartialLoadValues.h"
+#include "model/Deck.h"
+#include "model/PaIn.h"
+#include "platform/Variant.h"
+#include "platform/VbText.h"
+
+namespace basPALoads {
+
+namespace {
+
+QSTextBox *LoadBox(const LoadRow &row, int i) {
+    return i == 0 ? row.DeadBox : i == 1 ? row.PermBox : row.TempBox;
+}
+
+// The help text, format, mask and refused keys of a load box for its row's type.
+void ApplyLoadBoxSettings(QSTextBox *box, const LoadTypeSettings &settings, int i) {
+    const char *help = i == 0 ? settings.HelpDead : i == 1 ? settings.HelpPerm : settings.HelpTemp;
+    box->HelpText(QString::fromUtf8(help));
+    box->Format(QString::fromUtf8(settings.Format));
+    box->InputMask(QString::fromUtf8(settings.InputMask));
+    box->DisabledKeys(QString::fromUtf8(kLoadDisabledKeys));
+}
+
+std::string TextOf(const QSTextBox *box) {
+    return box->Text().toStdString();
+}
+
+void ShowCannotProceed(const std::string &message) {
+    vx::ui::MessageRequest request;
+    request.prompt = message;
+    request.style = vx::ui::vbOKOnly | vx::ui::vbCritical;
+    request.title = "Cannot Proceed";
+    vx::ui::ShowMessage(request);
+}
+
+} // namespace
+
+void FillLoadRow(int16_t LoadNumber, const LoadRow &Row) {
+    const int16_t n = LoadNumber;
+    if (!Row.TypeBox->Enabled())
+        PaIn::LoadType(n, kAreaLoad);
+    Row.TypeBox->ListIndex(PaIn::LoadType(n));
+    LineLoadTransverse(n, PaIn::LineLoadTransverse(n));
+
+    const int16_t type = Row.TypeBox->ListIndex();
+    if (const auto shown = ShownSlotLoads(n, type)) {
+        const LoadTypeSettings &settings = *SettingsForType(type);
+        const double values[] = {shown->Dead, shown->Perm, shown->Temp};
+        for (int i = 0; i < 3; ++i) {
+            ApplyLoadBoxSettings(LoadBox(Row, i), settings, i);
+            LoadBox(Row, i)->NumericValue(vx::Variant(values[i]));
+        }
+    }
+    Row.XStartBox->NumericValue(vx::Variant(PaIn::XStart(n)));
+    Row.DimAlongBox->NumericValue(vx::Variant(PaIn::DimAlongSpan(n)));
+    Row.YStartBox->NumericValue(vx::Variant(PaIn::YStart(n)));
+    Row.DimAcrossBox->NumericValue(vx::Variant(PaIn::DimAcrossSpan(n)));
+    if (Row.ConcentratedBox)
+        Row.ConcentratedBox->Value(PaIn::Concentrated(n) == "Y" ? 1 : 0);
+}
+
+void ChangeLoadType(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse) {
+    const auto along = static_cast<float>(vx::Val("0" + TextOf(Row.DimAlongBox)));
+    const auto across = static_cast<float>(vx::Val("0" + TextOf(Row.DimAcrossBox)));
+    const int16_t type = Row.TypeBox->ListIndex();
+
+    if (const LoadTypeSettings *settings = SettingsForType(type)) {
+        int16_t transverse = Transverse;
+        // The line load guide opens next and takes the direction from the rectangle; the
+        // conversion must use the same direction, or storing the guide's row multiplies the
+        // load. A type set from code keeps the row's direction.
+        if (type == kLineLoad && LoadingState() == kLoadingIdle) {
+            transverse = LineDirectionOfRectangle(along, across);
+            LineLoadTransverse(LoadNumber, transverse);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QSTextBox *box = LoadBox(Row, i);
+            ApplyLoadBoxSettings(box, *settings, i);
+            // The new format leaves a number with its old unit as it is, so the text still
+            // names the unit to convert from.
+            const double value = *ConvertForType(type, TextOf(box), along, across, transverse);
+            box->NumericValue(vx::Variant(value));
+        }
+        if (Row.ConcentratedBox) {
+            if (type != kAreaLoad)
+                Row.ConcentratedBox->Enabled(false);
+            else if (deck::CompositeDesign() == "Y")
+                Row.ConcentratedBox->Enabled(true);
+        }
+    }
+
+    if (LoadingState() == kLoadingIdle && Row.GuideButton)
+        Row.GuideButton->click();
+}
+
+LoadRowTexts RowTexts(const LoadRow &Row) {
+    LoadRowTexts texts;
+    texts.TypeIndex = Row.TypeBox->ListIndex();
+    texts.Dead = TextOf(Row.DeadBox);
+    texts.Perm = TextOf(Row.PermBox);
+    texts.Temp = TextOf(Row.TempBox);
+    texts.XStart = TextOf(Row.XStartBox);
+    texts.DimAlongSpan = TextOf(Row.DimAlongBox);
+    texts.YStart = TextOf(Row.YStartBox);
+    texts.DimAcrossSpan = TextOf(Row.DimAcrossBox);
+    texts.ConcentratedValue = Row.ConcentratedBox ? Row.ConcentratedBox->Value() : int16_t{0};
+    return texts;
+}
+
+void StoreLoad(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse, int16_t &LoadCount) {
+    StoreLoad(LoadNumber, RowTexts(Row), Transverse, LoadCount);
+}
+
+bool ValidateLoad(int16_t LoadNumber, const LoadRow &Row, bool Silent) {
+    const LoadValidation result = ValidateLoad(LoadNumber);
+    if (result.Valid || Silent)
+        return result.Valid;
+    ShowCannotProceed(result.Message);
+    if (result.HasFocus) {
+        if (QSTextBox *box = Row.Box(result.Focus))
+            box->setFocus();
+    }
+    return false;
+}
+
+bool CheckLoadLimit(QSTextBox *Box, const std::string &LoadName, const std::string &Unit,
+                    double Limit) {
+    const auto message = LoadLimitMessage(TextOf(Box), LoadName, Unit, Limit);
+    if (!message)
+        return false;
+    ShowCannotProceed(*message);
+    Box->setFocus();
+    return true;
+}
+
+} // namespace basPALoads

@@ -1,0 +1,172 @@
+#include "forms/partialloads/PartialLoadRows.h"
+
+#include "forms/partialloads/PartialLoadState.h"
+#include "forms/partialloads/PartialLoadValues.h"
+#include "model/PaIn.h"
+#include "model/VbErrors.h"
+#include "platform/VbText.h"
+
+namespace basPALoads {
+
+namespace {
+
+// The dimensions and loads of a slot all 0 or less. The X and Y starts play no part: a row
+// with only a start point holds no load.
+bool EmptyForChecks(int16_t n) {
+    return PaIn::DimAlongSpan(n) <= 0.0f && PaIn::DimAcrossSpan(n) <= 0.0f &&
+           PaIn::DeadLoad(n) <= 0.0 && PaIn::SuperLoadPerm(n) <= 0.0 &&
+           PaIn::SuperLoadTemp(n) <= 0.0;
+}
+
+void ClearSlot(int16_t n, int16_t transverse) {
+    PaIn::LoadType(n, kAreaLoad);
+    PaIn::LineLoadTransverse(n, transverse);
+    PaIn::XStart(n, 0.0f);
+    PaIn::DimAlongSpan(n, 0.0f);
+    PaIn::YStart(n, 0.0f);
+    PaIn::DimAcrossSpan(n, 0.0f);
+    PaIn::DeadLoad(n, 0.0);
+    PaIn::SuperLoadPerm(n, 0.0);
+    PaIn::SuperLoadTemp(n, 0.0);
+    PaIn::Concentrated(n, "");
+}
+
+void CopySlot(int16_t from, int16_t to) {
+    PaIn::LoadType(to, PaIn::LoadType(from));
+    PaIn::LineLoadTransverse(to, PaIn::LineLoadTransverse(from));
+    PaIn::DeadLoad(to, PaIn::DeadLoad(from));
+    PaIn::SuperLoadPerm(to, PaIn::SuperLoadPerm(from));
+    PaIn::SuperLoadTemp(to, PaIn::SuperLoadTemp(from));
+    PaIn::XStart(to, PaIn::XStart(from));
+    PaIn::DimAlongSpan(to, PaIn::DimAlongSpan(from));
+    PaIn::YStart(to, PaIn::YStart(from));
+    PaIn::DimAcrossSpan(to, PaIn::DimAcrossSpan(from));
+    PaIn::Concentrated(to, PaIn::Concentrated(from));
+}
+
+float LeadingSingle(const std::string &text) {
+    return static_cast<float>(vx::Val(text));
+}
+
+LoadValidation Failure(int step, std::string message) {
+    return LoadValidation{false, step, std::move(message), false, RowField::DeadLoad};
+}
+
+LoadValidation Failure(int step, std::string message, RowField focus) {
+    return LoadValidation{false, step, std::move(message), true, focus};
+}
+
+} // namespace
+
+int EntryFormTextBoxIndex(RowField field, int16_t n) {
+    if (n < 1 || n > 5)
+        throw vxerr::SubscriptOutOfRange("basPALoads");
+    return 7 * (n - 1) + static_cast<int>(field);
+}
+
+void StoreLoad(int16_t LoadNumber, const LoadRowTexts &Row, int16_t Transverse,
+               int16_t &LoadCount) {
+    const int16_t n = LoadNumber;
+    PaIn::LoadType(n, Row.TypeIndex);
+    PaIn::LineLoadTransverse(n, Transverse);
+    PaIn::XStart(n, LeadingSingle(Row.XStart));
+    PaIn::DimAlongSpan(n, LeadingSingle(Row.DimAlongSpan));
+    PaIn::YStart(n, LeadingSingle(Row.YStart));
+    PaIn::DimAcrossSpan(n, LeadingSingle(Row.DimAcrossSpan));
+
+    const float along = PaIn::DimAlongSpan(n);
+    const float across = PaIn::DimAcrossSpan(n);
+    PaIn::DeadLoad(n, ConvertAreaLoad(Row.Dead, along, across, Transverse));
+    PaIn::SuperLoadPerm(n, ConvertAreaLoad(Row.Perm, along, across, Transverse));
+    PaIn::SuperLoadTemp(n, ConvertAreaLoad(Row.Temp, along, across, Transverse));
+    PaIn::Concentrated(n, Row.ConcentratedValue == 1 ? "Y" : "N");
+
+    if (along != 0.0f || across != 0.0f || PaIn::DeadLoad(n) != 0.0 ||
+        PaIn::SuperLoadPerm(n) != 0.0 || PaIn::SuperLoadTemp(n) != 0.0) {
+        ++LoadCount;
+        return;
+    }
+    ClearSlot(n, -1);
+}
+
+void CompactLoads() {
+    for (int16_t i = 1; i <= 5 && i <= PaIn::NumLoads(); ++i) {
+        if (!EmptyForChecks(i))
+            continue;
+        int16_t source = i + 1;
+        while (source <= 5 && PaIn::DimAlongSpan(source) == 0.0f)
+            ++source;
+        if (source > 5)
+            continue;
+        CopySlot(source, i);
+        ClearSlot(source, 0);
+    }
+}
+
+LoadValidation ValidateLoad(int16_t LoadNumber) {
+    const int16_t n = LoadNumber;
+    if (EmptyForChecks(n))
+        return LoadValidation{true, 1, {}, false, RowField::DeadLoad};
+
+    const std::string load = std::to_string(n);
+    const float xStart = PaIn::XStart(n);
+    const float yStart = PaIn::YStart(n);
+    const float along = PaIn::DimAlongSpan(n);
+    const float across = PaIn::DimAcrossSpan(n);
+
+    // The ends are summed in single precision, so a load that ends exactly at the edge fits.
+    const float xEnd = xStart + along;
+    const float yEnd = yStart + across;
+    if (Span() < xEnd)
+        return Failure(2, "The X Start Point Plus Length of Partial Area Load " + load +
+                              " Exceeds the Input Slab Span!");
+    if (SlabWidth() < yEnd)
+        return Failure(3, "The Y Start Point Plus Width of Partial Area Load " + load +
+                              " Exceeds the Input Slab Width!");
+    if (xStart >= 10.0f)
+        return Failure(4, "X start must be less than 10 m for load " + load + "!",
+                       RowField::XStart);
+    if (along >= 10.0f)
+        return Failure(5, "Dimension along the span must be less than 10 m for load " + load + "!",
+                       RowField::DimAlongSpan);
+    if (yStart >= 10.0f)
+        return Failure(6, "Y start must be less than 10 m for load " + load + "!",
+                       RowField::YStart);
+    if (across >= 10.0f)
+        return Failure(7, "Dimension across the span must be less than 10 m for load " + load + "!",
+                       RowField::DimAcrossSpan);
+    if (along <= 0.0f)
+        return Failure(8, "Dimension along the span must be given for load " + load + "!",
+                       RowField::DimAlongSpan);
+    if (across <= 0.0f)
+        return Failure(9, "Dimension across the span must be given for load " + load + "!",
+                       RowField::DimAcrossSpan);
+
+    const double loads[] = {PaIn::DeadLoad(n), PaIn::SuperLoadPerm(n), PaIn::SuperLoadTemp(n)};
+    if (loads[0] <= 0.0 && loads[1] <= 0.0 && loads[2] <= 0.0)
+        return Failure(10, "At Least One Load Must be Entered for Area Load " + load + "!",
+                       RowField::DeadLoad);
+
+    // Each load, in its own unit, must be below its type's limit: the limit is turned into an
+    // area load over the slot's rectangle and compared with the stored value. A slot of no
+    // known type has no limit above 0 and so never passes.
+    const LoadTypeSettings *settings = SettingsForType(PaIn::LoadType(n));
+    const double limit = settings ? settings->Limit : 0.0;
+    const std::string unit = settings ? settings->Unit : "";
+    const double areaLimit =
+        ConvertAreaLoad(vx::CStr(limit) + " " + unit, along, across, PaIn::LineLoadTransverse(n));
+    static constexpr const char *names[] = {"Dead Load", "Permanent Super Load",
+                                            "Temporary Super Load"};
+    static constexpr RowField boxes[] = {RowField::DeadLoad, RowField::SuperLoadPerm,
+                                         RowField::SuperLoadTemp};
+    for (int i = 0; i < 3; ++i) {
+        if (loads[i] >= areaLimit)
+            return Failure(11 + i,
+                           "Load " + load + " " + names[i] + " Must be Less Than " +
+                               vx::Format(limit, "0") + " " + unit + "!",
+                           boxes[i]);
+    }
+    return LoadValidation{};
+}
+
+} // namespace basPALoads

@@ -1,0 +1,58 @@
+#pragma once
+// Partial-load rows and the design data's five slots: storing a row into its slot, closing the
+// gaps between the loads in use, and the checks of one stored slot. Everything here works on
+// PaIn; a host hands over its rows' texts and places the focus where a check names a box.
+
+#include <cstdint>
+#include <string>
+
+namespace basPALoads {
+
+// The seven number boxes of a row, in the order of the entry form's text box array: row n
+// uses boxes 7(n-1) to 7(n-1)+6.
+enum class RowField : int16_t {
+    DeadLoad = 0,
+    SuperLoadPerm = 1,
+    SuperLoadTemp = 2,
+    XStart = 3,
+    DimAlongSpan = 4,
+    YStart = 5,
+    DimAcrossSpan = 6,
+};
+
+// Index into the entry form's text box array of a field of row n (1 to 5); another row number
+// raises the subscript error.
+int EntryFormTextBoxIndex(RowField field, int16_t n);
+
+// What a row shows: its type box's list index, the texts of its seven number boxes and the
+// value of its Concentrated box (1 ticked).
+struct LoadRowTexts {
+    int16_t TypeIndex = 0;
+    std::string Dead, Perm, Temp;
+    std::string XStart, DimAlongSpan, YStart, DimAcrossSpan;
+    int16_t ConcentratedValue = 0;
+};
+
+// Writes row n into slot n, the loads converted to kN/m² with the slot's own dimensions and
+// direction. A row whose dimensions and loads are all 0 clears the slot (direction True);
+// any other adds 1 to LoadCount.
+void StoreLoad(int16_t LoadNumber, const LoadRowTexts &Row, int16_t Transverse, int16_t &LoadCount);
+
+// Moves loads down into the empty slots below PaIn.NumLoads, keeping their order; a slot
+// vacated here gets the direction False. An empty slot with no later slot that has a dimension
+// along the span stays empty, so the checks that follow name the row the user filled.
+void CompactLoads();
+
+// The result of the checks of one slot: the first failing step with its message and the box
+// to focus (HasFocus false: the focus stays where it is); Valid with step 1 (empty slot) or
+// 14 (every check passed).
+struct LoadValidation {
+    bool Valid = true;
+    int Step = 14;
+    std::string Message;
+    bool HasFocus = false;
+    RowField Focus = RowField::DeadLoad;
+};
+LoadValidation ValidateLoad(int16_t LoadNumber);
+
+} // namespace basPALoads

@@ -1,0 +1,57 @@
+#include "forms/partialloads/PartialLoadState.h"
+
+#include "model/VbArray.h"
+
+namespace basPALoads {
+
+namespace {
+int32_t loading_state = kLoadingIdle;
+std::string previous_load_type;
+VbArray<int16_t, 1, 5> line_load_transverse;
+float span_m = 0.0f;
+float slab_width_m = 0.0f;
+} // namespace
+
+int32_t LoadingState() {
+    return loading_state;
+}
+void LoadingState(int32_t state) {
+    loading_state = state;
+}
+
+std::string PreviousLoadType() {
+    return previous_load_type;
+}
+void PreviousLoadType(const std::string &text) {
+    previous_load_type = text;
+}
+
+int16_t LineLoadTransverse(int16_t Index) {
+    return line_load_transverse(Index);
+}
+void LineLoadTransverse(int16_t Index, int16_t flag) {
+    line_load_transverse(Index) = flag;
+}
+
+float Span() {
+    return span_m;
+}
+void Span(float m) {
+    span_m = m;
+}
+float SlabWidth() {
+    return slab_width_m;
+}
+void SlabWidth(float m) {
+    slab_width_m = m;
+}
+
+void ResetModuleState() {
+    loading_state = kLoadingIdle;
+    previous_load_type.clear();
+    line_load_transverse.Fill(0);
+    span_m = 0.0f;
+    slab_width_m = 0.0f;
+}
+
+} // namespace basPALoads
