@@ -28,6 +28,9 @@ void SetDefaultToWizardFalse();
 // application object installs its own; until then the per-user VXDesign.INI, section
 // "Velantrix Design Software".
 void SetApplicationIniSource(std::function<std::filesystem::path()> path, std::string section);
+// The settings file and section in use, for the other options kept beside the start mode.
+std::filesystem::path ApplicationIniPath();
+std::string ApplicationIniSection();
 
 // Opens the minimum-depth file of the reference data folder for a new design document: reads
 // it whole and makes its first record the engine's mindepth_rec. A missing or empty file

@@ -22,30 +22,31 @@ IniSource &Ini() {
     return source;
 }
 
-fs::path IniPath() {
+} // namespace
+
+fs::path ApplicationIniPath() {
     const auto &source = Ini();
     return source.path ? source.path() : PerUserDataFolder() / "VXDesign.INI";
 }
 
-std::string IniSection() {
+std::string ApplicationIniSection() {
     const auto &source = Ini();
     return source.section.empty() ? std::string(kProgramTitle) : source.section;
 }
 
-} // namespace
-
 std::string DefaultToWizard() {
-    return vx::GetPrivateProfileString(IniSection(), "DefaultToWizard", "True", 255, IniPath());
+    return vx::GetPrivateProfileString(ApplicationIniSection(), "DefaultToWizard", "True", 255,
+                                       ApplicationIniPath());
 }
 
 void SetDefaultToWizardTrue() {
-    vx::WritePrivateProfileString(IniSection(), std::string_view("DefaultToWizard"),
-                                  std::string_view("True"), IniPath());
+    vx::WritePrivateProfileString(ApplicationIniSection(), std::string_view("DefaultToWizard"),
+                                  std::string_view("True"), ApplicationIniPath());
 }
 
 void SetDefaultToWizardFalse() {
-    vx::WritePrivateProfileString(IniSection(), std::string_view("DefaultToWizard"),
-                                  std::string_view("False"), IniPath());
+    vx::WritePrivateProfileString(ApplicationIniSection(), std::string_view("DefaultToWizard"),
+                                  std::string_view("False"), ApplicationIniPath());
 }
 
 void SetApplicationIniSource(std::function<fs::path()> path, std::string section) {

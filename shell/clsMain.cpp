@@ -1,0 +1,114 @@
+#include "clsMain.h"
+
+#include "MainWindowLink.h"
+#include "MessageService.h"
+#include "common/clsCommon.h"
+#include "common/clsWinAPI.h"
+#include "designfile/DesignFileModel.h"
+#include "designfile/DesignFileStorage.h"
+#include "model/BasWizard.h"
+#include "model/DesignDocumentData.h"
+#include "model/Diagnostics.h"
+
+namespace {
+
+MainWindowLink *&Link() {
+    static MainWindowLink *link = nullptr;
+    return link;
+}
+
+bool ReadOption(const char *key) {
+    const std::string text = clsWinAPI().API_PrivateProfileString(
+        basWizard::ApplicationIniPath().string(), basWizard::ApplicationIniSection(), key, "False");
+    try {
+        return clsCommon().MakeBoolean(vx::Variant(text), vx::Variant(false));
+    } catch (...) {
+        return false;
+    }
+}
+
+void WriteOption(const char *key, bool value) {
+    clsWinAPI().API_PrivateProfileString(basWizard::ApplicationIniPath().string(),
+                                         basWizard::ApplicationIniSection(), key, "",
+                                         value ? "True" : "False");
+}
+
+void CannotProceed(const std::string &text) {
+    clsCommon().MsgBox(text, vx::ui::vbCritical, "Cannot Proceed");
+}
+
+} // namespace
+
+MainWindowLink *CurrentMainWindowLink() {
+    return Link();
+}
+
+MainWindowLink *InstallMainWindowLink(MainWindowLink *link) {
+    MainWindowLink *previous = Link();
+    Link() = link;
+    return previous;
+}
+
+clsMain::clsMain() {
+    // Read afresh at every trace line, so editing the settings file takes effect at once.
+    SetDiagnosticsSource([] { return ReadOption("Diagnostics"); });
+    ResetDesignData(profiles);
+}
+
+bool clsMain::MdiParentMenus() const {
+    const MainWindowLink *link = CurrentMainWindowLink();
+    return link && link->DesignMenuVisible() && !link->WindowMenuVisible();
+}
+
+void clsMain::MdiParentMenus(bool value) {
+    if (MainWindowLink *link = CurrentMainWindowLink()) {
+        link->DesignMenuVisible(value);
+        link->WindowMenuVisible(!value);
+    }
+}
+
+void clsMain::MenusAndToolbarEnabled(bool value) {
+    if (MainWindowLink *link = CurrentMainWindowLink()) {
+        link->TopMenusEnabled(value);
+        link->ToolbarEnabled(value);
+    }
+}
+
+bool clsMain::Diagnostics() const {
+    return ReadOption("Diagnostics");
+}
+
+void clsMain::Diagnostics(bool value) {
+    WriteOption("Diagnostics", value);
+}
+
+bool clsMain::AllowStrovanePointAndLineLoads() const {
+    return ReadOption("AllowStrovanePointAndLineLoads");
+}
+
+void clsMain::AllowStrovanePointAndLineLoads(bool value) {
+    WriteOption("AllowStrovanePointAndLineLoads", value);
+}
+
+std::optional<designfile::DesignFileRecord> clsMain::ReadDesignFile(const std::string &FileName) {
+    designfile::DecodeResult read = designfile::ReadDesignFile(FileName);
+    if (!read) {
+        CannotProceed("Unable to Open Design File: " + FileName + "\r" + read.error);
+        return std::nullopt;
+    }
+    return read.record;
+}
+
+void clsMain::OpenFile(const designfile::DesignFileRecord &record) {
+    designfile::ApplyDesign(record, profiles);
+    if (MainWindowLink *link = CurrentMainWindowLink())
+        link->RunDesignCommand(basWizard::DefaultToWizard() == "True" ? 1 : 0);
+}
+
+bool clsMain::SaveFile(const std::string &FileName) {
+    const std::string error = designfile::WriteDesignFile(FileName, designfile::CaptureDesign());
+    if (error.empty())
+        return true;
+    CannotProceed("Unable to Save Design File: " + FileName + "\r" + error);
+    return false;
+}

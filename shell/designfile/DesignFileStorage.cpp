@@ -1,0 +1,37 @@
+#include "DesignFileStorage.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+
+namespace designfile {
+
+DecodeResult ReadDesignFile(const std::filesystem::path &file) {
+    DecodeResult result;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = "Cannot read " + file.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    // Only the first 352 bytes matter; a longer file's tail is never read.
+    std::vector<std::uint8_t> bytes(kFileSize);
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(kFileSize));
+    if (in.bad()) {
+        result.error = "Cannot read " + file.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return Decode(bytes);
+}
+
+std::string WriteDesignFile(const std::filesystem::path &file, const DesignFileRecord &record) {
+    if (std::string error = Check(record); !error.empty())
+        return error;
+    const auto bytes = Encode(record);
+    return vx::WriteFileAtomically(file, bytes);
+}
+
+} // namespace designfile
