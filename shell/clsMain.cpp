@@ -4,11 +4,11 @@
 #include "MessageService.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
-#include "designfile/DesignFileModel.h"
-#include "designfile/DesignFileStorage.h"
 #include "model/BasWizard.h"
 #include "model/DesignDocumentData.h"
 #include "model/Diagnostics.h"
+#include "shell/designfile/DesignFileModel.h"
+#include "shell/designfile/DesignFileStorage.h"
 
 namespace {
 

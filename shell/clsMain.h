@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "designfile/DesignFileRecord.h"
 #include "model/Profile.h"
+#include "shell/designfile/DesignFileRecord.h"
 
 class clsMain {
 public:

@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-#include "designfile/DesignFileCodec.h"
-#include "designfile/DesignFileModel.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/AtomicFile.h"
+#include "shell/designfile/DesignFileCodec.h"
+#include "shell/designfile/DesignFileModel.h"
 #include "shell_Fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "designfile/DesignFileCodec.h"
+#include "shell/designfile/DesignFileCodec.h"
 
 using namespace designfile;
 

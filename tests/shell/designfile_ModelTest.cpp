@@ -4,13 +4,13 @@
 #include <bit>
 #include <gtest/gtest.h>
 
-#include "designfile/DesignFileCodec.h"
-#include "designfile/DesignFileModel.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
+#include "shell/designfile/DesignFileCodec.h"
+#include "shell/designfile/DesignFileModel.h"
 #include "shell_Fixture.h"
 
 using namespace designfile;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "designfile/DesignFileStorage.h"
 #include "platform/AtomicFile.h"
+#include "shell/designfile/DesignFileStorage.h"
 #include "shell_Fixture.h"
 
 using namespace designfile;
