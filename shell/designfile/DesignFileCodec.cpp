@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
+#include "platform/Variant.h"
 #include "platform/VbText.h"
 
 namespace designfile {
@@ -172,7 +174,12 @@ vx::FixedString<6> MakeUpText(float kN_m2) {
 }
 
 double MakeUpValue(const vx::FixedString<6> &text) {
-    return vx::Val(text.bytes());
+    try {
+        return vx::Val(text.bytes());
+    } catch (const vx::VbError &) {
+        // A number beyond any Double ("1E705"): as unusable as an infinite one.
+        return std::numeric_limits<double>::infinity();
+    }
 }
 
 double ShortestDecimal(float value) {

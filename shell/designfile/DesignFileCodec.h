@@ -39,7 +39,8 @@ std::string Check(const DesignFileRecord &record);
 // whole part needs more than six characters is written in the shortest exponent form that fits
 // whole, so it keeps its size.
 vx::FixedString<6> MakeUpText(float kN_m2);
-// The number at the start of a make-up text (the Val rule; no number reads 0).
+// The number at the start of a make-up text (the Val rule; no number reads 0, a number beyond
+// any Double reads as infinite).
 double MakeUpValue(const vx::FixedString<6> &text);
 
 // A Single as the shortest decimal text of at most seven significant digits read back as a

@@ -126,6 +126,8 @@ TEST(DesignFileDecode, FieldsOutsideWhatTheDesignCanHoldAreRefusedByName) {
          "DeadLoad of partial load 4"},
         {"make-up text beyond a Single", [](DesignFileRecord &r) { r.Services = "1E+99"; },
          "Services"},
+        {"make-up text beyond a Double", [](DesignFileRecord &r) { r.Ceilings = "1E705"; },
+         "Ceilings"},
         {"NumLoads 9", [](DesignFileRecord &r) { r.NumLoads = 9; }, "NumLoads"},
         {"NumLoads -1", [](DesignFileRecord &r) { r.NumLoads = -1; }, "NumLoads"},
         {"NumLoads 5", [](DesignFileRecord &r) { r.NumLoads = 5; }, nullptr},
