@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "FileDialogs.h"
-#include "MainWindow.h"
 #include "MessageService.h"
+#include "ProgramIdentity.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "platform/Folders.h"

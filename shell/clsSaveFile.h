@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "clsTovrin.h"
+
 namespace vx::ui {
 class FileDialogService;
 }
@@ -34,7 +36,8 @@ public:
     virtual void UnloadFileMenuEntry(int Index) = 0;
 };
 
-class clsSaveFile : public QObject {
+// The application object's File-menu switches follow its Blank and Dirty (shell::DocumentFlags).
+class clsSaveFile : public QObject, public shell::DocumentFlags {
     Q_OBJECT
 public:
     explicit clsSaveFile(QObject *parent = nullptr);
@@ -61,10 +64,10 @@ public:
     void MenuIndexToFileExit(int32_t index) { menuIndexToFileExit_ = index; }
 
     // True while the document is new and unchanged; setting it True clears Dirty.
-    bool Blank() const { return blank_; }
+    bool Blank() const override { return blank_; }
     void Blank(bool value);
     // True while the document has unsaved changes; setting it True clears Blank.
-    bool Dirty() const { return dirty_; }
+    bool Dirty() const override { return dirty_; }
     void Dirty(bool value);
     // Full path of the document's file; empty for a document never saved or opened.
     std::string FileName() const { return fileName_; }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/FileReplace.h"
 
 namespace designfile {
 
@@ -31,7 +31,12 @@ std::string WriteDesignFile(const std::filesystem::path &file, const DesignFileR
     if (std::string error = Check(record); !error.empty())
         return error;
     const auto bytes = Encode(record);
-    return vx::WriteFileAtomically(file, bytes);
+    std::string error;
+    if (!vx::ReplaceFileContents(
+            file, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()),
+            &error))
+        return error.empty() ? "cannot replace " + file.string() : error;
+    return {};
 }
 
 } // namespace designfile

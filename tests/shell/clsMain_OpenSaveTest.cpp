@@ -1,12 +1,10 @@
 // Opening and saving designs through the document controller, as the main window wires them:
 // a file that cannot be used changes nothing, and a save that fails keeps the design changed.
 
-#include <cerrno>
 #include <gtest/gtest.h>
 
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "platform/AtomicFile.h"
 #include "shell/designfile/DesignFileCodec.h"
 #include "shell/designfile/DesignFileModel.h"
 #include "shell_Fixture.h"
@@ -99,10 +97,11 @@ TEST_F(OpenSave, AFailedSaveKeepsTheOldFileAndTheDesignChanged) {
 
     deck::SlabDepth(200);
     controller.Dirty(true);
-    vx::SetAtomicWriteFaultHook(
-        [](vx::AtomicWriteStep step) { return step == vx::AtomicWriteStep::Write ? EIO : 0; });
-    const bool saved = controller.SaveFile(file);
-    vx::SetAtomicWriteFaultHook({});
+    bool saved = true;
+    {
+        const vxtest::FileSizeLimit fullDisk(100); // the new 352 bytes do not fit
+        saved = controller.SaveFile(file);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(controller.Dirty());

@@ -82,6 +82,16 @@ TEST_F(ControllerTest, BlankAndDirtyExcludeEachOtherWithEventsInOrder) {
     EXPECT_TRUE(controller.Blank());
 }
 
+TEST_F(ControllerTest, TheApplicationObjectSeesTheSameFlags) {
+    const shell::DocumentFlags &flags = controller;
+    controller.Dirty(true);
+    EXPECT_TRUE(flags.Dirty());
+    EXPECT_FALSE(flags.Blank());
+    controller.Blank(true);
+    EXPECT_TRUE(flags.Blank());
+    EXPECT_FALSE(flags.Dirty());
+}
+
 TEST_F(ControllerTest, NewMakesABlankUnnamedDocumentUnlessCancelled) {
     controller.FileName("/designs/a.VXF");
     controller.Dirty(true);

@@ -1,11 +1,9 @@
 // Design files on the disk: exactly 352 bytes, a longer old file replaced whole, a failed write
 // that leaves the old file as it was.
 
-#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "platform/AtomicFile.h"
 #include "shell/designfile/DesignFileStorage.h"
 #include "shell_Fixture.h"
 
@@ -35,7 +33,6 @@ std::vector<fs::path> Others(const fs::path &folder, const fs::path &file) {
 
 class StorageTest : public ::testing::Test {
 protected:
-    void TearDown() override { vx::SetAtomicWriteFaultHook({}); }
     vxtest::TempDir dir;
 };
 
@@ -57,15 +54,14 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     ASSERT_EQ(WriteDesignFile(file, ValidRecord(3.0f)), "");
     const std::string before = shelltest::ReadBytes(file);
 
-    for (auto failing : {vx::AtomicWriteStep::CreateTemporary, vx::AtomicWriteStep::Write,
-                         vx::AtomicWriteStep::Flush, vx::AtomicWriteStep::Rename}) {
-        vx::SetAtomicWriteFaultHook(
-            [failing](vx::AtomicWriteStep step) { return step == failing ? ENOSPC : 0; });
-        const std::string error = WriteDesignFile(file, ValidRecord(5.0f));
-        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
-        EXPECT_EQ(shelltest::ReadBytes(file), before);
-        EXPECT_TRUE(Others(dir.path(), file).empty());
+    std::string error;
+    {
+        const vxtest::FileSizeLimit fullDisk(100); // the new 352 bytes do not fit
+        error = WriteDesignFile(file, ValidRecord(5.0f));
     }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(shelltest::ReadBytes(file), before);
+    EXPECT_TRUE(Others(dir.path(), file).empty());
 }
 
 TEST_F(StorageTest, ARecordTheReaderWouldRefuseIsNotWritten) {
