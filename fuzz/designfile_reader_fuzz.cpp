@@ -2,7 +2,7 @@
 // was; an accepted one is read back byte for byte by the writer, applies to a new design
 // without a sanitizer finding, and leaves a design the writer will save again.
 //
-//   designfile_reader_fuzz -runs=10000000 <corpus folder>
+//   build/clang-fuzz/bin/designfile_reader_fuzz -runs=10000000 /tmp/corpus fuzz/corpus/designfile_reader
 
 #include <cstdint>
 #include <cstdio>
