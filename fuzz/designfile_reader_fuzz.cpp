@@ -2,7 +2,8 @@
 // was; an accepted one is read back byte for byte by the writer, applies to a new design
 // without a sanitizer finding, and leaves a design the writer will save again.
 //
-//   build/clang-fuzz/bin/designfile_reader_fuzz -runs=10000000 /tmp/corpus fuzz/corpus/designfile_reader
+//   build/clang-fuzz/bin/designfile_reader_fuzz -runs=10000000 /tmp/corpus
+//   fuzz/corpus/designfile_reader
 
 #include <cstdint>
 #include <cstdio>
