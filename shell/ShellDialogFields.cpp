@@ -1,10 +1,10 @@
 #include "ShellDialogFields.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QPushButton>
 
 #include "HostedControlFocus.h"
+#include "QS2Label.h"
 #include "QSTextBox.h"
 #include "ShellDialog.h"
 
@@ -22,15 +22,16 @@ QFont DialogFont() {
     return font;
 }
 
-QLabel *AddCaption(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width, int height) {
-    auto *label = new QLabel(caption, parent);
+QS2Label *AddCaption(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width, int height) {
+    auto *label = new QS2Label(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(DialogFont());
+    label->Font(DialogFont());
+    label->Caption(caption);
     if (width > 0) {
         PlaceTwips(label, left, top, width, height);
     } else {
-        label->adjustSize();
+        label->AutoSize(true);
         MoveTwips(label, left, top);
     }
     return label;

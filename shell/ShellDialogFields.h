@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-class QLabel;
+class QS2Label;
 class QPushButton;
 class QSTextBox;
 class QWidget;
@@ -19,9 +19,11 @@ namespace shell {
 // The dialogs' font, "MS Sans Serif" 8.25.
 QFont DialogFont();
 
-// A label at (left, top) twips; auto-sized when width is 0.
-QLabel *AddCaption(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width = 0, int height = 0);
+// A caption label at (left, top) twips; auto-sized when width is 0. Its access key and a click
+// move the focus on to the control after it in the tab chain, so callers put it just in front
+// of the box it names.
+QS2Label *AddCaption(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width = 0, int height = 0);
 
 // A text box with its help text in the help line and the light-yellow focus colour.
 QSTextBox *AddTextBox(QWidget *parent, const char *name, const QString &helpText,

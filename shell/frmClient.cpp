@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 #include <exception>
 
 #include "MessageService.h"
+#include "QS2Label.h"
 #include "QSTextBox.h"
 #include "ShellDialogFields.h"
 #include "ShellLog.h"
@@ -32,10 +32,10 @@ frmClient::frmClient(clsTovrin &tovrin, const shell::ShellWindowLinks &links)
     setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
     controls::HelpLineTarget *help = links.helpLine;
 
-    QLabel *lblName = AddCaption(this, "lblName", QStringLiteral("&Name:"), 120, 165);
+    QS2Label *lblName = AddCaption(this, "lblName", QStringLiteral("&Name:"), 120, 165);
     txtName_ = AddTextBox(this, "txtName", QStringLiteral("Enter your company's name"), help, 840,
                           120, 6855, 315);
-    QLabel *lblAddress =
+    QS2Label *lblAddress =
         AddCaption(this, "lblAddress", QStringLiteral("&Address:"), 120, 555, 735, 195);
 
     // The four address boxes sit borderless in one framed box, so they read as one field.
@@ -59,25 +59,22 @@ frmClient::frmClient(clsTovrin &tovrin, const shell::ShellWindowLinks &links)
         txtAdd_[i]->BorderStyle(QSTextBox::BorderNone);
     }
 
-    QLabel *lblTel = AddCaption(this, "lblTel", QStringLiteral("&Tel:"), 120, 1620);
+    QS2Label *lblTel = AddCaption(this, "lblTel", QStringLiteral("&Tel:"), 120, 1620);
     txtTel_ = AddTextBox(this, "txtTel", QStringLiteral("Enter your company's telephone number"),
                          help, 840, 1575, 3195, 315);
-    QLabel *lblFax = AddCaption(this, "lblFax", QStringLiteral("Fa&x:"), 4140, 1620);
+    QS2Label *lblFax = AddCaption(this, "lblFax", QStringLiteral("Fa&x:"), 4140, 1620);
     txtFax_ = AddTextBox(this, "txtFax", QStringLiteral("Enter your company's facsimile number"),
                          help, 4500, 1575, 3195, 315);
-    QLabel *lblEmail = AddCaption(this, "lblEmail", QStringLiteral("&Email:"), 120, 2025);
+    QS2Label *lblEmail = AddCaption(this, "lblEmail", QStringLiteral("&Email:"), 120, 2025);
     txtEmail_ = AddTextBox(this, "txtEmail", QStringLiteral("Enter your company's email address"),
                            help, 840, 1980, 3195, 315);
     cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 5160, 1950);
     cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 6480, 1950);
 
-    lblName->setBuddy(txtName_);
-    lblAddress->setBuddy(txtAdd_[0]);
-    lblTel->setBuddy(txtTel_);
-    lblFax->setBuddy(txtFax_);
-    lblEmail->setBuddy(txtEmail_);
-    QWidget *order[] = {txtName_, txtAdd_[0], txtAdd_[1], txtAdd_[2], txtAdd_[3],
-                        txtTel_,  txtFax_,    txtEmail_,  cmdOK_,     cmdCancel_};
+    // Each caption just in front of its box: its access key moves the focus on to that box.
+    QWidget *order[] = {lblName,    txtName_,   lblAddress, txtAdd_[0], txtAdd_[1],
+                        txtAdd_[2], txtAdd_[3], lblTel,     txtTel_,    lblFax,
+                        txtFax_,    lblEmail,   txtEmail_,  cmdOK_,     cmdCancel_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -1,10 +1,10 @@
 #include "frmJobDetails.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <exception>
 
+#include "QS2Label.h"
 #include "QSTextBox.h"
 #include "ShellDialogFields.h"
 #include "ShellLog.h"
@@ -24,12 +24,12 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
     setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
     controls::HelpLineTarget *help = links.helpLine;
 
-    QLabel *lblNumber =
+    QS2Label *lblNumber =
         AddCaption(this, "lblNumber", QStringLiteral("&Number:"), 180, 195, 975, 315);
     txtNumber_ = AddTextBox(this, "txtNumber",
                             QStringLiteral("Enter the job number to appear on the report header"),
                             help, 1140, 150, 2910, 315);
-    QLabel *lblDescription =
+    QS2Label *lblDescription =
         AddCaption(this, "lblDescription", QStringLiteral("&Description:"), 180, 735, 975, 315);
     txtDescription_ =
         AddTextBox(this, "txtDescription",
@@ -37,9 +37,10 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
                    1140, 690, 2910, 315);
     cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 4260, 150);
     cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 4260, 630);
-    lblNumber->setBuddy(txtNumber_);
-    lblDescription->setBuddy(txtDescription_);
-    setTabOrder(txtNumber_, txtDescription_);
+    // Each caption just in front of its box: its access key moves the focus on to that box.
+    setTabOrder(lblNumber, txtNumber_);
+    setTabOrder(txtNumber_, lblDescription);
+    setTabOrder(lblDescription, txtDescription_);
     setTabOrder(txtDescription_, cmdOK_);
     setTabOrder(cmdOK_, cmdCancel_);
 

@@ -146,6 +146,33 @@ TEST_F(DialogTest, ClientDialogLayoutAndTabOrder) {
     }
 }
 
+TEST_F(DialogTest, CaptionAccessKeysMoveToTheirBoxes) {
+    frmClient client(tovrin, links);
+    show(client);
+    client.txtEmail()->setFocus(Qt::OtherFocusReason);
+    const std::vector<std::pair<Qt::Key, QWidget *>> clientKeys = {{Qt::Key_N, client.txtName()},
+                                                                   {Qt::Key_A, client.txtAdd(1)},
+                                                                   {Qt::Key_T, client.txtTel()},
+                                                                   {Qt::Key_X, client.txtFax()},
+                                                                   {Qt::Key_E, client.txtEmail()}};
+    for (const auto &[key, box] : clientKeys) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == box || box->isAncestorOf(focus)) << box->objectName().toStdString();
+    }
+    client.close();
+
+    frmJobDetails job(tovrin, links);
+    show(job);
+    job.txtNumber()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(job.txtDescription()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == job.txtDescription());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(job.txtNumber()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == job.txtNumber());
+}
+
 TEST_F(DialogTest, EnterDoesNotConfirmAndF1ShowsHelp) {
     frmJobDetails dialog(tovrin, links);
     show(dialog);
