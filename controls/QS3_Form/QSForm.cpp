@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -28,6 +29,17 @@ namespace {
 QSForm::PointerMover &pointerMover() {
     static QSForm::PointerMover mover;
     return mover;
+}
+
+QSForm::FrameExtraQuery &frameExtraQuery() {
+    static QSForm::FrameExtraQuery query;
+    return query;
+}
+
+QSize frameExtra(const QWidget *window) {
+    if (const auto &query = frameExtraQuery())
+        return query(window);
+    return controls::windowFrameExtra(window);
 }
 
 void movePointer(const QPoint &pos) {
@@ -68,6 +80,12 @@ std::string decimal(double twips) {
 QSForm::PointerMover QSForm::SetPointerMover(PointerMover mover) {
     PointerMover previous = std::move(pointerMover());
     pointerMover() = std::move(mover);
+    return previous;
+}
+
+QSForm::FrameExtraQuery QSForm::SetFrameExtraQuery(FrameExtraQuery query) {
+    FrameExtraQuery previous = std::move(frameExtraQuery());
+    frameExtraQuery() = std::move(query);
     return previous;
 }
 
@@ -355,12 +373,14 @@ void QSForm::bindToHost() {
     controls::attachEvent(this, form, QEvent::Close);
     controls::attachEvent(this, form, QEvent::Hide);
     controls::attachEvent(this, form, QEvent::WindowStateChange);
+    controls::attachEvent(this, form, QEvent::Move);
+    controls::attachEvent(this, form, QEvent::Resize);
 }
 
 void QSForm::unbind() {
     if (host_) {
-        for (QEvent::Type type :
-             {QEvent::Show, QEvent::Close, QEvent::Hide, QEvent::WindowStateChange})
+        for (QEvent::Type type : {QEvent::Show, QEvent::Close, QEvent::Hide,
+                                  QEvent::WindowStateChange, QEvent::Move, QEvent::Resize})
             controls::detachEvent(this, host_, type);
     }
     if (frame_)
@@ -410,6 +430,11 @@ void QSForm::handleHookedEvent(QObject *target, QEvent *event) {
             if (loaded_ && !hostIsMain_)
                 hostStateChanged();
             break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (target == host_ && frameCorrectionPending_)
+                correctForLateFrame();
+            break;
         default:
             break;
         }
@@ -430,6 +455,11 @@ void QSForm::hostLoad() {
     SetDefaultPosition(form);
     if (startAtLastPosition_)
         LoadPosition(form);
+    if (const QWidget *window = controls::formWindow(form);
+        window && window->isWindow() && frameExtra(window).isNull()) {
+        frameCorrectionPending_ = true;
+        pendingOuterSize_ = formgeometry::outerRect(form).size();
+    }
     if (hostIsMain_)
         return;
     if (moveCursorToDefault_) {
@@ -452,6 +482,7 @@ void QSForm::hostLoad() {
 
 void QSForm::hostUnload() {
     loaded_ = false;
+    frameCorrectionPending_ = false;
     QWidget *form = host_;
     if (startAtLastSize_)
         SaveSize(form);
@@ -461,6 +492,21 @@ void QSForm::hostUnload() {
         return;
     if (controls::HelpLineTarget *help = HelpLine())
         help->Text(help->DefaultText());
+}
+
+void QSForm::correctForLateFrame() {
+    QWidget *window = controls::formWindow(host_);
+    if (!window)
+        return;
+    const QSize extra = frameExtra(window);
+    if (extra.isNull())
+        return;
+    frameCorrectionPending_ = false;
+    // A maximised or minimised window has the size the system gives it.
+    if (formgeometry::WindowState(host_) != Normal)
+        return;
+    window->resize(std::max(0, pendingOuterSize_.width() - extra.width()),
+                   std::max(0, pendingOuterSize_.height() - extra.height()));
 }
 
 void QSForm::hostStateChanged() {

@@ -64,6 +64,12 @@ public:
     // Installs a mover (an empty one restores the default) and returns the one it replaces.
     static PointerMover SetPointerMover(PointerMover mover);
 
+    // The size a window's frame adds to it (zero while the frame is not known). On a desktop
+    // the frame is known only once the window manager has shown the window; tests put their
+    // own query in place to play that part. An empty query restores the default.
+    using FrameExtraQuery = std::function<QSize(const QWidget *window)>;
+    static FrameExtraQuery SetFrameExtraQuery(FrameExtraQuery query);
+
     explicit QSForm(QWidget *parent = nullptr);
     ~QSForm() override;
 
@@ -135,6 +141,7 @@ private:
     void hostUnload();
     void hostStateChanged();
     void moveCursorToDefaultButton() const;
+    void correctForLateFrame();
     void closeHost();
 
     std::string iniPath() const;
@@ -164,4 +171,8 @@ private:
     bool hostIsMain_ = false;
     bool loaded_ = false;
     QShortcut *escape_ = nullptr;
+    // A window sized before its frame was known got the outer size as its inside; once the
+    // frame is known it is given the outer size it should have had, once.
+    bool frameCorrectionPending_ = false;
+    QSize pendingOuterSize_;
 };

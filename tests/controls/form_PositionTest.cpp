@@ -2,6 +2,7 @@
 // positions, the caption mark of a minimised form, Escape and the help line.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -29,6 +30,29 @@ TEST_F(FormPersistence, NoFileOpensAtTheDefaultSizePlaceAndState) {
     // 4500 x 3000 twips at 15 twips a pixel.
     EXPECT_EQ(outer(*form), QRect(0, 0, 300, 200));
     EXPECT_EQ(form->windowState(), Qt::WindowNoState);
+}
+
+// On a desktop the window manager adds the frame after the window was shown: the size given at
+// load went to the inside, and the window would grow by its frame at every start. Once the
+// frame is known the window gets its outer size back, once.
+TEST_F(FormPersistence, AFrameKnownOnlyAfterShowingIsTakenOffTheSizeOnce) {
+    QSize frame(0, 0);
+    const QSForm::FrameExtraQuery previous =
+        QSForm::SetFrameExtraQuery([&frame](const QWidget *) { return frame; });
+    store("LastHeight", "3600"); // 240 px outside
+    store("LastWidth", "6000");  // 400 px outside
+    auto form = makeForm();
+    showAndWait(*form);
+    const QSize outside = outer(*form).size();
+    EXPECT_EQ(outside, QSize(400, 240));
+
+    frame = QSize(10, 30);
+    QMoveEvent moved(form->pos(), form->pos());
+    QApplication::sendEvent(form.get(), &moved);
+    EXPECT_EQ(form->size(), QSize(390, 210));
+    QApplication::sendEvent(form.get(), &moved);
+    EXPECT_EQ(form->size(), QSize(390, 210)) << "corrected once only";
+    QSForm::SetFrameExtraQuery(previous);
 }
 
 TEST_F(FormPersistence, ClosingInNormalStateWritesAllFiveKeys) {
