@@ -1,0 +1,51 @@
+#include "PrinterRoles.h"
+
+#include "FileDialogs.h"
+#include "Printers.h"
+
+namespace vx::printview {
+
+CanvasPrinter::CanvasPrinter() : target_(std::make_unique<PrinterTarget>()) {
+    canvas_.Settings(DefaultPrinterSettings());
+    canvas_.AttachPrintTarget(target_.get());
+}
+
+CanvasPrinter::~CanvasPrinter() = default;
+
+int CanvasPrinter::NDevices() const {
+    const auto installed = InstalledPrinters().size();
+    return installed > 0 ? static_cast<int>(installed) : 1;
+}
+
+bool CanvasPrinter::PrinterSetup(QWidget *parent) {
+    PrinterSettings settings = canvas_.Settings();
+    if (!ShowPrinterSetup(settings, parent))
+        return false;
+    canvas_.Settings(settings);
+    return true;
+}
+
+void CanvasPrinter::PreviewMode(bool keepPages) {
+    if (keepPages)
+        pdfPath_.clear();
+}
+
+void CanvasPrinter::PrintPages(int From, int To) {
+    if (canvas_.DeviceName() == kPdfDeviceName) {
+        if (pdfPath_.empty()) {
+            vx::ui::FileDialogOptions options;
+            options.title = "Print to PDF File";
+            options.filter = "PDF Files (*.pdf)|*.pdf";
+            options.defaultExt = "pdf";
+            options.flags = vx::ui::cdlOFNOverwritePrompt | vx::ui::cdlOFNPathMustExist;
+            const vx::ui::FileDialogResult chosen = vx::ui::CurrentFileDialogs().showSave(options);
+            if (!chosen.accepted)
+                return;
+            pdfPath_ = vx::ui::WithDefaultExtension(chosen.fileName, "pdf");
+        }
+        target_->PdfPath(pdfPath_);
+    }
+    canvas_.PrintDoc(From, To);
+}
+
+} // namespace vx::printview

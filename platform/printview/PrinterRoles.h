@@ -1,0 +1,67 @@
+#pragma once
+// The roles of the print-preview control that direct printing uses: how many printers exist,
+// which one is current, its set-up dialog, keeping drawn pages, the copy count, whether the
+// driver collates, the pages held and printing a range of them, and the canvas the reports
+// draw into. CanvasPrinter plays them on a print canvas; tests put a recording fake in place.
+//
+// Without any installed printer the "PDF file" device counts as the printer, so set-up and
+// preview work and printing writes a PDF file, whose name is asked for once a print.
+
+#include <memory>
+#include <string>
+
+#include "PrintCanvas.h"
+
+class QWidget;
+
+namespace vx::printview {
+
+class PrinterTarget;
+
+class PrinterRoles {
+public:
+    virtual ~PrinterRoles() = default;
+    // Installed printer devices (1, the PDF file, when none is installed).
+    virtual int NDevices() const = 0;
+    // The current device's name.
+    virtual std::string Device() const = 0;
+    // The printer set-up dialog; true when it was confirmed.
+    virtual bool PrinterSetup(QWidget *parent) = 0;
+    // True: a new print begins; the pages drawn from now on are kept for printing.
+    virtual void PreviewMode(bool keepPages) = 0;
+    virtual int Copies() const = 0;
+    virtual void Copies(int copies) = 0;
+    // Whether the printer makes (collated) copies itself.
+    virtual bool DriverCollates() const = 0;
+    virtual int PageCount() const = 0;
+    // Prints pages From to To (1-based, inclusive) once.
+    virtual void PrintPages(int From, int To) = 0;
+    // What the reports draw into.
+    virtual PrintCanvas &Canvas() = 0;
+};
+
+class CanvasPrinter : public PrinterRoles {
+public:
+    CanvasPrinter();
+    ~CanvasPrinter() override;
+
+    int NDevices() const override;
+    std::string Device() const override { return canvas_.DeviceName(); }
+    bool PrinterSetup(QWidget *parent) override;
+    void PreviewMode(bool keepPages) override;
+    int Copies() const override { return canvas_.Copies(); }
+    void Copies(int copies) override { canvas_.Copies(copies); }
+    // Qt's printer makes the copies, collated as set up; a PDF file is written once.
+    bool DriverCollates() const override { return true; }
+    int PageCount() const override { return canvas_.PageCount(); }
+    // On the PDF device asks for the file first; nothing is printed when that is cancelled.
+    void PrintPages(int From, int To) override;
+    PrintCanvas &Canvas() override { return canvas_; }
+
+private:
+    PrintCanvas canvas_;
+    std::unique_ptr<PrinterTarget> target_;
+    std::string pdfPath_;
+};
+
+} // namespace vx::printview

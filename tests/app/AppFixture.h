@@ -1,0 +1,87 @@
+#pragma once
+// The real main window over a fresh per-user folder: common objects, the application object
+// with its files in a temporary folder, the first design document on the shipped reference
+// data, message boxes answered by a recorder and file dialogs by a script.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "DesignDocumentObject.h"
+#include "FileDialogs.h"
+#include "MessageRecorder.h"
+#include "clsMain.h"
+#include "clsTovrin.h"
+#include "common/Globals.h"
+#include "engine/EngineData.h"
+#include "mdiMain.h"
+#include "test_env.h"
+
+namespace apptest {
+
+// A design input form: it marks the design changed as the forms do.
+class FakeDesignForm : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void ResetFields() { ++ownResets; }
+    int ownResets = 0;
+};
+
+class MainWindowApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basVxDsn::ResetEngineDataToStart();
+        CreateGlobalObjects();
+        g_objTovrin = std::make_unique<clsTovrin>();
+        g_objTovrin->AssignStartupPaths();
+        g_objTovrin->PathToApplicationINI((dir / "VXDesign.INI").string());
+        g_objTovrin->PathToClient((dir / "Client.DAT").string());
+        g_objTovrin->PathToWindowPositionsINI((dir / "WindowPositions.INI").string());
+        g_objMain = std::make_unique<clsMain>();
+    }
+    void TearDown() override {
+        if (window)
+            delete window.data();
+        g_objMain.reset();
+        g_objTovrin.reset();
+    }
+
+    // The window with the given services; the expert form is a plain input form unless given.
+    mdiMain &open(shell::MainWindowServices services = {}) {
+        if (!services.expertForm)
+            services.expertForm = [this] {
+                auto *form = new QWidget;
+                form->setObjectName("frmDeckMain");
+                form->setWindowTitle("Velantrix Expert Mode");
+                ++expertShown;
+                return form;
+            };
+        window = new mdiMain(std::move(services));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+    QString caption() const { return window->windowTitle(); }
+    QAction *file(int index) const { return window->mnuFile()(index); }
+    int designWindows() const {
+        int open = 0;
+        for (QMdiSubWindow *frame : window->mdiArea()->subWindowList())
+            if (frame->isVisible())
+                ++open;
+        return open;
+    }
+    std::string path(const std::string &name) const { return (dir / name).string(); }
+
+    vxtest::TempDir dir;
+    vx::ui::MessageRecorder messages;
+    vx::ui::ScriptedFileDialogs dialogs;
+    QPointer<mdiMain> window;
+    int expertShown = 0;
+};
+
+} // namespace apptest

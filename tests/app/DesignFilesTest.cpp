@@ -1,0 +1,106 @@
+// New, Open and Save from the File menu and the toolbar, the recent-file entries, and the
+// questions before a changed design is replaced.
+#include "AppFixture.h"
+
+#include <fstream>
+
+#include "model/Deck.h"
+#include "model/Loads.h"
+
+namespace apptest {
+namespace {
+
+using vx::ui::vbNo;
+using vx::ui::vbYes;
+
+TEST_F(MainWindowApp, SaveNewAndOpenRoundTrip) {
+    mdiMain &w = open();
+    loads::DeadLoad(2.75f);
+    w.SaveFile().Dirty(true);
+    dialogs.answer(path("Office.VXF"));
+    w.tbrButton(3)->trigger(); // Save, unnamed: asks for a name
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].first, "save");
+    EXPECT_EQ(dialogs.shown[0].second.title, "Save Design As");
+    ASSERT_TRUE(std::filesystem::exists(path("Office.VXF")));
+    EXPECT_EQ(std::filesystem::file_size(path("Office.VXF")), 352u);
+    EXPECT_FALSE(w.SaveFile().Dirty());
+
+    file(mdiMain::FileNew)->trigger(); // unchanged: no question
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_NE(loads::DeadLoad(), 2.75f);
+    EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - New Design");
+    EXPECT_EQ(designWindows(), 1);
+
+    dialogs.answer(path("Office.VXF"));
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(loads::DeadLoad(), 2.75f);
+    EXPECT_EQ(caption().toStdString(), "Velantrix Design Software v1.0.0 - " + path("Office.VXF"));
+    EXPECT_EQ(w.SaveFile().RecentFile(1), path("Office.VXF"));
+    EXPECT_EQ(designWindows(), 1);
+}
+
+TEST_F(MainWindowApp, ThreeRecentFilesAreEntries19To21AndTheThirdOpens) {
+    mdiMain &w = open();
+    for (const char *name : {"C.VXF", "B.VXF", "A.VXF"}) {
+        loads::DeadLoad(name[0] == 'C' ? 3.5f : 1.0f);
+        ASSERT_TRUE(g_objMain->SaveFile(path(name)));
+        w.SaveFile().RecentFileAdd(path(name));
+    }
+    w.SaveFile().RecentFileRefresh(w);
+    EXPECT_EQ(w.FileMenuUBound(), 23);
+    EXPECT_EQ(file(19)->text().toStdString(), "&1 " + path("A.VXF"));
+    EXPECT_EQ(file(20)->text().toStdString(), "&2 " + path("B.VXF"));
+    EXPECT_EQ(file(21)->text().toStdString(), "&3 " + path("C.VXF"));
+    EXPECT_TRUE(file(22)->isSeparator());
+    EXPECT_EQ(file(23)->text(), "E&xit\tAlt+F4");
+
+    loads::DeadLoad(1.0f);
+    file(21)->trigger();
+    EXPECT_EQ(loads::DeadLoad(), 3.5f);
+    EXPECT_EQ(w.SaveFile().FileName(), path("C.VXF"));
+    EXPECT_EQ(file(19)->text().toStdString(), "&1 " + path("C.VXF"));
+}
+
+TEST_F(MainWindowApp, NewOrOpenAnsweredNoChangesNothing) {
+    mdiMain &w = open();
+    w.mnuDesign()(0)->trigger();
+    loads::DeadLoad(4.25f);
+    w.SaveFile().Dirty(true);
+    std::ofstream(path("Other.VXF"), std::ios::binary) << std::string(352, '\0');
+
+    messages.answer(vbNo);
+    file(mdiMain::FileNew)->trigger();
+    EXPECT_EQ(messages.last().prompt, "Current Design Information Will Be Lost - Proceed?");
+    EXPECT_EQ(messages.last().title, "New Design");
+    EXPECT_EQ(messages.last().icon, vx::ui::MessageIcon::Question);
+
+    messages.answer(vbNo);
+    dialogs.answer(path("Other.VXF"));
+    file(mdiMain::FileOpen)->trigger();
+    EXPECT_EQ(messages.last().title, "Open Design");
+
+    EXPECT_EQ(loads::DeadLoad(), 4.25f);
+    EXPECT_TRUE(w.SaveFile().Dirty());
+    EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - Unsaved Design");
+    EXPECT_EQ(designWindows(), 1);
+    EXPECT_EQ(w.SaveFile().RecentFileCount(), 0);
+}
+
+TEST_F(MainWindowApp, ADamagedFileLeavesDesignCaptionAndRecentFilesAsTheyWere) {
+    mdiMain &w = open();
+    w.mnuDesign()(0)->trigger();
+    loads::DeadLoad(4.25f);
+    std::ofstream(path("Short.VXF"), std::ios::binary) << "not a design";
+    dialogs.answer(path("Short.VXF"));
+    file(mdiMain::FileOpen)->trigger();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(loads::DeadLoad(), 4.25f);
+    EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - New Design");
+    EXPECT_EQ(w.SaveFile().RecentFileCount(), 0);
+    EXPECT_EQ(designWindows(), 1);
+}
+
+} // namespace
+} // namespace apptest
