@@ -1,0 +1,63 @@
+// The first two pages of every composite slab report: the input-data page and the loads and
+// design-summary page.
+#include "CompositeSummary.h"
+
+#include "CompositeSummarySections.h"
+#include "DesignSummaryTable.h"
+#include "PrintCanvas.h"
+#include "clsReports.h"
+#include "engine/EngineData.h"
+#include "model/PaIn.h"
+
+namespace reports {
+
+int16_t CountTreatedConcentratedLoads() {
+    int16_t count = 0;
+    for (int16_t n = 1; n <= PaIn::NumLoads(); ++n)
+        if (PaIn::Concentrated(n) == "Y" && basVxDsn::pa_zero_perimeter(n) < 1)
+            ++count;
+    return count;
+}
+
+} // namespace reports
+
+void clsReports::PrintCompositeSummary(PrintCanvas &canvas) {
+    // The detailed pages that follow read the count; it belongs to this run.
+    basVxDsn::num_conc_treated = reports::CountTreatedConcentratedLoads();
+
+    // Page 1: input data.
+    canvas.Text("\r\n");
+    PrintPageHeader(canvas, true);
+    canvas.FontName("Arial");
+    canvas.FontSize(10);
+    reports::PrintProductAndSlabDetails(canvas);
+    canvas.Text("\r\n");
+    reports::PrintProfileDetails(canvas);
+    canvas.Text("\r\n");
+    reports::PrintConcreteAndFireReinforcement(canvas);
+    canvas.Text("\r\n");
+    canvas.FontBold(true);
+    canvas.Text("Slab Depth");
+    canvas.FontBold(false);
+    canvas.Text("\r\n");
+    canvas.Text("\r\n");
+    canvas.Text("The design is based on the slab depth(s) shown in the calculations - and that "
+                "the depth of wet concrete is controlled during the construction stage to "
+                "produce the slab depth shown.\r\n");
+    canvas.NewPage();
+
+    // Page 2: loads and design summary.
+    canvas.Text("\r\n");
+    PrintPageHeader(canvas, false);
+    canvas.FontName("Arial");
+    canvas.FontSize(10);
+    canvas.Text("\r\n");
+    reports::PrintLoadsInputTable(canvas);
+    if (PaIn::NumLoads() > 0) {
+        canvas.Text("\r\n");
+        reports::PrintPartialAreaLoads(canvas);
+    }
+    PrintRuleLine(canvas);
+    reports::PrintDesignSummaryTable(canvas);
+    canvas.NewPage();
+}

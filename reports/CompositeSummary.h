@@ -1,0 +1,12 @@
+#pragma once
+// Shared by every composite slab report (printed and word-processor).
+
+#include <cstdint>
+
+namespace reports {
+
+// The number of partial loads marked concentrated ("Y") that the last design treated as
+// concentrated loads, i.e. that had a punching perimeter (their pa_zero_perimeter entry below 1).
+int16_t CountTreatedConcentratedLoads();
+
+} // namespace reports

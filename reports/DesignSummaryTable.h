@@ -1,0 +1,47 @@
+#pragma once
+// The design summary of a composite slab report: every check's critical value against its
+// capacity, with their ratio and a "*" against the governing check. The rows are worked out
+// once here, so every report that shows the summary shows the same items.
+
+#include <string>
+#include <vector>
+
+namespace vx::printview {
+class PrintCanvas;
+}
+
+namespace reports {
+
+// Design check numbers, as the verdict names the governing check.
+enum DesignCheck : int {
+    kNoCheck = 0,
+    kConstructionCheck = 1,
+    kMomentCheck = 2,
+    kShearBondCheck = 3,
+    kVerticalShearCheck = 4,
+    kPunchingCheck = 5,
+    kSuperLoadDeflectionCheck = 6,
+    kTotalLoadDeflectionCheck = 7,
+    kFireCheck = 8,
+};
+
+struct DesignSummaryRow {
+    int check = kNoCheck; // kNoCheck for the fire insulation row, which has no ratio
+    std::string caption;
+    std::string unit;
+    float criticalValue = 0;
+    float capacity = 0;
+    float ratio = 0;        // the verdict's ratio of this check; 0 where there is none
+    bool governing = false; // the verdict's governing check
+};
+
+// "Design Summary: VX60 x 0.90 mm for 150 mm slab".
+std::string DesignSummaryTitle();
+
+// The check rows of the last design, in their printed order (4 to 9 rows).
+std::vector<DesignSummaryRow> DesignSummaryRows();
+
+// The design summary table (6 columns, title and heading rows, then the check rows).
+void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas);
+
+} // namespace reports

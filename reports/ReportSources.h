@@ -1,0 +1,40 @@
+#pragma once
+// What a report takes from the program around it: the job and client details and the firm's
+// long name (the application object answers them), and the open design's file name (the
+// document controller answers it). The shell adapts its objects to these interfaces; tests fill
+// them directly. The clock is the platform's (vx::Clock).
+
+#include <string>
+
+namespace reports {
+
+// The user's own company as it heads the first page of a report.
+struct ClientDetails {
+    std::string name;
+    std::string add1;
+    std::string add2;
+    std::string add3;
+    std::string add4;
+    std::string tel;
+    std::string fax;
+    std::string email;
+};
+
+class ReportApplication {
+public:
+    virtual ~ReportApplication() = default;
+    virtual std::string JobNumber() const = 0;
+    virtual std::string JobDescription() const = 0;
+    // The long firm name of the configured company ("" for an unknown code).
+    virtual std::string CompanyNameLong() const = 0;
+    virtual ClientDetails Client() const = 0;
+};
+
+class ReportDocument {
+public:
+    virtual ~ReportDocument() = default;
+    // The full path of the design file; "" for a design that was never saved.
+    virtual std::string FileName() const = 0;
+};
+
+} // namespace reports

@@ -1,0 +1,69 @@
+#pragma once
+// The printed reports: the two report procedures, called by name with the canvas they draw
+// into, the page furniture every page shares (header, rule line, footer, page numbers) and the
+// report bodies of the two design variants (composite slab, permanent shuttering).
+//
+// A report run reads the design data and the last design's results as they stand; it never
+// runs the design. No member traps errors: a failing canvas call, resource or accessor ends
+// the run and reaches the command that started it.
+//
+// The member definitions are spread over files named after what they hold: the report
+// procedures here in clsReports.cpp, the page furniture in PageFurniture.cpp, and one file per
+// report body.
+
+#include <memory>
+#include <string>
+
+#include "ReportSources.h"
+
+namespace vx {
+class Clock;
+}
+namespace vx::printview {
+class PrintCanvas;
+}
+
+class clsReports {
+public:
+    using PrintCanvas = vx::printview::PrintCanvas;
+
+    // application and document must outlive the object. Without a clock the program's clock
+    // (vx::Now) dates the reports.
+    clsReports(const reports::ReportApplication &application,
+               const reports::ReportDocument &document,
+               std::shared_ptr<const vx::Clock> clock = nullptr);
+
+    // The report procedures.
+    void repSummary(PrintCanvas &canvas);
+    void repDetailed(PrintCanvas &canvas);
+
+    // Runs the report procedure of that name (any case, as the catalogue names them). Raises
+    // reports::UnknownReportProcedure for a name that is none of them, before drawing anything.
+    void CallReport(const std::string &procedureName, PrintCanvas &canvas);
+    // Whether CallReport knows the name.
+    static bool IsReportProcedure(const std::string &procedureName);
+
+    // The title of the last report run ("" before the first).
+    const std::string &ReportTitle() const { return reportTitle_; }
+
+private:
+    // Page furniture.
+    void PrintPageHeader(PrintCanvas &canvas, bool FirstPage);
+    void PrintRuleLine(PrintCanvas &canvas);
+    void BeginReport(PrintCanvas &canvas);
+    void EndReportAndNumberPages(PrintCanvas &canvas);
+
+    // Report bodies.
+    void PrintCompositeSummary(PrintCanvas &canvas);
+    void PrintCompositeDetail(PrintCanvas &canvas);
+    void PrintConstructionRequirements(PrintCanvas &canvas);
+    void PrintShutteringSummary(PrintCanvas &canvas);
+    void PrintShutteringDetail(PrintCanvas &canvas);
+
+    void SetReportTitle(bool detailed);
+
+    const reports::ReportApplication &application_;
+    const reports::ReportDocument &document_;
+    std::shared_ptr<const vx::Clock> clock_;
+    std::string reportTitle_;
+};

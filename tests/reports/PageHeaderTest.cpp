@@ -1,0 +1,144 @@
+// The header every page carries: the job table, the firm's table and logo, and the client
+// block of a report's first page.
+#include "ReportFixture.h"
+
+using namespace reporttest;
+using vx::printview::TableRecord;
+
+namespace {
+
+const TableRecord *JobTable(const vx::printview::PageModel &model) {
+    for (const auto &table : model.tables)
+        if (table.Rows() == 4 && table.Columns() == 2 && table.Cell(1, 1).text == "Version:")
+            return &table;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ReportTest, TheJobTableShowsVersionJobAndTheFileNameWithoutItsFolder) {
+    struct Case {
+        std::string path;
+        QString caption;
+        QString shown;
+    };
+    const std::string forty = "Level 2 office floor slab, grid A to D.VXF"; // 42 characters
+    const Case cases[] = {
+        // Never saved: row 4 stays, 0.55 cm high, two empty cells.
+        {"", "", ""},
+        {"   ", "", ""},
+        {"/home/eng/jobs/Slab A.VXF", "Filename:", "Slab A.VXF"},
+        // The first 30 characters of a longer name; the folder never prints.
+        {"/home/eng/jobs/" + forty, "Filename:", QString::fromStdString(forty.substr(0, 30))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        document.fileName = c.path;
+        vx::printview::PrintCanvas fresh;
+        Reports().CallReport("repSummary", fresh);
+        const TableRecord *job = JobTable(fresh.Model());
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->Cell(2, 1).text, "Job No.:");
+        EXPECT_EQ(job->Cell(2, 2).text, "J-1042");
+        EXPECT_EQ(job->Cell(3, 1).text, "Job Title:");
+        EXPECT_EQ(job->Cell(3, 2).text, "Office floor, level 2");
+        EXPECT_TRUE(job->Cell(1, 2).text.startsWith("v"));
+        EXPECT_EQ(job->Cell(4, 1).text, c.caption);
+        EXPECT_EQ(job->Cell(4, 2).text, c.shown);
+        ASSERT_TRUE(job->rowHeights[3].has_value());
+        EXPECT_NEAR(*job->rowHeights[3], 0.55 * 567.0, 1e-9);
+        EXPECT_NEAR(job->columnWidths[0], 1.9 * 567.0, 1e-9);
+        EXPECT_NEAR(job->columnWidths[1], 7.25 * 567.0, 1e-9);
+    }
+}
+
+TEST_F(ReportTest, TheFirmTableEndsWhereTheLogoBeginsAtTheRightMargin) {
+    RunReport("repSummary");
+    const TableRecord *firm = TableStartingWith("Quorvane Deck Systems");
+    ASSERT_NE(firm, nullptr);
+    ASSERT_EQ(firm->Rows(), 7);
+    EXPECT_TRUE(firm->Cell(6, 1).text.startsWith("Tel:\t"));
+    EXPECT_TRUE(firm->Cell(7, 1).text.startsWith("Fax:\t"));
+    // The logo is drawn at a fifth of its 800 x 400 pixels (15 twips each).
+    const vx::printview::PictureShape *logo = nullptr;
+    for (const auto &item : Model().PageAt(1).items)
+        if (const auto *picture = std::get_if<vx::printview::PictureShape>(&item))
+            logo = picture;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_DOUBLE_EQ(logo->width, 800 * 15 / 5.0);
+    EXPECT_DOUBLE_EQ(logo->height, 400 * 15 / 5.0);
+    EXPECT_DOUBLE_EQ(logo->y, 2 * 567.0);
+    const double rightMargin = Model().pageWidth - 850.5;
+    EXPECT_DOUBLE_EQ(logo->x + logo->width, rightMargin);
+    EXPECT_NEAR(850.5 + firm->leftIndent + firm->Width(), logo->x, 1e-6);
+}
+
+TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
+    struct Case {
+        const char *name;
+        reports::ClientDetails client;
+        std::vector<QString> lines; // in order, on page 1
+        bool ruleLine;
+    };
+    reports::ClientDetails blank{"  ", "", "", "", " ", "", "", ""};
+    reports::ClientDetails emailOnly;
+    emailOnly.email = "design@hartfield.example";
+    reports::ClientDetails faxOnly;
+    faxOnly.fax = "01234 567891";
+    reports::ClientDetails full{"Hartfield", "1 High St", "", "Town", "", "0111", "0222", "a@b"};
+    const Case cases[] = {
+        {"blank", blank, {}, false},
+        {"e-mail alone", emailOnly, {"Email: design@hartfield.example"}, true},
+        {"fax without telephone", faxOnly, {"Fax: 01234 567891"}, true},
+        {"full",
+         full,
+         {"Hartfield", "1 High St", "Town", "Telephone: 0111", "Fax: 0222", "Email: a@b"},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        application.client = c.client;
+        deck::CompositeDesign("N"); // one page: the header and its client block alone
+        vx::printview::PrintCanvas fresh;
+        Reports().CallReport("repSummary", fresh);
+        const auto &page = fresh.Model().PageAt(1);
+        const double bandBottom = 5.5 * 567.0;
+        std::vector<const vx::printview::TextRun *> below;
+        int ruleLines = 0;
+        double ruleY = 0;
+        for (const auto &item : page.items) {
+            if (const auto *run = std::get_if<vx::printview::TextRun>(&item);
+                run && run->y >= bandBottom && run->y < 20 * 567.0)
+                below.push_back(run);
+            if (const auto *line = std::get_if<vx::printview::LineShape>(&item)) {
+                ++ruleLines;
+                ruleY = line->y1;
+            }
+        }
+        ASSERT_EQ(below.size(), c.lines.size());
+        for (std::size_t i = 0; i < below.size(); ++i)
+            EXPECT_EQ(below[i]->text, c.lines[i]);
+        // The shuttering stand-in adds one rule line of its own after the header.
+        EXPECT_EQ(ruleLines, c.ruleLine ? 2 : 1);
+        if (!c.lines.empty()) {
+            // A fax or e-mail alone starts its line at the left margin.
+            EXPECT_DOUBLE_EQ(below.front()->x, 850.5);
+            EXPECT_GT(ruleY, below.back()->y);
+        }
+        if (std::string(c.name) == "full") {
+            // The fax follows the telephone on its line, at 10 cm.
+            EXPECT_DOUBLE_EQ(below[4]->x, 10 * 567.0);
+            EXPECT_DOUBLE_EQ(below[4]->y, below[3]->y);
+        }
+    }
+}
+
+TEST_F(ReportTest, LaterPagesNeverCarryTheClientBlock) {
+    application.client.name = "Hartfield";
+    application.client.email = "a@b";
+    RunReport("repDetailed");
+    for (int page = 2; page <= Model().PageCount(); ++page) {
+        EXPECT_FALSE(Model().PageAt(page).HasText("Hartfield")) << page;
+        EXPECT_FALSE(Model().PageAt(page).HasText("Email: a@b")) << page;
+    }
+}

@@ -1,0 +1,136 @@
+#pragma once
+// A report run on a design held in the data model, with the engine's results set by the test,
+// the application's job and client details and the design's file name filled in by the test,
+// and the clock standing at 5 March 2026 09:07.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PrintCanvas.h"
+#include "clsReports.h"
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/DesignDocumentData.h"
+#include "model/Fire.h"
+#include "model/ModelEnvironment.h"
+#include "model/PaIn.h"
+#include "model/Profile.h"
+#include "model/clsFireTable.h"
+#include "platform/Folders.h"
+#include "platform/VbDate.h"
+
+namespace reporttest {
+
+class FakeApplication : public reports::ReportApplication {
+public:
+    std::string JobNumber() const override { return jobNumber; }
+    std::string JobDescription() const override { return jobDescription; }
+    std::string CompanyNameLong() const override { return companyNameLong; }
+    reports::ClientDetails Client() const override { return client; }
+
+    std::string jobNumber = "J-1042";
+    std::string jobDescription = "Office floor, level 2";
+    std::string companyNameLong = "Quorvane Deck Systems";
+    reports::ClientDetails client;
+};
+
+class FakeDocument : public reports::ReportDocument {
+public:
+    std::string FileName() const override { return fileName; }
+    std::string fileName;
+};
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basVxDsn::ResetEngineDataToStart();
+        SetReferenceDataFolder(vx::ProgramFolder());
+        ResetDesignData(profiles_);
+        SetPassingVx60Results();
+    }
+    void TearDown() override { SetReferenceDataFolder({}); }
+
+    // A VX60 0.90 mm slab of 150 mm whose checks all pass; no partial loads, no fire rating.
+    static void SetPassingVx60Results() {
+        using basVxDsn::deckout;
+        deck::CompositeDesign("Y");
+        deck::qs_profile("VX60");
+        deck::NumberOfSpans(1);
+        deck::NumberOfProps(0);
+        deck::qs_fire_rate(0.0f);
+        fire::ReinforcementType(0);
+        PaIn::NumLoads(0);
+        deckout.gauge_curr = 0.9f;
+        deckout.Ds_curr = 150;
+        deckout.cons_ratio_mode = "N";
+        deckout.ConStageEffSpan = 3.0f;
+        deckout.Llim = 3.6f;
+        deckout.d = 8.0f;
+        deckout.allow_d = 16.0f;
+        deckout.Mu = 10.0f;
+        deckout.Mc = 20.0f;
+        deckout.sb_design_shear = 12.0f;
+        deckout.sb_total_capacity = 30.0f;
+        deckout.vs_design_shear = 12.0f;
+        deckout.vs_capacity = 60.0f;
+        deckout.sl_defl = 4.0f;
+        deckout.sl_allow = 10.0f;
+        deckout.tl_defl = 6.0f;
+        deckout.tl_allow = 12.0f;
+        deckout.crit_check = 2;
+        deckout.mesh_supp = 392.6f;
+        deckout.mesh_trans = 142.0f;
+        deckout.conc_load_reinf = 193.0f;
+    }
+
+    clsReports Reports() {
+        return clsReports(application, document,
+                          std::make_shared<vx::FixedClock>(vx::LocalDateTime{2026, 3, 5, 9, 7, 0}));
+    }
+    void RunReport(const std::string &procedure) { Reports().CallReport(procedure, canvas); }
+
+    const vx::printview::PageModel &Model() const { return canvas.Model(); }
+
+    // The first table whose cell (1, 1) begins with the text; nullptr when none does.
+    const vx::printview::TableRecord *TableStartingWith(const QString &text) const {
+        for (const auto &table : Model().tables)
+            if (table.Rows() > 0 && table.Columns() > 0 && table.Cell(1, 1).text.startsWith(text))
+                return &table;
+        return nullptr;
+    }
+    // Every table whose cell (1, 1) is the text.
+    std::vector<const vx::printview::TableRecord *> TablesWithFirstCell(const QString &text) const {
+        std::vector<const vx::printview::TableRecord *> found;
+        for (const auto &table : Model().tables)
+            if (table.Rows() > 0 && table.Columns() > 0 && table.Cell(1, 1).text == text)
+                found.push_back(&table);
+        return found;
+    }
+    // The text runs of a page joined by "\n", in drawing order.
+    QString PageText(int page) const {
+        QString joined;
+        for (const QString &text : Model().PageAt(page).Texts())
+            joined += text + "\n";
+        return joined;
+    }
+    const vx::printview::TextRun *FindRun(int page, const QString &text) const {
+        for (const auto &item : Model().PageAt(page).items)
+            if (const auto *run = std::get_if<vx::printview::TextRun>(&item);
+                run && run->text == text)
+                return run;
+        return nullptr;
+    }
+
+    FakeApplication application;
+    FakeDocument document;
+    vx::printview::PrintCanvas canvas;
+
+private:
+    ProfileCollection profiles_;
+};
+
+} // namespace reporttest
