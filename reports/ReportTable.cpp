@@ -40,13 +40,6 @@ ReportTable::CellPuts ReportTable::Text(int row, int column, const std::string &
     return CellPuts(canvas_, row, column);
 }
 
-void ReportTable::Row(int row, const std::vector<std::string> &texts) {
-    for (int column = 1; column <= columns_; ++column)
-        Text(row, column,
-             column <= static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column - 1)]
-                                                      : std::string());
-}
-
 void ReportTable::TrimToRowsWritten() {
     canvas_.TableCell(TableSetting::Rows, {}, lastRow_);
 }

@@ -43,8 +43,6 @@ public:
 
     // Puts the text of a cell (an empty text for a cell with nothing to show).
     CellPuts Text(int row, int column, const std::string &text);
-    // Puts the texts of a whole row, column 1 first; columns beyond the texts get "".
-    void Row(int row, const std::vector<std::string> &texts);
 
     int Columns() const { return columns_; }
     // The last row whose cells were put (0 before any).
