@@ -8,7 +8,7 @@ namespace {
 // two words or a legal-form suffix; town, region or post-office box, telephone and fax) with
 // neutral stand-in values.
 constexpr Firm kFirms[] = {
-    {"T", "Quorvane", "Quorvane Deck Systems", "Town, Region.  Tel.: (00000) 000000"},
+    {"T", "Quorvane", "Quorvane Decking", "Town, Region.  Tel.: (00000) 000000"},
     {"Q", "Quorvane", "Quorvane Building Products",
      "Town, County.  Tel: 00000 000000  Fax: 00000 000000"},
     {"X", "Quorvane", "Quorvane Plc",
