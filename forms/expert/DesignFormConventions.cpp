@@ -1,0 +1,182 @@
+#include "DesignFormConventions.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <exception>
+
+#include "HostedControlFocus.h"
+#include "QSForm.h"
+#include "QSTextBox.h"
+#include "ShellLog.h"
+#include "MessageService.h"
+#include "clsTovrin.h"
+#include "common/Globals.h"
+#include "platform/VbText.h"
+
+namespace forms {
+
+DesignFormConventions::DesignFormConventions(QWidget *form, DesignFormHost &host, FormKind kind)
+    : QObject(form), form_(form), host_(host), kind_(kind) {
+    form->installEventFilter(this);
+    watchFrame();
+}
+
+void DesignFormConventions::Dirty(bool value) {
+    dirty_ = value;
+    if (!value)
+        return;
+    if (!host_.DocumentDirty())
+        host_.DocumentDirty(true);
+    if (onDirty)
+        onDirty();
+}
+
+void DesignFormConventions::MarkEdit() {
+    if (!loading_)
+        Dirty(true);
+}
+
+QSForm *DesignFormConventions::SetUpPersistence(int height_tw, int width_tw, int defaultPosition,
+                                                const QString &section) {
+    if (!qsfrm_) {
+        qsfrm_ = new QSForm(form_);
+        qsfrm_->setObjectName(QStringLiteral("qsfrm"));
+    }
+    qsfrm_->DefaultHeight(height_tw);
+    qsfrm_->DefaultWidth(width_tw);
+    qsfrm_->DefaultPosition(defaultPosition);
+    qsfrm_->DefaultWindowState(QSForm::Normal);
+    qsfrm_->EnableEscape(true);
+    qsfrm_->HelpLine(host_.HelpLine());
+    qsfrm_->MoveCursorToDefault(true);
+    if (g_objTovrin)
+        qsfrm_->PathToWindowPositionsINI(
+            QString::fromStdString(g_objTovrin->PathToWindowPositionsINI()));
+    qsfrm_->SectionName(section);
+    qsfrm_->StartAtLastSize(false);
+    qsfrm_->StartAtLastPosition(g_objTovrin ? g_objTovrin->SaveWindowPositions() : false);
+    return qsfrm_;
+}
+
+void DesignFormConventions::WatchValueAtFocus(QSTextBox *box, float &stash,
+                                              std::function<float()> modelValue,
+                                              std::string &questionFlag,
+                                              std::function<void(bool)> after) {
+    common_ui::WatchHostedFocus(
+        box, [&stash, modelValue] { stash = modelValue(); },
+        [box, &stash, &questionFlag, after] {
+            const auto typed = static_cast<float>(vx::Val(box->Text().toStdString()));
+            const bool changed = typed != stash;
+            if (changed)
+                questionFlag = "N";
+            if (after)
+                after(changed);
+        });
+}
+
+bool DesignFormConventions::IsActiveForm() const {
+    if (form_->isWindow())
+        return form_->isActiveWindow();
+    if (!frame_)
+        return false;
+    QMdiArea *area = frame_->mdiArea();
+    return area && area->activeSubWindow() == frame_;
+}
+
+void DesignFormConventions::ShowCheckMessage(const std::string &text) {
+    const int32_t style = vx::ui::vbOKOnly | vx::ui::vbCritical;
+    if (g_objCommon)
+        g_objCommon->MsgBox(text, style, "Cannot Proceed");
+    else
+        clsCommon().MsgBox(text, style, "Cannot Proceed");
+}
+
+void DesignFormConventions::Guarded(const char *what, const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        shell::LogFailure(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        shell::LogFailure(std::string(what) + " failed");
+    }
+}
+
+bool DesignFormConventions::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != form_)
+        return false;
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchFrame();
+        break;
+    case QEvent::WindowActivate:
+        if (IsActiveForm())
+            Guarded("Form activation", [this] { activated(); });
+        break;
+    case QEvent::Close:
+        Guarded("Form unload", [this] { unload(); });
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            Guarded("Help contents", [this] { host_.ShowHelpContents(); });
+            key->accept();
+            return true; // the key goes no further
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void DesignFormConventions::watchFrame() {
+    auto *frame = qobject_cast<QMdiSubWindow *>(form_->parentWidget());
+    if (frame == frame_)
+        return;
+    if (frame_)
+        disconnect(frame_, nullptr, this, nullptr);
+    frame_ = frame;
+    if (!frame)
+        return;
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                    Guarded("Form activation", [this] { activated(); });
+            });
+}
+
+void DesignFormConventions::activated() {
+    if (unloaded_)
+        return;
+    const bool results = kind_ == FormKind::Results;
+    if (g_objTovrin) {
+        g_objTovrin->AllowSave(results);
+        g_objTovrin->AllowPrint(results);
+    }
+    host_.ResetEntryEnabled(!results);
+    host_.MdiParentMenus(false);
+}
+
+void DesignFormConventions::unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    // A form closed while another window is active (New and Open close every design window)
+    // leaves the main window as that window set it.
+    if (IsActiveForm()) {
+        if (g_objTovrin) {
+            g_objTovrin->AllowSave(false);
+            g_objTovrin->AllowPrint(false);
+        }
+        host_.ResetEntryEnabled(false);
+        host_.MdiParentMenus(true);
+    }
+    if (onUnload)
+        onUnload();
+}
+
+} // namespace forms

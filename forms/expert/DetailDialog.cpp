@@ -1,0 +1,129 @@
+#include "DetailDialog.h"
+
+#include <QPushButton>
+
+#include "FormPieces.h"
+#include "QS2Label.h"
+#include "QSForm.h"
+#include "QSTextBox.h"
+#include "ShellDialog.h"
+
+namespace forms {
+
+DetailDialog::DetailDialog(const DetailDialogSpec &spec, DesignFormHost &host,
+                           DetailDialogTarget target, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      spec_(spec), target_(target),
+      conventions_(new DesignFormConventions(this, host, FormKind::Input)) {
+    setObjectName(QString::fromLatin1(spec.formName));
+    setWindowTitle(QString::fromLatin1(spec.caption));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    shell::PlaceTwips(this, 0, 0, spec.width_tw, spec.height_tw);
+    setFixedSize(size());
+
+    for (const DetailLabel &label : spec.labels)
+        AddLabel(this, label.name, QString::fromUtf8(label.caption), label.left, label.top);
+    for (const DetailField &field : spec.fields) {
+        QS2Label *label = nullptr;
+        if (field.labelName) {
+            label = AddLabel(this, field.labelName, QString::fromUtf8(field.caption),
+                             field.labelLeft, field.labelTop);
+            if (field.labelWidth > 0) {
+                label->AutoSize(false);
+                label->WordWrap(true);
+                shell::PlaceTwips(label, field.labelLeft, field.labelTop, field.labelWidth, 450);
+            }
+        }
+        fieldLabels_.push_back(label);
+        boxes_.push_back(
+            AddText(this, field.boxName, field.boxLeft, field.boxTop, field.boxWidth, 315));
+        unitLabels_.push_back(field.unitName
+                                  ? AddLabel(this, field.unitName,
+                                             QString::fromUtf8(field.unitCaption), field.unitLeft,
+                                             field.unitTop + 45)
+                                  : nullptr);
+    }
+    ok_ = AddCommand(this, spec.okName, QStringLiteral("&OK"), spec.okLeft, spec.okTop, 1275, 345);
+    cancel_ = AddCommand(this, "cmdCancel", QStringLiteral("&Cancel"), spec.cancelLeft,
+                         spec.cancelTop, 1275, 345);
+
+    for (QSTextBox *box : boxes_)
+        connect(box, &QSTextBox::Change, this, [this] {
+            DesignFormConventions::Guarded("Detail change", [this] { conventions_->MarkEdit(); });
+        });
+    connect(ok_, &QPushButton::clicked, this,
+            [this] { DesignFormConventions::Guarded("Detail OK", [this] { OK(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { close(); });
+
+    DesignFormConventions::Guarded("Detail load", [this] { formLoad(); });
+}
+
+void DetailDialog::formLoad() {
+    conventions_->SetUpPersistence(spec_.height_tw, spec_.width_tw, QSForm::CentreOverParent,
+                                   QString::fromLatin1(spec_.formName));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        conventions_->GiveHelp(boxes_[i], QString::fromUtf8(spec_.fields[i].helpText));
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->Format(QString::fromLatin1(spec_.fields[i].format));
+        boxes_[i]->FormatZeroAsBlank(true);
+        boxes_[i]->InputMask(QString::fromLatin1(spec_.fields[i].mask));
+        boxes_[i]->DisabledKeys(QStringLiteral("-"));
+    }
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->NumericValue(vx::Variant(spec_.fields[i].read()));
+    if (target_.composite)
+        return;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (!spec_.fields[i].compositeOnly)
+            continue;
+        boxes_[i]->Enabled(false);
+        for (QS2Label *label : {fieldLabels_[i], unitLabels_[i]})
+            if (label)
+                label->Enabled(false);
+    }
+}
+
+QSTextBox *DetailDialog::Box(const char *name) const {
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (qstrcmp(spec_.fields[i].boxName, name) == 0)
+            return boxes_[i];
+    return nullptr;
+}
+
+bool DetailDialog::OK() {
+    auto value = [this](std::size_t i) { return BoxNumber(boxes_[i]->Text()); };
+    auto refuse = [this](const char *message, std::size_t i) {
+        DesignFormConventions::ShowCheckMessage(message);
+        boxes_[i]->setFocus();
+        return false;
+    };
+    double sum = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const DetailField &field = spec_.fields[i];
+        sum += value(i);
+        if (field.compositeOnly && !target_.composite)
+            continue;
+        if (value(i) < field.min || value(i) > field.max)
+            return refuse(field.message, i);
+    }
+    if (spec_.sumMessage && sum > spec_.fields.front().max)
+        return refuse(spec_.sumMessage, 0);
+
+    for (int i : spec_.storeOrder)
+        spec_.fields[i].write(static_cast<float>(value(static_cast<std::size_t>(i))));
+    QSTextBox *totalBox = spec_.total == TotalBox::DeadLoad    ? target_.deadLoadBox
+                          : spec_.total == TotalBox::SuperLoad ? target_.superLoadBox
+                                                               : nullptr;
+    if (totalBox) {
+        float total = 0;
+        for (const DetailField &field : spec_.fields)
+            total += field.read();
+        totalBox->NumericValue(vx::Variant(total));
+    }
+    close();
+    return true;
+}
+
+} // namespace forms

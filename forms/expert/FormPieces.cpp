@@ -1,0 +1,150 @@
+#include "FormPieces.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "QS2CheckBox.h"
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "ShellDialog.h"
+#include "ShellDialogFields.h"
+
+namespace forms {
+
+namespace {
+constexpr int kChoiceHeight_tw = 255;
+constexpr int kBoxHeight_tw = 285;
+// The frame's line runs through the middle of its title.
+constexpr int kTitleHalf_tw = 105;
+
+template <class W> W *Named(W *widget, const char *name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+QS2Label *AddLabel(QWidget *parent, const char *name, const QString &caption, int left, int top) {
+    auto *label = Named(new QS2Label(parent), name);
+    label->Font(shell::DialogFont());
+    label->BackStyle(QS2Label::BackTransparent);
+    label->Caption(caption);
+    label->AutoSize(true);
+    shell::MoveTwips(label, left, top);
+    return label;
+}
+
+QSTextBox *AddText(QWidget *parent, const char *name, int left, int top, int width, int height) {
+    auto *box = Named(new QSTextBox(parent), name);
+    box->Font(shell::DialogFont());
+    box->Text(QString());
+    shell::PlaceTwips(box, left, top, width, height > 0 ? height : kBoxHeight_tw);
+    return box;
+}
+
+QSComboBox *AddCombo(QWidget *parent, const char *name, int style, int left, int top, int width) {
+    auto *combo = Named(new QSComboBox(parent), name);
+    combo->Style(style);
+    combo->Font(shell::DialogFont());
+    combo->Clear();
+    shell::PlaceTwips(combo, left, top, width, 315);
+    return combo;
+}
+
+QS2OptionButton *AddOption(QWidget *parent, const char *name, const QString &caption, int left,
+                           int top, int width) {
+    auto *option = Named(new QS2OptionButton(parent), name);
+    option->Font(shell::DialogFont());
+    option->Caption(caption);
+    shell::PlaceTwips(option, left, top, width, kChoiceHeight_tw);
+    return option;
+}
+
+QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left,
+                      int top, int width) {
+    auto *check = Named(new QS2CheckBox(parent), name);
+    check->Font(shell::DialogFont());
+    check->Caption(caption);
+    shell::PlaceTwips(check, left, top, width, kChoiceHeight_tw);
+    return check;
+}
+
+QPushButton *AddCommand(QWidget *parent, const char *name, const QString &caption, int left,
+                        int top, int width, int height) {
+    auto *button = Named(new QPushButton(caption, parent), name);
+    button->setFont(shell::DialogFont());
+    button->setAutoDefault(false);
+    shell::PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+QWidget *AddGroup(QWidget *parent, int left, int top, int width, int height) {
+    auto *group = new QWidget(parent);
+    shell::PlaceTwips(group, left, top, width, height);
+    return group;
+}
+
+QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int width, int height) {
+    auto *frame = Named(new QWidget(parent), name);
+    shell::PlaceTwips(frame, left, top, width, height);
+    auto *line = new QFrame(frame);
+    line->setFrameShape(QFrame::Box);
+    line->setFrameShadow(QFrame::Sunken);
+    shell::PlaceTwips(line, 0, kTitleHalf_tw, width, height - kTitleHalf_tw);
+    line->lower();
+    return frame;
+}
+
+} // namespace forms
+
+#include "platform/VbText.h"
+
+namespace forms {
+double BoxNumber(const QString &text) {
+    return vx::Val(text.toStdString());
+}
+} // namespace forms
+
+#include <QEvent>
+#include <QListWidget>
+
+namespace forms {
+
+namespace {
+// Qt reports a change of row on the press and the click on the release; a click that changed
+// nothing is a Click of its own.
+class ListClickWatch : public QObject {
+public:
+    ListClickWatch(QListWidget *list, std::function<void()> click)
+        : QObject(list), click_(std::move(click)) {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this] {
+            ++changes_;
+            click_();
+        });
+        connect(list, &QListWidget::itemClicked, this, [this] {
+            if (changes_ == changesAtPress_)
+                click_();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            changesAtPress_ = changes_;
+        return false;
+    }
+
+private:
+    std::function<void()> click_;
+    unsigned changes_ = 0;
+    unsigned changesAtPress_ = 0;
+};
+} // namespace
+
+void OnListClick(QListWidget *list, std::function<void()> click) {
+    new ListClickWatch(list, std::move(click));
+}
+
+} // namespace forms

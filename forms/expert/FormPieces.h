@@ -1,0 +1,50 @@
+#pragma once
+// The pieces the design forms are built from, placed in twips: captions (the label control),
+// text and combo boxes, option buttons and check boxes, plain buttons, the borderless groups
+// that keep each set of option buttons apart, and the titled frames of the expert form.
+
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class QS2CheckBox;
+class QS2Label;
+class QS2OptionButton;
+class QSComboBox;
+class QSTextBox;
+class QWidget;
+
+namespace forms {
+
+// A caption sized to its text at (left, top), transparent over its container.
+QS2Label *AddLabel(QWidget *parent, const char *name, const QString &caption, int left, int top);
+QSTextBox *AddText(QWidget *parent, const char *name, int left, int top, int width, int height);
+// style: QSComboBox::StyleDropdownList or StyleDropdownCombo.
+QSComboBox *AddCombo(QWidget *parent, const char *name, int style, int left, int top, int width);
+QS2OptionButton *AddOption(QWidget *parent, const char *name, const QString &caption, int left,
+                           int top, int width);
+QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left,
+                      int top, int width);
+QPushButton *AddCommand(QWidget *parent, const char *name, const QString &caption, int left,
+                        int top, int width, int height);
+// A borderless container: the option buttons placed on it are one group.
+QWidget *AddGroup(QWidget *parent, int left, int top, int width, int height);
+// A frame without caption at the given place; its title (a bold label or check box placed at
+// the top edge by the caller) covers the line. Controls are placed within the frame.
+QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int width, int height);
+
+} // namespace forms
+
+namespace forms {
+// The number a box holds for the forms: the number at the start of its text, 0 when it has
+// none (an empty box included).
+double BoxNumber(const QString &text);
+} // namespace forms
+
+class QListWidget;
+
+namespace forms {
+// The Click of a list box: a change of the current entry (by the user or the program) and a
+// mouse click on the entry that is already current. Entries are "no selection" (-1) too.
+void OnListClick(QListWidget *list, std::function<void()> click);
+} // namespace forms

@@ -1,0 +1,450 @@
+// The expert form's event handlers: change marking, the enabling rules applied to the field
+// groups, the profile rules, the defaults that go with a choice, the load make-up resets, the
+// value-at-focus stashes and the buttons that open the dialogs and the partial-load form.
+#include <QListWidget>
+#include <QPushButton>
+
+#include "DetailDialog.h"
+#include "FormPieces.h"
+#include "HostedControlFocus.h"
+#include "QS2CheckBox.h"
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "engine/EngineData.h"
+#include "frmDeckMain.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/GaugeList.h"
+#include "model/Loads.h"
+#include "model/Udl.h"
+#include "platform/VbText.h"
+
+using expert_rules::BarOption;
+using expert_rules::Group;
+using expert_rules::ProfileKind;
+using forms::BoxNumber;
+using forms::DesignFormConventions;
+
+namespace {
+
+template <class... Controls> void Enable(bool enabled, Controls *...controls) {
+    auto one = [enabled](auto *control) {
+        if constexpr (requires { control->Enabled(enabled); })
+            control->Enabled(enabled);
+        else
+            control->setEnabled(enabled);
+    };
+    (one(controls), ...);
+}
+
+} // namespace
+
+void frmDeckMain::connectHandlers() {
+    auto guarded = [](const char *what, std::function<void()> handler) {
+        return [what, handler = std::move(handler)] { DesignFormConventions::Guarded(what, handler); };
+    };
+    auto mark = [this] { conventions_->MarkEdit(); };
+    auto marked = [this](std::function<void()> work) {
+        return [this, work = std::move(work)] {
+            conventions_->MarkEdit();
+            if (work)
+                work();
+        };
+    };
+
+    forms::OnListClick(DeckListBox, guarded("Profile click", marked([this] { deckListClick(); })));
+    forms::OnListClick(GaugeListBox, guarded("Gauge click", mark));
+
+    connect(optCompDesign, &QS2OptionButton::Click, this,
+            guarded("Composite click", marked([this] { compositeClick(); })));
+    connect(optPermShutt, &QS2OptionButton::Click, this,
+            guarded("Shuttering click", marked([this] { shutteringClick(); })));
+    connect(optAnalDesign, &QS2OptionButton::Click, this,
+            guarded("Analysis click", marked([this] { analysisClick(true); })));
+    connect(optAnalOnly, &QS2OptionButton::Click, this,
+            guarded("Analysis click", marked([this] { analysisClick(false); })));
+    connect(optSpanSingle, &QS2OptionButton::Click, this,
+            guarded("Span type click", marked([this] { spanTypeClick(false); })));
+    connect(optSpanDouble, &QS2OptionButton::Click, this,
+            guarded("Span type click", marked([this] { spanTypeClick(true); })));
+    for (QS2OptionButton *option : {optSpanEqual, optSpanUnequal, optPropsNone, optPropsOne,
+                                    optPropsTwo, optEnd, optInternal})
+        connect(option, &QS2OptionButton::Click, this, guarded("Option click", mark));
+    const std::pair<QS2OptionButton *, BarOption> bars[] = {{optBarsTroughNone, BarOption::None},
+                                                            {optBarsTroughOne, BarOption::One},
+                                                            {optBarsTroughTwo, BarOption::Two},
+                                                            {optBarsTroughMin, BarOption::Min}};
+    for (auto [option, bar] : bars)
+        connect(option, &QS2OptionButton::Click, this,
+                guarded("Bar option click", marked([this, bar] { barOptionClick(bar); })));
+    connect(optConcreteTypeNormalWeight, &QS2OptionButton::Click, this,
+            guarded("Concrete click", marked([this] { concreteTypeClick(false); })));
+    connect(optConcreteTypeLightWeight, &QS2OptionButton::Click, this,
+            guarded("Concrete click", marked([this] { concreteTypeClick(true); })));
+    connect(chkModifyDesignDefaults, &QS2CheckBox::Click, this,
+            guarded("Defaults click", marked([this] { defaultsClick(); })));
+
+    // A pick from a drop-down list raises Click and no Change, yet it is an edit like any
+    // other: a changed fire rating must not be lost for want of a save question. Selections
+    // made in code happen during the load (nothing is marked) or inside a handler that marked
+    // already, so the combos mark on Click as well.
+    for (QSComboBox *combo : {cboConcreteGrade, cboFireRating, cboMesh, cboBarDiameter,
+                              cboBarYield}) {
+        connect(combo, &QSComboBox::Change, this, guarded("Combo change", mark));
+        connect(combo, &QSComboBox::Click, this, guarded("Combo click", mark));
+    }
+    connect(cboConcreteGrade, &QSComboBox::Click, this,
+            guarded("Grade click", [this] { gradeClick(); }));
+    connect(cboFireRating, &QSComboBox::Click, this,
+            guarded("Fire rating click", [this] { fireRatingClick(); }));
+    connect(cboBarYield, &QSComboBox::Click, this,
+            guarded("Bar yield click", [this] { barYieldClick(); }));
+    connect(cboBarYield, &QSComboBox::KeyUp, this, [this](int16_t &keyCode, int16_t &) {
+        DesignFormConventions::Guarded("Bar yield key", [&] { barYieldKeyUp(keyCode); });
+    });
+    common_ui::WatchHostedFocus(
+        cboFireRating,
+        [this] {
+            DesignFormConventions::Guarded("Fire rating focus", [this] {
+                modVxw::FireRatingOnFocus = cboFireRating->Text().toStdString();
+            });
+        },
+        [this] {
+            DesignFormConventions::Guarded("Fire rating focus", [this] {
+                if (cboFireRating->Text().toStdString() != modVxw::FireRatingOnFocus)
+                    modVxw::FireRatingChanged = "Y";
+            });
+        });
+
+    for (QSTextBox *box :
+         {txtSpan, txtSupportWidth, txtSlabWidth, txtSlabDepth, txtMaxSlabDepth, txtScreedDepth,
+          txtConsLd, txtDeadLd, txtSuperLd, txtBarCentres, txtBarHeight, txtConcreteDensityWet,
+          txtConcreteDensityDry, txtNoOfEndAnchors, txtEndAnchorStrength, txtEndAnchorHeight,
+          txtModularRatio})
+        connect(box, &QSTextBox::Change, this, guarded("Text change", mark));
+    connect(txtNoOfEndAnchors, &QSTextBox::Change, this,
+            guarded("Anchors change", [this] { anchorsChange(); }));
+    connect(txtSlabDepth, &QSTextBox::Dirty, this,
+            guarded("Slab depth", [this] { slabDepthDirty(); }));
+    connect(txtSuperLd, &QSTextBox::Dirty, this,
+            guarded("Super load", [this] { superLoadDirty(); }));
+
+    auto &c = *conventions_;
+    c.WatchValueAtFocus(txtSpan, modVxw::SpanOnFocus, [] { return deck::qs_inp_span(); },
+                        modVxw::ConsLoadAskedB);
+    c.WatchValueAtFocus(txtConsLd, modVxw::ConsLoadOnFocus,
+                        [] { return loads::ConstructionLoad(); }, modVxw::ConsLoadAskedA);
+    c.WatchValueAtFocus(txtDeadLd, modVxw::DeadLoadOnFocus, [] { return loads::DeadLoad(); },
+                        modVxw::ZeroUdlAskedA, [this](bool) { deadLoadLeft(); });
+    c.WatchValueAtFocus(txtSuperLd, modVxw::SuperLoadOnFocus, [] { return loads::SuperLoad(); },
+                        modVxw::ZeroUdlAskedA);
+
+    connect(cmdUDLDeadLoad, &QPushButton::clicked, this, guarded("Dead load detail", [this] {
+                openDialog(forms::DetailDialogSpecs::DeadLoad());
+            }));
+    connect(cmdUDLSuperLoad, &QPushButton::clicked, this, guarded("Super load detail", [this] {
+                openDialog(forms::DetailDialogSpecs::SuperLoad());
+            }));
+    connect(cmdDefLimit, &QPushButton::clicked, this, guarded("Deflection limits", [this] {
+                openDialog(forms::DetailDialogSpecs::DeflectionLimits());
+            }));
+    connect(cmdLoadFact, &QPushButton::clicked, this, guarded("Load factors", [this] {
+                openDialog(forms::DetailDialogSpecs::LoadFactors());
+            }));
+    connect(cmdPartialAreaLoads, &QPushButton::clicked, this,
+            guarded("Partial area loads", [this] { partialAreaLoadsClick(); }));
+    connect(cmdSelectZeduzovez, &QPushButton::clicked, this, [this] { emit SelectRequested(); });
+}
+
+expert_rules::FormState frmDeckMain::state() const {
+    expert_rules::FormState state;
+    state.composite = optCompDesign->Value();
+    state.analysisAndDesign = optAnalDesign->Value();
+    state.doubleSpan = optSpanDouble->Value();
+    state.fireRatingIndex = cboFireRating->ListIndex();
+    const QListWidgetItem *profile = DeckListBox->currentItem();
+    state.profile = expert_rules::KindOfProfile(profile ? profile->text().toStdString() : "");
+    if (optBarsTroughNone->Value())
+        state.bars = BarOption::None;
+    else if (optBarsTroughOne->Value())
+        state.bars = BarOption::One;
+    else if (optBarsTroughTwo->Value())
+        state.bars = BarOption::Two;
+    else if (optBarsTroughMin->Value())
+        state.bars = BarOption::Min;
+    state.defaultsTicked = chkModifyDesignDefaults->IsChecked();
+    state.endAnchorsPerMetre = BoxNumber(txtNoOfEndAnchors->Text());
+    return state;
+}
+
+void frmDeckMain::apply(const expert_rules::GroupChanges &changes) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Group::Count); ++i) {
+        const auto group = static_cast<Group>(i);
+        if (const std::optional<bool> enabled = changes[group])
+            enableGroup(group, *enabled);
+    }
+}
+
+void frmDeckMain::enableGroup(Group group, bool e) {
+    switch (group) {
+    case Group::SpanType:
+        return Enable(e, lblSpanType, optSpanSingle, optSpanDouble);
+    case Group::EqualOrUnequal:
+        return Enable(e, optSpanEqual, optSpanUnequal);
+    case Group::SpanLocation:
+        return Enable(e, lblSpanLocation, optEnd, optInternal);
+    case Group::SlabWidth:
+        return Enable(e, lblSlabWidth, lblSlabWidth_m, txtSlabWidth);
+    case Group::MaxSlabDepth:
+        return Enable(e, lblMaxSlabDepth, lblMaxSlabDepth_mm, txtMaxSlabDepth);
+    case Group::Screed:
+        return Enable(e, lblScreedDepth, lblScreedDepth_mm, txtScreedDepth);
+    case Group::UdlDead:
+        return Enable(e, lblDeadLd, txtDeadLd, cmdUDLDeadLoad);
+    case Group::UdlSuper:
+        return Enable(e, lblSuperLd, txtSuperLd, cmdUDLSuperLoad);
+    case Group::PartialLoads:
+        return Enable(e, cmdPartialAreaLoads);
+    case Group::FireRating:
+        return Enable(e, lblFireRating, lblFireRating_hours, cboFireRating);
+    case Group::Mesh:
+        return Enable(e, lblMesh, cboMesh);
+    case Group::BarsLabel:
+        return Enable(e, lblBarsTrough);
+    case Group::BarNone:
+        return Enable(e, optBarsTroughNone);
+    case Group::BarOne:
+        return Enable(e, optBarsTroughOne);
+    case Group::BarTwo:
+        return Enable(e, optBarsTroughTwo);
+    case Group::BarMin:
+        return Enable(e, optBarsTroughMin);
+    case Group::BarCentres:
+        return Enable(e, lblBarCentres, lblBarCentres_mm, txtBarCentres);
+    case Group::BarHeight:
+        return Enable(e, lblBarHeight, lblBarHeight_mm, txtBarHeight);
+    case Group::BarSize:
+        return Enable(e, lblBarDiameter, lblBarDiameter_mm, cboBarDiameter, lblBarYield,
+                      lblBarYield_Nmm2, cboBarYield);
+    case Group::Concrete:
+        return Enable(e, lblConcrete, optConcreteTypeNormalWeight, optConcreteTypeLightWeight,
+                      lblConcreteDensity, lblConcreteDensity_kgm3, lblConcreteDensityWet,
+                      txtConcreteDensityWet, lblConcreteDensityDry, txtConcreteDensityDry,
+                      cmdDefLimit, cmdLoadFact);
+    case Group::Grade:
+        return Enable(e, lblConcreteGrade, lblConcreteGrade_Nmm2, cboConcreteGrade);
+    case Group::AnchorNumber:
+        return Enable(e, lblEndAnchor, lblNoOfEndAnchors, lblNoOfEndAnchors_perm,
+                      txtNoOfEndAnchors);
+    case Group::AnchorSize:
+        return Enable(e, lblEndAnchorStrength, lblEndAnchorStrength_kN, txtEndAnchorStrength,
+                      lblEndAnchorHeight, lblEndAnchorHeight_mm, txtEndAnchorHeight);
+    case Group::ModularRatio:
+        return Enable(e, lblModularRatio, txtModularRatio);
+    case Group::Count:
+        return;
+    }
+}
+
+void frmDeckMain::refillKeepingText(QSComboBox *combo, const std::vector<std::string> &entries) {
+    const QString text = combo->Text();
+    combo->Clear();
+    for (const std::string &entry : entries)
+        combo->AddItem(QString::fromStdString(entry));
+    combo->Text(text);
+}
+
+void frmDeckMain::deckListClick() {
+    const QListWidgetItem *item = DeckListBox->currentItem();
+    if (!item)
+        return;
+    const std::string selected = item->text().toStdString();
+    if (rememberedProfile_.empty())
+        rememberedProfile_ = deck::qs_profile();
+    const bool changed = selected != rememberedProfile_;
+    const ProfileKind kind = expert_rules::KindOfProfile(selected);
+    const ProfileKind rememberedKind = expert_rules::KindOfProfile(rememberedProfile_);
+
+    // The gauges of the profile, as the design run's gauge table holds them.
+    GaugeListBox->clear();
+    const int16_t gauges = FillGaugeList(conventions_->host().Profiles(), selected);
+    for (int16_t n = 1; n <= gauges; ++n)
+        GaugeListBox->addItem(QString::fromStdString(vx::Format(basVxDsn::gauge_list(n), "0.00")) +
+                              QStringLiteral(" mm"));
+    if (gauges > 0)
+        GaugeListBox->setCurrentRow(0);
+
+    deck::qs_profile(selected);
+
+    // The VX146 deck is designed single span at the construction stage.
+    if (kind == ProfileKind::VX146 && changed) {
+        optSpanSingle->Value(true);
+        deck::NumberOfSpans(1);
+        deck::UnequalSpans("N");
+    }
+    enableGroup(Group::SpanType, kind != ProfileKind::VX146);
+
+    refillKeepingText(cboFireRating, expert_rules::FireRatingsFor(kind));
+    refillKeepingText(cboMesh, expert_rules::MeshesFor(kind));
+    refillKeepingText(cboBarDiameter, expert_rules::BarDiametersFor(kind));
+
+    const expert_rules::ProfileDefaults defaults = expert_rules::DefaultsForProfile(kind);
+    if (changed) {
+        if (defaults.barCentres_mm) {
+            txtBarCentres->NumericValue(vx::Variant(int16_t(*defaults.barCentres_mm)));
+            fire::BarCentres(int16_t(*defaults.barCentres_mm));
+        }
+        txtBarHeight->NumericValue(vx::Variant(int16_t(defaults.barHeight_mm)));
+        fire::BarHeight(int16_t(defaults.barHeight_mm));
+        cboBarDiameter->Text(QString::number(defaults.barDiameter_mm));
+        fire::BarDiameter(int16_t(defaults.barDiameter_mm));
+    }
+
+    apply(expert_rules::ProfileRule(state()));
+    if (kind == ProfileKind::VX146) {
+        if (!optBarsTroughOne->Value())
+            optBarsTroughOne->Value(true);
+    } else if (!optBarsTroughNone->Value()) {
+        optBarsTroughNone->Value(true);
+    }
+
+    if (changed && (kind == ProfileKind::VX146 || rememberedKind == ProfileKind::VX146)) {
+        deck::ConstructionStageSpanOver(defaults.constructionSpanOver);
+        deck::ConstructionStageMaxDeflection(defaults.constructionMaxDeflection_mm);
+    }
+    if (changed)
+        txtEndAnchorHeight->NumericValue(vx::Variant(int16_t(defaults.endAnchorHeight_mm)));
+    // A VX146 deck is never designed without a construction load.
+    if (kind == ProfileKind::VX146 && BoxNumber(txtConsLd->Text()) == 0)
+        txtConsLd->NumericValue(vx::Variant(1.5f));
+
+    rememberedProfile_ = selected;
+}
+
+void frmDeckMain::compositeClick() {
+    lblSlabDepth->Caption(QStringLiteral("Min. Slab Depth"));
+    apply(expert_rules::CompositeRule(state()));
+    if (state().fireRatingIndex < 2)
+        cboMesh->Text(QStringLiteral("Min"));
+}
+
+void frmDeckMain::shutteringClick() {
+    apply(expert_rules::ShutteringRule(state()));
+    lblSlabDepth->Caption(QStringLiteral("Slab Depth"));
+}
+
+void frmDeckMain::analysisClick(bool analysisAndDesign) {
+    lblZeduzovezDetails->Caption(
+        QString::fromStdString(expert_rules::DeckFrameCaption(analysisAndDesign)));
+    const bool minimum = analysisAndDesign && optCompDesign->Value();
+    lblSlabDepth->Caption(minimum ? QStringLiteral("Min. Slab Depth")
+                                  : QStringLiteral("Slab Depth"));
+    apply(expert_rules::AnalysisRule(state()));
+}
+
+void frmDeckMain::spanTypeClick(bool doubleSpan) {
+    if (!doubleSpan)
+        optSpanEqual->Value(true);
+    apply(expert_rules::SpanTypeRule(state()));
+}
+
+void frmDeckMain::barOptionClick(BarOption option) {
+    apply(expert_rules::BarRule(option, state().profile));
+}
+
+void frmDeckMain::concreteTypeClick(bool lightweight) {
+    const expert_rules::Densities densities = expert_rules::DefaultDensities(lightweight);
+    txtConcreteDensityWet->NumericValue(vx::Variant(int16_t(densities.wet)));
+    txtConcreteDensityDry->NumericValue(vx::Variant(int16_t(densities.dry)));
+}
+
+void frmDeckMain::defaultsClick() {
+    deck::ModifyDesignDefaults(chkModifyDesignDefaults->IsChecked() ? -1 : 0);
+    const expert_rules::FormState now = state();
+    apply(expert_rules::DefaultsRule(now, !now.composite));
+}
+
+void frmDeckMain::gradeClick() {
+    const double grade = BoxNumber(cboConcreteGrade->Text());
+    txtEndAnchorStrength->NumericValue(vx::Variant(expert_rules::GradeDefaultStrength(grade)));
+}
+
+void frmDeckMain::fireRatingClick() {
+    if (!optCompDesign->Value())
+        return;
+    apply(expert_rules::FireRule(state()));
+    if (state().fireRatingIndex < 2)
+        cboMesh->Text(QStringLiteral("Min"));
+}
+
+void frmDeckMain::barYieldClick() {
+    if (cboBarYield->Text().trimmed() == QStringLiteral("Other"))
+        cboBarYield->Text(QString());
+}
+
+void frmDeckMain::barYieldKeyUp(int16_t &keyCode) {
+    const QString text = cboBarYield->Text();
+    const bool typed = text != QStringLiteral("250") && text != QStringLiteral("460") &&
+                       text != QStringLiteral("Other");
+    if (typed && keyCode == 38) {
+        cboBarYield->ListIndex(0);
+        keyCode = 0;
+    }
+}
+
+void frmDeckMain::anchorsChange() {
+    if (chkModifyDesignDefaults->IsChecked())
+        enableGroup(Group::AnchorSize, BoxNumber(txtNoOfEndAnchors->Text()) != 0);
+}
+
+void frmDeckMain::slabDepthDirty() {
+    if (txtMaxSlabDepth->Enabled() &&
+        BoxNumber(txtMaxSlabDepth->Text()) < BoxNumber(txtSlabDepth->Text()))
+        txtMaxSlabDepth->Text(txtSlabDepth->Text());
+}
+
+void frmDeckMain::superLoadDirty() {
+    const auto total = static_cast<float>(BoxNumber(txtSuperLd->Text()));
+    UDL::Permanent(total > 0 ? total : 0);
+    UDL::Temporary(0);
+    UDL::Partitions(0);
+}
+
+void frmDeckMain::deadLoadLeft() {
+    // A typed total replaces a detailed make-up with itself as the one component.
+    const auto total = static_cast<float>(BoxNumber(txtDeadLd->Text()));
+    if (total == static_cast<float>(BoxNumber(txtDeadLd->OldText())))
+        return;
+    UDL::Finishes(total > 0 ? total : 0);
+    UDL::Services(0);
+    UDL::Ceilings(0);
+}
+
+void frmDeckMain::partialAreaLoadsClick() {
+    UnloadResultsForm();
+    const double span = BoxNumber(txtSpan->Text());
+    if (span < 1 || span > 10) {
+        DesignFormConventions::ShowCheckMessage("Span Must be Between 1 and 10 m!");
+        txtSpan->setFocus();
+        return;
+    }
+    const double width = BoxNumber(txtSlabWidth->Text());
+    if (width < 1 || width > 10) {
+        DesignFormConventions::ShowCheckMessage("Slab Width Must be Between 1 and 10 m!");
+        txtSlabWidth->setFocus();
+        return;
+    }
+    conventions_->host().ShowPartialLoadForm();
+}
+
+void frmDeckMain::openDialog(const forms::DetailDialogSpec &spec) {
+    UnloadResultsForm();
+    forms::DetailDialogTarget target;
+    target.composite = optCompDesign->Value();
+    target.deadLoadBox = txtDeadLd;
+    target.superLoadBox = txtSuperLd;
+    dialog_ = new forms::DetailDialog(spec, conventions_->host(), target, this);
+    dialog_->show();
+}
