@@ -8,10 +8,10 @@
 #include <exception>
 
 #include "HostedControlFocus.h"
+#include "MessageService.h"
 #include "QSForm.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
-#include "MessageService.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
 #include "platform/VbText.h"
@@ -44,6 +44,9 @@ QSForm *DesignFormConventions::SetUpPersistence(int height_tw, int width_tw, int
     if (!qsfrm_) {
         qsfrm_ = new QSForm(form_);
         qsfrm_->setObjectName(QStringLiteral("qsfrm"));
+        // The control takes the window's events over; the conventions must see the close
+        // before it does, so their filter goes in front again.
+        form_->installEventFilter(this);
     }
     qsfrm_->DefaultHeight(height_tw);
     qsfrm_->DefaultWidth(width_tw);

@@ -39,11 +39,10 @@ DetailDialog::DetailDialog(const DetailDialogSpec &spec, DesignFormHost &host,
         fieldLabels_.push_back(label);
         boxes_.push_back(
             AddText(this, field.boxName, field.boxLeft, field.boxTop, field.boxWidth, 315));
-        unitLabels_.push_back(field.unitName
-                                  ? AddLabel(this, field.unitName,
-                                             QString::fromUtf8(field.unitCaption), field.unitLeft,
-                                             field.unitTop + 45)
-                                  : nullptr);
+        unitLabels_.push_back(field.unitName ? AddLabel(this, field.unitName,
+                                                        QString::fromUtf8(field.unitCaption),
+                                                        field.unitLeft, field.unitTop + 45)
+                                             : nullptr);
     }
     ok_ = AddCommand(this, spec.okName, QStringLiteral("&OK"), spec.okLeft, spec.okTop, 1275, 345);
     cancel_ = AddCommand(this, "cmdCancel", QStringLiteral("&Cancel"), spec.cancelLeft,

@@ -52,9 +52,9 @@ GroupChanges FireRule(const FormState &state) {
     GroupChanges changes;
     // No entry, 0.0 and 0.5 hours: no fire design, so no fire reinforcement to choose.
     if (state.fireRatingIndex < 2) {
-        SetAll(changes, {Group::Mesh, Group::BarsLabel, Group::BarNone, Group::BarOne,
-                         Group::BarTwo, Group::BarMin, Group::BarCentres, Group::BarHeight,
-                         Group::BarSize},
+        SetAll(changes,
+               {Group::Mesh, Group::BarsLabel, Group::BarNone, Group::BarOne, Group::BarTwo,
+                Group::BarMin, Group::BarCentres, Group::BarHeight, Group::BarSize},
                false);
         return changes;
     }
@@ -94,8 +94,7 @@ GroupChanges CompositeRule(const FormState &state) {
     changes.set(Group::SlabWidth, true);
     changes.set(Group::MaxSlabDepth, state.analysisAndDesign);
     SetAll(changes,
-           {Group::Screed, Group::UdlDead, Group::UdlSuper, Group::PartialLoads,
-            Group::FireRating},
+           {Group::Screed, Group::UdlDead, Group::UdlSuper, Group::PartialLoads, Group::FireRating},
            true);
     changes.then(FireRule(state));
     changes.then(DefaultsRule(state, false));
@@ -104,12 +103,12 @@ GroupChanges CompositeRule(const FormState &state) {
 
 GroupChanges ShutteringRule(const FormState &state) {
     GroupChanges changes;
-    SetAll(changes,
-           {Group::SpanLocation, Group::SlabWidth, Group::MaxSlabDepth, Group::Screed,
-            Group::UdlDead, Group::UdlSuper, Group::PartialLoads, Group::FireRating, Group::Mesh,
-            Group::BarsLabel, Group::BarNone, Group::BarOne, Group::BarTwo, Group::BarMin,
-            Group::BarCentres, Group::BarHeight, Group::BarSize, Group::Grade,
-            Group::AnchorNumber, Group::AnchorSize, Group::ModularRatio},
+    SetAll(changes, {Group::SpanLocation, Group::SlabWidth, Group::MaxSlabDepth, Group::Screed,
+                     Group::UdlDead,      Group::UdlSuper,  Group::PartialLoads, Group::FireRating,
+                     Group::Mesh,         Group::BarsLabel, Group::BarNone,      Group::BarOne,
+                     Group::BarTwo,       Group::BarMin,    Group::BarCentres,   Group::BarHeight,
+                     Group::BarSize,      Group::Grade,     Group::AnchorNumber, Group::AnchorSize,
+                     Group::ModularRatio},
            false);
     changes.set(Group::Concrete, state.defaultsTicked);
     return changes;

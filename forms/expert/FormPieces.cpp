@@ -61,8 +61,8 @@ QS2OptionButton *AddOption(QWidget *parent, const char *name, const QString &cap
     return option;
 }
 
-QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left,
-                      int top, int width) {
+QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                      int width) {
     auto *check = Named(new QS2CheckBox(parent), name);
     check->Font(shell::DialogFont());
     check->Caption(caption);

@@ -23,8 +23,8 @@ QSTextBox *AddText(QWidget *parent, const char *name, int left, int top, int wid
 QSComboBox *AddCombo(QWidget *parent, const char *name, int style, int left, int top, int width);
 QS2OptionButton *AddOption(QWidget *parent, const char *name, const QString &caption, int left,
                            int top, int width);
-QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left,
-                      int top, int width);
+QS2CheckBox *AddCheck(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                      int width);
 QPushButton *AddCommand(QWidget *parent, const char *name, const QString &caption, int left,
                         int top, int width, int height);
 // A borderless container: the option buttons placed on it are one group.

@@ -170,6 +170,15 @@ void frmDeckMain::formLoad() {
     txtEndAnchorStrength->NumericValue(Number(deck::EndAnchorStrength()));
     txtEndAnchorHeight->NumericValue(Number(deck::EndAnchorHeight()));
     txtModularRatio->NumericValue(Number(deck::ModularRatio()));
+    // The steps above run the rules in the order the values arrive, and a later step can undo
+    // an earlier rule (the profile enables the bar options, a bar option its fields, whatever
+    // the rating). The rules of the loaded choices run once more, so the form opens in the
+    // state they give for the loaded values.
+    if (optCompDesign->Value())
+        compositeClick();
+    else
+        shutteringClick();
+    analysisClick(optAnalDesign->Value());
     conventions_->Loading(false);
 
     modVxw::FireRatingOnFocus = cboFireRating->Text().toStdString();
@@ -300,8 +309,8 @@ void frmDeckMain::setUpFormats() {
         field.box->InputMask(QString::fromLatin1(field.mask));
         field.box->DisabledKeys(QStringLiteral("-"));
     }
-    for (auto [combo, format, mask] : {std::tuple{cboFireRating, "0.0", "0.0"},
-                                       std::tuple{cboBarYield, "0", "##0"}}) {
+    for (auto [combo, format, mask] :
+         {std::tuple{cboFireRating, "0.0", "0.0"}, std::tuple{cboBarYield, "0", "##0"}}) {
         combo->Format(QString::fromLatin1(format));
         combo->FormatZeroAsBlank(true);
         combo->InputMask(QString::fromLatin1(mask));

@@ -43,7 +43,8 @@ template <class... Controls> void Enable(bool enabled, Controls *...controls) {
 
 void frmDeckMain::connectHandlers() {
     auto guarded = [](const char *what, std::function<void()> handler) {
-        return [what, handler = std::move(handler)] { DesignFormConventions::Guarded(what, handler); };
+        return
+            [what, handler = std::move(handler)] { DesignFormConventions::Guarded(what, handler); };
     };
     auto mark = [this] { conventions_->MarkEdit(); };
     auto marked = [this](std::function<void()> work) {
@@ -90,8 +91,8 @@ void frmDeckMain::connectHandlers() {
     // other: a changed fire rating must not be lost for want of a save question. Selections
     // made in code happen during the load (nothing is marked) or inside a handler that marked
     // already, so the combos mark on Click as well.
-    for (QSComboBox *combo : {cboConcreteGrade, cboFireRating, cboMesh, cboBarDiameter,
-                              cboBarYield}) {
+    for (QSComboBox *combo :
+         {cboConcreteGrade, cboFireRating, cboMesh, cboBarDiameter, cboBarYield}) {
         connect(combo, &QSComboBox::Change, this, guarded("Combo change", mark));
         connect(combo, &QSComboBox::Click, this, guarded("Combo click", mark));
     }
@@ -132,14 +133,17 @@ void frmDeckMain::connectHandlers() {
             guarded("Super load", [this] { superLoadDirty(); }));
 
     auto &c = *conventions_;
-    c.WatchValueAtFocus(txtSpan, modVxw::SpanOnFocus, [] { return deck::qs_inp_span(); },
-                        modVxw::ConsLoadAskedB);
-    c.WatchValueAtFocus(txtConsLd, modVxw::ConsLoadOnFocus,
-                        [] { return loads::ConstructionLoad(); }, modVxw::ConsLoadAskedA);
-    c.WatchValueAtFocus(txtDeadLd, modVxw::DeadLoadOnFocus, [] { return loads::DeadLoad(); },
-                        modVxw::ZeroUdlAskedA, [this](bool) { deadLoadLeft(); });
-    c.WatchValueAtFocus(txtSuperLd, modVxw::SuperLoadOnFocus, [] { return loads::SuperLoad(); },
-                        modVxw::ZeroUdlAskedA);
+    c.WatchValueAtFocus(
+        txtSpan, modVxw::SpanOnFocus, [] { return deck::qs_inp_span(); }, modVxw::ConsLoadAskedB);
+    c.WatchValueAtFocus(
+        txtConsLd, modVxw::ConsLoadOnFocus, [] { return loads::ConstructionLoad(); },
+        modVxw::ConsLoadAskedA);
+    c.WatchValueAtFocus(
+        txtDeadLd, modVxw::DeadLoadOnFocus, [] { return loads::DeadLoad(); }, modVxw::ZeroUdlAskedA,
+        [this](bool) { deadLoadLeft(); });
+    c.WatchValueAtFocus(
+        txtSuperLd, modVxw::SuperLoadOnFocus, [] { return loads::SuperLoad(); },
+        modVxw::ZeroUdlAskedA);
 
     connect(cmdUDLDeadLoad, &QPushButton::clicked, this, guarded("Dead load detail", [this] {
                 openDialog(forms::DetailDialogSpecs::DeadLoad());

@@ -41,12 +41,13 @@ void frmDeckMain::buildLayout() {
 
     // Use of product and analysis type.
     fraUseOfProduct = AddFrame(this, "fraUseOfProduct", 180, 0, 3060, 735);
-    lblUseOfProduct = Title(fraUseOfProduct, "lblUseOfProduct", QStringLiteral(" &Use of Product "));
+    lblUseOfProduct =
+        Title(fraUseOfProduct, "lblUseOfProduct", QStringLiteral(" &Use of Product "));
     QWidget *group = AddGroup(fraUseOfProduct, 120, 210, 2820, 500);
-    optCompDesign = AddOption(group, "optCompDesign", QStringLiteral("Composite Slab Design"), 0, 0,
-                              2800);
-    optPermShutt = AddOption(group, "optPermShutt", QStringLiteral("Permanent Shuttering"), 0, 240,
-                             2800);
+    optCompDesign =
+        AddOption(group, "optCompDesign", QStringLiteral("Composite Slab Design"), 0, 0, 2800);
+    optPermShutt =
+        AddOption(group, "optPermShutt", QStringLiteral("Permanent Shuttering"), 0, 240, 2800);
 
     fraAnalysisType = AddFrame(this, "fraFrame(1)", 180, 930, 3060, 735);
     lblAnalysisType = Title(fraAnalysisType, "lblAnalysisType", QStringLiteral(" &Analysis Type "));
@@ -73,8 +74,8 @@ void frmDeckMain::buildLayout() {
     lblFireData = Title(fraFireData, "lblFireData", QStringLiteral(" Fi&re Data "));
     lblFireRating = AddLabel(fraFireData, "lblFireRating", QStringLiteral("Fire Rating"), 120, 300);
     cboFireRating = AddCombo(fraFireData, "cboFireRating", kList, 1140, 255, 960);
-    lblFireRating_hours = AddLabel(fraFireData, "lblFireRating_hours", QStringLiteral("hours"),
-                                   2160, 300);
+    lblFireRating_hours =
+        AddLabel(fraFireData, "lblFireRating_hours", QStringLiteral("hours"), 2160, 300);
     lblMesh = AddLabel(fraFireData, "lblMesh", QStringLiteral("Mesh"), 120, 630);
     cboMesh = AddCombo(fraFireData, "cboMesh", kList, 1140, 585, 960);
     lblBarsTrough =
@@ -168,9 +169,8 @@ void frmDeckMain::buildLayout() {
         AddLabel(fraDesignDefaults, "lblConcreteGrade_Nmm2", QStringLiteral("N/mm²"), 2040, 690);
     lblConcreteDensity =
         AddLabel(fraDesignDefaults, "lblConcreteDensity", QStringLiteral("Density"), 120, 1050);
-    lblConcreteDensity_kgm3 =
-        AddLabel(fraDesignDefaults, "lblConcreteDensity_kgm3", QStringLiteral("(kg/m³)"), 120,
-                 1275);
+    lblConcreteDensity_kgm3 = AddLabel(fraDesignDefaults, "lblConcreteDensity_kgm3",
+                                       QStringLiteral("(kg/m³)"), 120, 1275);
     lblConcreteDensityWet =
         AddLabel(fraDesignDefaults, "lblConcreteDensityWet", QStringLiteral("Wet"), 1200, 1050);
     txtConcreteDensityWet = AddText(fraDesignDefaults, "txtConcreteDensityWet", 1620, 1005, 780, 0);
@@ -227,11 +227,11 @@ void frmDeckMain::buildLayout() {
     };
     int top = 240;
     for (const SlabRow &row : slabRows) {
-        *row.label = AddLabel(fraSlabDetails, row.labelName, QString::fromUtf8(row.caption), 120,
-                              top + 45);
+        *row.label =
+            AddLabel(fraSlabDetails, row.labelName, QString::fromUtf8(row.caption), 120, top + 45);
         *row.box = AddText(fraSlabDetails, row.boxName, 1560, top, 900, 0);
-        *row.unit = AddLabel(fraSlabDetails, row.unitName, QString::fromUtf8(row.unitCaption),
-                             2520, top + 45);
+        *row.unit = AddLabel(fraSlabDetails, row.unitName, QString::fromUtf8(row.unitCaption), 2520,
+                             top + 45);
         top += 300;
     }
 
@@ -242,8 +242,8 @@ void frmDeckMain::buildLayout() {
     txtConsLd = AddText(fraLoadings, "txtConsLd", 1260, 240, 900, 0);
     lblDeadLd = AddLabel(fraLoadings, "lblDeadLd", QStringLiteral("UDL Dead"), 120, 615);
     txtDeadLd = AddText(fraLoadings, "txtDeadLd", 1260, 570, 900, 0);
-    cmdUDLDeadLoad = AddCommand(fraLoadings, "cmdUDLDeadLoad", QStringLiteral("Detail..."), 2220,
-                                570, 720, 285);
+    cmdUDLDeadLoad =
+        AddCommand(fraLoadings, "cmdUDLDeadLoad", QStringLiteral("Detail..."), 2220, 570, 720, 285);
     lblSuperLd = AddLabel(fraLoadings, "lblSuperLd", QStringLiteral("UDL Super"), 120, 945);
     txtSuperLd = AddText(fraLoadings, "txtSuperLd", 1260, 900, 900, 0);
     cmdUDLSuperLoad = AddCommand(fraLoadings, "cmdUDLSuperLoad", QStringLiteral("Detail..."), 2220,

@@ -50,9 +50,8 @@ TEST(ExpertRules, FireRuleBelowOneHourDisablesAllFireReinforcement) {
         FormState state = Composite(index);
         state.bars = BarOption::Two;
         const GroupChanges changes = FireRule(state);
-        for (Group g : {Group::Mesh, Group::BarsLabel, Group::BarNone, Group::BarOne,
-                        Group::BarTwo, Group::BarMin, Group::BarCentres, Group::BarHeight,
-                        Group::BarSize})
+        for (Group g : {Group::Mesh, Group::BarsLabel, Group::BarNone, Group::BarOne, Group::BarTwo,
+                        Group::BarMin, Group::BarCentres, Group::BarHeight, Group::BarSize})
             EXPECT_EQ(changes[g], false) << index;
     }
 }
