@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "DesignDocumentObject.h"
+#include "MainWindowDesignHost.h"
 #include "MessageService.h"
 #include "ProgramIdentity.h"
 #include "QSHelpLine.h"
@@ -38,7 +39,9 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    auto *window = new mdiMain;
+    shell::MainWindowServices services;
+    services.expertForm = &forms::CreateExpertForm;
+    auto *window = new mdiMain(std::move(services));
     const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
     window->hlpMain()->DefaultText(address);
     window->hlpMain()->Text(address);

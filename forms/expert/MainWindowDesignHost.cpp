@@ -1,0 +1,81 @@
+#include "MainWindowDesignHost.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "DesignDocumentObject.h"
+#include "MessageService.h"
+#include "QSHelpLine.h"
+#include "ShellLog.h"
+#include "clsMain.h"
+#include "common/clsCommon.h"
+#include "frmDeckMain.h"
+#include "mdiMain.h"
+#include "model/Profile.h"
+
+namespace forms {
+
+namespace {
+
+class MainWindowHost : public DesignFormHost {
+public:
+    bool DocumentDirty() const override {
+        mdiMain *window = MainWindow();
+        return window && window->SaveFile().Dirty();
+    }
+    void DocumentDirty(bool dirty) override {
+        if (mdiMain *window = MainWindow())
+            window->SaveFile().Dirty(dirty);
+    }
+    controls::HelpLineTarget *HelpLine() const override {
+        mdiMain *window = MainWindow();
+        return window ? window->hlpMain() : nullptr;
+    }
+    void ShowHelpContents() override {
+        if (mdiMain *window = MainWindow())
+            window->mnuHelp_Click(0);
+    }
+    void ResetEntryEnabled(bool enabled) override {
+        if (mdiMain *window = MainWindow())
+            if (QAction *entry = window->mnuOptions()(6))
+                entry->setEnabled(enabled);
+    }
+    void MdiParentMenus(bool value) override {
+        if (g_objMain)
+            g_objMain->MdiParentMenus(value);
+    }
+    const ProfileCollection &Profiles() const override {
+        static const ProfileCollection none;
+        return g_objMain ? g_objMain->profiles : none;
+    }
+    bool ShowPartialLoadForm() override {
+        mdiMain *window = MainWindow();
+        QWidget *form = window && window->Services().partialLoadForm
+                            ? window->Services().partialLoadForm()
+                            : nullptr;
+        if (!form) {
+            shell::LogFailure("The partial-load form is not available");
+            clsCommon().MsgBox(mdiMain::FeatureNotAvailable, vx::ui::vbCritical, "Cannot Proceed");
+            return false;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow *frame = window->mdiArea()->addSubWindow(form);
+        frame->show();
+        window->mdiArea()->setActiveSubWindow(frame);
+        return true;
+    }
+};
+
+} // namespace
+
+DesignFormHost &MainWindowDesignHost() {
+    static MainWindowHost host;
+    return host;
+}
+
+QWidget *CreateExpertForm() {
+    return new frmDeckMain(MainWindowDesignHost());
+}
+
+} // namespace forms

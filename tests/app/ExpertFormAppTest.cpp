@@ -1,0 +1,48 @@
+// The expert input form in the whole program: opened from the Design menu, typed into as a user
+// types, and what that does to the main window.
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "AppFixture.h"
+#include "MainWindowDesignHost.h"
+#include "QSTextBox.h"
+#include "frmDeckMain.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+using namespace apptest;
+
+TEST_F(MainWindowApp, ExpertFormFromTheDesignMenuMarksTheDesignWhenTypedInto) {
+    shell::MainWindowServices services;
+    services.expertForm = &forms::CreateExpertForm;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    main.mnuDesign()(0)->trigger();
+    QApplication::processEvents();
+    auto *form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(designWindows(), 1);
+    // The loaded design is unchanged; the form's activation switched the menus and commands.
+    EXPECT_FALSE(main.SaveFile().Dirty());
+    EXPECT_FALSE(g_objMain->MdiParentMenus());
+    EXPECT_TRUE(main.mnuOptions()(6)->isEnabled());
+    EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
+    EXPECT_EQ(form->DeckListBox->currentItem()->text().trimmed().toStdString(),
+              vx::Trim(deck::qs_profile()));
+
+    QLineEdit *span = form->txtSpan->txtSingleLine();
+    span->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(span, "6");
+    QTest::keyClick(span, Qt::Key_Tab);
+    EXPECT_TRUE(main.SaveFile().Dirty());
+    EXPECT_EQ(form->txtSpan->Text(), QStringLiteral("6.000"));
+    EXPECT_TRUE(messages.messages().empty());
+
+    // Closing the active form gives the main window its own menus back.
+    form->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(g_objMain->MdiParentMenus());
+    EXPECT_FALSE(main.mnuOptions()(6)->isEnabled());
+}
