@@ -1,5 +1,7 @@
 #include "GeneralInputRules.h"
 
+#include "GeneralInputStore.h"
+
 #include <exception>
 
 #include "engine/EngineData.h"
@@ -307,15 +309,8 @@ void StoreSingleSpan() {
 }
 
 std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, bool changed) {
-    const std::string t = vx::Trim(barsText);
-    if (t == "None")
-        fire::BarsPerTrough("0");
-    else if (t == "One")
-        fire::BarsPerTrough("1");
-    else if (t == "Two")
-        fire::BarsPerTrough("2");
-    else if (t == "Min")
-        fire::BarsPerTrough("M");
+    if (const auto code = BarsCode(barsText))
+        fire::BarsPerTrough(*code);
     if (changed)
         fire::BarsPerTrough(kind == ProfileKind::VX146 ? "1" : "0");
 
@@ -327,15 +322,7 @@ std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, b
         fire::BarsPerTrough("1");
         return "One";
     }
-    if (stored == "0")
-        return "None";
-    if (stored == "1")
-        return "One";
-    if (stored == "2")
-        return "Two";
-    if (stored == "M")
-        return "Min";
-    return {};
+    return BarsText(stored).value_or(std::string{});
 }
 
 ProfileBoxDefaults StoreProfileDefaults(ProfileKind kind, ProfileKind lastKind) {

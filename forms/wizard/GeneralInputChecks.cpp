@@ -1,0 +1,253 @@
+#include "GeneralInputChecks.h"
+
+#include "engine/EngineData.h"
+#include "engine/FireMoment.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/FixedText.h"
+#include "model/Module2.h"
+#include "model/StrovaneFireTable.h"
+#include "platform/VbText.h"
+
+namespace wizard {
+
+namespace {
+
+using basVxDsn::deckran;
+
+std::optional<CheckFailure> Fail(int step, std::string message, std::string focus) {
+    return CheckFailure{step, std::move(message), std::move(focus)};
+}
+
+// Reads the input profile and gauge into the engine's current record; false when the profile
+// data has no such record.
+bool LoadInputProfile() {
+    const std::string profile = deck::qs_profile();
+    if (!basVxDsn::profile_file || Module2::FindProfileRecord(profile + deck::Gauge()) == 0)
+        return false;
+    basVxDsn::LoadProfileRecord(deck::Gauge());
+    for (int16_t i = 1; i <= basVxDsn::profile_list.Upper; ++i)
+        if (basVxDsn::profile_list(i) == profile) {
+            basVxDsn::profile_idx(1) = i;
+            break;
+        }
+    deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
+    return true;
+}
+
+const char *const kCR = "\r";
+
+std::optional<CheckFailure> CheckSteelFibres(const std::string &profile, float rating,
+                                             const std::string &ratingText) {
+    const std::string bars = fire::BarsPerTrough();
+    if (fire::FibreDosage() == 20) {
+        const std::string more = "Please increase the Strovane fibre dosage or alternatively ";
+        if (deck::NumberOfProps() == 1 || deck::NumberOfProps() == 2)
+            return Fail(12,
+                        std::string("A Strovane dosage of 20 kg/m³ is insufficient when Props "
+                                    "are utilised.") +
+                            kCR + kCR + more + "set Props to None.",
+                        "cboStrovaneFibreDosage");
+        if (rating == 0.5f)
+            return Fail(12,
+                        std::string("A Fire Rating of 0.5 hour is not available for a Strovane "
+                                    "dosage of 20 kg/m³.") +
+                            kCR + kCR + more + "set the Fire Rating to zero.",
+                        "cboStrovaneFibreDosage");
+        if (rating > 0.5f && bars == "0")
+            return Fail(12,
+                        std::string("Fire span data without bottom bar reinforcement is not "
+                                    "available for Strovane dosages less than 30 kg/m³.") +
+                            kCR + kCR + more + "input Bars per Trough as 1, 2 or Min.",
+                        "cboStrovaneFibreDosage");
+    }
+    if (bars != "0")
+        return std::nullopt;
+
+    // Fibres on their own.
+    const StrovaneFireTable empty;
+    const StrovaneFireTable &table = g_objStrovaneFireTable ? *g_objStrovaneFireTable : empty;
+    const std::string any = StrovaneFireTable::kWildcard;
+    if (rating > 0.5f && !table.Applicable(profile, any, any, any, any, any, any, any))
+        return Fail(12,
+                    std::string("Fire load/span data is not currently available for the "
+                                "selected profile with Strovane fibres on their own.") +
+                        kCR + kCR +
+                        "Please select Mesh as the reinforcement type or alternatively change "
+                        "the Profile Type or input Bars per Trough as 1, 2 or Min.",
+                    "picReinforcementType");
+    const int32_t maxRating = table.MaximumFireRating(profile);
+    if (rating > static_cast<float>(maxRating))
+        return Fail(12,
+                    "The maximum tested fire rating with Strovane fibres is " +
+                        vx::Format(static_cast<double>(maxRating), "0.0") + " hours." + kCR + kCR +
+                        "Please reduce the required fire rating or alternatively select Mesh "
+                        "and/or input Bars per Trough as 1, 2 or Min.",
+                    "cboStrovaneFibreDosage");
+    const auto depth = [&](const std::string &r) {
+        return vx::Format(table.minimumSlabDepth(profile, r), "0");
+    };
+    if (deck::SlabDepth() < table.minimumSlabDepth(profile, ratingText))
+        return Fail(12,
+                    std::string("The minimum slab depth with Strovane fibres is:-") + kCR + kCR +
+                        depth("1") + " mm for a 1.0 hour fire rating or" + kCR + depth("1.5") +
+                        " mm for a 1.5 hours fire rating." + kCR + depth("2") +
+                        " mm for a 2.0 hours fire rating." + kCR + kCR +
+                        "Please increase the Min. Slab Depth or alternatively select Mesh "
+                        "and/or input Bars per Trough as 1, 2 or Min." +
+                        kCR +
+                        "Note that an additional fire resistant screed depth may be required in "
+                        "order to satisfy minimum fire insulation depths where Mesh and/or Bars "
+                        "are selected.",
+                    "txtMinSlabDepth_mm");
+    if (deck::NumberOfSpans() == 1 && rating > 0.5f)
+        return Fail(12,
+                    std::string("Single spans have not been fire tested with Strovane fibres "
+                                "for fire ratings exceeding 0.5 hours.") +
+                        kCR + kCR +
+                        "Please change the Span Type to Double or alternatively select Mesh "
+                        "and/or input Bars per Trough as 1, 2 or Min or reduce the Fire Rating "
+                        "to not exceed 0.5 hours.",
+                    "cboSpanType");
+    const int32_t dmax = table.MaximumSlabDepth(profile, ratingText);
+    if (deck::MaxSlabDepth() > dmax || deck::SlabDepth() > dmax) {
+        const std::string d = vx::Format(dmax, "0");
+        return Fail(12,
+                    "The maximum slab depth allowed for the fire design utilising Strovane "
+                    "fibres is " +
+                        d + " mm." + kCR + kCR +
+                        "Please reduce the input slab depths to a maximum of " + d +
+                        " mm or alternatively select Bars per Trough as 1, 2 or Min.",
+                    deck::SlabDepth() > dmax ? "txtMinSlabDepth_mm" : "txtMaxSlabDepth_mm");
+    }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> CheckMeshArea() {
+    const std::string mesh = fire::Mesh();
+    if (mesh.empty() || mesh[0] != 'A')
+        return std::nullopt;
+    const double provided = vx::Val(mesh.substr(1, 3));
+    const double ds = deck::SlabDepth();
+    const double dp = deckran.dp;
+    double required = 0;
+    if (deck::NumberOfSpans() == 1)
+        required = (ds - dp) * (0.1 / 100) * 1000;
+    else if (deck::NumberOfSpans() == 2)
+        required =
+            (0.1 / 100) *
+            ((static_cast<double>(deckran.trough_top_per_m) + deckran.trough_bot_per_m) * dp / 2 +
+             (ds - dp) * 1000);
+    if (provided < required)
+        return Fail(13,
+                    std::string("Input mesh size gives insufficient mesh area for input slab.") +
+                        kCR + "Check both slab depth and mesh size for current profile.",
+                    "cboMesh");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
+    const bool composite = deck::CompositeDesign() == "Y";
+    const float span = deck::qs_inp_span();
+    if (span < 1.0f || span > 10.0f)
+        return Fail(1, "Span Must be Between 1 and 10 m!", "txtSpan_m");
+    const float width = deck::SlabWidth();
+    if (composite && (width < 1.0f || width > 10.0f))
+        return Fail(2, "Slab Width Must be Between 1 and 10 m!", "txtSlabWidth_m");
+    if (!LoadInputProfile())
+        return Fail(3, "There is No Data for the Input Profile and Gauge!", "DeckListBox");
+
+    const float support = deck::SupportWidth();
+    if (support != 0.0f && (support < 75.0f || support > 1000.0f))
+        return Fail(4, "Support Width Must be Between 75 mm and 1000 mm!", "txtSupportWidth_mm");
+
+    const std::string profile = deck::qs_profile();
+    const bool vx14 = profile.substr(0, 4) == "VX14";
+    const float dmin = vx14 ? 215.0f : deckran.dp + 50.0f;
+    const std::string dminText = vx::Format(dmin, "#00");
+    const int16_t depth = deck::SlabDepth();
+    if (depth < dmin || depth > 400)
+        return Fail(5, "Slab Depth Must be Between " + dminText + " and 400 mm!",
+                    "txtMinSlabDepth_mm");
+    if (deckran.dp + 50.0f > depth)
+        return Fail(6, "Slab depth must exceed profile depth by at least 50 mm.",
+                    "txtMaxSlabDepth_mm");
+    if (deck::AnalysisAndDesign() == "Y" && composite) {
+        const int16_t maxDepth = deck::MaxSlabDepth();
+        if (maxDepth < dmin || maxDepth > 400)
+            return Fail(7, "Maximum Slab Depth Must be Between " + dminText + " and 400 mm!",
+                        "txtMaxSlabDepth_mm");
+        if (maxDepth < depth)
+            return Fail(7, "The max slab depth must not be less than the input slab depth",
+                        "txtMaxSlabDepth_mm");
+    }
+    if (composite && deck::ScreedDepth() > 400.0f)
+        return Fail(8, "Screed Depth Must Not be Greater than 400 mm!", "txtScreedDepth_mm");
+    if (!composite)
+        return std::nullopt;
+
+    const float rating = deck::qs_fire_rate();
+    const std::string bars = fire::BarsPerTrough();
+    if (rating >= 1.0f && bars != "0") {
+        const int16_t hmin = vx14 ? 59 : 0;
+        if (bars != "1") {
+            if (fire::BarCentres() < 1)
+                return Fail(10, "Bar Centres Must be Entered!", "txtCentres_mm");
+            if (fire::BarCentres() - fire::BarDiameter() < 20)
+                return Fail(10,
+                            std::string("Centres and Bar Diameter Must Allow a Clear") + kCR +
+                                "Distance Between Bars of at Least 20 mm!",
+                            "txtCentres_mm");
+        }
+        if (fire::BarHeight() <= hmin)
+            return Fail(10, "Bar Height Must be > " + std::to_string(hmin) + "!", "txtHeight_mm");
+        if (static_cast<double>(fire::BarDiameter()) / 2.0 + 25.0 >
+            static_cast<double>(fire::BarHeight()))
+            return Fail(10, "Minimum Bar Height Must be 25 + Half the Bar Diameter!",
+                        "txtHeight_mm");
+        if (!options.silent && options.yieldText) {
+            const std::string yield = vx::Trim(*options.yieldText);
+            if (yield.empty() || yield == "Other")
+                return Fail(10, "Bar Yield Must be Selected or a Yield Value Entered!",
+                            "cboYield_Nmm2");
+        }
+    }
+
+    if (rating > 0.5f && modVxw::FireRatingChanged == "Y" &&
+        static_cast<float>(vx::Val(modVxw::FireRatingOnFocus)) != rating) {
+        modVxw::FireRatingOnFocus = vx::Format(rating, "0.0");
+        if (!options.silent && options.retainFireData && !options.retainFireData())
+            return Fail(11, "", "cboFireRating");
+    }
+
+    if (fire::ReinforcementType() == 1) {
+        if (auto failure = CheckSteelFibres(vx::Trim(profile), rating, vx::CStr(rating)))
+            return failure;
+    } else if (auto failure = CheckMeshArea()) {
+        return failure;
+    }
+
+    if (bars != "0" && fire::BarHeight() > 0 &&
+        static_cast<float>(fire::BarHeight()) > deckran.overall_depth)
+        return Fail(14,
+                    "Bar height must not exceed the overall deck profile height of " +
+                        (" " + vx::CStr(deckran.overall_depth)) + " mm. ",
+                    "txtHeight_mm");
+
+    switch (basWizard::CheckBarsFitTrough()) {
+    case 1:
+        return Fail(15,
+                    std::string("Input bar centres will not fit in the trough at the ") + kCR +
+                        "input bar height. Re-enter bar Centres",
+                    "txtCentres_mm");
+    case 2:
+        return Fail(15, "Input bar diameter will not give the required clearance",
+                    "cboDiameter_mm");
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace wizard

@@ -1,0 +1,186 @@
+#include "GeneralInputStore.h"
+
+#include <algorithm>
+
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "platform/VbText.h"
+
+namespace wizard {
+
+namespace {
+
+int16_t Whole(double value) {
+    return vx::CIntHalfEven(value);
+}
+
+bool Composite() {
+    return deck::CompositeDesign() == "Y";
+}
+
+// The number before " mm" of a gauge entry.
+double GaugeOf(const std::string &item) {
+    return vx::Val(item);
+}
+
+} // namespace
+
+std::string ProductUseText(const std::string &compositeDesign) {
+    return compositeDesign == "Y" ? "Composite Slab Design" : "Permanent Shuttering";
+}
+
+std::string AnalysisTypeText(const std::string &analysisAndDesign) {
+    return analysisAndDesign == "Y" ? "Analysis & Design" : "Analysis Only";
+}
+
+std::optional<std::string> SpanTypeText(int numberOfSpans, const std::string &unequalSpans) {
+    if (numberOfSpans == 1)
+        return "Single Span";
+    if (numberOfSpans == 2 && unequalSpans == "Y")
+        return "Double Span - Unequal";
+    if (numberOfSpans == 2 && unequalSpans == "N")
+        return "Double Span - Equal";
+    return std::nullopt;
+}
+
+std::optional<std::string> PropsText(int numberOfProps) {
+    switch (numberOfProps) {
+    case 0:
+        return "None";
+    case 1:
+        return "One";
+    case 2:
+        return "Two";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> BarsText(const std::string &barsPerTrough) {
+    if (barsPerTrough == "0")
+        return "None";
+    if (barsPerTrough == "1")
+        return "One";
+    if (barsPerTrough == "2")
+        return "Two";
+    if (barsPerTrough == "M")
+        return "Min";
+    return std::nullopt;
+}
+
+std::optional<std::string> BarsCode(const std::string &barsText) {
+    const std::string t = vx::Trim(barsText);
+    if (t == "None")
+        return "0";
+    if (t == "One")
+        return "1";
+    if (t == "Two")
+        return "2";
+    if (t == "Min")
+        return "M";
+    return std::nullopt;
+}
+
+std::string GaugeItemText(const std::string &gauge) {
+    return vx::Format(vx::Val(gauge), "0.00") + " mm";
+}
+
+void StoreGaugeList(const std::vector<std::string> &gauges) {
+    // A replaced profile file may list more gauges than the engine's list holds.
+    const int count = std::min<int>(static_cast<int>(gauges.size()), basVxDsn::gauge_list.Upper);
+    for (int i = 1; i <= basVxDsn::gauge_list.Upper; ++i)
+        basVxDsn::gauge_list(i) =
+            i <= count ? static_cast<float>(GaugeOf(gauges[static_cast<std::size_t>(i - 1)]))
+                       : 0.0f;
+}
+
+void SwitchReinforcement(bool fibres) {
+    const bool lightweight = deck::ConcreteType() != 0;
+    if (fibres && fire::ReinforcementType() != 1) {
+        fire::ReinforcementType(1);
+        deck::qs_wc_wet(lightweight ? 1926.0f : 2423.0f);
+        deck::qs_wc_dry(lightweight ? 1826.0f : 2374.0f);
+    } else if (!fibres && fire::ReinforcementType() != 0) {
+        fire::ReinforcementType(0);
+        deck::qs_wc_wet(lightweight ? 1900.0f : 2400.0f);
+        deck::qs_wc_dry(lightweight ? 1800.0f : 2350.0f);
+    }
+}
+
+void StoreMesh(const std::string &mesh) {
+    fire::Mesh(mesh);
+    if (deck::qs_fire_rate() <= 0.5f && Composite())
+        fire::Mesh("Min ");
+}
+
+void StoreBarPlacing(double centres_mm, double height_mm) {
+    const std::string bars = fire::BarsPerTrough();
+    if (bars == "0") {
+        fire::BarCentres(0);
+        fire::BarHeight(0);
+        return;
+    }
+    fire::BarCentres(bars == "1" ? int16_t{0} : Whole(centres_mm));
+    fire::BarHeight(Whole(height_mm));
+}
+
+void StoreGeneralInput(const GeneralInput &in) {
+    if (in.productUse == "Composite Slab Design")
+        deck::CompositeDesign("Y");
+    else if (in.productUse == "Permanent Shuttering")
+        deck::CompositeDesign("N");
+    if (in.analysisType == "Analysis & Design")
+        deck::AnalysisAndDesign("Y");
+    else if (in.analysisType == "Analysis Only")
+        deck::AnalysisAndDesign("N");
+
+    // A list without a selected entry keeps the stored profile or gauge.
+    if (in.profile)
+        deck::qs_profile(*in.profile);
+    StoreGaugeList(in.gauges);
+    if (in.gaugeIndex >= 0 && in.gaugeIndex < static_cast<int>(in.gauges.size()))
+        deck::Gauge(
+            vx::Format(GaugeOf(in.gauges[static_cast<std::size_t>(in.gaugeIndex)]), "0.00"));
+
+    deck::qs_inp_span(static_cast<float>(in.span_m));
+    deck::SupportWidth(static_cast<float>(in.supportWidth_mm));
+    if (in.spanType == "Single Span") {
+        deck::NumberOfSpans(1);
+        deck::UnequalSpans("N");
+    } else if (in.spanType == "Double Span - Unequal") {
+        deck::NumberOfSpans(2);
+        deck::UnequalSpans("Y");
+    } else if (in.spanType == "Double Span - Equal") {
+        deck::NumberOfSpans(2);
+        deck::UnequalSpans("N");
+    }
+    if (in.props == "None")
+        deck::NumberOfProps(0);
+    else if (in.props == "One")
+        deck::NumberOfProps(1);
+    else if (in.props == "Two")
+        deck::NumberOfProps(2);
+
+    if (Composite()) {
+        fire::SpanLocation(in.endSpan ? "E" : "I");
+        deck::SlabWidth(static_cast<float>(in.slabWidth_m));
+    }
+    deck::SlabDepth(Whole(in.minSlabDepth_mm));
+    if (Composite()) {
+        deck::MaxSlabDepth(Whole(in.maxSlabDepth_mm));
+        deck::ScreedDepth(static_cast<float>(in.screedDepth_mm));
+        deck::qs_fire_rate(static_cast<float>(in.fireRating_h));
+        SwitchReinforcement(in.fibres);
+        fire::FibreDosage(Whole(in.fibreDosage_kgm3));
+    }
+    StoreMesh(in.mesh);
+    if (const auto code = BarsCode(in.bars))
+        fire::BarsPerTrough(*code);
+    StoreBarPlacing(in.centres_mm, in.height_mm);
+    fire::BarDiameter(Whole(in.diameter_mm));
+    fire::BarYield(Whole(in.yield_Nmm2));
+    modVxw::FireInputComplete = "Y";
+}
+
+} // namespace wizard
