@@ -1,6 +1,7 @@
 #include "GeneralInputStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -57,28 +58,26 @@ std::optional<std::string> PropsText(int numberOfProps) {
     }
 }
 
+namespace {
+
+// The bars list's texts and the codes fire.BarsPerTrough holds for them.
+constexpr std::pair<const char *, const char *> kBars[] = {
+    {"None", "0"}, {"One", "1"}, {"Two", "2"}, {"Min", "M"}};
+
+} // namespace
+
 std::optional<std::string> BarsText(const std::string &barsPerTrough) {
-    if (barsPerTrough == "0")
-        return "None";
-    if (barsPerTrough == "1")
-        return "One";
-    if (barsPerTrough == "2")
-        return "Two";
-    if (barsPerTrough == "M")
-        return "Min";
+    for (const auto &[text, code] : kBars)
+        if (barsPerTrough == code)
+            return text;
     return std::nullopt;
 }
 
 std::optional<std::string> BarsCode(const std::string &barsText) {
     const std::string t = vx::Trim(barsText);
-    if (t == "None")
-        return "0";
-    if (t == "One")
-        return "1";
-    if (t == "Two")
-        return "2";
-    if (t == "Min")
-        return "M";
+    for (const auto &[text, code] : kBars)
+        if (t == text)
+            return code;
     return std::nullopt;
 }
 

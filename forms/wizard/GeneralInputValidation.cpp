@@ -1,0 +1,32 @@
+#include "GeneralInputValidation.h"
+
+#include "MessageService.h"
+#include "ProgramIdentity.h"
+
+namespace wizard {
+
+std::optional<CheckFailure> ValidateGeneralInput(bool Silent,
+                                                 std::optional<std::string> yieldText) {
+    CheckOptions options;
+    options.silent = Silent;
+    if (!Silent)
+        options.yieldText = std::move(yieldText);
+    options.retainFireData = [] {
+        vx::ui::MessageRequest question;
+        question.prompt = kRetainFireDataQuestion;
+        question.style = vx::ui::vbYesNo | vx::ui::vbQuestion;
+        question.title = kProgramTitle;
+        return vx::ui::ShowMessage(question) != vx::ui::vbNo;
+    };
+    auto failure = CheckGeneralInput(options);
+    if (failure && !Silent && !failure->message.empty()) {
+        vx::ui::MessageRequest box;
+        box.prompt = failure->message;
+        box.style = vx::ui::vbOKOnly | vx::ui::vbCritical;
+        box.title = "Cannot Proceed";
+        vx::ui::ShowMessage(box);
+    }
+    return failure;
+}
+
+} // namespace wizard
