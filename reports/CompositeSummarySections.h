@@ -1,7 +1,9 @@
 #pragma once
 // The input and loads sections of a composite slab report's first two pages, each a table (or
 // tables) written through ReportTable into the canvas at its current position, in the body
-// font. The composite summary frame calls them in page order.
+// font. The composite summary frame calls them in page order. Page 1's sections are defined in
+// SlabAndProfileTables.cpp and ConcreteAndFireTables.cpp, page 2's in LoadsInputTable.cpp and
+// PartialAreaLoadsTable.cpp.
 
 namespace vx::printview {
 class PrintCanvas;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QString>
 #include <memory>
 #include <string>
@@ -24,6 +25,14 @@
 #include "platform/VbDate.h"
 
 namespace reporttest {
+
+// The text of a PDF as pdftotext lays it out, pages separated by form feeds.
+inline QString PdfText(const QString &path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 class FakeApplication : public reports::ReportApplication {
 public:

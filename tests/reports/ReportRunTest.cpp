@@ -4,7 +4,6 @@
 #include "ReportErrors.h"
 #include "ReportFixture.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace reporttest;
@@ -23,13 +22,6 @@ std::vector<QString> TitleBands(const vx::printview::PageModel &model) {
         if (table.Rows() == 1 && table.Columns() == 1 && table.Cell(1, 1).backColor == 0xFF0000u)
             titles.push_back(table.Cell(1, 1).text);
     return titles;
-}
-
-QString PdfText(const QString &path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
