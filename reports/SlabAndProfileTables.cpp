@@ -73,6 +73,11 @@ std::string SpanLocationText() {
     return "";
 }
 
+// An analysis only keeps the input depth, so it has no maximum to show.
+int MaxSlabDepthShown() {
+    return deck::AnalysisAndDesign() == "Y" ? deck::MaxSlabDepth() : 0;
+}
+
 std::string ProfileTypeText() {
     const std::string type = deck::ProfileType();
     if (type == "T")
@@ -89,18 +94,14 @@ std::string Whole(int value) {
 } // namespace
 
 void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
-    const bool analysisAndDesign = deck::AnalysisAndDesign() == "Y";
-
     ReportTable product(canvas, 2, {"3.5cm", "4cm", "1cm", "1cm", "3.5cm", "3.5cm", "1.5cm"});
     WriteRow(product, 1,
              {RowCell("Use of Product").Bold(), "Composite Slab Design", "", "",
               RowCell("Analysis Type").Bold(),
-              analysisAndDesign ? "Analysis & Design" : "Analysis Only"});
+              deck::AnalysisAndDesign() == "Y" ? "Analysis & Design" : "Analysis Only"});
     WriteRow(product, 2, {});
     product.End();
 
-    // An analysis only keeps the input depth, so it has no maximum to show.
-    const int maxDepth_mm = analysisAndDesign ? deck::MaxSlabDepth() : 0;
     ReportTable slab(canvas, 6, kInputColumns);
     WriteRow(slab, 1, {RowCell("Slab Details").Bold()});
     WriteRow(slab, 2,
@@ -113,7 +114,7 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
              {"Min Slab Depth:", RowCell(Whole(deck::SlabDepth())).Align(kAlignRight), "mm", "",
               "Span Locations:", SpanLocationText()});
     WriteRow(slab, 5,
-             {"Max Slab Depth:", RowCell(Whole(maxDepth_mm)).Align(kAlignRight), "mm", "",
+             {"Max Slab Depth:", RowCell(Whole(MaxSlabDepthShown())).Align(kAlignRight), "mm", "",
               "Screed depth:", RowCell(Format(deck::ScreedDepth(), "##0")).Align(kAlignRight),
               "mm"});
     WriteRow(slab, 6,
@@ -132,7 +133,6 @@ void PrintProfileDetails(vx::printview::PrintCanvas &canvas) {
     auto value = [](float v, const char *pattern) {
         return RowCell(Format(v, pattern)).Align(kAlignRight);
     };
-    const float inertia_cm4 = deckran.inertia / kMm4PerCm4;
 
     ReportTable table(canvas, 13, kInputColumns);
     WriteRow(table, 1, {RowCell("Profile Details").Bold()});
@@ -155,7 +155,7 @@ void PrintProfileDetails(vx::printview::PrintCanvas &canvas) {
               "Area:", value(deckran.area, "####0.000"), "mm²/m"});
     WriteRow(table, 9,
              {"Total Trough Wid. Top per m:", value(deckran.trough_top_per_m, "##0"), "mm", "",
-              "Inertia (Sag):", value(inertia_cm4, "###0.000"), "cm4/m"});
+              "Inertia (Sag):", value(deckran.inertia / kMm4PerCm4, "###0.000"), "cm4/m"});
     WriteRow(table, 10,
              {"Total Trough Wid. Bot per m:", value(deckran.trough_bot_per_m, "##0"), "mm", "",
               "Neutral Axis ht:", value(deckran.na_height, "#0.000#"), "mm"});
