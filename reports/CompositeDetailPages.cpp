@@ -1,18 +1,98 @@
-// The composite slab detailed report's four calculation pages. Until their calculations are
-// written each page is its header alone: the detailed report already has its full length, page
-// order and numbering.
+// The four calculation pages of a composite slab's detailed report: each page starts with the
+// page header and the body font, its sections follow in order under their conditions, and the
+// pages end on a new page so the construction requirements begin on a page of their own.
 #include "PrintCanvas.h"
 #include "clsReports.h"
+#include "model/Deck.h"
+#include "model/PaIn.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
+
+#include <array>
 
 namespace {
 
-constexpr int kCalculationPages = 4;
+// The engine checks fire resistance only above half an hour; any rating above 0 has an
+// insulation depth.
+constexpr float kFireCheckRating_h = 0.5f;
+
+bool HasPartialLoads() {
+    return PaIn::NumLoads() > 0;
+}
+
+// Whether the last design took its fire span capacity from one of the fire tables.
+bool FireTableUsed() {
+    return (g_objFireTable && g_objFireTable->Used()) ||
+           (g_objStrovaneFireTable && g_objStrovaneFireTable->Used());
+}
+
+bool FireChecked() {
+    return deck::qs_fire_rate() > kFireCheckRating_h;
+}
+
+bool FireSpanFromTable() {
+    return FireChecked() && FireTableUsed();
+}
+
+bool FireMomentChecked() {
+    return FireChecked() && !FireTableUsed();
+}
+
+bool FireRated() {
+    return deck::qs_fire_rate() > 0.0f;
+}
 
 } // namespace
 
+void clsReports::StartCalculationPage(PrintCanvas &canvas) {
+    canvas.PrintParagraph("\r\n");
+    PrintPageHeader(canvas, false);
+    // The header leaves its own small font behind.
+    canvas.FontName("Arial");
+    canvas.FontSize(10);
+    canvas.PrintParagraph("\r\n");
+}
+
 void clsReports::PrintCompositeDetail(PrintCanvas &canvas) {
-    for (int page = 1; page <= kCalculationPages; ++page) {
-        PrintPageHeader(canvas, false);
-        canvas.NewPage();
+    struct Step {
+        int page;
+        void (*print)(clsReports &, PrintCanvas &);
+        bool (*printed)(); // nullptr: always
+    };
+    static const std::array<Step, 12> steps = {{
+        {1, [](clsReports &r, PrintCanvas &c) { r.PrintConstructionStageSection(c); }, nullptr},
+        {1, [](clsReports &r, PrintCanvas &c) { r.PrintUltimateMomentSection(c); }, nullptr},
+        {2, [](clsReports &r, PrintCanvas &c) { r.PrintShearBondSection(c); }, nullptr},
+        {2, [](clsReports &r, PrintCanvas &c) { r.PrintVerticalShearSection(c); }, nullptr},
+        {3, [](clsReports &r, PrintCanvas &c) { r.PrintPunchingShearSection(c); }, HasPartialLoads},
+        {3, [](clsReports &r, PrintCanvas &c) { r.PrintDeflectionPropertiesSection(c); }, nullptr},
+        {3, [](clsReports &r, PrintCanvas &c) { r.PrintSuperLoadDeflectionSection(c); }, nullptr},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintTotalLoadDeflectionSection(c); }, nullptr},
+        // The blank line after the total-load deflection belongs to the page, whatever the
+        // fire rating.
+        {4, [](clsReports &, PrintCanvas &c) { c.PrintParagraph("\r\n"); }, nullptr},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireSpanCapacitySection(c); },
+         FireSpanFromTable},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireMomentSection(c); }, FireMomentChecked},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireInsulationSection(c); }, FireRated},
+    }};
+
+    int page = 0;
+    for (const Step &step : steps) {
+        if (step.page != page) {
+            if (page != 0) {
+                // The page's last section leaves its last table open for the page end; a
+                // section that printed nothing leaves none.
+                if (canvas.IsTableOpen())
+                    canvas.EndTable();
+                canvas.NewPage();
+            }
+            page = step.page;
+            StartCalculationPage(canvas);
+        }
+        if (step.printed == nullptr || step.printed())
+            step.print(*this, canvas);
     }
+    // The sections of the last page end their own tables.
+    canvas.NewPage();
 }

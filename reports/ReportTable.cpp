@@ -40,6 +40,11 @@ ReportTable::CellPuts ReportTable::Text(int row, int column, const std::string &
     return CellPuts(canvas_, row, column);
 }
 
+void ReportTable::EmptyCells(int row, int firstColumn) {
+    for (int column = firstColumn; column <= columns_; ++column)
+        Text(row, column, "");
+}
+
 void ReportTable::TrimToRowsWritten() {
     canvas_.TableCell(TableSetting::Rows, {}, lastRow_);
 }

@@ -43,6 +43,8 @@ public:
 
     // Puts the text of a cell (an empty text for a cell with nothing to show).
     CellPuts Text(int row, int column, const std::string &text);
+    // Puts the empty text in the row's cells from firstColumn to the last column.
+    void EmptyCells(int row, int firstColumn = 1);
 
     int Columns() const { return columns_; }
     // The last row whose cells were put (0 before any).

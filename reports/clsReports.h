@@ -60,6 +60,21 @@ private:
     void PrintShutteringSummary(PrintCanvas &canvas);
     void PrintShutteringDetail(PrintCanvas &canvas);
 
+    // The sections of the composite detailed calculation pages, in page order. The last
+    // section of pages 1 to 3 leaves its last table open, its row count final, for the page end.
+    void PrintConstructionStageSection(PrintCanvas &canvas);
+    void PrintUltimateMomentSection(PrintCanvas &canvas);
+    void PrintShearBondSection(PrintCanvas &canvas);
+    void PrintVerticalShearSection(PrintCanvas &canvas);
+    void PrintPunchingShearSection(PrintCanvas &canvas);
+    void PrintDeflectionPropertiesSection(PrintCanvas &canvas);
+    void PrintSuperLoadDeflectionSection(PrintCanvas &canvas);
+    void PrintTotalLoadDeflectionSection(PrintCanvas &canvas);
+    void PrintFireSpanCapacitySection(PrintCanvas &canvas);
+    void PrintFireMomentSection(PrintCanvas &canvas);
+    void PrintFireInsulationSection(PrintCanvas &canvas);
+    void StartCalculationPage(PrintCanvas &canvas);
+
     void SetReportTitle(bool detailed);
 
     const reports::ReportApplication &application_;

@@ -134,6 +134,8 @@ public:
     void TableBorder(int border); // only 0, no border lines
     void TableCell(TableSetting setting, const CellRange &at, const CellValue &value);
     void EndTable();
+    // Whether a table is being defined (StartTable called, EndTable not yet).
+    bool IsTableOpen() const { return table_ != nullptr; }
     // A picture handed in ahead of AddTable; its natural extent is read back.
     void TablePicture(const QImage &picture);
     double PictureLeft() const { return 0.0; }

@@ -1,0 +1,68 @@
+#include "CalculationTexts.h"
+
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+#include <cmath>
+
+namespace reports {
+
+std::string SpanTypeText() {
+    std::string text = deck::NumberOfSpans() == 2 ? "Double Span" : "Single Span";
+    switch (deck::NumberOfProps()) {
+    case 1:
+        text += " - 1 Prop";
+        break;
+    case 2:
+        text += " - 2 Props";
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+std::string SpanDimensionText() {
+    if (deck::NumberOfSpans() != 2)
+        return "";
+    const std::string unequal = deck::UnequalSpans();
+    if (unequal == "Y")
+        return "UNEQUAL WITHIN 20%";
+    if (unequal == "N")
+        return "EQUAL";
+    return "";
+}
+
+std::optional<float> SpanOverRatio(float span_mm, float ratio) {
+    if (ratio == 0.0f)
+        return std::nullopt;
+    const float quotient = span_mm / ratio;
+    if (!std::isfinite(quotient))
+        return std::nullopt;
+    return quotient;
+}
+
+std::string FormatOrNotApplicable(std::optional<float> value, std::string_view pattern) {
+    return value ? vx::Format(*value, pattern) : std::string(kNotApplicable);
+}
+
+ConstructionStageLimits CurrentConstructionStageLimits() {
+    ConstructionStageLimits limits;
+    limits.span_mm = basVxDsn::deckout.ConStageEffSpan * 1000.0f;
+    limits.byRatio_mm = SpanOverRatio(limits.span_mm, deck::ConstructionStageSpanOver());
+    if (limits.byRatio_mm) {
+        const float absolute_mm = deck::ConstructionStageMaxDeflection();
+        limits.allowableDeflection_mm =
+            absolute_mm < *limits.byRatio_mm ? absolute_mm : *limits.byRatio_mm;
+    }
+    return limits;
+}
+
+std::string ConstructionStageLimitSentence() {
+    const std::string ratio = vx::Format(deck::ConstructionStageSpanOver(), "##0");
+    return "Allowable Deflection is Lesser of Span/" + ratio + " = " +
+           vx::Format(CurrentConstructionStageLimits().span_mm, "###0") + "/" + ratio;
+}
+
+} // namespace reports
