@@ -2,6 +2,7 @@
 // with its header and the body font, ending on a new page) and the first page's sections, the
 // construction stage and the ultimate moment.
 #include "ReportFixture.h"
+#include "TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;
@@ -24,12 +25,6 @@ protected:
         if (table == nullptr)
             throw std::runtime_error("no table starting with " + firstCell.toStdString());
         return *table;
-    }
-    static std::vector<QString> Row(const TableRecord &table, int row) {
-        std::vector<QString> texts;
-        for (int column = 1; column <= table.Columns(); ++column)
-            texts.push_back(table.Cell(row, column).text);
-        return texts;
     }
 };
 
@@ -76,12 +71,12 @@ TEST_F(CompositeDetailPagesTest, TheUltimateMomentSectionWithoutPartialLoads) {
     for (int c = 0; c < 6; ++c)
         EXPECT_NEAR(heading.columnWidths[static_cast<std::size_t>(c)], widths_cm[c] * 567.0, 1e-9);
     EXPECT_TRUE(heading.Cell(1, 1).bold);
-    EXPECT_EQ(Row(heading, 2), std::vector<QString>(6));
+    EXPECT_EQ(RowTexts(heading, 2), std::vector<QString>(6));
     EXPECT_EQ(heading.Cell(3, 1).text, "Ultimate Moment");
     EXPECT_TRUE(heading.Cell(3, 1).bold);
-    EXPECT_EQ(Row(heading, 4), std::vector<QString>(6));
+    EXPECT_EQ(RowTexts(heading, 4), std::vector<QString>(6));
     ASSERT_EQ(heading.Rows(), 7);
-    EXPECT_EQ(Row(heading, 5),
+    EXPECT_EQ(RowTexts(heading, 5),
               (std::vector<QString>{"Critical Load: UDL", "Effective Slab Width From:", "", "",
                                     "0.000", "m"}));
     EXPECT_EQ(heading.Cell(6, 5).text, "1.000");
@@ -112,7 +107,7 @@ TEST_F(CompositeDetailPagesTest, TheUltimateMomentSectionWithoutPartialLoads) {
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(Row(calculation, row), rows[i]) << "row " << row;
+        EXPECT_EQ(RowTexts(calculation, row), rows[i]) << "row " << row;
         EXPECT_EQ(calculation.Cell(row, 2).align.has_value(), !rows[i][1].isEmpty()) << row;
         EXPECT_FALSE(calculation.Cell(row, 1).bold);
     }
@@ -136,7 +131,7 @@ TEST_F(CompositeDetailPagesTest, WithPartialLoadsTheMomentSectionListsTheContrib
     RunReport("repDetailed");
 
     const TableRecord &heading = TableOf("Composite Slab Design");
-    EXPECT_EQ(Row(heading, 5),
+    EXPECT_EQ(RowTexts(heading, 5),
               (std::vector<QString>{"Critical Load: Load 2", "Effective Slab Width From:", "", "",
                                     "0.250", "m"}));
     EXPECT_EQ(heading.Cell(6, 5).text, "1.750");

@@ -3,6 +3,7 @@
 // under the two construction-stage switches.
 #include "ConstructionStageTable.h"
 #include "ReportFixture.h"
+#include "TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;
@@ -35,12 +36,6 @@ protected:
             throw std::runtime_error("not one construction-stage table");
         return tables.front();
     }
-    static std::vector<QString> Row(const TableRecord &table, int row) {
-        std::vector<QString> texts;
-        for (int column = 1; column <= table.Columns(); ++column)
-            texts.push_back(table.Cell(row, column).text);
-        return texts;
-    }
 
 private:
     std::unique_ptr<vx::printview::PrintCanvas> page_;
@@ -67,13 +62,14 @@ TEST_F(ConstructionStageTableTest, TheAllowableDeflectionIsTheLesserOfSpanOverRa
         deckout.ConStageEffSpan = c.span_m;
         deck::ConstructionStageSpanOver(c.ratio);
         const TableRecord &table = Table();
-        EXPECT_EQ(Row(table, 8), (std::vector<QString>{c.sentence, "", "", "=", c.byRatio, "mm"}));
+        EXPECT_EQ(RowTexts(table, 8),
+                  (std::vector<QString>{c.sentence, "", "", "=", c.byRatio, "mm"}));
         EXPECT_EQ(table.Cell(8, 1).span, 3);
         EXPECT_EQ(table.Cell(8, 4).align, CellAlign::Right);
         EXPECT_EQ(table.Cell(8, 5).align, CellAlign::Right);
-        EXPECT_EQ(Row(table, 9), (std::vector<QString>{"", "", "Or limit", "=", "20", "mm"}));
+        EXPECT_EQ(RowTexts(table, 9), (std::vector<QString>{"", "", "Or limit", "=", "20", "mm"}));
         EXPECT_EQ(table.Cell(9, 3).align, CellAlign::Right);
-        EXPECT_EQ(Row(table, 12),
+        EXPECT_EQ(RowTexts(table, 12),
                   (std::vector<QString>{"Allowable Deflection:", c.allowable, "mm", "", "", ""}));
         EXPECT_EQ(table.Cell(12, 2).align, CellAlign::Right);
         EXPECT_EQ(table.Rows(), 18);
@@ -95,22 +91,23 @@ TEST_F(ConstructionStageTableTest, TheHeadingSpanAndDeckPropertiesRows) {
     EXPECT_EQ(table.Cell(1, 1).text, "Construction Stage - Zeduzovez Design");
     EXPECT_TRUE(table.Cell(1, 1).bold);
     EXPECT_EQ(table.Cell(1, 1).span, 2);
-    EXPECT_EQ(Row(table, 2), std::vector<QString>(6));
-    EXPECT_EQ(Row(table, 3),
+    EXPECT_EQ(RowTexts(table, 2), std::vector<QString>(6));
+    EXPECT_EQ(RowTexts(table, 3),
               (std::vector<QString>{"Span Type:", "Double Span - 1 Prop", "", "", "", ""}));
     EXPECT_EQ(table.Cell(3, 2).span, 2);
-    EXPECT_EQ(Row(table, 4),
+    EXPECT_EQ(RowTexts(table, 4),
               (std::vector<QString>{"Span Dimensions:", "UNEQUAL WITHIN 20%", "", "", "", ""}));
     EXPECT_EQ(table.Cell(4, 2).span, 3);
-    EXPECT_EQ(Row(table, 5),
+    EXPECT_EQ(RowTexts(table, 5),
               (std::vector<QString>{"Profile Inertia:", "123.46", "cm4/m", "", "", ""}));
-    EXPECT_EQ(Row(table, 6),
+    EXPECT_EQ(RowTexts(table, 6),
               (std::vector<QString>{"Modulus of Elasticity:", "210.00", "kN/mm²", "", "", ""}));
     EXPECT_EQ(table.Cell(5, 2).align, CellAlign::Right);
     EXPECT_EQ(table.Cell(6, 2).align, CellAlign::Right);
-    EXPECT_EQ(Row(table, 7), std::vector<QString>(6));
-    EXPECT_EQ(Row(table, 10), std::vector<QString>(6));
-    EXPECT_EQ(Row(table, 11), (std::vector<QString>{"Max Deflection:", "12.35", "mm", "", "", ""}));
+    EXPECT_EQ(RowTexts(table, 7), std::vector<QString>(6));
+    EXPECT_EQ(RowTexts(table, 10), std::vector<QString>(6));
+    EXPECT_EQ(RowTexts(table, 11),
+              (std::vector<QString>{"Max Deflection:", "12.35", "mm", "", "", ""}));
     // Captions, units and empty cells carry no alignment.
     EXPECT_FALSE(table.Cell(5, 1).align.has_value());
     EXPECT_FALSE(table.Cell(5, 3).align.has_value());
@@ -150,7 +147,7 @@ TEST_F(ConstructionStageTableTest, TheSpanCapacityRowsFollowTheTwoSwitchesApart)
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             const int row = 13 + static_cast<int>(i);
             const std::vector<QString> &expected = c.rows[i];
-            EXPECT_EQ(Row(table, row),
+            EXPECT_EQ(RowTexts(table, row),
                       (std::vector<QString>{expected[0], expected[1], expected[2], "", "", ""}))
                 << "row " << row;
             EXPECT_EQ(table.Cell(row, 2).align.has_value(), !expected[1].isEmpty()) << row;

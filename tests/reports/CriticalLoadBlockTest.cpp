@@ -5,6 +5,7 @@
 #include "CriticalLoadBlock.h"
 #include "ReportFixture.h"
 #include "ReportTable.h"
+#include "TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;
@@ -62,12 +63,6 @@ protected:
         page_->EndDoc();
         return page_->Model().tables;
     }
-    static std::vector<QString> Row(const TableRecord &table, int row) {
-        std::vector<QString> texts;
-        for (int column = 1; column <= table.Columns(); ++column)
-            texts.push_back(table.Cell(row, column).text);
-        return texts;
-    }
     // Five partial loads; load 3 is critical for every check, with a strip from 1.2 to 2.4 m
     // for the moment and 0.9 to 2.1 m and 1.1 to 1.9 m for the two shear checks.
     static void PartialLoadsWithLoad3Critical() {
@@ -110,11 +105,12 @@ TEST_F(CriticalLoadBlockTest, WithoutPartialLoadsEveryInstanceShowsTheUniformLoa
         const int r = c.firstRow;
         ASSERT_EQ(section.Rows(), r + 2);
         EXPECT_EQ(section.Cell(r - 1, 1).text, r > 1 ? "above" : "");
-        EXPECT_EQ(Row(section, r),
+        EXPECT_EQ(RowTexts(section, r),
                   (std::vector<QString>{"Critical Load: UDL", "Effective Slab Width From:", "", "",
                                         "0.000", "m"}));
-        EXPECT_EQ(Row(section, r + 1), (std::vector<QString>{"", "To:", "", "", "1.000", "m"}));
-        EXPECT_EQ(Row(section, r + 2), std::vector<QString>(6));
+        EXPECT_EQ(RowTexts(section, r + 1),
+                  (std::vector<QString>{"", "To:", "", "", "1.000", "m"}));
+        EXPECT_EQ(RowTexts(section, r + 2), std::vector<QString>(6));
         EXPECT_FALSE(section.Cell(r, 1).align.has_value());
         for (int row : {r, r + 1}) {
             EXPECT_EQ(section.Cell(row, 2).span, 3);
@@ -261,14 +257,14 @@ TEST_F(CriticalLoadBlockTest, TheContributingLoadsAreListedWithoutGapsInEachInst
             }
         }
         if (c.firstLoadRow == 4) {
-            EXPECT_EQ(Row(loads, 3), std::vector<QString>(6));
+            EXPECT_EQ(RowTexts(loads, 3), std::vector<QString>(6));
         }
         ASSERT_EQ(loads.Rows(), c.firstLoadRow - 1 + static_cast<int>(c.loads.size()));
         for (std::size_t i = 0; i < c.loads.size(); ++i) {
             const int row = c.firstLoadRow + static_cast<int>(i);
             std::vector<QString> expected = {""};
             expected.insert(expected.end(), c.loads[i].begin(), c.loads[i].end());
-            EXPECT_EQ(Row(loads, row), expected) << "row " << row;
+            EXPECT_EQ(RowTexts(loads, row), expected) << "row " << row;
             EXPECT_EQ(loads.Cell(row, 2).align, CellAlign::Centre);
             EXPECT_EQ(loads.Cell(row, 4).align, CellAlign::Right);
         }
