@@ -41,19 +41,6 @@ std::string OutputTimeText(const vx::LocalDateTime &t) {
     return day + longDate.substr(longDate.find(' ')) + " " + vx::LongTime(t);
 }
 
-// A name that goes into a file path must stay a plain file name in the template folder.
-bool IsPlainName(const std::string &name) {
-    if (name.empty() || name.size() > 64)
-        return false;
-    for (const char c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!plain)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void WordOutput::PopulateHeader(std::string Version, std::string JobNumber, std::string JobTitle,
@@ -154,7 +141,7 @@ bool WordOutput::PopulateBookMark(const std::string &BookMarkName, const std::st
 bool WordOutput::PopulateBookMarkWithImage(const std::string &BookMarkName,
                                            const std::string &ImageTemplateName,
                                            bool RemoveBlankBookMarkLines) {
-    if (!IsPlainName(ImageTemplateName)) {
+    if (!basWordOutput::IsPlainFileName(ImageTemplateName)) {
         Output("PopulateBookMarkWithImage: the image name [" + ImageTemplateName +
                "] is not a plain file name");
         return false;

@@ -79,8 +79,3 @@ vx::docx::Document &WordOutput::RequireDocument() const {
                               "only during a report run");
     return *document_;
 }
-
-bool WordOutput::EnsureTemplateFile(const std::string &name, const std::string &extension) {
-    const std::string file = pathToWordTemplates_ + name + "." + extension;
-    return common_copies::FileExistsWordOutput(*basWordOutput::objCommon, file);
-}

@@ -8,9 +8,11 @@
 // "installed" means that the desktop has a program that opens word-processing documents.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ReportsProvider.h"
+#include "TextArrays.h"
 #include "WordOutputError.h"
 #include "platform/docx/Document.h"
 
@@ -48,6 +50,20 @@ public:
     std::string PathToSavedDocuments() const;
     void PathToSavedDocuments(const std::string &value) const;
 
+    // Report runs. Each makes a new document from the template the provider names (written
+    // into the template folder from the provider's bytes when the folder lacks a sound copy),
+    // lets the provider fill it, removes the bookmarks left and the lines they leave blank,
+    // and sets print layout. OutputToWord then writes it as a new file in the per-user
+    // "Word Documents/" folder and opens it with the desktop's program; OutputToWordDocument
+    // first asks for a file name and saves it there. True only when the document was written
+    // (and opened); False when the user or the provider cancelled, or when nothing could be
+    // written or opened: LastError then says why. A failure of the provider or of the
+    // template file raises WordOutputError.
+    bool OutputToWord();
+    bool OutputToWordDocument();
+    // Why the last run made no document although nobody cancelled it; empty otherwise.
+    const std::optional<WordOutputError> &LastError() const { return lastError_; }
+
     // Header and bookmark members: they work on the document of the run in progress and raise
     // WordOutputError when there is none. The Boolean results are always false.
     void PopulateHeader(std::string Version, std::string JobNumber, std::string JobTitle,
@@ -65,6 +81,22 @@ public:
     bool RemoveBlankLine();
     bool RemoveBlankBookMarkLines();
 
+    // Table and page members, anchored at bookmarks; a missing bookmark is skipped. A row
+    // offset of 1 is the bookmark's own row; rows missing at the table's end are added. A
+    // bookmark in no table, a cell that does not exist or a row that cannot be added raises
+    // WordOutputError. The Boolean results are always false.
+    bool PopulateBookMarkInTable(int32_t Row, const std::string &BookMarkName,
+                                 const std::string &BookMarkValue);
+    bool PopulateBookMarksInTableRow(int32_t Row, const TextList &BookMarkNames,
+                                     const TextList &BookMarkValues);
+    // Row offsets are the first indices of BookMarkValues, columns the indices of the names;
+    // a cell that does not exist is skipped.
+    bool PopulateBookMarksInTable(const TextList &BookMarkNames, const TextGrid &BookMarkValues);
+    // Shows each value in a message box, row by row; the document is not touched.
+    void PopulateTable(const std::string &TableName, const TextGrid &TableValues);
+    bool DeleteTablesByBookMarks(const TextList &BookMarkNames);
+    bool DeletePagesByBookMarks(const TextList &BookMarkNames);
+
     // The document of the run in progress: a run opens it, the provider fills it, the run
     // takes it back to save it. Null outside a run.
     vx::docx::Document *ActiveDocument() const { return document_.get(); }
@@ -73,8 +105,17 @@ public:
 
 private:
     vx::docx::Document &RequireDocument() const;
-    // True when the template folder holds the file `name`.`extension`.
+    // True when the template folder holds a usable file `name`.`extension`, written from the
+    // provider when it did not.
     bool EnsureTemplateFile(const std::string &name, const std::string &extension);
+    bool ExtractTemplateFile(const std::string &name, const std::string &extension);
+    // One run into a new document, left as the active document unless none was made.
+    void RunReport(const std::string &reportName, bool &Cancel, bool removeBookmarkLines);
+    std::string AskSaveFileName(bool &Cancel);
+    // Writes the run's document; false (with LastError) when it cannot.
+    bool SaveDocument(const std::string &file);
+    bool ShowDocument();
+    void Fail(int32_t number, const std::string &description);
     static std::string DetectWordProcessor();
 
     std::unique_ptr<vx::docx::Document> document_;
@@ -84,4 +125,6 @@ private:
     std::string pathToWordTemplates_;
     std::string report_;
     std::string wordVersion_;
+    std::string runTemplateName_;
+    std::optional<WordOutputError> lastError_;
 };

@@ -64,6 +64,18 @@ void LogError(const std::string &text) {
     objErrorLog->LogError(text);
 }
 
+bool IsPlainFileName(const std::string &name) {
+    if (name.empty() || name.size() > 64)
+        return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 std::string WindowsVersionName(int32_t platformId, int32_t majorVersion, int32_t minorVersion) {
     if (platformId == 1) {
         switch (minorVersion) {

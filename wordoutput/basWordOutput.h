@@ -36,6 +36,10 @@ std::filesystem::path LibraryFolder();
 // "v1.1.87".
 std::string LibraryVersion();
 
+// A template or image name goes into a file path only when it is plain: letters, digits, "_"
+// and "-", at most 64 of them. Anything else could reach outside the template folder.
+bool IsPlainFileName(const std::string &name);
+
 // One untimed and one timed line of the library's log, which is kept below its size limit.
 void Output(const std::string &text);
 void LogError(const std::string &text);

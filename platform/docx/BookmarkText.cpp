@@ -143,9 +143,31 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-// Breaks the paragraph after `anchor` (a child of it; empty for its very start): what follows
-// moves to a new paragraph after it, which takes a copy of the paragraph properties. A section
-// break stays with the last paragraph of its section, the new one.
+} // namespace
+
+namespace {
+
+// The lines after `anchor`, the first in its paragraph, each further one in a paragraph of its
+// own that follows.
+void InsertLinesAfter(Part &part, const pugi::xml_node &format, pugi::xml_node anchor,
+                      const std::vector<std::string_view> &lines) {
+    pugi::xml_node paragraph = ParagraphAncestor(part, anchor);
+    if (!paragraph)
+        return;
+    pugi::xml_node parent = anchor.parent();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            paragraph = SplitParagraph(part, paragraph, anchor);
+            parent = paragraph;
+            anchor = paragraph.child(part.q("pPr").c_str());
+        }
+        if (!lines[i].empty())
+            anchor = NewRun(part, format, parent, anchor, lines[i]);
+    }
+}
+
+} // namespace
+
 pugi::xml_node SplitParagraph(Part &part, pugi::xml_node paragraph, const pugi::xml_node &anchor) {
     pugi::xml_node next = paragraph.parent().insert_child_after(part.q("p").c_str(), paragraph);
     const std::string pPrName = part.q("pPr");
@@ -165,8 +187,6 @@ pugi::xml_node SplitParagraph(Part &part, pugi::xml_node paragraph, const pugi::
     }
     return next;
 }
-
-} // namespace
 
 pugi::xml_node BookmarkEndOf(const Part &part, const pugi::xml_node &start) {
     const std::string idName = part.q("id");
@@ -240,17 +260,13 @@ void InsertTextAfter(Part &part, const pugi::xml_node &start, pugi::xml_node anc
         }
     }
     pugi::xml_document scratch;
-    const pugi::xml_node format = FormatBefore(part, start, scratch);
-    pugi::xml_node parent = anchor.parent();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            paragraph = SplitParagraph(part, paragraph, anchor);
-            parent = paragraph;
-            anchor = paragraph.child(part.q("pPr").c_str());
-        }
-        if (!lines[i].empty())
-            anchor = NewRun(part, format, parent, anchor, lines[i]);
-    }
+    InsertLinesAfter(part, FormatBefore(part, start, scratch), anchor, lines);
+}
+
+void InsertRunsAfter(Part &part, const pugi::xml_node &format, pugi::xml_node anchor,
+                     std::string_view text) {
+    const std::string safe = XmlSafeText(text);
+    InsertLinesAfter(part, format, anchor, SplitLines(safe));
 }
 
 } // namespace vx::docx::detail

@@ -21,6 +21,16 @@ pugi::xml_node CollapseBookmark(Part &part, pugi::xml_node start);
 void InsertTextAfter(Part &part, const pugi::xml_node &start, pugi::xml_node anchor,
                      std::string_view text);
 
+// Inserts the text after `anchor` (a child of a paragraph) in the given run format (empty: the
+// paragraph's own), tabs and line breaks as InsertTextAfter makes them.
+void InsertRunsAfter(Part &part, const pugi::xml_node &format, pugi::xml_node anchor,
+                     std::string_view text);
+
+// Breaks the paragraph after `anchor` (a child of it; empty for its very start): what follows
+// moves to a new paragraph after it, with a copy of the paragraph properties; a section break
+// stays with the new one, the last of its section. Answers the new paragraph.
+pugi::xml_node SplitParagraph(Part &part, pugi::xml_node paragraph, const pugi::xml_node &anchor);
+
 // The run properties new content at `start` takes (a copy under `holder`), empty when none.
 pugi::xml_node FormatBefore(const Part &part, const pugi::xml_node &start, pugi::xml_node holder);
 

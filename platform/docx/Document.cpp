@@ -8,7 +8,9 @@
 #include "DocumentParts.h"
 #include "InlinePicture.h"
 #include "Package.h"
+#include "Pages.h"
 #include "Paragraphs.h"
+#include "Tables.h"
 
 namespace vx::docx {
 
@@ -453,6 +455,71 @@ bool Document::InsertPicture(std::string_view name, std::string_view imageBytes)
     }
     detail::InsertInlineDrawing(*m.part, end, *info, relId, drawingId);
     return true;
+}
+
+Document::Edit Document::SetTableCellText(std::string_view name, int64_t rowOffset,
+                                          std::string_view text) {
+    Impl &d = *impl_;
+    const Impl::Mark m = d.FindBookmark(name);
+    if (!m)
+        return Edit::NoBookmark;
+    d.selectionPart = m.part;
+    d.selection = detail::ParagraphOf(*m.part, m.start);
+    const pugi::xml_node cell = detail::CellAt(*m.part, m.start);
+    if (!cell)
+        return Edit::NotInTable;
+    const pugi::xml_node row = cell.parent();
+    pugi::xml_node table = row.parent();
+    if (!m.part->is(row, "tr") || !m.part->is(table, "tbl"))
+        return Edit::NotInTable;
+    const std::vector<pugi::xml_node> cells = detail::CellsOf(*m.part, row);
+    const std::vector<pugi::xml_node> rows = detail::RowsOf(*m.part, table);
+    const int64_t column = std::find(cells.begin(), cells.end(), cell) - cells.begin() + 1;
+    const int64_t rowIndex = std::find(rows.begin(), rows.end(), row) - rows.begin() + 1;
+    const int64_t target = rowIndex - 1 + rowOffset;
+    if (target > kMaxTableRows)
+        return Edit::RowNotAdded;
+    for (int64_t count = static_cast<int64_t>(rows.size()); count < target; ++count)
+        if (!detail::AppendRowLikeLast(*m.part, table))
+            return Edit::RowNotAdded;
+    if (target < 1)
+        return Edit::NoCell;
+    const std::vector<pugi::xml_node> targetCells =
+        detail::CellsOf(*m.part, detail::RowsOf(*m.part, table)[target - 1]);
+    if (column > static_cast<int64_t>(targetCells.size()))
+        return Edit::NoCell;
+    detail::SetCellText(*m.part, targetCells[column - 1], text);
+    d.selection = detail::ParagraphOf(*m.part, m.start);
+    return Edit::Done;
+}
+
+Document::Edit Document::DeleteTableAt(std::string_view name) {
+    Impl &d = *impl_;
+    const Impl::Mark m = d.FindBookmark(name);
+    if (!m)
+        return Edit::NoBookmark;
+    const pugi::xml_node cell = detail::CellAt(*m.part, m.start);
+    if (!cell)
+        return Edit::NotInTable;
+    const pugi::xml_node table = cell.parent().parent();
+    if (!m.part->is(table, "tbl"))
+        return Edit::NotInTable;
+    detail::DeleteTable(*m.part, table);
+    d.selectionPart = d.main;
+    d.selection = detail::FirstParagraph(*d.main);
+    return Edit::Done;
+}
+
+Document::Edit Document::DeletePageAt(std::string_view name) {
+    Impl &d = *impl_;
+    const Impl::Mark m = d.FindBookmark(name);
+    if (!m)
+        return Edit::NoBookmark;
+    if (m.part != d.main || !detail::DeletePageAt(*d.main, m.start))
+        return Edit::NotInBody;
+    d.selectionPart = d.main;
+    d.selection = detail::FirstParagraph(*d.main);
+    return Edit::Done;
 }
 
 bool Document::SaveToBytes(std::string &package, std::string &error) const {

@@ -7,6 +7,7 @@
 // Bookmarks are looked for in the body, the headers and the footers, in that order; within a
 // part, in document order. That order is the bookmark collection's order.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -73,6 +74,26 @@ public:
     // after it, at 96 dots per inch. False when the bookmark is missing or the picture's
     // format and size cannot be read.
     bool InsertPicture(std::string_view name, std::string_view imageBytes);
+
+    // What became of an edit at a bookmark.
+    enum class Edit { Done, NoBookmark, NotInTable, NoCell, RowNotAdded, NotInBody };
+
+    // Tables are reached through a bookmark inside them (the innermost table that holds it);
+    // rows count from 1 and a cell's column is its place in its row. The target row is the
+    // bookmark's row - 1 + `rowOffset`. Rows are first added at the table's end, each in the
+    // last row's layout with empty cells, until the table reaches the target row (RowNotAdded
+    // when that would pass kMaxTableRows); then the cell at (target row, the bookmark's column)
+    // takes the text in the format of its first character, its bookmarks kept at its start
+    // (NoCell when there is no such cell). The selection moves to the bookmark.
+    static constexpr int64_t kMaxTableRows = 32767;
+    Edit SetTableCellText(std::string_view name, int64_t rowOffset, std::string_view text);
+    // Deletes the innermost table that holds the bookmark.
+    Edit DeleteTableAt(std::string_view name);
+    // Deletes the page of the body that holds the bookmark: what lies between the hard breaks
+    // around it (page breaks, paragraphs that start a page, section breaks to a new page),
+    // with the break before it (for the first page, the one after it), so that its
+    // neighbours meet at one break.
+    Edit DeletePageAt(std::string_view name);
 
     // The package as bytes, and saved to a file atomically. False with the reason on failure;
     // a failed save leaves any existing file as it was.

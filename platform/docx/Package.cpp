@@ -1,5 +1,7 @@
 #include "Package.h"
 
+#include "platform/FileReplace.h"
+
 #include <zip.h>
 
 #include <cerrno>
@@ -182,50 +184,7 @@ bool ReadWholeFile(const fs::path &file, std::string &bytes, std::string &error)
 }
 
 bool WriteFileAtomically(const fs::path &file, std::string_view bytes, std::string &error) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = "cannot write in " + folder.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    const fs::path temp = pattern;
-    auto fail = [&](const std::string &what) {
-        error = what + " " + file.string() + ": " + std::strerror(errno);
-        ::close(fd);
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("cannot write");
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    // A new file gets the usual permissions of a document, not mkstemp's private ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0)
-        return fail("cannot write");
-    if (::close(fd) != 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = "cannot replace " + file.string() + ": " + std::strerror(errno);
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return vx::ReplaceFileContents(file, bytes, &error);
 }
 
 } // namespace vx::docx

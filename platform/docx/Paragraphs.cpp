@@ -1,5 +1,7 @@
 #include "Paragraphs.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 
 namespace vx::docx::detail {
@@ -8,10 +10,6 @@ namespace {
 
 bool IsBookmarkMark(const Part &part, const pugi::xml_node &n) {
     return part.is(n, "bookmarkStart") || part.is(n, "bookmarkEnd");
-}
-
-bool IsBlock(const Part &part, const pugi::xml_node &n) {
-    return part.is(n, "p") || part.is(n, "tbl") || part.is(n, "sdt");
 }
 
 bool OnlyBlanks(std::string_view text) {
@@ -94,6 +92,10 @@ pugi::xml_node FollowingParagraph(const Part &part, const pugi::xml_node &node) 
 
 } // namespace
 
+bool IsBlock(const Part &part, const pugi::xml_node &n) {
+    return part.is(n, "p") || part.is(n, "tbl") || part.is(n, "sdt");
+}
+
 pugi::xml_node ParagraphOf(const Part &part, const pugi::xml_node &node) {
     for (pugi::xml_node n = node; n; n = n.parent())
         if (part.is(n, "p"))
@@ -137,6 +139,36 @@ pugi::xml_node RemoveOrEmptyParagraph(const Part &part, pugi::xml_node paragraph
         c = following;
     }
     return paragraph;
+}
+
+void RemoveKeepingOutsideMarks(const Part &part, const std::vector<pugi::xml_node> &nodes) {
+    if (nodes.empty())
+        return;
+    const std::string idName = part.q("id");
+    const std::string query = "descendant-or-self::" + part.q("bookmarkStart") +
+                              " | descendant-or-self::" + part.q("bookmarkEnd");
+    std::vector<pugi::xml_node> marks;
+    std::map<std::string, int> seen; // marks of each bookmark id inside the nodes
+    for (const pugi::xml_node &node : nodes) {
+        pugi::xpath_node_set found = node.select_nodes(query.c_str());
+        found.sort();
+        for (const pugi::xpath_node &m : found) {
+            marks.push_back(m.node());
+            ++seen[m.node().attribute(idName.c_str()).value()];
+        }
+    }
+    const pugi::xml_node first = nodes.front();
+    std::vector<pugi::xml_node> kept;
+    for (const pugi::xml_node &mark : marks) {
+        if (seen[mark.attribute(idName.c_str()).value()] >= 2)
+            continue;
+        kept.push_back(mark);
+        if (mark != first)
+            first.parent().insert_move_before(mark, first);
+    }
+    for (const pugi::xml_node &node : nodes)
+        if (std::find(kept.begin(), kept.end(), node) == kept.end())
+            node.parent().remove_child(node);
 }
 
 } // namespace vx::docx::detail

@@ -2,6 +2,8 @@
 // Paragraph-level work on a story part (body, header, footer): which paragraph a position
 // belongs to, the blank-line test and the removal of a blank line.
 
+#include <vector>
+
 #include "DocumentParts.h"
 
 namespace vx::docx::detail {
@@ -24,5 +26,12 @@ pugi::xml_node RemoveOrEmptyParagraph(const Part &part, pugi::xml_node paragraph
 // Moves every bookmark element inside `node` to just before it, so that removing `node`
 // loses no bookmark end that another bookmark needs.
 void HoistBookmarkMarks(const Part &part, pugi::xml_node node);
+
+// Removes the nodes (siblings or not, in document order). A bookmark that lies wholly inside
+// them goes with them; a mark whose partner lies outside is kept, just before the first node.
+void RemoveKeepingOutsideMarks(const Part &part, const std::vector<pugi::xml_node> &nodes);
+
+// Whether a block element (paragraph, table, content control) sits here.
+bool IsBlock(const Part &part, const pugi::xml_node &node);
 
 } // namespace vx::docx::detail
