@@ -191,9 +191,10 @@ bool WordOutput::EnsureTemplateFile(const std::string &name, const std::string &
 }
 
 bool WordOutput::ExtractTemplateFile(const std::string &name, const std::string &extension) {
-    if (!reports_)
-        throw WordOutputError(WordOutputError::kNoProvider,
-                              "No report provider is set to supply " + name);
+    if (!reports_) {
+        Output("ExtractTemplateFile: no report provider to supply [" + name + "]");
+        return false;
+    }
     const std::string file = pathToWordTemplates_ + name + "." + extension;
     basWordOutput::objCommon->CreateFolderFromFullPath(pathToWordTemplates_);
     bool cancel = false;

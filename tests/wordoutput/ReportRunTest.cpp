@@ -2,6 +2,7 @@
 // document written and shown or saved, and what a failure or a cancel leaves behind.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,8 @@ public:
     bool cancelName = false, cancelData = false, cancelExecute = false;
     bool throwInExecute = false;
     int dataCalls = 0;
+    std::vector<std::string> dataNames, pictureNames;
+    QImage picture; // none: the picture is cancelled
     std::vector<std::string> reportNames;
     std::function<void()> fill;
 
@@ -70,10 +73,16 @@ public:
         Cancel = cancelName;
         return templateName;
     }
-    std::string GetTemplateData(const std::string &, bool &Cancel) override {
+    std::string GetTemplateData(const std::string &name, bool &Cancel) override {
         ++dataCalls;
+        dataNames.push_back(name);
         Cancel = cancelData;
         return templateBytes;
+    }
+    QImage GetPicture(const std::string &ImageName, bool &Cancel) override {
+        pictureNames.push_back(ImageName);
+        Cancel = picture.isNull();
+        return picture;
     }
     void ExecuteReport(const std::string &ReportName, bool &Cancel) override {
         reportNames.push_back(ReportName);
@@ -179,6 +188,31 @@ TEST_F(ReportRun, ProviderBytesThatAreNoPackageAreNeverWritten) {
         ASSERT_TRUE(word.LastError()) << c.what;
         EXPECT_NE(word.LastError()->Description().find(TemplateFile().string()), std::string::npos);
     }
+}
+
+TEST_F(ReportRun, PicturesComeFromGetPictureElseAsBytes) {
+    provider->picture = QImage(2, 1, QImage::Format_RGB32);
+    provider->picture.fill(Qt::red);
+    provider->fill = [this] { word.PopulateBookMarkWithImage("JobNumber", "bmpLogo", false); };
+    dialogs.answer((dir / "out.docx").string());
+    EXPECT_TRUE(word.OutputToWordDocument());
+    EXPECT_EQ(provider->pictureNames, std::vector<std::string>{"Logo"});
+    const QImage written((dir / "Word Templates" / "bmpLogo.bmp").c_str(), "BMP");
+    EXPECT_EQ(written.size(), QSize(2, 1));
+    EXPECT_EQ(provider->dataNames, std::vector<std::string>{"repSummary_T"});
+
+    // A provider without the picture is asked for the same name's bytes; a name of another
+    // prefix goes to the bytes at once.
+    provider->picture = QImage();
+    provider->fill = [this] {
+        word.PopulateBookMarkWithImage("JobNumber", "bmpSeal", false);
+        word.PopulateBookMarkWithImage("JobNumber", "pngSeal", false);
+    };
+    dialogs.answer((dir / "out.docx").string());
+    EXPECT_TRUE(word.OutputToWordDocument());
+    EXPECT_EQ(provider->pictureNames, (std::vector<std::string>{"Logo", "Seal"}));
+    EXPECT_EQ(provider->dataNames,
+              (std::vector<std::string>{"repSummary_T", "bmpSeal", "pngSeal"}));
 }
 
 TEST_F(ReportRun, CancellingSaveAsDoesNothing) {
