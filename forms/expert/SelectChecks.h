@@ -1,0 +1,78 @@
+#pragma once
+// The checks the Select command makes between storing the expert form and running the design,
+// in their fixed order. The chain works on what was just stored (the data model, the current
+// profile record deckran and deck.ProfileType) and re-reads the boxes for most range checks.
+// It stops at the first failure, or at a question whose answer decides whether it goes on.
+//
+// Besides its answer the chain writes only engine state the design reads or the questions
+// keep: deckout.min_depth (the insulation check) and the question flags and fire-rating stash
+// of modVxw. The form shows the message or question, applies the answer (AnswerQuestion),
+// ticks the design-defaults box where asked and moves the focus.
+
+#include <string>
+
+#include "SelectEntries.h"
+
+namespace expert_select {
+
+// The controls a check points at.
+enum class Field {
+    None,
+    DeckListBox,
+    txtSpan,
+    txtSupportWidth,
+    txtSlabWidth,
+    txtSlabDepth,
+    txtMaxSlabDepth,
+    txtScreedDepth,
+    txtConsLd,
+    txtDeadLd,
+    txtSuperLd,
+    cmdPartialAreaLoads,
+    cboFireRating,
+    cboMesh,
+    txtBarCentres,
+    txtBarHeight,
+    cboBarDiameter,
+    cboBarYield,
+    txtConcreteDensityWet,
+    txtConcreteDensityDry,
+    txtNoOfEndAnchors,
+    txtEndAnchorStrength,
+    txtEndAnchorHeight,
+    txtModularRatio,
+};
+
+enum class Outcome { Passed, Failed, Question };
+
+// Where the chain stopped.
+struct ChainStop {
+    Outcome outcome = Outcome::Passed;
+    int check = 0;             // the check's place in the chain, 1 to 36; 0 when passed
+    std::string message;       // the failure message or the question, lines split by a CR
+    Field field = Field::None; // a failure's field
+    bool tick = false;         // a failure ticks the design-defaults box before the focus
+    float offered = 0;         // the value a question offers (construction load, anchors)
+};
+
+// Runs the checks from check `from` on (1 the whole chain).
+ChainStop RunChecks(const ExpertEntries &boxes, int from = 1);
+
+// What the form does after the answer to a question.
+struct AnswerEffect {
+    bool goOn = false;              // the chain continues after the question's check
+    Field valueField = Field::None; // the box that receives `value` as its numeric value
+    float value = 0;
+    bool tick = false;         // tick the design-defaults box, then...
+    Field focus = Field::None; // ...give this field the focus, and end the command
+};
+
+// Applies the answer to the data model (the question flags) and says what the form does.
+AnswerEffect AnswerQuestion(const ChainStop &question, bool yes);
+
+// The numbers of the messages, as the chain writes them.
+std::string TwoDigits(float value); // "#00": 110, 215
+std::string Plain(float value);     // shortest general form: 0, 1.5, 59, 2.666667
+std::string BlankLed(float value);  // the plain form after a blank unless negative
+
+} // namespace expert_select

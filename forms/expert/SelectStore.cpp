@@ -1,0 +1,137 @@
+#include "SelectStore.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/EngineData.h"
+#include "engine/NumericRules.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/Module2.h"
+#include "model/Udl.h"
+#include "platform/VbText.h"
+
+namespace expert_select {
+
+namespace {
+
+float Single(const std::string &text) {
+    return static_cast<float>(BoxValue(text));
+}
+
+int16_t Whole(const std::string &text) {
+    return ToInteger(BoxValue(text));
+}
+
+// A fire rating at or below half an hour is no fire design: the slab gets the minimum mesh.
+constexpr float kNoFireDesign_h = 0.5f;
+
+} // namespace
+
+double BoxValue(const std::string &text) {
+    return vx::Val(text);
+}
+
+std::string GaugeText(const std::string &entry) {
+    return vx::Format(BoxValue(entry), "0.00");
+}
+
+bool ProfileAndGaugeIndexed() {
+    std::string key = deck::qs_profile();
+    key.resize(9, ' ');
+    std::string gauge = deck::Gauge();
+    gauge.resize(4, ' ');
+    return Module2::FindProfileRecord(key + gauge) != 0;
+}
+
+void StoreEntries(const ExpertEntries &e) {
+    const bool composite = e.composite;
+    deck::CompositeDesign(composite ? "Y" : "N");
+    deck::AnalysisAndDesign(e.analysisAndDesign ? "Y" : "N");
+    deck::qs_profile(e.profile);
+
+    // The gauge list as the form shows it, from the first position on; the engine steps along
+    // it to heavier gauges.
+    const std::size_t gauges = e.gauges.size() < 8 ? e.gauges.size() : 8;
+    for (std::size_t i = 0; i < gauges; ++i)
+        basVxDsn::gauge_list(static_cast<int>(i) + 1) = Single(e.gauges[i]);
+    const bool gaugeChosen = e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size());
+    deck::Gauge(GaugeText(gaugeChosen ? e.gauges[static_cast<std::size_t>(e.gaugeIndex)] : ""));
+
+    deck::qs_inp_span(Single(e.span));
+    deck::SupportWidth(Single(e.supportWidth));
+    deck::NumberOfSpans(e.singleSpan ? 1 : 2);
+    deck::UnequalSpans(!e.singleSpan && e.unequalSpans ? "Y" : "N");
+    if (e.props)
+        deck::NumberOfProps(static_cast<int16_t>(*e.props));
+    if (composite) {
+        fire::SpanLocation(e.endSpan ? "E" : "I");
+        deck::SlabWidth(Single(e.slabWidth));
+    }
+    deck::SlabDepth(Whole(e.slabDepth));
+    if (composite) {
+        deck::MaxSlabDepth(Whole(e.maxSlabDepth));
+        deck::ScreedDepth(Single(e.screedDepth));
+    }
+    loads::ConstructionLoad(Single(e.consLoad));
+    if (composite) {
+        loads::DeadLoad(Single(e.deadLoad));
+        loads::SuperLoad(Single(e.superLoad));
+        // A total typed without a make-up becomes its permanent part.
+        if (UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f && UDL::Partitions() == 0.0f)
+            UDL::Permanent(loads::SuperLoad());
+        deck::qs_fire_rate(Single(e.fireRating));
+    }
+
+    fire::Mesh(vx::Trim(e.mesh));
+    if (composite && deck::qs_fire_rate() <= kNoFireDesign_h)
+        fire::Mesh("Min ");
+
+    if (e.bars) {
+        switch (*e.bars) {
+        case Bars::None:
+            fire::BarsPerTrough("0");
+            break;
+        case Bars::One:
+            fire::BarsPerTrough("1");
+            break;
+        case Bars::Two:
+            fire::BarsPerTrough("2");
+            break;
+        case Bars::Min:
+            fire::BarsPerTrough("M");
+            break;
+        }
+    }
+    const std::string bars = fire::BarsPerTrough();
+    if (bars == "0") {
+        fire::BarCentres(0);
+        fire::BarHeight(0);
+    } else if (bars == "1") {
+        fire::BarCentres(0);
+        fire::BarHeight(Whole(e.barHeight));
+    } else {
+        fire::BarCentres(Whole(e.barCentres));
+        fire::BarHeight(Whole(e.barHeight));
+    }
+    fire::BarDiameter(Whole(e.barDiameter));
+    fire::BarYield(Whole(e.barYield)); // "Other" reads as 0
+    modVxw::FireInputComplete = "Y";
+
+    deck::ConcreteType(e.normalWeight ? 0 : 1);
+    // The grade list holds plain numbers; with no grade chosen (an empty text) the design
+    // keeps the grade it had rather than a grade of 0.
+    if (vx::IsNumeric(e.grade))
+        deck::ConcreteGrade(static_cast<float>(vx::ParseNumeric(e.grade)));
+    deck::ConcreteGradeIndex(static_cast<int16_t>(e.gradeIndex));
+    deck::qs_wc_wet(Single(e.wetDensity));
+    deck::qs_wc_dry(Single(e.dryDensity));
+    if (composite)
+        deck::EndAnchorsPerMetre(Single(e.endAnchors));
+    deck::EndAnchorStrength(Single(e.endAnchorStrength));
+    deck::EndAnchorHeight(Single(e.endAnchorHeight));
+    deck::ModularRatio(Single(e.modularRatio));
+}
+
+} // namespace expert_select

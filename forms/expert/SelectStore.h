@@ -1,0 +1,24 @@
+#pragma once
+// The storing phase of the Select command: every field of the expert form into the data model,
+// whether or not it is valid, so the design holds what the user sees even when the checks then
+// refuse it. Fields that only a composite design uses are left as they were for a
+// permanent-shuttering design.
+
+#include "SelectEntries.h"
+
+namespace expert_select {
+
+// Writes the entries into deck, loads, UDL, fire, modVxw.FireInputComplete and the engine's
+// gauge_list, in the form's order. A single span is stored as equal spans; the form selects
+// its "Equal" option to match. Raises the platform's overflow error for a whole-number field
+// beyond the Integer range (the masks of the boxes keep typed values well inside it).
+void StoreEntries(const ExpertEntries &entries);
+
+// Whether the profile data holds a record for the stored profile and gauge: the key is the
+// profile name as its nine blank-padded characters followed by the four-character gauge text.
+bool ProfileAndGaugeIndexed();
+
+// The data-model text of a gauge list entry ("1.1 mm" gives "1.10").
+std::string GaugeText(const std::string &entry);
+
+} // namespace expert_select
