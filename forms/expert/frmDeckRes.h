@@ -1,0 +1,54 @@
+#pragma once
+// The expert mode's read-only results window: the deck reached with the verdict, an echo of the
+// main inputs and the table of design checks with critical value, capacity and ratio, the
+// governing check marked. It fills itself once, when it is created, from the engine's results
+// and the data model, and never refreshes: Select closes it and shows a new one after each
+// run. A permanent-shuttering design shows the deck and concrete and the construction stage
+// only.
+//
+// Its labels are one array addressed by index, as the rest of the program addresses them. The
+// window's size follows its rows: rows without a check (no punching, no fire) are hidden and
+// the rows below close up. Sizes are kept in twips.
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class QS2Label;
+
+class frmDeckRes : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth_tw = 8340;
+    static constexpr int kHeight_tw = 4995;
+    static constexpr int kRowStep_tw = 240;
+    static constexpr int kLabelCount = 104;
+
+    // Builds the window and fills it from the last design run. shuttering: the expert form's
+    // "Permanent Shuttering" option.
+    explicit frmDeckRes(bool shuttering, QWidget *parent = nullptr);
+
+    QS2Label *lblLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+    QPushButton *cmdCommand(int index) const { return index == 0 ? cmdOK_ : nullptr; }
+    // The window's height in twips as the rows left it.
+    int Height_tw() const { return height_tw_; }
+    // The OK button's top in twips.
+    int OKTop_tw() const { return okTop_tw_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildLayout();
+    void formLoad(bool shuttering);
+    void setHeight_tw(int height_tw);
+    void moveOK(int top_tw);
+    int top(int index) const;
+    void top(int index, int top_tw);
+    void hide(std::initializer_list<int> indices);
+
+    std::array<QS2Label *, kLabelCount> labels_{};
+    QPushButton *cmdOK_ = nullptr;
+    int height_tw_ = kHeight_tw;
+    int okTop_tw_ = 3560;
+};
