@@ -7,6 +7,7 @@
 #include "DesignDocumentObject.h"
 #include "MessageService.h"
 #include "QSHelpLine.h"
+#include "SelectCommand.h"
 #include "ShellLog.h"
 #include "clsMain.h"
 #include "common/clsCommon.h"
@@ -75,7 +76,9 @@ DesignFormHost &MainWindowDesignHost() {
 }
 
 QWidget *CreateExpertForm() {
-    return new frmDeckMain(MainWindowDesignHost());
+    auto *form = new frmDeckMain(MainWindowDesignHost());
+    expert_select::ConnectSelect(*form, MainWindowDesignHost());
+    return form;
 }
 
 } // namespace forms

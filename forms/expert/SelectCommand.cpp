@@ -1,0 +1,275 @@
+#include "SelectCommand.h"
+
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <exception>
+
+#include "DesignFormConventions.h"
+#include "MessageService.h"
+#include "ProgramIdentity.h"
+#include "QS2CheckBox.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSForm.h"
+#include "QSTextBox.h"
+#include "SelectChecks.h"
+#include "SelectStore.h"
+#include "ShellLog.h"
+#include "clsMousePointer.h"
+#include "engine/DesignRun.h"
+#include "frmDeckMain.h"
+#include "frmDeckRes.h"
+#include "platform/Variant.h"
+
+namespace expert_select {
+
+namespace {
+
+std::string TextOf(const QSTextBox *box) {
+    return box->Text().toStdString();
+}
+std::string TextOf(const QSComboBox *box) {
+    return box->Text().toStdString();
+}
+
+QWidget *FieldWidget(frmDeckMain &f, Field field) {
+    switch (field) {
+    case Field::None:
+        return nullptr;
+    case Field::DeckListBox:
+        return f.DeckListBox;
+    case Field::txtSpan:
+        return f.txtSpan;
+    case Field::txtSupportWidth:
+        return f.txtSupportWidth;
+    case Field::txtSlabWidth:
+        return f.txtSlabWidth;
+    case Field::txtSlabDepth:
+        return f.txtSlabDepth;
+    case Field::txtMaxSlabDepth:
+        return f.txtMaxSlabDepth;
+    case Field::txtScreedDepth:
+        return f.txtScreedDepth;
+    case Field::txtConsLd:
+        return f.txtConsLd;
+    case Field::txtDeadLd:
+        return f.txtDeadLd;
+    case Field::txtSuperLd:
+        return f.txtSuperLd;
+    case Field::cmdPartialAreaLoads:
+        return f.cmdPartialAreaLoads;
+    case Field::cboFireRating:
+        return f.cboFireRating;
+    case Field::cboMesh:
+        return f.cboMesh;
+    case Field::txtBarCentres:
+        return f.txtBarCentres;
+    case Field::txtBarHeight:
+        return f.txtBarHeight;
+    case Field::cboBarDiameter:
+        return f.cboBarDiameter;
+    case Field::cboBarYield:
+        return f.cboBarYield;
+    case Field::txtConcreteDensityWet:
+        return f.txtConcreteDensityWet;
+    case Field::txtConcreteDensityDry:
+        return f.txtConcreteDensityDry;
+    case Field::txtNoOfEndAnchors:
+        return f.txtNoOfEndAnchors;
+    case Field::txtEndAnchorStrength:
+        return f.txtEndAnchorStrength;
+    case Field::txtEndAnchorHeight:
+        return f.txtEndAnchorHeight;
+    case Field::txtModularRatio:
+        return f.txtModularRatio;
+    }
+    return nullptr;
+}
+
+// A field that is disabled or hidden (a value restored from a file that the form's rules lock)
+// cannot take the focus: the message has been shown and the command simply ends.
+void Focus(frmDeckMain &form, Field field) {
+    QWidget *widget = FieldWidget(form, field);
+    if (widget && widget->isEnabled() && widget->isVisibleTo(&form))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+// Ticking the box runs its Click handling, which enables the fields the defaults govern.
+void TickDefaults(frmDeckMain &form) {
+    if (form.chkModifyDesignDefaults->Value() != QS2CheckBox::Checked)
+        form.chkModifyDesignDefaults->Value(QS2CheckBox::Checked);
+}
+
+void ShowFailure(const std::string &text) {
+    forms::DesignFormConventions::ShowCheckMessage(text);
+}
+
+bool AskYesNo(const std::string &text) {
+    vx::ui::MessageRequest question;
+    question.prompt = text;
+    question.style = vx::ui::vbYesNo | vx::ui::vbQuestion;
+    question.title = kProgramTitle;
+    return vx::ui::ShowMessage(question) == vx::ui::vbYes;
+}
+
+void SetValue(frmDeckMain &form, Field field, float value) {
+    if (auto *box = qobject_cast<QSTextBox *>(FieldWidget(form, field)))
+        box->NumericValue(vx::Variant(value));
+}
+
+// The checks with their messages and questions; true when the design may run.
+bool Validate(frmDeckMain &form, const ExpertEntries &entries) {
+    int from = 1;
+    for (;;) {
+        const ChainStop stop = RunChecks(entries, from);
+        switch (stop.outcome) {
+        case Outcome::Passed:
+            return true;
+        case Outcome::Failed:
+            ShowFailure(stop.message);
+            if (stop.tick)
+                TickDefaults(form);
+            Focus(form, stop.field);
+            return false;
+        case Outcome::Question: {
+            const AnswerEffect effect = AnswerQuestion(stop, AskYesNo(stop.message));
+            if (effect.valueField != Field::None)
+                SetValue(form, effect.valueField, effect.value);
+            if (effect.tick)
+                TickDefaults(form);
+            if (effect.goOn) {
+                from = stop.check + 1;
+                continue;
+            }
+            Focus(form, effect.focus);
+            return false;
+        }
+        }
+    }
+}
+
+// The results window, a child of the document area that holds the expert form (a window of
+// its own when the form has none).
+void ShowResults(frmDeckMain &form, forms::DesignFormHost &host) {
+    auto *results = new frmDeckRes(form.optPermShutt->Value());
+    auto *conventions = new forms::DesignFormConventions(results, host, forms::FormKind::Results);
+    conventions->SetUpPersistence(results->Height_tw(), frmDeckRes::kWidth_tw, QSForm::BottomRight,
+                                  QStringLiteral("frmDeckRes"));
+    form.ResultsForm(results);
+    auto *frame = qobject_cast<QMdiSubWindow *>(form.parentWidget());
+    QMdiArea *area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        results->show();
+        results->activateWindow();
+        return;
+    }
+    QMdiSubWindow *child =
+        area->addSubWindow(results, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    child->show();
+    area->setActiveSubWindow(child);
+}
+
+} // namespace
+
+ExpertEntries ReadEntries(const frmDeckMain &f) {
+    ExpertEntries e;
+    e.composite = f.optCompDesign->Value();
+    e.analysisAndDesign = f.optAnalDesign->Value();
+    if (const QListWidgetItem *item = f.DeckListBox->currentItem())
+        e.profile = item->text().toStdString();
+    for (int row = 0; row < f.GaugeListBox->count(); ++row)
+        e.gauges.push_back(f.GaugeListBox->item(row)->text().toStdString());
+    e.gaugeIndex = f.GaugeListBox->currentRow();
+
+    e.span = TextOf(f.txtSpan);
+    e.supportWidth = TextOf(f.txtSupportWidth);
+    e.singleSpan = f.optSpanSingle->Value();
+    e.unequalSpans = f.optSpanUnequal->Value();
+    if (f.optPropsNone->Value())
+        e.props = 0;
+    else if (f.optPropsOne->Value())
+        e.props = 1;
+    else if (f.optPropsTwo->Value())
+        e.props = 2;
+    e.endSpan = f.optEnd->Value();
+
+    e.slabWidth = TextOf(f.txtSlabWidth);
+    e.slabDepth = TextOf(f.txtSlabDepth);
+    e.maxSlabDepth = TextOf(f.txtMaxSlabDepth);
+    e.screedDepth = TextOf(f.txtScreedDepth);
+    e.consLoad = TextOf(f.txtConsLd);
+    e.deadLoad = TextOf(f.txtDeadLd);
+    e.superLoad = TextOf(f.txtSuperLd);
+
+    e.fireRating = TextOf(f.cboFireRating);
+    e.fireRatingIndex = f.cboFireRating->ListIndex();
+    e.mesh = TextOf(f.cboMesh);
+    if (f.optBarsTroughNone->Value())
+        e.bars = Bars::None;
+    else if (f.optBarsTroughOne->Value())
+        e.bars = Bars::One;
+    else if (f.optBarsTroughTwo->Value())
+        e.bars = Bars::Two;
+    else if (f.optBarsTroughMin->Value())
+        e.bars = Bars::Min;
+    e.barCentres = TextOf(f.txtBarCentres);
+    e.barHeight = TextOf(f.txtBarHeight);
+    e.barDiameter = TextOf(f.cboBarDiameter);
+    e.barYield = TextOf(f.cboBarYield);
+
+    e.normalWeight = f.optConcreteTypeNormalWeight->Value();
+    e.grade = TextOf(f.cboConcreteGrade);
+    e.gradeIndex = f.cboConcreteGrade->ListIndex();
+    e.wetDensity = TextOf(f.txtConcreteDensityWet);
+    e.dryDensity = TextOf(f.txtConcreteDensityDry);
+    e.endAnchors = TextOf(f.txtNoOfEndAnchors);
+    e.endAnchorStrength = TextOf(f.txtEndAnchorStrength);
+    e.endAnchorHeight = TextOf(f.txtEndAnchorHeight);
+    e.modularRatio = TextOf(f.txtModularRatio);
+    return e;
+}
+
+void Select(frmDeckMain &form, forms::DesignFormHost &host) {
+    form.UnloadResultsForm();
+    clsMousePointer pointer;
+    pointer.PointerType(11);
+    try {
+        const ExpertEntries entries = ReadEntries(form);
+        // A single span is stored with equal spans; the form shows the same, through the
+        // option's own Click handling.
+        if (entries.singleSpan && !form.optSpanEqual->Value())
+            form.optSpanEqual->Value(true);
+        StoreEntries(entries);
+
+        if (!ProfileAndGaugeIndexed()) {
+            ShowFailure("There is No Data for the Input Profile and Gauge!");
+            Focus(form, Field::DeckListBox);
+            return;
+        }
+        design_run::UseEnteredProfile();
+
+        if (!Validate(form, entries))
+            return;
+
+        design_run::RunDesign(design_run::FrontEnd::Expert);
+        ShowResults(form, host);
+    } catch (const std::exception &e) {
+        form.UnloadResultsForm();
+        shell::LogFailure(std::string("Select failed: ") + e.what());
+        ShowFailure(e.what());
+    } catch (...) {
+        form.UnloadResultsForm();
+        shell::LogFailure("Select failed");
+        ShowFailure("The design could not be run.");
+    }
+}
+
+void ConnectSelect(frmDeckMain &form, forms::DesignFormHost &host) {
+    QObject::connect(&form, &frmDeckMain::SelectRequested, &form,
+                     [&form, &host] { Select(form, host); });
+}
+
+} // namespace expert_select
