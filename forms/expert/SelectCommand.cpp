@@ -168,6 +168,9 @@ void ShowResults(frmDeckMain &form, forms::DesignFormHost &host) {
     QMdiSubWindow *child =
         area->addSubWindow(results, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // OK and every unload close the window inside; its frame goes with it.
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(results, &QObject::destroyed, child, &QMdiSubWindow::close);
     child->show();
     area->setActiveSubWindow(child);
 }

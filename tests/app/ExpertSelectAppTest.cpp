@@ -1,0 +1,88 @@
+// Select in the whole program: a design entered in the expert form from the Design menu runs,
+// its results window shows the verdict and, while it is active, the design may be saved.
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "MainWindowDesignHost.h"
+#include "QS2Label.h"
+#include "QSTextBox.h"
+#include "frmDeckMain.h"
+#include "frmDeckRes.h"
+
+using namespace apptest;
+
+namespace {
+
+void Type(QSTextBox *box, const char *text) {
+    QLineEdit *line = box->txtSingleLine();
+    line->setFocus(Qt::TabFocusReason);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Tab);
+}
+
+// Something is drawn: the picture holds more than one colour.
+bool Drawn(const QImage &picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MainWindowApp, SelectRunsTheEnteredDesignAndItsResultsAllowSaving) {
+    shell::MainWindowServices services;
+    services.expertForm = &forms::CreateExpertForm;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.mnuDesign()(0)->trigger();
+    QApplication::processEvents();
+    auto *form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+
+    // A 3 m span, a 130 mm slab that may deepen to 200 mm, the recommended construction load
+    // and loads on the slab: no questions.
+    Type(form->txtSpan, "3");
+    Type(form->txtSlabDepth, "130");
+    Type(form->txtMaxSlabDepth, "200");
+    Type(form->txtConsLd, "1.5");
+    Type(form->txtDeadLd, "1");
+    Type(form->txtSuperLd, "3.5");
+    EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
+
+    QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    auto *results = main.findChild<frmDeckRes *>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), results);
+    EXPECT_EQ(results->lblLabel(2)->Caption().toStdString(), modVxw::ResultText());
+    EXPECT_EQ(results->lblLabel(4)->Caption().toStdString(), modVxw::FailureText());
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("Composite Slab Design Results"));
+    EXPECT_TRUE(file(mdiMain::FileSave)->isEnabled());
+
+    // Pictures of both windows.
+    const QImage input = form->grab().toImage();
+    const QImage output = results->grab().toImage();
+    EXPECT_TRUE(input.save(QString::fromStdString(path("expert-form.png"))));
+    EXPECT_TRUE(output.save(QString::fromStdString(path("results-form.png"))));
+    EXPECT_TRUE(Drawn(input));
+    EXPECT_TRUE(Drawn(output));
+
+    // An edit in the expert form closes the results and forbids saving again.
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+    Type(form->txtSpan, "4");
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.findChild<frmDeckRes *>(), nullptr);
+    EXPECT_EQ(designWindows(), 1);
+    EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
+}
