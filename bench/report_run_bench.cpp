@@ -45,6 +45,8 @@ public:
                 "01234 567891",
                 "design@hartfield.example"};
     }
+    // A report run reads no setting.
+    std::string PathToApplicationINI() const override { return {}; }
 };
 
 class BenchDocument : public reports::ReportDocument {

@@ -1,8 +1,8 @@
 #pragma once
-// What a report takes from the program around it: the job and client details and the firm's
-// long name (the application object answers them), and the open design's file name (the
-// document controller answers it). The shell adapts its objects to these interfaces; tests fill
-// them directly. The clock is the platform's (vx::Clock).
+// What a report takes from the program around it: the job and client details, the firm's long
+// name and the settings file (the application object answers them), and the open design's file
+// name (the document controller answers it). The shell adapts its objects to these interfaces;
+// tests fill them directly. The clock is the platform's (vx::Clock).
 
 #include <string>
 
@@ -28,6 +28,8 @@ public:
     // The long firm name of the configured company ("" for an unknown code).
     virtual std::string CompanyNameLong() const = 0;
     virtual ClientDetails Client() const = 0;
+    // The application settings file, where the chosen report is remembered.
+    virtual std::string PathToApplicationINI() const = 0;
 };
 
 class ReportDocument {

@@ -8,9 +8,11 @@
 // the run and reaches the command that started it.
 //
 // The member definitions are spread over files named after what they hold: the report
-// procedures here in clsReports.cpp, the page furniture in PageFurniture.cpp, and one file per
+// procedures here in clsReports.cpp, the catalogue of reports in clsReports_Catalogue.cpp, the
+// page furniture in PageFurniture.cpp, and one file per
 // report body.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,18 @@ public:
     clsReports(const reports::ReportApplication &application,
                const reports::ReportDocument &document,
                std::shared_ptr<const vx::Clock> clock = nullptr);
+
+    // The catalogue: two reports, 0 "Summary Report" (repSummary) and 1 "Detailed Report"
+    // (repDetailed). The chosen report lives in the application settings file, never in the
+    // object, so every catalogue object sees the same choice; any index but 0 and 1 has empty
+    // names. An Index of -1 stands for the chosen report.
+    int32_t ChosenReport() const;
+    void ChosenReport(int32_t NewValue);
+    static int32_t ReportCount() { return 2; }
+    std::string ChosenReportName(int32_t Index) const;
+    static std::string ReportName(int32_t Index);
+    std::string ChosenReportProcName(int32_t Index = -1) const;
+    static std::string ReportProcName(int32_t Index);
 
     // The report procedures.
     void repSummary(PrintCanvas &canvas);

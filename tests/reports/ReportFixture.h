@@ -40,11 +40,13 @@ public:
     std::string JobDescription() const override { return jobDescription; }
     std::string CompanyNameLong() const override { return companyNameLong; }
     reports::ClientDetails Client() const override { return client; }
+    std::string PathToApplicationINI() const override { return pathToApplicationINI; }
 
     std::string jobNumber = "J-1042";
     std::string jobDescription = "Office floor, level 2";
     std::string companyNameLong = "Quorvane Deck Systems";
     reports::ClientDetails client;
+    std::string pathToApplicationINI;
 };
 
 class FakeDocument : public reports::ReportDocument {
