@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "ProgramIdentity.h"
 #include "QSHelpLine.h"
+#include "ReportServices.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv) {
 
     shell::MainWindowServices services;
     services.expertForm = &forms::CreateExpertForm;
+    reports_ui::InstallReportServices(services);
     auto *window = new mdiMain(std::move(services));
     const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
     window->hlpMain()->DefaultText(address);

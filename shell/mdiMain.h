@@ -104,6 +104,7 @@ public:
     // The objects made from the factories; nullptr when not created.
     shell::ReportFramework *Reports() const { return reports_.get(); }
     shell::WordOutputService *WordOutput() const { return wordOutput_.get(); }
+    shell::PrintDialogService *PrintDialog() const { return printDialog_.get(); }
     const shell::MainWindowServices &Services() const { return services_; }
 
     // MainWindowLink

@@ -168,12 +168,22 @@ std::string mdiMain::chooseReport(const char *feature) {
 void mdiMain::printReport() {
     if (!printerReady())
         return;
-    if (!reports_ || !printDialog_) {
+    // Without an installed printer the report is saved as a PDF file; the file dialog names it.
+    const bool toPdf = vspMain_->Device() == vx::printview::kPdfDeviceName;
+    if (!reports_ || (!printDialog_ && !toPdf)) {
         notAvailable("Printing");
         return;
     }
     if (!reports_->GetReportDetails())
         return;
+    if (toPdf) {
+        clsMousePointer pointer;
+        pointer.PointerType(11);
+        vspMain_->PreviewMode(true);
+        reports_->RunReport(reports_->ChosenReportProcName(-1), *vspMain_);
+        vspMain_->PrintPages(1, vspMain_->PageCount());
+        return;
+    }
     Trace("Before g_objCommonDialog initialisation");
     printDialog_->VSPrinter(vspMain_.get());
     printDialog_->Parent(this);

@@ -34,7 +34,7 @@ void CanvasPrinter::PrintPages(int From, int To) {
     if (canvas_.DeviceName() == kPdfDeviceName) {
         if (pdfPath_.empty()) {
             vx::ui::FileDialogOptions options;
-            options.title = "Print to PDF File";
+            options.title = "Save Report as PDF";
             options.filter = "PDF Files (*.pdf)|*.pdf";
             options.defaultExt = "pdf";
             options.flags = vx::ui::cdlOFNOverwritePrompt | vx::ui::cdlOFNPathMustExist;

@@ -1,0 +1,14 @@
+#pragma once
+// The printed reports as the main window's services: the application's report catalogue with
+// the report chooser and the report runs, and a new print preview window for each preview.
+
+#include "MainWindowServices.h"
+
+namespace reports_ui {
+
+// Fills the reports and preview factories. The report objects read the job and client details
+// from the application object and the design's file name from the main window's document
+// controller, as they stand when a report runs.
+void InstallReportServices(shell::MainWindowServices &services);
+
+} // namespace reports_ui

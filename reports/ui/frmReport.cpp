@@ -1,0 +1,114 @@
+#include "frmReport.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <exception>
+
+#include "HostedControlFocus.h"
+#include "QS2Label.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "ShellDialogFields.h"
+#include "ShellLog.h"
+#include "Twips.h"
+#include "clsReports.h"
+#include "clsTovrin.h"
+
+namespace {
+constexpr int kWidth_tw = 6540;
+constexpr int kHeight_tw = 945;
+constexpr int kDropDownList = 2;
+} // namespace
+
+frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::ShellWindowLinks &links)
+    : ShellDialog(links, "frmReport", Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      catalogue_(catalogue), tovrin_(tovrin) {
+    using namespace shell;
+    setWindowTitle(QStringLiteral("Report Details"));
+    setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
+    controls::HelpLineTarget *help = links.helpLine;
+
+    QS2Label *lblChosenReport =
+        AddCaption(this, "lblChosenReport", QStringLiteral("&Report Type:"), 60, 135, 1095, 315);
+    cboChosenReport_ = new QSComboBox(this);
+    cboChosenReport_->setObjectName(QStringLiteral("cboChosenReport"));
+    cboChosenReport_->Style(kDropDownList);
+    cboChosenReport_->Font(DialogFont());
+    PlaceTwips(cboChosenReport_, 1260, 90, 1575, 315);
+    common_ui::ShowFocusColour(cboChosenReport_);
+    QS2Label *lblNumber =
+        AddCaption(this, "lblNumber", QStringLiteral("Job &Number:"), 3000, 135, 1095, 315);
+    txtNumber_ = AddTextBox(this, "txtNumber",
+                            QStringLiteral("Enter the job number to appear on the report header"),
+                            help, 3960, 90, 1215, 315);
+    QS2Label *lblDescription =
+        AddCaption(this, "lblDescription", QStringLiteral("Job &Description:"), 60, 555, 1155, 315);
+    txtDescription_ =
+        AddTextBox(this, "txtDescription",
+                   QStringLiteral("Enter the job description to appear on the report header"), help,
+                   1260, 510, 3915, 315);
+    cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 5340, 90);
+    PlaceTwips(cmdOK_, 5340, 90, 1095, 315);
+    cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 5340, 510);
+    PlaceTwips(cmdCancel_, 5340, 510, 1095, 315);
+    // Each caption just in front of its box: its access key moves the focus on to that box.
+    setTabOrder(lblChosenReport, cboChosenReport_);
+    setTabOrder(cboChosenReport_, lblNumber);
+    setTabOrder(lblNumber, txtNumber_);
+    setTabOrder(txtNumber_, lblDescription);
+    setTabOrder(lblDescription, txtDescription_);
+    setTabOrder(txtDescription_, cmdOK_);
+    setTabOrder(cmdOK_, cmdCancel_);
+
+    // The load, in its order: placement, help texts, the list, the job details, the selection.
+    setUpPersistence(kHeight_tw, kWidth_tw, help, tovrin_.PathToWindowPositionsINI(),
+                     tovrin_.SaveWindowPositions());
+    cboChosenReport_->HelpLine(help);
+    cboChosenReport_->HelpText(QStringLiteral("Select the type of report to produce"));
+    cboChosenReport_->AddItem(QString::fromStdString(clsReports::ReportName(0)), std::nullopt, 0);
+    cboChosenReport_->AddItem(QString::fromStdString(clsReports::ReportName(1)), std::nullopt, 1);
+    txtNumber_->Text(QString::fromStdString(tovrin_.JobNumber()));
+    txtDescription_->Text(QString::fromStdString(tovrin_.JobDescription()));
+    cboChosenReport_->ListIndex(
+        cboChosenReport_->Find(QSComboBox::MissingText, catalogue_.ChosenReport()));
+    enableOK();
+
+    connect(cboChosenReport_, &QSComboBox::Click, this, [this] { enableOK(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+        QApplication::processEvents();
+        reject();
+    });
+}
+
+void frmReport::enableOK() {
+    cmdOK_->setEnabled(cboChosenReport_->ListIndex() >= 0);
+}
+
+void frmReport::okClicked() {
+    try {
+        QApplication::processEvents();
+        const int selected = cboChosenReport_->ListIndex();
+        if (selected < 0)
+            return;
+        tovrin_.JobNumber(txtNumber_->Text().toStdString());
+        tovrin_.JobDescription(txtDescription_->Text().toStdString());
+        catalogue_.ChosenReport(cboChosenReport_->ItemData(selected));
+        successful_ = true;
+        accept();
+    } catch (const std::exception &e) {
+        shell::LogFailure(std::string("report details not stored: ") + e.what());
+    }
+}
+
+namespace reports_ui {
+
+bool GetReportDetails(clsReports &catalogue, clsTovrin &tovrin,
+                      const shell::ShellWindowLinks &links) {
+    frmReport dialog(catalogue, tovrin, links);
+    dialog.exec();
+    QApplication::processEvents();
+    return dialog.Successful();
+}
+
+} // namespace reports_ui

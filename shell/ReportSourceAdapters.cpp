@@ -1,0 +1,37 @@
+#include "ReportSourceAdapters.h"
+
+#include "clsTovrin.h"
+#include "mdiMain.h"
+
+namespace shell {
+
+std::string TovrinReportApplication::JobNumber() const {
+    return g_objTovrin ? g_objTovrin->JobNumber() : std::string();
+}
+
+std::string TovrinReportApplication::JobDescription() const {
+    return g_objTovrin ? g_objTovrin->JobDescription() : std::string();
+}
+
+std::string TovrinReportApplication::CompanyNameLong() const {
+    return g_objTovrin ? g_objTovrin->CompanyNameLong() : std::string();
+}
+
+reports::ClientDetails TovrinReportApplication::Client() const {
+    if (!g_objTovrin)
+        return {};
+    const clsTovrin &t = *g_objTovrin;
+    return {t.ClientName(), t.ClientAdd1(), t.ClientAdd2(), t.ClientAdd3(),
+            t.ClientAdd4(), t.ClientTel(),  t.ClientFax(),  t.ClientEmail()};
+}
+
+std::string TovrinReportApplication::PathToApplicationINI() const {
+    return g_objTovrin ? g_objTovrin->PathToApplicationINI() : std::string();
+}
+
+std::string MainWindowReportDocument::FileName() const {
+    mdiMain *window = MainWindow();
+    return window ? window->SaveFile().FileName() : std::string();
+}
+
+} // namespace shell

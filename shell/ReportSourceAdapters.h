@@ -1,0 +1,26 @@
+#pragma once
+// The application object and the main window's document controller as the reports see them:
+// the job, client and firm details and the settings file, and the design's file name. Each
+// answer is read when a report asks for it.
+
+#include "ReportSources.h"
+
+namespace shell {
+
+// Answers from g_objTovrin; empty texts while there is none.
+class TovrinReportApplication : public reports::ReportApplication {
+public:
+    std::string JobNumber() const override;
+    std::string JobDescription() const override;
+    std::string CompanyNameLong() const override;
+    reports::ClientDetails Client() const override;
+    std::string PathToApplicationINI() const override;
+};
+
+// The main window's open design; "" while there is no main window.
+class MainWindowReportDocument : public reports::ReportDocument {
+public:
+    std::string FileName() const override;
+};
+
+} // namespace shell

@@ -1,0 +1,137 @@
+// Print and Print Preview of the real main window with the program's reports, on a desktop
+// without an installed printer: the preview opens on the PDF page and printing saves a PDF.
+#include "AppFixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "PrinterRoles.h"
+#include "PrinterSettings.h"
+#include "QSComboBox.h"
+#include "ReportServices.h"
+#include "frmPreview.h"
+#include "frmReport.h"
+
+namespace {
+
+using apptest::MainWindowApp;
+
+// Answers the modal windows as they open, one action each, in order.
+class ModalScript {
+public:
+    void then(std::function<bool(QWidget *)> action) { actions_.push_back(std::move(action)); }
+    void start() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || actions_.empty() || !modal->isVisible())
+                return;
+            if (actions_.front()(modal))
+                actions_.pop_front();
+        });
+        timer_.start();
+    }
+    bool done() const { return actions_.empty(); }
+
+private:
+    QTimer timer_;
+    std::deque<std::function<bool(QWidget *)>> actions_;
+};
+
+std::string PdfText(const std::string &path) {
+    std::string text;
+    if (FILE *pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+class PrintWithoutPrinter : public MainWindowApp {
+protected:
+    mdiMain &openWithReports() {
+        shell::MainWindowServices services;
+        reports_ui::InstallReportServices(services);
+        // The desktop's printers stay out of the test: the PDF file is the printer.
+        services.printer = [] {
+            auto printer = std::make_unique<vx::printview::CanvasPrinter>();
+            printer->Canvas().DeviceName(vx::printview::kPdfDeviceName);
+            return printer;
+        };
+        mdiMain &w = open(std::move(services));
+        // As a results window does when it is activated.
+        g_objTovrin->AllowPrint(false);
+        g_objTovrin->AllowPrint(true);
+        return w;
+    }
+    void confirmChooser() {
+        script.then([](QWidget *modal) {
+            auto *chooser = dynamic_cast<frmReport *>(modal);
+            if (!chooser)
+                return false;
+            QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
+            return true;
+        });
+    }
+    ModalScript script;
+};
+
+TEST_F(PrintWithoutPrinter, PrintPreviewOpensOnThePdfPage) {
+    mdiMain &w = openWithReports();
+    QString caption;
+    int pages = 0;
+    confirmChooser();
+    script.then([&](QWidget *modal) {
+        auto *preview = dynamic_cast<frmPreview *>(modal);
+        if (!preview)
+            return false;
+        caption = preview->windowTitle();
+        pages = preview->cboPage()->ListCount();
+        preview->close();
+        return true;
+    });
+    script.start();
+    ASSERT_TRUE(w.mnuFile()(mdiMain::FilePrintPreview)->isEnabled());
+    w.mnuFile()(mdiMain::FilePrintPreview)->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.last().prompt : "");
+    EXPECT_EQ(caption, "Print Preview [PDF file]");
+    EXPECT_GE(pages, 1);
+}
+
+TEST_F(PrintWithoutPrinter, PrintSavesTheReportAsAPdfFile) {
+    mdiMain &w = openWithReports();
+    const std::string pdf = path("Report.pdf");
+    dialogs.answer(pdf);
+    confirmChooser();
+    script.start();
+    w.mnuFile()(mdiMain::FilePrint)->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.last().prompt : "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].second.title, "Save Report as PDF");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Composite Slab Design Summary Report"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 1 of"), std::string::npos) << text;
+}
+
+TEST_F(PrintWithoutPrinter, ACancelledFileDialogPrintsNothing) {
+    mdiMain &w = openWithReports();
+    dialogs.answer("");
+    confirmChooser();
+    script.start();
+    w.mnuFile()(mdiMain::FilePrint)->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages.count(), 0u);
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
+}
+
+} // namespace
