@@ -9,6 +9,7 @@
 
 #include "DocumentOpener.h"
 #include "MessageService.h"
+#include "PrintCopies.h"
 #include "PrinterRoles.h"
 #include "ShellLog.h"
 #include "clsMousePointer.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr int32_t kHelpContents = 3;
 constexpr int32_t kHelpPartialKey = 261;
-// Hide the print-to-file box, collate, no selection.
-constexpr int32_t kPrintDialogFlags = 1048596;
-constexpr int32_t kPageNumbersChosen = 2;
 constexpr int32_t kSteelFibres = 1;
 constexpr int16_t kNormalWeight = 0;
 
@@ -187,7 +185,7 @@ void mdiMain::printReport() {
     Trace("Before g_objCommonDialog initialisation");
     printDialog_->VSPrinter(vspMain_.get());
     printDialog_->Parent(this);
-    printDialog_->Flags(kPrintDialogFlags);
+    printDialog_->Flags(shell::kPrintDialogFlags);
     Trace("After g_objCommonDialog initialisation");
     if (!printDialog_->ShowPrinter())
         return;
@@ -196,21 +194,7 @@ void mdiMain::printReport() {
     pointer.PointerType(11);
     vspMain_->PreviewMode(true);
     reports_->RunReport(reports_->ChosenReportProcName(-1), *vspMain_);
-    int from = 1;
-    int to = vspMain_->PageCount();
-    if (printDialog_->Flags() & kPageNumbersChosen) {
-        from = printDialog_->FromPage();
-        to = printDialog_->ToPage();
-    }
-    if (!vspMain_->DriverCollates() && printDialog_->PrinterCollate()) {
-        const int copies = printDialog_->Copies();
-        vspMain_->Copies(1);
-        for (int copy = 0; copy < copies; ++copy)
-            vspMain_->PrintPages(from, to);
-        vspMain_->Copies(copies);
-    } else {
-        vspMain_->PrintPages(from, to);
-    }
+    shell::PrintChosenPages(*vspMain_, *printDialog_);
 }
 
 void mdiMain::outputToWord(bool toDocument) {

@@ -5,12 +5,21 @@
 
 namespace vx::printview {
 
-CanvasPrinter::CanvasPrinter() : target_(std::make_unique<PrinterTarget>()) {
+CanvasPrinter::CanvasPrinter()
+    : ownCanvas_(std::make_unique<PrintCanvas>()), canvas_(*ownCanvas_),
+      target_(std::make_unique<PrinterTarget>()) {
     canvas_.Settings(DefaultPrinterSettings());
     canvas_.AttachPrintTarget(target_.get());
 }
 
-CanvasPrinter::~CanvasPrinter() = default;
+CanvasPrinter::CanvasPrinter(PrintCanvas &canvas)
+    : canvas_(canvas), target_(std::make_unique<PrinterTarget>()) {
+    canvas_.AttachPrintTarget(target_.get());
+}
+
+CanvasPrinter::~CanvasPrinter() {
+    canvas_.AttachPrintTarget(nullptr);
+}
 
 int CanvasPrinter::NDevices() const {
     const auto installed = InstalledPrinters().size();

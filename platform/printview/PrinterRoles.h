@@ -42,7 +42,11 @@ public:
 
 class CanvasPrinter : public PrinterRoles {
 public:
+    // A printer with a canvas of its own, set up for the desktop's default printer.
     CanvasPrinter();
+    // A printer over a canvas held elsewhere (a preview's), which must outlive it; the canvas
+    // keeps its set-up.
+    explicit CanvasPrinter(PrintCanvas &canvas);
     ~CanvasPrinter() override;
 
     int NDevices() const override;
@@ -59,7 +63,8 @@ public:
     PrintCanvas &Canvas() override { return canvas_; }
 
 private:
-    PrintCanvas canvas_;
+    std::unique_ptr<PrintCanvas> ownCanvas_;
+    PrintCanvas &canvas_;
     std::unique_ptr<PrinterTarget> target_;
     std::string pdfPath_;
 };

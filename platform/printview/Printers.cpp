@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -49,6 +50,38 @@ void Configure(QPrinter &printer, const PrinterSettings &settings) {
     printer.setDuplex(ToQt(settings.duplex));
 }
 
+constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+
+// Without a printer the set-up is the PDF page's: paper, orientation and margins.
+bool ShowPdfPageSetup(QPrinter &printer, PrinterSettings &settings, QWidget *parent) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(settings.paperSize),
+                                      settings.orientation == Orientation::Landscape
+                                          ? QPageLayout::Landscape
+                                          : QPageLayout::Portrait,
+                                      QMarginsF(settings.marginLeft, settings.marginTop,
+                                                settings.marginRight, settings.marginBottom) /
+                                          kTwipsPerMillimetre,
+                                      QPageLayout::Millimeter));
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Page Setup"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QPageLayout layout = printer.pageLayout();
+    PrinterSettings chosen = settings;
+    chosen.orientation = layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                        : Orientation::Portrait;
+    if (layout.pageSize().id() != QPageSize::Custom)
+        chosen.paperSize = layout.pageSize().id();
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter) * kTwipsPerMillimetre;
+    chosen.marginLeft = margins.left();
+    chosen.marginTop = margins.top();
+    chosen.marginRight = margins.right();
+    chosen.marginBottom = margins.bottom();
+    settings = chosen;
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> InstalledPrinters() {
@@ -79,8 +112,9 @@ bool ShowPrinterSetup(PrinterSettings &settings, QWidget *parent) {
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    if (settings.deviceName != kPdfDeviceName)
-        Configure(printer, settings);
+    if (settings.deviceName == kPdfDeviceName)
+        return ShowPdfPageSetup(printer, settings, parent);
+    Configure(printer, settings);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Printer Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -21,10 +21,11 @@ PrinterSettings SettingsForPrinters(const std::vector<std::string> &installed,
 // The same for the printers installed now.
 PrinterSettings DefaultPrinterSettings();
 
-// The printer set-up dialog: printer, paper, orientation, copies, collation and duplex.
-// Returns true and the chosen set-up when the user confirms, false and the set-up unchanged
-// otherwise (and always on a platform without a screen). The margins are the report's and are
-// kept.
+// The printer set-up dialog: printer, paper, orientation, copies, collation and duplex; the
+// margins are the report's and are kept. On the "PDF file" device it is the page set-up of the
+// PDF page: paper, orientation and margins. Returns true and the chosen set-up when the user
+// confirms, false and the set-up unchanged otherwise (and always on a platform without a
+// screen).
 bool ShowPrinterSetup(PrinterSettings &settings, QWidget *parent);
 
 // Prints on the installed printer the set-up names; the "PDF file" device writes the PDF file

@@ -7,13 +7,15 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ShellWindowLinks.h"
 
 namespace vx::printview {
 class PrintCanvas;
-}
+class PrinterRoles;
+} // namespace vx::printview
 namespace shell {
 class PrintDialogService;
 class WordOutputService;
@@ -46,6 +48,10 @@ struct PreviewLinks {
     std::function<void(const QString &tooltip)> mainPrintTooltip;
     std::string pathToWindowPositionsINI;
     bool saveWindowPositions = true;
+    // The printer roles over the preview's canvas, which the print dialog binds and which print
+    // and set up; a printer of the desktop (or the PDF file) when not given.
+    std::function<std::unique_ptr<vx::printview::PrinterRoles>(vx::printview::PrintCanvas &)>
+        printerFor;
     // The print dialog; none: printing on a printer is not available.
     shell::PrintDialogService *printDialog = nullptr;
     // The word output object created at start-up; none: not created.

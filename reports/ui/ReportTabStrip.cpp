@@ -1,11 +1,8 @@
 #include "ReportTabStrip.h"
 
-#include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
-
-#include "VbKeys.h"
 
 namespace reports_ui {
 
@@ -43,7 +40,6 @@ ReportTabStrip::ReportTabStrip(QWidget *parent)
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setDrawBase(false);
     tabs_->setFocusPolicy(Qt::StrongFocus);
-    tabs_->installEventFilter(this);
     setFocusProxy(tabs_);
     // A click on any tab is a selection, the selected one included.
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -124,20 +120,6 @@ void ReportTabStrip::paintEvent(QPaintEvent *) {
     frame.frameShape = QFrame::StyledPanel;
     frame.lineWidth = 1;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
-}
-
-bool ReportTabStrip::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == tabs_ && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        int16_t code = static_cast<int16_t>(vx::ui::VbKeyCode(*key));
-        int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(key->modifiers()));
-        if (code != 0) {
-            emit KeyDown(code, shift);
-            if (code == 0)
-                return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace reports_ui

@@ -5,7 +5,6 @@
 // selected tab raises it again.
 
 #include <QWidget>
-#include <cstdint>
 
 class QTabBar;
 
@@ -29,12 +28,10 @@ public:
 
 signals:
     void Clicked();
-    void KeyDown(int16_t &KeyCode, int16_t &Shift);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeTabs();

@@ -11,6 +11,7 @@
 #include "PreviewToolbarIcons.h"
 #include "PreviewView.h"
 #include "PrintCanvas.h"
+#include "PrinterRoles.h"
 #include "QS2Label.h"
 #include "QSComboBox.h"
 #include "QSForm.h"
@@ -98,6 +99,9 @@ frmPreview::frmPreview(reports_ui::PreviewLinks links)
     tabReports_->setObjectName(QStringLiteral("tabReports"));
     vspPreview_ = new vx::printview::PreviewView(this);
     vspPreview_->setObjectName(QStringLiteral("vspPreview"));
+    printer_ = links_.printerFor
+                   ? links_.printerFor(vspPreview_->Canvas())
+                   : std::make_unique<vx::printview::CanvasPrinter>(vspPreview_->Canvas());
     // The placement control takes the window's events for itself once it has handled them, so
     // the resize control, which must see every resize, watches the window after it.
     qsfrm_ = new QSForm(this);
@@ -116,9 +120,13 @@ frmPreview::frmPreview(reports_ui::PreviewLinks links)
             [this] { guarded("Zoom", [this] { cboZoomPercentage_Click(); }); });
     connect(QSResize1_, &QSResize::Resized, this,
             [this] { guarded("Resize", [this] { QSResize1_Resize(); }); });
+    // The window sees the keys typed into it before its controls do.
+    qApp->installEventFilter(this);
 }
 
-frmPreview::~frmPreview() = default;
+frmPreview::~frmPreview() {
+    qApp->removeEventFilter(this);
+}
 
 void frmPreview::buildToolbar() {
     tbrPreview_ = new QToolBar(this);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "PreviewLinks.h"
@@ -26,7 +27,8 @@ class QToolBar;
 
 namespace vx::printview {
 class PreviewView;
-}
+class PrinterRoles;
+} // namespace vx::printview
 
 namespace reports_ui {
 class ReportTabStrip;
@@ -56,6 +58,12 @@ public:
     // The toolbar's command of button n (1 to 18); other numbers do nothing.
     void tbrPreview_ButtonClick(int Button);
 
+    // The window's key handling: F1, then the shortcuts.
+    void Form_KeyDown(int16_t &KeyCode, int16_t Shift);
+    // The Ctrl shortcuts of the toolbar and the scrolling keys; a key acted on is consumed
+    // (KeyCode 0).
+    void HandleShortcutKey(int16_t &KeyCode, int16_t Shift);
+
     // Controls, for the window's users and tests.
     QToolBar *tbrPreview() const { return tbrPreview_; }
     QAction *tbrButton(int Button) const;
@@ -70,6 +78,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
@@ -87,6 +96,10 @@ private:
     void QSResize1_Resize();
     void ZoomIn();
     void ZoomOut();
+    void Print();
+    void PrinterSetup();
+    void OutputToWord(bool toDocument);
+    void Scroll(double horizontal_tw, double vertical_tw);
     bool WordOutputAvailable() const;
     // The Print tooltip for the preview's printer, on this window and on the main window.
     void setPrintTooltips();
@@ -111,6 +124,7 @@ private:
     QSComboBox *cboPage_ = nullptr;
     reports_ui::ReportTabStrip *tabReports_ = nullptr;
     vx::printview::PreviewView *vspPreview_ = nullptr;
+    std::unique_ptr<vx::printview::PrinterRoles> printer_;
     QSResize *QSResize1_ = nullptr;
     QSForm *qsfrm_ = nullptr;
 };

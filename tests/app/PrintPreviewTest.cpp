@@ -82,8 +82,10 @@ protected:
     ModalScript script;
 };
 
-TEST_F(PrintWithoutPrinter, PrintPreviewOpensOnThePdfPage) {
+TEST_F(PrintWithoutPrinter, PrintPreviewOpensOnThePdfPageAndPrintsEveryPageIntoAPdfFile) {
     mdiMain &w = openWithReports();
+    const std::string pdf = path("Preview.pdf");
+    dialogs.answer(pdf);
     QString caption;
     int pages = 0;
     confirmChooser();
@@ -93,6 +95,7 @@ TEST_F(PrintWithoutPrinter, PrintPreviewOpensOnThePdfPage) {
             return false;
         caption = preview->windowTitle();
         pages = preview->cboPage()->ListCount();
+        preview->tbrButton(12)->trigger();
         preview->close();
         return true;
     });
@@ -102,7 +105,14 @@ TEST_F(PrintWithoutPrinter, PrintPreviewOpensOnThePdfPage) {
     EXPECT_TRUE(script.done());
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.last().prompt : "");
     EXPECT_EQ(caption, "Print Preview [PDF file]");
-    EXPECT_GE(pages, 1);
+    ASSERT_GE(pages, 1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].second.title, "Save Report as PDF");
+    const std::string text = PdfText(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+        EXPECT_NE(text.find(number), std::string::npos) << number << "\n" << text;
+    }
 }
 
 TEST_F(PrintWithoutPrinter, PrintSavesTheReportAsAPdfFile) {
