@@ -13,6 +13,7 @@
 #include "clsTovrin.h"
 #include "common/Globals.h"
 #include "common/clsCommon.h"
+#include "forms/partialloads/PartialLoadFormsApp.h"
 #include "mdiMain.h"
 #include "platform/Folders.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char **argv) {
     shell::MainWindowServices services;
     services.expertForm = &forms::CreateExpertForm;
     reports_ui::InstallReportServices(services);
+
+    services.partialLoadForm = &forms::CreatePartialLoadForm;
     auto *window = new mdiMain(std::move(services));
     const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
     window->hlpMain()->DefaultText(address);

@@ -162,6 +162,8 @@ void DesignFormConventions::activated() {
     }
     host_.ResetEntryEnabled(!results);
     host_.MdiParentMenus(false);
+    if (onActivate)
+        onActivate();
 }
 
 void DesignFormConventions::unload() {

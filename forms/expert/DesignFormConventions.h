@@ -49,6 +49,8 @@ public:
     std::function<void()> onDirty;
     // The form's own closing work, after the unload rule.
     std::function<void()> onUnload;
+    // The form's own work at each activation, after the activation rule.
+    std::function<void()> onActivate;
 
     // The form persistence control "qsfrm", set up as every design window sets it up: the
     // window's design size in twips, its default position, normal state, Escape closes, the

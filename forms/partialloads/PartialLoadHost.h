@@ -46,6 +46,9 @@ public:
     virtual LoadRow LoadRowControls(int16_t n) = 0;
     // The host's "Preview &areas" box.
     virtual QS2CheckBox *PreviewAreasBox() = 0;
+    // Where a guide's OK on the last row puts the focus: the entry form's OK, the wizard
+    // page's Next.
+    virtual QWidget *ConfirmButton() { return nullptr; }
 };
 
 // The registered host, or nullptr. Registering replaces the previous host; nullptr withdraws.

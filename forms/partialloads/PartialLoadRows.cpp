@@ -169,4 +169,40 @@ LoadValidation ValidateLoad(int16_t LoadNumber) {
     return LoadValidation{};
 }
 
+PartialLoadSlots SaveSlots() {
+    PartialLoadSlots saved;
+    for (int16_t n = 1; n <= 5; ++n) {
+        PartialLoadSlots::Slot &slot = saved.Slots[n - 1];
+        slot.LoadType = PaIn::LoadType(n);
+        slot.LineLoadTransverse = PaIn::LineLoadTransverse(n);
+        slot.DeadLoad = PaIn::DeadLoad(n);
+        slot.SuperLoadPerm = PaIn::SuperLoadPerm(n);
+        slot.SuperLoadTemp = PaIn::SuperLoadTemp(n);
+        slot.XStart = PaIn::XStart(n);
+        slot.DimAlongSpan = PaIn::DimAlongSpan(n);
+        slot.YStart = PaIn::YStart(n);
+        slot.DimAcrossSpan = PaIn::DimAcrossSpan(n);
+        slot.Concentrated = PaIn::Concentrated(n);
+    }
+    saved.NumLoads = PaIn::NumLoads();
+    return saved;
+}
+
+void RestoreSlots(const PartialLoadSlots &saved) {
+    for (int16_t n = 1; n <= 5; ++n) {
+        const PartialLoadSlots::Slot &slot = saved.Slots[n - 1];
+        PaIn::LoadType(n, slot.LoadType);
+        PaIn::LineLoadTransverse(n, slot.LineLoadTransverse);
+        PaIn::DeadLoad(n, slot.DeadLoad);
+        PaIn::SuperLoadPerm(n, slot.SuperLoadPerm);
+        PaIn::SuperLoadTemp(n, slot.SuperLoadTemp);
+        PaIn::XStart(n, slot.XStart);
+        PaIn::DimAlongSpan(n, slot.DimAlongSpan);
+        PaIn::YStart(n, slot.YStart);
+        PaIn::DimAcrossSpan(n, slot.DimAcrossSpan);
+        PaIn::Concentrated(n, slot.Concentrated);
+    }
+    PaIn::NumLoads(saved.NumLoads);
+}
+
 } // namespace basPALoads

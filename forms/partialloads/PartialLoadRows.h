@@ -55,4 +55,18 @@ struct LoadValidation {
 };
 LoadValidation ValidateLoad(int16_t LoadNumber);
 
+// The five slots and the count as they stand, to be put back when a confirmation is refused.
+struct PartialLoadSlots {
+    struct Slot {
+        int16_t LoadType = 0, LineLoadTransverse = 0;
+        double DeadLoad = 0, SuperLoadPerm = 0, SuperLoadTemp = 0;
+        float XStart = 0, DimAlongSpan = 0, YStart = 0, DimAcrossSpan = 0;
+        std::string Concentrated;
+    };
+    Slot Slots[5];
+    int16_t NumLoads = 0;
+};
+PartialLoadSlots SaveSlots();
+void RestoreSlots(const PartialLoadSlots &saved);
+
 } // namespace basPALoads

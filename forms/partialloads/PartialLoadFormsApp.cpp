@@ -1,0 +1,17 @@
+#include "forms/partialloads/PartialLoadFormsApp.h"
+
+#include "Forms.h"
+#include "MainWindowDesignHost.h"
+#include "forms/partialloads/frmPaLoads.h"
+#include "frmDeckMain.h"
+
+namespace forms {
+
+QWidget *CreatePartialLoadForm() {
+    for (QWidget *form : common_ui::LoadedForms())
+        if (auto *expert = qobject_cast<frmDeckMain *>(form))
+            return new frmPaLoads(MainWindowDesignHost(), expert);
+    return nullptr;
+}
+
+} // namespace forms

@@ -1,0 +1,44 @@
+#include "forms/partialloads/frmALdGuide.h"
+
+const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
+    static const basPALoads::LoadGuideSpec spec{
+        "frmALdGuide",
+        " - Area Load Guide",
+        9315,
+        3435,
+        {{{"txtXStart", 2160, 2610, 675,
+           "Enter the distance from the left side to the start of the load (0 - 9.999 m)"},
+          {"txtLength", 5250, 1860, 675,
+           "Enter the distance from the X start point to the end of the load towards the span "
+           "right side (0 - 9.999 m)"},
+          {"txtYStart", 585, 2055, 675,
+           "Enter the distance from the slab on the plan bottom edge to the start of the load "
+           "(0 - 9.999 m)"},
+          {"txtWidth", 2400, 1290, 675,
+           "Enter the distance from the Y start point to the end of the load towards the slab on "
+           "the plan top edge (0 - 9.999 m)"},
+          {"txtDeadLoad", 7800, 1560, 915,
+           "Enter the Dead Load as a UDL Acting Over the Whole Load Area (0 - 99999.999 kN/m²)"},
+          {"txtSuperLoadPerm", 7800, 1920, 915,
+           "Enter the Permanent Super Load as a UDL Acting Over the Whole Load Area (0 - "
+           "99999.999 kN/m²)"},
+          {"txtSuperLoadTemp", 7800, 2280, 915,
+           "Enter the Temporary Super Load as a UDL Acting Over the Whole Load Area (0 - "
+           "99999.999 kN/m²)"}}},
+        0,
+        "####0.000",
+        "kN/m²",
+        100000,
+        6390,
+        8070,
+        QRect(1470, 480, 4755, 2040),
+        QRect(3360, 960, 975, 975),
+        "shpLoadArea",
+        "A Punching Shear check will not be carried out for this load type",
+        false,
+        true};
+    return spec;
+}
+
+frmALdGuide::frmALdGuide(forms::DesignFormHost &host, int16_t loadNumber, QWidget *parent)
+    : LoadGuideForm(Spec(), host, loadNumber, parent) {}

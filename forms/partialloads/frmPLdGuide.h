@@ -1,0 +1,20 @@
+#pragma once
+// The point load guide: one partial load of the type "Point" (loads in kN, spread over a small
+// rectangle) for row n of the registered host. Its OK ticks the row's Concentrated box.
+
+#include "forms/partialloads/LoadGuideForm.h"
+
+class frmPLdGuide : public basPALoads::LoadGuideForm {
+    Q_OBJECT
+public:
+    static const basPALoads::LoadGuideSpec &Spec();
+
+    frmPLdGuide(forms::DesignFormHost &host, int16_t loadNumber, QWidget *parent = nullptr);
+
+    // The boxes by their index on the form: 0 X start, 6 length, 4 Y start, 5 width, 1 dead,
+    // 2 permanent super, 3 temporary super load.
+    QSTextBox *txtTextBox(int index) const;
+    QPushButton *cmdCommandButton(int index) const {
+        return index == 0 ? OkButton() : CancelButton();
+    }
+};
