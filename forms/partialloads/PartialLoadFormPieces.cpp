@@ -1,5 +1,6 @@
 #include "forms/partialloads/PartialLoadFormPieces.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -65,6 +66,12 @@ void ShowForm(QWidget *form, bool shown) {
     if (!form)
         return;
     QWidget *window = FrameOf(form) ? static_cast<QWidget *>(FrameOf(form)) : form;
+    // A hidden form keeps no focus, and the focus it had moves to none of its other controls:
+    // their focus handlers (remembering a row's type) must not run for a form going away.
+    if (!shown)
+        if (QWidget *focused = QApplication::focusWidget();
+            focused && window->isAncestorOf(focused))
+            focused->clearFocus();
     window->setVisible(shown);
     if (shown && FrameOf(form))
         if (QMdiArea *area = FrameOf(form)->mdiArea())

@@ -169,10 +169,10 @@ LoadValidation ValidateLoad(int16_t LoadNumber) {
     return LoadValidation{};
 }
 
-PartialLoadSlots SaveSlots() {
-    PartialLoadSlots saved;
+SavedLoadSlots SaveSlots() {
+    SavedLoadSlots saved;
     for (int16_t n = 1; n <= 5; ++n) {
-        PartialLoadSlots::Slot &slot = saved.Slots[n - 1];
+        SavedLoadSlots::Slot &slot = saved.Slots[n - 1];
         slot.LoadType = PaIn::LoadType(n);
         slot.LineLoadTransverse = PaIn::LineLoadTransverse(n);
         slot.DeadLoad = PaIn::DeadLoad(n);
@@ -188,9 +188,9 @@ PartialLoadSlots SaveSlots() {
     return saved;
 }
 
-void RestoreSlots(const PartialLoadSlots &saved) {
+void RestoreSlots(const SavedLoadSlots &saved) {
     for (int16_t n = 1; n <= 5; ++n) {
-        const PartialLoadSlots::Slot &slot = saved.Slots[n - 1];
+        const SavedLoadSlots::Slot &slot = saved.Slots[n - 1];
         PaIn::LoadType(n, slot.LoadType);
         PaIn::LineLoadTransverse(n, slot.LineLoadTransverse);
         PaIn::DeadLoad(n, slot.DeadLoad);

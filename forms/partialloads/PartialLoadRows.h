@@ -56,7 +56,7 @@ struct LoadValidation {
 LoadValidation ValidateLoad(int16_t LoadNumber);
 
 // The five slots and the count as they stand, to be put back when a confirmation is refused.
-struct PartialLoadSlots {
+struct SavedLoadSlots {
     struct Slot {
         int16_t LoadType = 0, LineLoadTransverse = 0;
         double DeadLoad = 0, SuperLoadPerm = 0, SuperLoadTemp = 0;
@@ -66,7 +66,7 @@ struct PartialLoadSlots {
     Slot Slots[5];
     int16_t NumLoads = 0;
 };
-PartialLoadSlots SaveSlots();
-void RestoreSlots(const PartialLoadSlots &saved);
+SavedLoadSlots SaveSlots();
+void RestoreSlots(const SavedLoadSlots &saved);
 
 } // namespace basPALoads

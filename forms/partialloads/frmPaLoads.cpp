@@ -338,7 +338,7 @@ void frmPaLoads::cmdCommandButton_Click(int Index) {
 void frmPaLoads::okClick() {
     // A refused OK leaves the design data as they were, so that a Cancel that follows changes
     // nothing and no valid load is lost behind a gap below the count.
-    const PartialLoadSlots before = SaveSlots();
+    const SavedLoadSlots before = SaveSlots();
     int16_t count = 0;
     for (int16_t n = 1; n <= 5; ++n)
         StoreLoad(n, LoadRowControls(n), LineLoadTransverse(n), count);
