@@ -216,7 +216,7 @@ void clsTovrin::AssignStartupPaths() {
     const std::string userFolder = WithSlash(vx::PerUserFolder());
     PathToApplicationINI(userFolder + kProgramName + ".INI");
     PathToClient(userFolder + "Client.DAT");
-    PathToHelp(programFolder + kProgramName + ".HLP");
+    PathToHelp(programFolder + "help/index.html");
     const std::string handbook = GetPath("k733");
     PathToTechnicalHandbook(handbook != "NA" ? handbook : programFolder + "INTRO.EXE");
     PathToLogoBMP(programFolder + "Logo.BMP");

@@ -123,7 +123,7 @@ TEST_F(GetPathTest, StartupPathsPutWrittenFilesInThePerUserFolder) {
     EXPECT_EQ(tovrin.PathToApplicationINI(), user + "VXDesign.INI");
     EXPECT_EQ(tovrin.PathToClient(), user + "Client.DAT");
     EXPECT_EQ(tovrin.PathToWindowPositionsINI(), user + "WindowPositions.INI");
-    EXPECT_EQ(tovrin.PathToHelp(), program + "VXDesign.HLP");
+    EXPECT_EQ(tovrin.PathToHelp(), program + "help/index.html");
     EXPECT_EQ(tovrin.PathToLogoBMP(), program + "Logo.BMP");
     // Nothing registered: the program folder's introduction program.
     EXPECT_EQ(tovrin.PathToTechnicalHandbook(), program + "INTRO.EXE");

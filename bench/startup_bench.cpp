@@ -1,0 +1,67 @@
+// Start-up to the main window shown, against a bare Qt main window in the same run: what the
+// program adds to the toolkit's own start. The title wait, the disclaimer and the client
+// question are left out (they wait on the user); the title picture is not shown. Run it from
+// a release build, with or without a display:
+//     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+
+#include "MessageRecorder.h"
+#include "basMain.h"
+#include "clsTovrin.h"
+#include "mdiMain.h"
+
+namespace {
+
+void BareQtMainWindow(benchmark::State &state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond);
+
+void StartUpToMainWindow(benchmark::State &state) {
+    // Messages (the missing title picture, the missing design form) are answered at once.
+    vx::ui::MessageRecorder messages;
+    basMain::StartupServices services = basMain::DefaultStartupServices();
+    services.afterPaths = [] { g_objTovrin->PathToLogoBMP(""); };
+    services.wait = [](QWidget *, int64_t) {};
+    services.showDisclaimer = [] {};
+    services.showClient = [] { return false; };
+    for (auto _ : state) {
+        const basMain::Outcome outcome = basMain::Main(services);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(outcome);
+        state.PauseTiming();
+        if (outcome != basMain::Outcome::Running)
+            state.SkipWithError("start-up did not complete");
+        basMain::ReleaseStartupObjects();
+        messages.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // A throwaway per-user folder holding an empty client file, so no question is asked.
+    QTemporaryDir settings;
+    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
+    QDir(settings.path()).mkpath("VXDesign");
+    std::ofstream(settings.filePath("VXDesign/Client.DAT").toStdString()) << std::string(8, '\n');
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

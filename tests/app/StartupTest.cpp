@@ -1,0 +1,217 @@
+// Start-up from the first log line to the first design window.
+#include "StartupFixture.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+
+#include "QSHelpLine.h"
+#include "clsTovrin.h"
+#include "platform/Folders.h"
+#include "platform/VbDate.h"
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+using basMain::Outcome;
+using vx::ui::MessageIcon;
+using vx::ui::vbNo;
+using vx::ui::vbYes;
+
+const std::vector<std::string> kEveryObjectLine = {"Instantiating: Main",
+                                                   "Instantiated: Main",
+                                                   "Instantiating: WordReports",
+                                                   "Instantiating: WordOutput",
+                                                   "Instantiated: WordOutput",
+                                                   "Instantiating: FireTable",
+                                                   "Instantiated: FireTable",
+                                                   "Instantiating: StrovaneFireTable",
+                                                   "Instantiated: StrovaneFireTable",
+                                                   "Instantiating: Reports",
+                                                   "Instantiating: CommonDialog",
+                                                   "Instantiated: CommonDialog"};
+
+TEST_F(StartupTest, LogHeadAndObjectsInOrderThenTheFirstDesignWindow) {
+    vx::ScopedClock date(std::make_shared<vx::FixedClock>(vx::LocalDateTime{2024, 3, 5, 14, 7, 9}));
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_GE(lines.size(), 3u + kEveryObjectLine.size());
+    EXPECT_EQ(lines[0], "Program: Velantrix Design Software v1.0.0");
+    EXPECT_EQ(lines[1], "Started: 5 March 2024, 14:07:09");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + 12),
+              kEveryObjectLine);
+    // The report provider and the printed reports' chooser are not part of this version.
+    EXPECT_FALSE(basMain::StartupObjectCreated.WordReports);
+    EXPECT_FALSE(basMain::StartupObjectCreated.Reports);
+    EXPECT_TRUE(basMain::StartupObjectCreated.CommonDialog);
+
+    mdiMain *window = MainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->mnuMain()(mdiMain::TopFile)->isEnabled());
+    EXPECT_TRUE(window->tbrMain()->isEnabled());
+    EXPECT_EQ(window->hlpMain()->Text().toStdString(), g_objTovrin->CompanyAddress());
+    EXPECT_EQ(window->hlpMain()->DefaultText().toStdString(), g_objTovrin->CompanyAddress());
+    // With DefaultToWizard missing the wizard is asked for; until it is built the expert form
+    // stands in for it.
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmDeckMain"}));
+    EXPECT_EQ(titleWindow(), nullptr);
+}
+
+TEST_F(StartupTest, WithoutMinimumDepthFileOnlyItsMessageNoWindowNoFile) {
+    vxtest::TempDir data;
+    fs::copy_file(vx::ProgramFolder() / "DECKPROP.BIN", data / "DECKPROP.BIN");
+    SetReferenceDataFolder(data.path());
+    EXPECT_EQ(start(), Outcome::Failed);
+    EXPECT_NE(basMain::ExitStatus(Outcome::Failed), 0);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt, "Unable to Access File: MINDEPTH.BIN!");
+    EXPECT_EQ(messages.last().title, "Cannot Continue");
+    EXPECT_EQ(messages.last().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_FALSE(fs::exists(data / "MINDEPTH.BIN"));
+    EXPECT_EQ(instantiationLines(), std::vector<std::string>{"Instantiating: Main"});
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StartupTest, NoTitlePictureWarnsAndSkipsTheWait) {
+    services.afterPaths = [] { g_objTovrin->PathToLogoBMP("/nonexistent/Logo.BMP"); };
+    messages.answer(vbYes).answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    ASSERT_GE(messages.count(), 1u);
+    EXPECT_EQ(messages.messages()[0].prompt, "Unable to Access Image File: /nonexistent/Logo.BMP");
+    EXPECT_EQ(messages.messages()[0].title, "Warning");
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(events.front(), "disclaimer");
+}
+
+TEST_F(StartupTest, AClickedTitleEndsTheWaitAtOnce) {
+    clock->now_ms = 5'000;
+    duringWait = [](QWidget *title) {
+        QTest::mouseClick(static_cast<frmTitle *>(title)->imgTitle(), Qt::LeftButton);
+    };
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_EQ(clock->now_ms, 5'000);
+    EXPECT_EQ(titleWindow(), nullptr);
+}
+
+TEST_F(StartupTest, AnUntouchedTitleGoesAfterMoreThanThreeAndAtMostFourSeconds) {
+    struct Case {
+        int64_t shown_ms;
+        int64_t creating_ms; // time the six objects take while the title shows
+    };
+    for (const Case c : {Case{10'000, 0}, Case{10'250, 0}, Case{10'999, 0}, Case{10'400, 2'500},
+                         Case{10'400, 5'000}}) {
+        SCOPED_TRACE(c.shown_ms);
+        clock->now_ms = c.shown_ms;
+        waits.clear();
+        services.reports = [&] { clock->now_ms += c.creating_ms; };
+        messages.clear();
+        messages.answer(vbNo);
+        ASSERT_EQ(start(), Outcome::Running);
+        // The title is timed in whole seconds: it goes once the fourth whole second has begun,
+        // or at once when creating the objects took longer than that.
+        const int64_t gone_ms = std::max<int64_t>(c.shown_ms + c.creating_ms, 14'000);
+        EXPECT_EQ(clock->now_ms, gone_ms);
+        EXPECT_GT(clock->now_ms - c.shown_ms, 3'000);
+        if (c.creating_ms < 3'000) {
+            EXPECT_LE(clock->now_ms - c.shown_ms, 4'000);
+        }
+        EXPECT_EQ(titleWindow(), nullptr);
+        basMain::ReleaseStartupObjects();
+    }
+}
+
+TEST_F(StartupTest, TheRealWaitSleepsInTheEventLoopUntilTheTitleIsClicked) {
+    services.clock = nullptr; // the steady clock
+    services.wait = nullptr;  // the event loop
+    QTimer::singleShot(100, [] {
+        if (frmTitle *title = titleWindow())
+            QTest::mouseClick(title->imgTitle(), Qt::LeftButton);
+    });
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(titleWindow(), nullptr);
+}
+
+TEST_F(StartupTest, MainWindowClosedDuringTheTitleEndsStartUpCleanly) {
+    duringWait = [](QWidget *) { MainWindow()->close(); };
+    EXPECT_EQ(start(), Outcome::Stopped);
+    EXPECT_EQ(basMain::ExitStatus(Outcome::Stopped), 0);
+    EXPECT_TRUE(events.empty()); // no disclaimer, no design window
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(titleWindow(), nullptr);
+}
+
+TEST_F(StartupTest, WithoutClientDetailsTheQuestionIsAskedOnce) {
+    messages.answer(vbYes);
+    ASSERT_EQ(start(), Outcome::Running);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt, "Include Your Company Name And Address On Each Report?");
+    EXPECT_EQ(messages.last().title, "Client Details");
+    EXPECT_EQ(messages.last().icon, MessageIcon::Question);
+    EXPECT_EQ(messages.last().buttons, (std::vector<int32_t>{vbYes, vbNo}));
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "client", "frmDeckMain"}));
+
+    // The empty client file now exists: the next start asks nothing.
+    basMain::ReleaseStartupObjects();
+    messages.clear();
+    events.clear();
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmDeckMain"}));
+}
+
+TEST_F(StartupTest, DefaultToWizardChoosesTheFirstDesignWindowExactly) {
+    services.window.wizard = [this] { return designForm("frmFDWizard1"); };
+    for (const auto &[setting, opened] : std::vector<std::pair<std::string, std::string>>{
+             {"True", "frmFDWizard1"}, {"true", "frmDeckMain"}, {"False", "frmDeckMain"}}) {
+        SCOPED_TRACE(setting);
+        writeUserFile("Client.DAT", std::string(8, '\n'));
+        writeUserFile("VXDesign.INI",
+                      "[Velantrix Design Software]\r\nDefaultToWizard=" + setting + "\r\n");
+        events.clear();
+        ASSERT_EQ(start(), Outcome::Running);
+        EXPECT_EQ(events.back(), opened);
+        basMain::ReleaseStartupObjects();
+    }
+}
+
+TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {
+    services.fireTable = [] { throw std::runtime_error("FIRE-TAB.DAT unreadable"); };
+    services.commonDialog = [] { throw std::runtime_error("no printing system"); };
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    std::vector<std::string> expected = kEveryObjectLine;
+    std::erase(expected, "Instantiated: FireTable");
+    std::erase(expected, "Instantiated: CommonDialog");
+    EXPECT_EQ(instantiationLines(), expected);
+    EXPECT_FALSE(basMain::StartupObjectCreated.FireTable);
+    EXPECT_FALSE(basMain::StartupObjectCreated.CommonDialog);
+    EXPECT_TRUE(basMain::StartupObjectCreated.StrovaneFireTable);
+    EXPECT_EQ(events.back(), "frmDeckMain");
+
+    // Help needs the print-dialog object: without it the command says so.
+    messages.clear();
+    MainWindow()->mnuHelp_Click(0);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
+}
+
+TEST_F(StartupTest, AnyOtherStartUpErrorGivesItsNumberAndEndsWithFailure) {
+    services.afterPaths = [] { throw vx::VbError(vx::VbErrorCode::FileNotFound); };
+    EXPECT_EQ(start(), Outcome::Failed);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt.rfind("Run-time error '53':", 0), 0u);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+} // namespace
+} // namespace apptest

@@ -1,0 +1,117 @@
+// The form gallery: opens every window of the program on a sample design and writes a PNG
+// picture of each into the folder named on the command line, so the whole user interface can
+// be looked at without a display. The program's settings are kept in a throwaway per-user
+// folder, so the user's own settings are neither read nor changed.
+//
+//   QT_QPA_PLATFORM=offscreen form_gallery <folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "DesignDocumentObject.h"
+#include "HelpWindow.h"
+#include "QSHelpLine.h"
+#include "clsMain.h"
+#include "clsTovrin.h"
+#include "common/Globals.h"
+#include "frmClient.h"
+#include "frmDisclaimer.h"
+#include "frmJobDetails.h"
+#include "frmTitle.h"
+#include "mdiMain.h"
+#include "model/Deck.h"
+
+namespace {
+
+bool Save(QWidget &window, const QDir &folder, const QString &name) {
+    window.show();
+    QApplication::processEvents();
+    const QString file = folder.filePath(name + ".png");
+    if (!window.grab().save(file)) {
+        std::fprintf(stderr, "form_gallery: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    window.hide();
+    return true;
+}
+
+// A small composite design on a VX60 deck, so the windows show real values.
+void SampleDesign() {
+    deck::qs_inp_span(3.6f);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(150);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: form_gallery <folder>\n");
+        return 2;
+    }
+    QTemporaryDir settings;
+    if (!settings.isValid())
+        return 1;
+    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
+    QApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.absolutePath())) {
+        std::fprintf(stderr, "form_gallery: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    try {
+        CreateGlobalObjects();
+        g_objTovrin = std::make_unique<clsTovrin>();
+        g_objTovrin->AssignStartupPaths();
+        g_objTovrin->AssignDisclaimerTexts();
+        g_objMain = std::make_unique<clsMain>();
+        SampleDesign();
+
+        auto *window = new mdiMain;
+        const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
+        window->hlpMain()->DefaultText(address);
+        window->hlpMain()->Text(address);
+        window->show();
+        ok &= Save(*window, folder, "mdiMain");
+        window->show();
+        const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
+        {
+            frmTitle title(*g_objTovrin, links);
+            if (title.OpenImage(g_objTovrin->PathToLogoBMP()))
+                ok &= Save(title, folder, "frmTitle");
+            frmDisclaimer disclaimer(*g_objTovrin, links);
+            disclaimer.DisclaimerText1(g_objTovrin->DisclaimerText1());
+            disclaimer.DisclaimerText2(g_objTovrin->DisclaimerText2());
+            disclaimer.DisclaimerText3(g_objTovrin->DisclaimerText3());
+            disclaimer.DisclaimerText4(g_objTovrin->DisclaimerText4());
+            disclaimer.DisclaimerText5(g_objTovrin->DisclaimerText5());
+            ok &= Save(disclaimer, folder, "frmDisclaimer");
+            frmClient client(*g_objTovrin, links);
+            ok &= Save(client, folder, "frmClient");
+            frmJobDetails job(*g_objTovrin, links);
+            ok &= Save(job, folder, "frmJobDetails");
+        }
+        auto *help = new shell::HelpWindow(window);
+        if (help->Open(QString::fromStdString(g_objTovrin->PathToHelp()))) {
+            help->ShowContents();
+            ok &= Save(*help, folder, "frmHelp");
+        }
+        delete window;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "form_gallery: %s\n", e.what());
+        ok = false;
+    }
+    g_objMain.reset();
+    g_objTovrin.reset();
+    return ok ? 0 : 1;
+}
