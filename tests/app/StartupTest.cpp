@@ -6,8 +6,10 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "MainWindowDesignHost.h"
 #include "QSHelpLine.h"
 #include "clsTovrin.h"
+#include "frmDeckMain.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
 
@@ -61,6 +63,18 @@ TEST_F(StartupTest, LogHeadAndObjectsInOrderThenTheFirstDesignWindow) {
     // stands in for it.
     EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmDeckMain"}));
     EXPECT_EQ(titleWindow(), nullptr);
+}
+
+TEST_F(StartupTest, StartUpEndsInTheRealExpertForm) {
+    services.window.expertForm = &forms::CreateExpertForm;
+    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    QApplication::processEvents();
+    EXPECT_NE(MainWindow()->findChild<frmDeckMain *>(), nullptr);
+    // The client question only: the form opened without a message.
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_FALSE(MainWindow()->SaveFile().Dirty());
 }
 
 TEST_F(StartupTest, WithoutMinimumDepthFileOnlyItsMessageNoWindowNoFile) {

@@ -17,6 +17,7 @@
 
 #include "DesignDocumentObject.h"
 #include "HelpWindow.h"
+#include "MainWindowDesignHost.h"
 #include "QSHelpLine.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
@@ -77,13 +78,26 @@ int main(int argc, char **argv) {
         g_objMain = std::make_unique<clsMain>();
         SampleDesign();
 
-        auto *window = new mdiMain;
+        shell::MainWindowServices services;
+        services.expertForm = &forms::CreateExpertForm;
+        auto *window = new mdiMain(std::move(services));
         const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
         window->hlpMain()->DefaultText(address);
         window->hlpMain()->Text(address);
         window->show();
         ok &= Save(*window, folder, "mdiMain");
         window->show();
+        // The expert input form in the main window's document area, as start-up opens it.
+        window->mnuDesign_Click(0);
+        QApplication::processEvents();
+        if (QWidget *expert = window->findChild<QWidget *>(QStringLiteral("frmDeckMain"))) {
+            QApplication::processEvents();
+            const QString file = folder.filePath(QStringLiteral("frmDeckMain.png"));
+            ok &= expert->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+            ok &= Save(*window, folder, "mdiMain_frmDeckMain");
+            window->show();
+        }
         const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
         {
             frmTitle title(*g_objTovrin, links);
