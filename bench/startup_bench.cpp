@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "MainWindowDesignHost.h"
 #include "MessageRecorder.h"
+#include "ReportServices.h"
 #include "basMain.h"
 #include "clsTovrin.h"
 #include "mdiMain.h"
@@ -30,9 +32,11 @@ void BareQtMainWindow(benchmark::State &state) {
 BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond);
 
 void StartUpToMainWindow(benchmark::State &state) {
-    // Messages (the missing title picture, the missing design form) are answered at once.
+    // Messages (the missing title picture) are answered at once.
     vx::ui::MessageRecorder messages;
     basMain::StartupServices services = basMain::DefaultStartupServices();
+    services.window.expertForm = &forms::CreateExpertForm;
+    reports_ui::InstallReportServices(services.window);
     services.afterPaths = [] { g_objTovrin->PathToLogoBMP(""); };
     services.wait = [](QWidget *, int64_t) {};
     services.showDisclaimer = [] {};

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 
 #include "DesignDocumentObject.h"
 #include "DesktopPrintDialog.h"
@@ -167,8 +168,17 @@ void ConnectModelHooks() {
     });
 }
 
-// The main window's factories for the start-up objects, unless the caller gave its own.
-void ServeFromStartupObjects(shell::MainWindowServices &window) {
+// The main window's factories for the start-up objects, unless the caller gave its own. The
+// printed reports are made by the main window as it loads, since its print preview reaches
+// them there; their start-up step reports whether they were made.
+void ServeFromStartupObjects(StartupServices &services) {
+    shell::MainWindowServices &window = services.window;
+    if (window.reports && !services.reports) {
+        services.reports = [] {
+            if (!MainWindow() || !MainWindow()->Reports())
+                throw std::runtime_error("the printed reports could not be created");
+        };
+    }
     if (!window.printDialog)
         window.printDialog = [] { return shell::StartupPrintDialog(); };
     if (!window.help)
@@ -199,7 +209,7 @@ Outcome Run(StartupServices &services, clsMousePointer &pointer) {
     Log("Instantiated: Main");
 
     // 6-8: the main window, its menus and toolbar disabled, the credit line, shown.
-    ServeFromStartupObjects(services.window);
+    ServeFromStartupObjects(services);
     QPointer<mdiMain> window = new mdiMain(services.window);
     g_objMain->MenusAndToolbarEnabled(false);
     SetHelpLine(*window, kSoftwareHouseCredit);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MessageRecorder.h"
+#include "ReportServices.h"
 #include "basMain.h"
 #include "engine/EngineData.h"
 #include "frmTitle.h"
@@ -47,6 +48,7 @@ protected:
             return false;
         };
         services.window.expertForm = [this] { return designForm("frmDeckMain"); };
+        reports_ui::InstallReportServices(services.window);
     }
     void TearDown() override {
         basMain::ReleaseStartupObjects();

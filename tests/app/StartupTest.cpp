@@ -32,6 +32,7 @@ const std::vector<std::string> kEveryObjectLine = {"Instantiating: Main",
                                                    "Instantiating: StrovaneFireTable",
                                                    "Instantiated: StrovaneFireTable",
                                                    "Instantiating: Reports",
+                                                   "Instantiated: Reports",
                                                    "Instantiating: CommonDialog",
                                                    "Instantiated: CommonDialog"};
 
@@ -45,11 +46,11 @@ TEST_F(StartupTest, LogHeadAndObjectsInOrderThenTheFirstDesignWindow) {
     EXPECT_EQ(lines[0], "Program: Velantrix Design Software v1.0.0");
     EXPECT_EQ(lines[1], "Started: 5 March 2024, 14:07:09");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + 12),
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + 13),
               kEveryObjectLine);
-    // The report provider and the printed reports' chooser are not part of this version.
+    // The word-processor report provider is not part of this version.
     EXPECT_FALSE(basMain::StartupObjectCreated.WordReports);
-    EXPECT_FALSE(basMain::StartupObjectCreated.Reports);
+    EXPECT_TRUE(basMain::StartupObjectCreated.Reports);
     EXPECT_TRUE(basMain::StartupObjectCreated.CommonDialog);
 
     mdiMain *window = MainWindow();
