@@ -1,0 +1,131 @@
+// The whole program from start-up to a saved design: a design entered and selected in the
+// expert form is saved, opened again, selected again and saved under a new name; the second
+// file holds exactly the bytes of the first.
+#include "StartupFixture.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <fstream>
+#include <iterator>
+
+#include "FileDialogs.h"
+#include "MainWindowDesignHost.h"
+#include "QS2Label.h"
+#include "QSTextBox.h"
+#include "frmDeckMain.h"
+#include "frmDeckRes.h"
+
+namespace apptest {
+namespace {
+
+using vx::ui::vbNo;
+
+std::string Bytes(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Type(QSTextBox *box, const char *text) {
+    QLineEdit *line = box->txtSingleLine();
+    line->setFocus(Qt::TabFocusReason);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Tab);
+}
+
+class EndToEnd : public StartupTest {
+protected:
+    // Presses Select and answers for the results window it opens.
+    frmDeckRes *select(mdiMain &main) {
+        auto *form = main.findChild<frmDeckMain *>();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+        QApplication::processEvents();
+        return main.findChild<frmDeckRes *>();
+    }
+    void drain() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vx::ui::ScriptedFileDialogs dialogs;
+    vxtest::TempDir files;
+};
+
+TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
+    services.window.expertForm = &forms::CreateExpertForm;
+    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+    messages.answer(vbNo); // no company details
+    ASSERT_EQ(start(), basMain::Outcome::Running);
+    const std::vector<std::string> lines = logLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Program: Velantrix Design Software v1.0.0");
+    EXPECT_EQ(lines[1].rfind("Started: ", 0), 0u);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Instantiating: Main");
+
+    mdiMain &main = *MainWindow();
+    main.activateWindow();
+    drain();
+    auto *form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    messages.clear();
+
+    // A 3 m office slab, 130 mm deep and allowed to deepen to 200 mm.
+    Type(form->txtSpan, "3");
+    Type(form->txtSlabDepth, "130");
+    Type(form->txtMaxSlabDepth, "200");
+    Type(form->txtConsLd, "1.5");
+    Type(form->txtDeadLd, "1");
+    Type(form->txtSuperLd, "3.5");
+    frmDeckRes *results = select(main);
+    ASSERT_NE(results, nullptr);
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    const std::string verdict = results->lblLabel(2)->Caption().toStdString();
+    EXPECT_EQ(verdict, modVxw::ResultText());
+
+    // The design as the program writes it after a Select.
+    const auto first = files.path() / "Office.VXF";
+    dialogs.answer(first.string());
+    main.mnuFile()(mdiMain::FileSaveAs)->trigger();
+    drain();
+    ASSERT_TRUE(std::filesystem::exists(first));
+    EXPECT_EQ(std::filesystem::file_size(first), 352u);
+
+    // Open it into a fresh document; the expert form comes back with its values.
+    main.mnuFile()(mdiMain::FileNew)->trigger();
+    drain();
+    dialogs.answer(first.string());
+    main.mnuFile()(mdiMain::FileOpen)->trigger();
+    drain();
+    form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(main.SaveFile().FileName(), first.string());
+
+    results = select(main);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->lblLabel(2)->Caption().toStdString(), verdict);
+
+    const auto second = files.path() / "Office copy.VXF";
+    dialogs.answer(second.string());
+    main.mnuFile()(mdiMain::FileSaveAs)->trigger();
+    drain();
+    ASSERT_TRUE(std::filesystem::exists(second));
+
+    // Reopened, the copy is the design that was saved; byte for byte the first file.
+    dialogs.answer(second.string());
+    main.mnuFile()(mdiMain::FileOpen)->trigger();
+    drain();
+    EXPECT_EQ(main.SaveFile().FileName(), second.string());
+    EXPECT_EQ(Bytes(second), Bytes(first));
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+}
+
+} // namespace
+} // namespace apptest
