@@ -4,6 +4,7 @@
 #include "MainWindowDesignHost.h"
 #include "ProgramIdentity.h"
 #include "ReportServices.h"
+#include "WizardWindow.h"
 #include "basMain.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "mdiMain.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     basMain::StartupServices services = basMain::DefaultStartupServices();
     services.window.expertForm = &forms::CreateExpertForm;
     services.window.partialLoadForm = &forms::CreatePartialLoadForm;
+    services.window.wizard = &wizard::CreateWizard;
     reports_ui::InstallReportServices(services.window);
     const basMain::Outcome outcome = basMain::Main(std::move(services));
     int status = basMain::ExitStatus(outcome);

@@ -226,13 +226,7 @@ void mdiMain::mnuDesign_Click(int Index) {
             showDesignForm(expertForm_, services_.expertForm, "The expert input form");
         } else if (Index == 1) {
             basWizard::SetDefaultToWizardTrue();
-            if (services_.wizard) {
-                showDesignForm(wizardForm_, services_.wizard, "The design wizard");
-                return;
-            }
-            // Until the wizard is built the expert form stands in for it.
-            UseMeshAndBars();
-            showDesignForm(expertForm_, services_.expertForm, "The expert input form");
+            showDesignForm(wizardForm_, services_.wizard, "The design wizard");
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "GeneralInputValidation.h"
 
+#include "DesignFormConventions.h"
 #include "MessageService.h"
 #include "ProgramIdentity.h"
 
@@ -19,13 +20,8 @@ std::optional<CheckFailure> ValidateGeneralInput(bool Silent,
         return vx::ui::ShowMessage(question) != vx::ui::vbNo;
     };
     auto failure = CheckGeneralInput(options);
-    if (failure && !Silent && !failure->message.empty()) {
-        vx::ui::MessageRequest box;
-        box.prompt = failure->message;
-        box.style = vx::ui::vbOKOnly | vx::ui::vbCritical;
-        box.title = "Cannot Proceed";
-        vx::ui::ShowMessage(box);
-    }
+    if (failure && !Silent && !failure->message.empty())
+        forms::DesignFormConventions::ShowCheckMessage(failure->message);
     return failure;
 }
 

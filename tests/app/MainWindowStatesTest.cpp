@@ -199,14 +199,30 @@ TEST_F(MainWindowApp, ExpertEntryOnAFibreDesignUsesMeshAndBars) {
     }
 }
 
-TEST_F(MainWindowApp, WizardEntryStoresTrueAndOpensTheExpertFormUntilTheWizardExists) {
-    mdiMain &w = open();
+TEST_F(MainWindowApp, WizardEntryStoresTrueAndOpensTheWizardOnce) {
+    shell::MainWindowServices services;
+    int wizardShown = 0;
+    services.wizard = [&] {
+        ++wizardShown;
+        return new QWidget;
+    };
+    mdiMain &w = open(services);
     w.mnuDesign()(1)->trigger();
     EXPECT_EQ(basWizard::DefaultToWizard(), "True");
-    EXPECT_EQ(expertShown, 1);
+    EXPECT_EQ(wizardShown, 1);
+    EXPECT_EQ(expertShown, 0);
     EXPECT_EQ(designWindows(), 1);
-    w.mnuDesign()(0)->trigger();
-    EXPECT_EQ(expertShown, 1) << "an open expert form is brought forward, not opened twice";
+    w.mnuDesign()(1)->trigger();
+    EXPECT_EQ(wizardShown, 1) << "an open wizard is brought forward, not opened twice";
+}
+
+TEST_F(MainWindowApp, WizardEntryWithoutTheWizardSaysItIsNotAvailable) {
+    mdiMain &w = open();
+    w.mnuDesign()(1)->trigger();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
+    EXPECT_EQ(expertShown, 0) << "the expert form no longer stands in for the wizard";
+    EXPECT_EQ(designWindows(), 0);
 }
 
 TEST_F(MainWindowApp, FeaturesNotYetBuiltSayTheyAreNotAvailable) {

@@ -1,0 +1,38 @@
+#include "WizardPages.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "frmFDWizard1.h"
+
+namespace wizard {
+
+QWidget *CreatePage(int number, forms::DesignFormHost &host) {
+    switch (number) {
+    case 1:
+        return new frmFDWizard1(host);
+    default:
+        return nullptr;
+    }
+}
+
+bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host) {
+    auto *frame = current ? qobject_cast<QMdiSubWindow *>(current->parentWidget()) : nullptr;
+    QMdiArea *area = frame ? frame->mdiArea() : nullptr;
+    if (!area)
+        return false;
+    QWidget *page = CreatePage(number, host);
+    if (!page)
+        return false;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *next = area->addSubWindow(page);
+    // The page left behind closes first, so that its unloading does not undo what the new
+    // page's activation sets up.
+    frame->close();
+    next->show();
+    area->setActiveSubWindow(next);
+    return true;
+}
+
+} // namespace wizard

@@ -1,0 +1,180 @@
+#include "frmFDWizard1.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "GeneralInputStore.h"
+#include "GeneralInputValidation.h"
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSForm.h"
+#include "QSTextBox.h"
+#include "WizardPages.h"
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "platform/Variant.h"
+
+using forms::DesignFormConventions;
+
+namespace {
+
+double NumberOf(const vx::Variant &value) {
+    return vx::ToDouble(value);
+}
+
+// Selects the first entry with exactly this text; no such entry leaves the list as it is.
+void SelectEntry(QListWidget *list, const QString &text) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == text) {
+            list->setCurrentRow(row);
+            return;
+        }
+}
+
+} // namespace
+
+frmFDWizard1::frmFDWizard1(forms::DesignFormHost &host, QWidget *parent)
+    : QWidget(parent), conventions_(new DesignFormConventions(this, host, forms::FormKind::Input)) {
+    buildLayout();
+    connectHandlers();
+    DesignFormConventions::Guarded("Wizard page 1 load", [this] { formLoad(); });
+}
+
+frmFDWizard1::~frmFDWizard1() = default;
+
+void frmFDWizard1::formLoad() {
+    conventions_->SetUpPersistence(kHeight_tw, kWidth_tw, QSForm::CentreOverParent,
+                                   QString::fromLatin1(kSection));
+    setUpInputs();
+    conventions_->Loading(true);
+    try {
+        LoadControls();
+    } catch (...) {
+        conventions_->Loading(false);
+        throw;
+    }
+    conventions_->Loading(false);
+    modVxw::FireRatingOnFocus = cboFireRating->Text().toStdString();
+    modVxw::FireRatingChanged = "N";
+}
+
+void frmFDWizard1::LoadControls() {
+    cboProductUse->Text(QString::fromStdString(wizard::ProductUseText(deck::CompositeDesign())));
+    cboAnalysisType->Text(
+        QString::fromStdString(wizard::AnalysisTypeText(deck::AnalysisAndDesign())));
+
+    // Selecting the stored profile runs the profile handling, which fills the gauges.
+    selectedProfile_ = deck::qs_profile();
+    SelectEntry(DeckListBox, QString::fromStdString(deck::qs_profile()));
+    SelectEntry(GaugeListBox, QString::fromStdString(wizard::GaugeItemText(deck::Gauge())));
+
+    txtSpan_m->NumericValue(vx::Variant(deck::qs_inp_span()));
+    txtSupportWidth_mm->NumericValue(vx::Variant(deck::SupportWidth()));
+    if (const auto spanType = wizard::SpanTypeText(deck::NumberOfSpans(), deck::UnequalSpans()))
+        cboSpanType->Text(QString::fromStdString(*spanType));
+    if (const auto props = wizard::PropsText(deck::NumberOfProps()))
+        cboProps->Text(QString::fromStdString(*props));
+    if (fire::SpanLocation() == "E")
+        optEnd->Value(true);
+    else if (fire::SpanLocation() == "I")
+        optInternal->Value(true);
+
+    txtSlabWidth_m->NumericValue(vx::Variant(deck::SlabWidth()));
+    txtMinSlabDepth_mm->NumericValue(vx::Variant(deck::SlabDepth()));
+    txtMaxSlabDepth_mm->NumericValue(vx::Variant(deck::MaxSlabDepth()));
+    txtScreedDepth_mm->NumericValue(vx::Variant(deck::ScreedDepth()));
+    cboFireRating->NumericValue(vx::Variant(deck::qs_fire_rate()));
+    if (fire::ReinforcementType() == 0)
+        optMeshReinforcement->Value(true);
+    else if (fire::ReinforcementType() == 1)
+        optStrovaneFibresReinforcement->Value(true);
+    cboStrovaneFibreDosage->NumericValue(vx::Variant(fire::FibreDosage()));
+    cboMesh->Text(QString::fromStdString(fire::Mesh()));
+    if (const auto bars = wizard::BarsText(fire::BarsPerTrough()))
+        cboBars->Text(QString::fromStdString(*bars));
+    txtCentres_mm->NumericValue(vx::Variant(fire::BarCentres()));
+    txtHeight_mm->NumericValue(vx::Variant(fire::BarHeight()));
+    cboDiameter_mm->NumericValue(vx::Variant(fire::BarDiameter()));
+    cboYield_Nmm2->NumericValue(vx::Variant(fire::BarYield()));
+}
+
+void frmFDWizard1::SaveControls() {
+    wizard::GeneralInput in;
+    in.productUse = cboProductUse->Text().toStdString();
+    in.analysisType = cboAnalysisType->Text().toStdString();
+    if (const QListWidgetItem *profile = DeckListBox->currentItem())
+        in.profile = profile->text().toStdString();
+    for (int row = 0; row < GaugeListBox->count(); ++row)
+        in.gauges.push_back(GaugeListBox->item(row)->text().toStdString());
+    in.gaugeIndex = GaugeListBox->currentRow();
+    in.span_m = NumberOf(txtSpan_m->NumericValue());
+    in.supportWidth_mm = NumberOf(txtSupportWidth_mm->NumericValue());
+    in.spanType = cboSpanType->Text().toStdString();
+    in.props = cboProps->Text().toStdString();
+    in.endSpan = optEnd->Value();
+    in.slabWidth_m = NumberOf(txtSlabWidth_m->NumericValue());
+    in.minSlabDepth_mm = NumberOf(txtMinSlabDepth_mm->NumericValue());
+    in.maxSlabDepth_mm = NumberOf(txtMaxSlabDepth_mm->NumericValue());
+    in.screedDepth_mm = NumberOf(txtScreedDepth_mm->NumericValue());
+    in.fireRating_h = NumberOf(cboFireRating->NumericValue());
+    in.fibres = optStrovaneFibresReinforcement->Value();
+    in.fibreDosage_kgm3 = NumberOf(cboStrovaneFibreDosage->NumericValue());
+    in.mesh = cboMesh->Text().toStdString();
+    in.bars = cboBars->Text().toStdString();
+    in.centres_mm = NumberOf(txtCentres_mm->NumericValue());
+    in.height_mm = NumberOf(txtHeight_mm->NumericValue());
+    in.diameter_mm = NumberOf(cboDiameter_mm->NumericValue());
+    in.yield_Nmm2 = NumberOf(cboYield_Nmm2->NumericValue());
+    wizard::StoreGeneralInput(in);
+}
+
+bool frmFDWizard1::IsValid(bool Silent) {
+    std::optional<std::string> yield;
+    if (!Silent)
+        yield = cboYield_Nmm2->Text().toStdString();
+    const auto failure = wizard::ValidateGeneralInput(Silent, yield);
+    if (!failure)
+        return true;
+    if (!Silent)
+        focusFailure(failure->focus);
+    return false;
+}
+
+void frmFDWizard1::focusFailure(const std::string &controlName) {
+    auto *control = findChild<QWidget *>(QString::fromStdString(controlName));
+    if (!control)
+        return;
+    // The maximum depth is disabled in analysis only, yet two checks name it: the designer
+    // corrects the depth that is open to him.
+    if (!control->isEnabled() && control == txtMaxSlabDepth_mm)
+        control = txtMinSlabDepth_mm;
+    if (control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void frmFDWizard1::cancelClick() {
+    // A second press while the first waits for the pending events is the same request.
+    if (cancelling_)
+        return;
+    cancelling_ = true;
+    QPointer<frmFDWizard1> self(this);
+    QApplication::processEvents();
+    // The pending events may have closed the page already (New closes every design window).
+    if (!self)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void frmFDWizard1::nextClick() {
+    SaveControls();
+    if (!IsValid(false))
+        return;
+    wizard::ShowPageInPlaceOf(this, 2, conventions_->host());
+}
