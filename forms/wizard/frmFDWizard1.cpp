@@ -150,10 +150,16 @@ void frmFDWizard1::focusFailure(const std::string &controlName) {
         return;
     // The maximum depth is disabled in analysis only, yet two checks name it: the designer
     // corrects the depth that is open to him.
-    if (!control->isEnabled() && control == txtMaxSlabDepth_mm)
+    if (control == txtMaxSlabDepth_mm && !TakesInput(control))
         control = txtMinSlabDepth_mm;
-    if (control->isEnabled())
+    if (TakesInput(control))
         control->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmFDWizard1::TakesInput(const QWidget *control) {
+    if (const auto *box = qobject_cast<const QSTextBox *>(control))
+        return box->Enabled() && box->isEnabled();
+    return control->isEnabled();
 }
 
 void frmFDWizard1::cancelClick() {

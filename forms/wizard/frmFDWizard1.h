@@ -49,6 +49,10 @@ public:
     // silent, nothing is shown, asked or focused and no field is read.
     bool IsValid(bool Silent);
 
+    // Whether a control of the page takes input: a text box keeps its window enabled when
+    // disabled, its edit box not.
+    static bool TakesInput(const QWidget *control);
+
     // Page furniture.
     QS2Label *lblTitle, *Label1, *lblNote1, *lblNote2;
     QPushButton *cmdCancel, *cmdBack, *cmdNext, *cmdFinish;

@@ -51,7 +51,8 @@ protected:
         g_objTovrin.reset();
     }
 
-    // The window with the given services; the expert form is a plain input form unless given.
+    // The window with the given services; the expert form and the wizard are plain input forms
+    // unless given.
     mdiMain &open(shell::MainWindowServices services = {}) {
         if (!services.expertForm)
             services.expertForm = [this] {
@@ -59,6 +60,14 @@ protected:
                 form->setObjectName("frmDeckMain");
                 form->setWindowTitle("Velantrix Expert Mode");
                 ++expertShown;
+                return form;
+            };
+        if (!services.wizard)
+            services.wizard = [this] {
+                auto *form = new QWidget;
+                form->setObjectName("frmFDWizard1");
+                form->setWindowTitle("Velantrix Design Wizard - Page 1 of 4");
+                ++wizardShown;
                 return form;
             };
         window = new mdiMain(std::move(services));
@@ -82,6 +91,7 @@ protected:
     vx::ui::ScriptedFileDialogs dialogs;
     QPointer<mdiMain> window;
     int expertShown = 0;
+    int wizardShown = 0;
 };
 
 } // namespace apptest

@@ -200,37 +200,24 @@ TEST_F(MainWindowApp, ExpertEntryOnAFibreDesignUsesMeshAndBars) {
 }
 
 TEST_F(MainWindowApp, WizardEntryStoresTrueAndOpensTheWizardOnce) {
-    shell::MainWindowServices services;
-    int wizardShown = 0;
-    services.wizard = [&] {
-        ++wizardShown;
-        return new QWidget;
-    };
-    mdiMain &w = open(services);
+    mdiMain &w = open();
     w.mnuDesign()(1)->trigger();
     EXPECT_EQ(basWizard::DefaultToWizard(), "True");
     EXPECT_EQ(wizardShown, 1);
-    EXPECT_EQ(expertShown, 0);
+    EXPECT_EQ(expertShown, 0) << "the expert form no longer stands in for the wizard";
     EXPECT_EQ(designWindows(), 1);
     w.mnuDesign()(1)->trigger();
     EXPECT_EQ(wizardShown, 1) << "an open wizard is brought forward, not opened twice";
 }
 
-TEST_F(MainWindowApp, WizardEntryWithoutTheWizardSaysItIsNotAvailable) {
-    mdiMain &w = open();
-    w.mnuDesign()(1)->trigger();
-    ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
-    EXPECT_EQ(expertShown, 0) << "the expert form no longer stands in for the wizard";
-    EXPECT_EQ(designWindows(), 0);
-}
-
 TEST_F(MainWindowApp, FeaturesNotYetBuiltSayTheyAreNotAvailable) {
     shell::MainWindowServices none;
     none.expertForm = [] { return static_cast<QWidget *>(nullptr); };
+    none.wizard = [] { return static_cast<QWidget *>(nullptr); };
     mdiMain &w = open(none);
     const std::vector<std::function<void()>> commands = {
         [&] { w.mnuDesign_Click(0); },
+        [&] { w.mnuDesign_Click(1); },
         [&] { w.mnuHelp_Click(0); },
         [&] { w.mnuHelp_Click(1); },
         [&] { w.mnuFile_Click(mdiMain::FilePrint); },

@@ -1,0 +1,55 @@
+// The design wizard in the whole program: opened from the Design menu, typed into as a user
+// types, and closed with Cancel.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "QSTextBox.h"
+#include "WizardWindow.h"
+#include "frmFDWizard1.h"
+#include "model/BasWizard.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+using namespace apptest;
+
+TEST_F(MainWindowApp, WizardFromTheDesignMenuMarksTheDesignWhenTypedInto) {
+    shell::MainWindowServices services;
+    services.wizard = &wizard::CreateWizard;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    main.mnuDesign()(1)->trigger();
+    QApplication::processEvents();
+    auto *page = main.findChild<frmFDWizard1 *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(designWindows(), 1);
+    EXPECT_EQ(expertShown, 0);
+    EXPECT_EQ(basWizard::DefaultToWizard(), "True");
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Velantrix Design Wizard - Page 1 of 4"));
+    // The opened design is unchanged; the page's activation switched the menus and commands.
+    EXPECT_FALSE(main.SaveFile().Dirty());
+    EXPECT_FALSE(g_objMain->MdiParentMenus());
+    EXPECT_TRUE(main.mnuOptions()(6)->isEnabled());
+    EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
+    EXPECT_EQ(page->DeckListBox->currentItem()->text().trimmed().toStdString(),
+              vx::Trim(deck::qs_profile()));
+
+    QLineEdit *span = page->txtSpan_m->txtSingleLine();
+    span->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(span, "6");
+    QTest::keyClick(span, Qt::Key_Tab);
+    EXPECT_TRUE(main.SaveFile().Dirty());
+    EXPECT_TRUE(messages.messages().empty());
+
+    // Cancel stores nothing and gives the main window its own menus back.
+    const float stored = deck::qs_inp_span();
+    page->cmdCancel->click();
+    QApplication::processEvents();
+    EXPECT_EQ(designWindows(), 0);
+    EXPECT_EQ(deck::qs_inp_span(), stored);
+    EXPECT_TRUE(g_objMain->MdiParentMenus());
+    EXPECT_FALSE(main.mnuOptions()(6)->isEnabled());
+}

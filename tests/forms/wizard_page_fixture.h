@@ -1,0 +1,132 @@
+#pragma once
+// The wizard's general-input page in a bare document area offscreen, over the shipped reference
+// data and the small steel-fibre table of the wizard tests, with the recording host of the
+// expert form's tests and a recorder answering messages.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "expert_fixture.h"
+#include "frmFDWizard1.h"
+#include "model/Fire.h"
+#include "wizard_fixture.h"
+
+namespace wizardpagetest {
+
+using expertformtest::FakeHost;
+
+class WizardPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basVxDsn::ResetEngineDataToStart();
+        SetReferenceDataFolder(vx::ProgramFolder());
+        ResetDesignData(host.profiles);
+        keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
+        g_objTovrin = std::make_unique<clsTovrin>();
+        g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
+        g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());
+        // A composite VX60 design with mesh and bars at an hour, every group in play.
+        deck::CompositeDesign("Y");
+        deck::AnalysisAndDesign("Y");
+        deck::qs_profile("VX60");
+        deck::Gauge("0.90");
+        deck::qs_inp_span(5.0f);
+        deck::SlabWidth(3.0f);
+        deck::NumberOfSpans(2);
+        deck::UnequalSpans("N");
+        deck::SlabDepth(130);
+        deck::MaxSlabDepth(200);
+        deck::qs_fire_rate(1.0f);
+        fire::ReinforcementType(0);
+        fire::Mesh("A142");
+        fire::BarsPerTrough("2");
+        fire::BarCentres(100);
+        fire::BarHeight(40);
+        fire::BarDiameter(10);
+        fire::BarYield(460);
+        area.resize(900, 600);
+        area.show();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    }
+
+    void TearDown() override {
+        area.closeAllSubWindows();
+        QApplication::processEvents();
+        g_objTovrin.reset();
+        g_objStrovaneFireTable = std::move(keptFibres_);
+        SetReferenceDataFolder({});
+    }
+
+    // Creates the page (its load runs) as the active window of the document area.
+    frmFDWizard1 *open() {
+        auto *created = new frmFDWizard1(host);
+        created->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow *frame = area.addSubWindow(created);
+        frame->show();
+        area.setActiveSubWindow(frame);
+        QApplication::processEvents();
+        page = created;
+        return created;
+    }
+
+    // Clicks a profile's entry as a user does.
+    void selectProfile(const QString &name) {
+        QListWidget *list = page->DeckListBox;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().trimmed() == name) {
+                const QRect place = list->visualItemRect(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+                return;
+            }
+        FAIL() << "no profile " << name.toStdString();
+    }
+
+    static QStringList items(const QSComboBox *combo) {
+        QStringList all;
+        for (int i = 0; i < combo->ListCount(); ++i)
+            all << combo->List(i);
+        return all;
+    }
+    static void focus(QWidget *widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // Types into a box as a user would and leaves it for `next`.
+    static void type(QSTextBox *box, const QString &text, QWidget *next) {
+        focus(box->txtSingleLine());
+        box->txtSingleLine()->selectAll();
+        QTest::keyClick(box->txtSingleLine(), Qt::Key_Delete);
+        QTest::keyClicks(box->txtSingleLine(), text);
+        focus(next);
+    }
+    // Clicks a caption where a user's click lands: on the label's text inside it.
+    static void click(QS2Label *caption) {
+        const QPoint centre = caption->rect().center();
+        QWidget *target = caption->childAt(centre);
+        if (!target)
+            target = caption;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(caption, centre));
+    }
+
+    vxtest::TempDir dir;
+    vx::ui::MessageRecorder messages;
+    FakeHost host;
+    QMdiArea area;
+    QPointer<frmFDWizard1> page;
+
+private:
+    std::unique_ptr<StrovaneFireTable> keptFibres_;
+};
+
+} // namespace wizardpagetest
