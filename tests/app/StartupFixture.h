@@ -48,6 +48,7 @@ protected:
             return false;
         };
         services.window.expertForm = [this] { return designForm("frmDeckMain"); };
+        services.window.wizard = [this] { return designForm("frmFDWizard1"); };
         reports_ui::InstallReportServices(services.window);
     }
     void TearDown() override {

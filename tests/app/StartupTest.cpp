@@ -60,9 +60,8 @@ TEST_F(StartupTest, LogHeadAndObjectsInOrderThenTheFirstDesignWindow) {
     EXPECT_TRUE(window->tbrMain()->isEnabled());
     EXPECT_EQ(window->hlpMain()->Text().toStdString(), g_objTovrin->CompanyAddress());
     EXPECT_EQ(window->hlpMain()->DefaultText().toStdString(), g_objTovrin->CompanyAddress());
-    // With DefaultToWizard missing the wizard is asked for; until it is built the expert form
-    // stands in for it.
-    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmDeckMain"}));
+    // With DefaultToWizard missing the wizard opens.
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmFDWizard1"}));
     EXPECT_EQ(titleWindow(), nullptr);
 }
 
@@ -173,7 +172,7 @@ TEST_F(StartupTest, WithoutClientDetailsTheQuestionIsAskedOnce) {
     EXPECT_EQ(messages.last().title, "Client Details");
     EXPECT_EQ(messages.last().icon, MessageIcon::Question);
     EXPECT_EQ(messages.last().buttons, (std::vector<int32_t>{vbYes, vbNo}));
-    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "client", "frmDeckMain"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "client", "frmFDWizard1"}));
 
     // The empty client file now exists: the next start asks nothing.
     basMain::ReleaseStartupObjects();
@@ -181,11 +180,10 @@ TEST_F(StartupTest, WithoutClientDetailsTheQuestionIsAskedOnce) {
     events.clear();
     ASSERT_EQ(start(), Outcome::Running);
     EXPECT_EQ(messages.count(), 0u);
-    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmDeckMain"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmFDWizard1"}));
 }
 
 TEST_F(StartupTest, DefaultToWizardChoosesTheFirstDesignWindowExactly) {
-    services.window.wizard = [this] { return designForm("frmFDWizard1"); };
     for (const auto &[setting, opened] : std::vector<std::pair<std::string, std::string>>{
              {"True", "frmFDWizard1"}, {"true", "frmDeckMain"}, {"False", "frmDeckMain"}}) {
         SCOPED_TRACE(setting);
@@ -211,7 +209,7 @@ TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {
     EXPECT_FALSE(basMain::StartupObjectCreated.FireTable);
     EXPECT_FALSE(basMain::StartupObjectCreated.CommonDialog);
     EXPECT_TRUE(basMain::StartupObjectCreated.StrovaneFireTable);
-    EXPECT_EQ(events.back(), "frmDeckMain");
+    EXPECT_EQ(events.back(), "frmFDWizard1");
 
     // Help needs the print-dialog object: without it the command says so.
     messages.clear();
