@@ -5,6 +5,7 @@
 #include "CompositeSummarySections.h"
 #include "DesignSummaryTable.h"
 #include "PrintCanvas.h"
+#include "SummaryRows.h"
 #include "clsReports.h"
 #include "engine/EngineData.h"
 #include "model/PaIn.h"
@@ -35,15 +36,7 @@ void clsReports::PrintCompositeSummary(PrintCanvas &canvas) {
     reports::PrintProfileDetails(canvas);
     canvas.Text("\r\n");
     reports::PrintConcreteAndFireReinforcement(canvas);
-    canvas.Text("\r\n");
-    canvas.FontBold(true);
-    canvas.Text("Slab Depth");
-    canvas.FontBold(false);
-    canvas.Text("\r\n");
-    canvas.Text("\r\n");
-    canvas.Text("The design is based on the slab depth(s) shown in the calculations - and that "
-                "the depth of wet concrete is controlled during the construction stage to "
-                "produce the slab depth shown.\r\n");
+    reports::PrintSlabDepthNote(canvas);
     canvas.NewPage();
 
     // Page 2: loads and design summary.

@@ -5,6 +5,7 @@
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"
+#include "SummaryRows.h"
 #include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -31,17 +32,6 @@ const std::vector<std::string> kBottomBarColumns = {"4cm", "3.5cm", "2cm", "0cm"
 
 bool SteelFibres() {
     return fire::ReinforcementType() == 1;
-}
-
-std::string ConcreteTypeText() {
-    switch (deck::ConcreteType()) {
-    case 0:
-        return "NORMAL WEIGHT";
-    case 1:
-        return "LIGHTWEIGHT";
-    default:
-        return "";
-    }
 }
 
 // The fibre product the steel-fibre fire table names for the profile and rating; empty when it
@@ -131,10 +121,7 @@ void PrintWithoutFireRating(vx::printview::PrintCanvas &canvas) {
 
 void PrintConcreteAndFireReinforcement(vx::printview::PrintCanvas &canvas) {
     ReportTable concrete(canvas, 6, kConcreteColumns);
-    WriteRow(concrete, 1, {RowCell("Concrete Details").Bold()});
-    WriteRow(concrete, 2,
-             {"Concrete Type:", RowCell(ConcreteTypeText()).Span(2).Align(kAlignRight), "", "",
-              "Wet Density:", Right(Format(deck::qs_wc_wet(), "###0")), "kg/m³"});
+    WriteConcreteTypeRows(concrete);
     WriteRow(concrete, 3,
              {"Concrete Strength:", Right(Format(deck::ConcreteGrade(), "##0")), "N/mm²", "",
               "Dry Density:", Right(Format(deck::qs_wc_dry(), "###0")), "kg/m³"});

@@ -50,18 +50,22 @@ std::string DesignSummaryTitle() {
            vx::Format(static_cast<int>(deckout.Ds_curr), "##0") + " mm slab";
 }
 
+DesignSummaryRow ConstructionCheckRow() {
+    const float ratio = Module3::ConstructionRatio();
+    if (deckout.cons_ratio_mode == "N")
+        return CheckRow(kConstructionCheck, "Construction Effective Span", "(m)",
+                        deckout.ConStageEffSpan, deckout.Llim, ratio);
+    return CheckRow(kConstructionCheck, "Construction Effective Deflec", "(mm)", deckout.d,
+                    deckout.allow_d, ratio);
+}
+
 std::vector<DesignSummaryRow> DesignSummaryRows() {
     // The ratios the verdict compared when it chose the governing check, so a printed ratio
     // always agrees with the verdict: a check with no capacity under a load prints 999.999.
     const Module3::CheckRatios ratios = Module3::CurrentCheckRatios();
     std::vector<DesignSummaryRow> rows;
 
-    if (deckout.cons_ratio_mode == "N")
-        rows.push_back(CheckRow(kConstructionCheck, "Construction Effective Span", "(m)",
-                                deckout.ConStageEffSpan, deckout.Llim, ratios.construction));
-    else
-        rows.push_back(CheckRow(kConstructionCheck, "Construction Effective Deflec", "(mm)",
-                                deckout.d, deckout.allow_d, ratios.construction));
+    rows.push_back(ConstructionCheckRow());
     rows.push_back(CheckRow(kMomentCheck, "Ultimate Moment", "(kNm/m)", deckout.Mu, deckout.Mc,
                             ratios.moment));
     rows.push_back(CheckRow(kShearBondCheck, "Shear Bond", "(kN/m)", deckout.sb_design_shear,

@@ -38,6 +38,9 @@ struct DesignSummaryRow {
 // "Design Summary: VX60 x 0.90 mm for 150 mm slab".
 std::string DesignSummaryTitle();
 
+// The construction stage's row: judged on span for ratio mode "N", else on deflection.
+DesignSummaryRow ConstructionCheckRow();
+
 // The check rows of the last design, in their printed order (4 to 9 rows).
 std::vector<DesignSummaryRow> DesignSummaryRows();
 

@@ -6,6 +6,7 @@
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"
+#include "SummaryRows.h"
 #include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -66,8 +67,7 @@ void AddEndAnchorsLimitsAndFactors(LoadsTableRows &rows) {
     rows.Add({RowCell("Deflection Limits").Bold(),
               RowCell("Span/'n' ratios").Span(2).Align(kAlignRight), "", "",
               RowCell("Maximum Deflection").Span(3).Align(kAlignRight)});
-    rows.Add({"Construction Stage Limits:", Value(deck::ConstructionStageSpanOver(), "##0"), "", "",
-              "", Value(deck::ConstructionStageMaxDeflection(), "##0"), "mm"});
+    rows.Add(ConstructionStageLimitsRow());
     rows.Add({"Super Load Limit:", Value(deck::SuperLoadSpanOver(), "##0"), "", "", "",
               Value(deck::SuperLoadMaxDeflection(), "##0"), "mm"});
     rows.Add({"Total Load Limit:", Value(deck::TotalLoadSpanOver(), "##0")});
@@ -92,8 +92,7 @@ void AddLoadWithMakeUp(LoadsTableRows &rows, const char *caption, float total_kN
 
 void AddUdlLoads(LoadsTableRows &rows) {
     rows.Add({RowCell("UDL Loads").Bold()});
-    rows.Add({"Construction Stage Slab Self Weight:", Value(deckout.cons_self_wt, "###0.000"),
-              RowCell("kN/m²").Span(3)});
+    rows.Add(ConstructionSelfWeightRow());
     rows.Add({"Composite Stage Slab Self Weight:", Value(deckout.comp_self_wt, "###0.000"),
               RowCell("kN/m²").Span(3)});
 

@@ -98,32 +98,42 @@ TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         application.client = c.client;
-        deck::CompositeDesign("N"); // one page: the header and its client block alone
+        deck::CompositeDesign("N"); // one page: the header, its client block and the body
         vx::printview::PrintCanvas fresh;
         Reports().CallReport("repSummary", fresh);
         const auto &page = fresh.Model().PageAt(1);
         const double bandBottom = 5.5 * 567.0;
+        // The client block lies between the title band and the body's first table.
+        double bodyTop = 0;
+        for (const auto &item : page.items)
+            if (const auto *run = std::get_if<vx::printview::TextRun>(&item);
+                run && run->text == "Use of Product")
+                bodyTop = run->y;
+        ASSERT_GT(bodyTop, bandBottom);
         std::vector<const vx::printview::TextRun *> below;
         int ruleLines = 0;
-        double ruleY = 0;
+        std::optional<double> ruleY;
         for (const auto &item : page.items) {
             if (const auto *run = std::get_if<vx::printview::TextRun>(&item);
-                run && run->y >= bandBottom && run->y < 20 * 567.0)
+                run && run->y >= bandBottom && run->y < bodyTop)
                 below.push_back(run);
             if (const auto *line = std::get_if<vx::printview::LineShape>(&item)) {
                 ++ruleLines;
-                ruleY = line->y1;
+                if (!ruleY)
+                    ruleY = line->y1;
             }
         }
         ASSERT_EQ(below.size(), c.lines.size());
         for (std::size_t i = 0; i < below.size(); ++i)
             EXPECT_EQ(below[i]->text, c.lines[i]);
-        // The shuttering stand-in adds one rule line of its own after the header.
+        // The shuttering summary adds one rule line of its own above its design summary.
         EXPECT_EQ(ruleLines, c.ruleLine ? 2 : 1);
         if (!c.lines.empty()) {
             // A fax or e-mail alone starts its line at the left margin.
             EXPECT_DOUBLE_EQ(below.front()->x, 850.5);
-            EXPECT_GT(ruleY, below.back()->y);
+            ASSERT_TRUE(ruleY.has_value());
+            EXPECT_GT(*ruleY, below.back()->y);
+            EXPECT_LT(*ruleY, bodyTop);
         }
         if (std::string(c.name) == "full") {
             // The fax follows the telephone on its line, at 10 cm.
