@@ -65,4 +65,49 @@ std::string ConstructionStageLimitSentence() {
            vx::Format(CurrentConstructionStageLimits().span_mm, "###0") + "/" + ratio;
 }
 
+std::string SupportText(std::string_view sideCode, const std::string &previous) {
+    if (sideCode == "L")
+        return "LEFT HAND SUPPORT";
+    if (sideCode == "R")
+        return "RIGHT HAND SUPPORT";
+    return previous;
+}
+
+std::string ShearBondSupportText() {
+    return SupportText(basVxDsn::deckout.sb_crit_side.view(), "");
+}
+
+std::string VerticalShearSupportText() {
+    return SupportText(basVxDsn::deckout.vs_crit_side.view(), ShearBondSupportText());
+}
+
+std::string MaximumShearSentence(const std::string &support) {
+    return "Maximum shear at: " + support;
+}
+
+std::string ZeroPerimeterLoadList() {
+    std::string list;
+    using Slots = decltype(basVxDsn::pa_zero_perimeter);
+    for (int n = Slots::Lower; n <= Slots::Upper; ++n) {
+        const int load = basVxDsn::pa_zero_perimeter(n);
+        if (load <= 0)
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += vx::Format(load, "#");
+    }
+    return list;
+}
+
+std::string ZeroPerimeterNote(const std::string &loadList) {
+    return "Partial area load(s) " + loadList +
+           ", input as concentrated, could not be treated as concentrated load(s) due to zero "
+           "critical perimeter";
+}
+
+std::string DeflectionCriticalLoadText(CriticalLoadCheck check) {
+    const CriticalLoad critical = CriticalLoadOf(check);
+    return critical.uniform ? std::string("UDL") : "Load " + vx::Format(critical.load, "#");
+}
+
 } // namespace reports

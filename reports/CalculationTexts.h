@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "CriticalLoad.h"
+
 namespace reports {
 
 // The text a quotient prints when its divisor is 0: the value does not exist, and a page that
@@ -37,5 +39,28 @@ ConstructionStageLimits CurrentConstructionStageLimits();
 
 // "Allowable Deflection is Lesser of Span/180 = 3500/180".
 std::string ConstructionStageLimitSentence();
+
+// The support a shear check's governing shear is at: "LEFT HAND SUPPORT" for the code "L",
+// "RIGHT HAND SUPPORT" for "R" (case matters); any other code names no support of its own and
+// keeps the previous text.
+std::string SupportText(std::string_view sideCode, const std::string &previous);
+// The support of the shear bond check ("" for an unknown code).
+std::string ShearBondSupportText();
+// The support of the vertical shear check; an unknown code repeats the shear bond's, which the
+// report printed just before it.
+std::string VerticalShearSupportText();
+// "Maximum shear at: " followed by the support.
+std::string MaximumShearSentence(const std::string &support);
+
+// The concentrated partial loads that had no critical perimeter, in slot order, joined by ", "
+// ("2, 4"); every slot is looked at. Empty when every load had one.
+std::string ZeroPerimeterLoadList();
+// "Partial area load(s) 2, 4, input as concentrated, could not be treated as ..."
+std::string ZeroPerimeterNote(const std::string &loadList);
+
+// The load case a deflection check governed by: "UDL" or "Load 3". The engine's 6 (the uniform
+// load alone), 0 (no case chosen) and any index that is not a partial load in use are the
+// uniform load.
+std::string DeflectionCriticalLoadText(CriticalLoadCheck check);
 
 } // namespace reports

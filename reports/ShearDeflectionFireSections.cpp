@@ -1,12 +1,8 @@
-// The shear, punching shear, deflection and fire sections of the composite detailed report.
+// The deflection and fire sections of the composite detailed report.
 // Until their calculations are written each prints nothing: the frame still gives the pages
 // their headers, order and breaks.
 #include "clsReports.h"
 
-void clsReports::PrintShearBondSection(PrintCanvas &) {}
-void clsReports::PrintVerticalShearSection(PrintCanvas &) {}
-void clsReports::PrintPunchingShearSection(PrintCanvas &) {}
-void clsReports::PrintDeflectionPropertiesSection(PrintCanvas &) {}
 void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &) {}
 void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &) {}
 void clsReports::PrintFireSpanCapacitySection(PrintCanvas &) {}
