@@ -4,10 +4,10 @@
 // end anchors carry part of the shear, a reminder about the beams they connect to.
 #include "CalculationRows.h"
 #include "CalculationTexts.h"
-#include "CriticalLoadBlock.h"
 #include "IndentedParagraph.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
+#include "ShearCheckOpening.h"
 #include "clsReports.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -31,15 +31,8 @@ void clsReports::PrintShearBondSection(PrintCanvas &canvas) {
     using basVxDsn::deckout;
     using basVxDsn::deckran;
 
-    reports::ReportTable heading(canvas, 20, {"5.2cm", "2.9cm", "1cm", ".5cm", "1.5cm", "1cm"});
-    heading.Text(1, 1, "Shear Bond").Bold();
-    heading.EmptyCells(1, 2);
-    reports::PrintCriticalLoadBlock(canvas, heading, reports::CriticalLoadCheck::ShearBond);
-    canvas.PrintParagraph("\r\n");
-
-    reports::PrintIndentedParagraph(canvas,
-                                    reports::MaximumShearSentence(reports::ShearBondSupportText()));
-    canvas.PrintParagraph("\r\n");
+    reports::PrintShearCheckOpening(canvas, "Shear Bond", reports::CriticalLoadCheck::ShearBond,
+                                    reports::ShearBondSupportText());
 
     // The engine holds the shear span in metres and the parameters without unit.
     const std::array<reports::CalculationRow, 8> rows = {{

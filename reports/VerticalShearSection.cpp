@@ -3,10 +3,9 @@
 // calculation from the effective trough width and the concrete shear stress to the capacity.
 #include "CalculationRows.h"
 #include "CalculationTexts.h"
-#include "CriticalLoadBlock.h"
-#include "IndentedParagraph.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
+#include "ShearCheckOpening.h"
 #include "clsReports.h"
 #include "engine/EngineData.h"
 
@@ -15,15 +14,9 @@
 void clsReports::PrintVerticalShearSection(PrintCanvas &canvas) {
     using basVxDsn::deckout;
 
-    reports::ReportTable heading(canvas, 20, {"5.2cm", "2.9cm", "1cm", ".5cm", "1.5cm", "1cm"});
-    heading.Text(1, 1, "Vertical Shear").Bold();
-    heading.EmptyCells(1, 2);
-    reports::PrintCriticalLoadBlock(canvas, heading, reports::CriticalLoadCheck::VerticalShear);
-    canvas.PrintParagraph("\r\n");
-
-    reports::PrintIndentedParagraph(
-        canvas, reports::MaximumShearSentence(reports::VerticalShearSupportText()));
-    canvas.PrintParagraph("\r\n");
+    reports::PrintShearCheckOpening(canvas, "Vertical Shear",
+                                    reports::CriticalLoadCheck::VerticalShear,
+                                    reports::VerticalShearSupportText());
 
     const std::array<reports::CalculationRow, 6> rows = {{
         {"Effective Total Trough Width:", deckout.vs_trough_width, "##0.000", "mm/m"},
