@@ -34,13 +34,17 @@ std::string SpanDimensionText() {
     return "";
 }
 
-std::optional<float> SpanOverRatio(float span_mm, float ratio) {
-    if (ratio == 0.0f)
+std::optional<float> Quotient(float numerator, float denominator) {
+    if (denominator == 0.0f)
         return std::nullopt;
-    const float quotient = span_mm / ratio;
+    const float quotient = numerator / denominator;
     if (!std::isfinite(quotient))
         return std::nullopt;
     return quotient;
+}
+
+std::optional<float> SpanOverRatio(float span_mm, float ratio) {
+    return Quotient(span_mm, ratio);
 }
 
 std::string FormatOrNotApplicable(std::optional<float> value, std::string_view pattern) {

@@ -22,6 +22,9 @@ std::string SpanTypeText();
 // single span, the empty text.
 std::string SpanDimensionText();
 
+// numerator / denominator, or nothing when the denominator is 0 (or the quotient is not a
+// finite number).
+std::optional<float> Quotient(float numerator, float denominator);
 // span_mm / ratio, or nothing when the ratio is 0 (or the quotient is not a finite number).
 std::optional<float> SpanOverRatio(float span_mm, float ratio);
 // The value with the pattern, or "n/a" for a value that does not exist.

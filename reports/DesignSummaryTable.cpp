@@ -44,10 +44,22 @@ std::pair<const char *, const char *> FireCaption() {
 
 } // namespace
 
+std::string DesignSummaryText() {
+    return vx::Trim(deck::qs_profile()) + " x " + vx::Format(deckout.gauge_curr, "##0.00") +
+           " mm for " + vx::Format(static_cast<int>(deckout.Ds_curr), "##0") + " mm slab";
+}
+
 std::string DesignSummaryTitle() {
-    return "Design Summary: " + vx::Trim(deck::qs_profile()) + " x " +
-           vx::Format(deckout.gauge_curr, "##0.00") + " mm for " +
-           vx::Format(static_cast<int>(deckout.Ds_curr), "##0") + " mm slab";
+    return "Design Summary: " + DesignSummaryText();
+}
+
+DesignSummaryRow ConstructionCheckRow() {
+    const float ratio = Module3::CurrentCheckRatios().construction;
+    if (deckout.cons_ratio_mode == "N")
+        return CheckRow(kConstructionCheck, "Construction Effective Span", "(m)",
+                        deckout.ConStageEffSpan, deckout.Llim, ratio);
+    return CheckRow(kConstructionCheck, "Construction Effective Deflec", "(mm)", deckout.d,
+                    deckout.allow_d, ratio);
 }
 
 DesignSummaryRow ConstructionCheckRow() {

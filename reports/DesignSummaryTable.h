@@ -35,6 +35,8 @@ struct DesignSummaryRow {
     bool governing = false; // the verdict's governing check
 };
 
+// "VX60 x 0.90 mm for 150 mm slab": the profile, the selected gauge and the slab depth.
+std::string DesignSummaryText();
 // "Design Summary: VX60 x 0.90 mm for 150 mm slab".
 std::string DesignSummaryTitle();
 

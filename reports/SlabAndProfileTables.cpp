@@ -2,6 +2,8 @@
 // and the deck profile with the section properties the design used.
 #include "CompositeSummarySections.h"
 
+#include "CalculationTexts.h"
+#include "InputTexts.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"

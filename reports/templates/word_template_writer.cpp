@@ -1,0 +1,454 @@
+// Writes one report template (DOTX) from its recipe: the report title and the page sources of
+// its body, around the frame every template shares (A4 page set-up, the page header with the
+// job table, the firm's block and logo, and the client block on the first page).
+//
+//   word_template_writer <recipe> <firm texts> <firm name> <logo png> <output.dotx>
+//
+// A recipe holds "title <text>" and one "page <file>" line per body page, files relative to
+// the recipe. A page source has one paragraph per line:
+//   tabs <stop>...   tab stops in cm for the paragraphs that follow, "r" after a right stop;
+//                    "tabs" alone clears them
+//   p <text>         a paragraph; "p" alone is an empty one
+//   small            an empty paragraph in 8-point type
+//   rule             an empty paragraph with a thin rule under it
+// and "#" starts a comment line. In a text, "\t" is a tab, "**" turns bold on and off,
+// "{Name}" is a collapsed bookmark and "^x" raises the one character x as a superscript.
+// Pages are separated by hard page breaks. The build fails on a source it cannot read, a
+// bookmark name used twice or longer than 40 characters, or a package that does not load.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/docx/Document.h"
+#include "platform/docx/Package.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr const char *kNs =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+
+// A4 portrait and the margins of every report, twips.
+constexpr int kPageWidth = 11906, kPageHeight = 16838;
+constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1440;
+constexpr int kHeaderDistance = 708;
+constexpr int kTextWidth = kPageWidth - kMarginLeft - kMarginRight; // 10260
+// Bookmark names longer than this are cut by word processors.
+constexpr std::size_t kMaxBookmarkName = 40;
+
+[[noreturn]] void Fail(const std::string &what) {
+    throw std::runtime_error(what);
+}
+
+std::string ReadText(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        Fail("cannot read " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Escape(const std::string &text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+int CmToTwips(double cm) {
+    return static_cast<int>(std::lround(cm * 1440.0 / 2.54));
+}
+
+struct TabStop {
+    int pos_twips;
+    bool right;
+};
+
+class Writer {
+public:
+    // The runs of a line of source text, with its bookmarks numbered from the writer's count.
+    std::string Runs(const std::string &text, const std::string &baseRPr = "") {
+        std::string out, plain;
+        bool bold = false;
+        auto rPr = [&](bool superscript) {
+            std::string props = baseRPr;
+            if (bold)
+                props += "<w:b/>";
+            if (superscript)
+                props += "<w:vertAlign w:val=\"superscript\"/>";
+            return props.empty() ? std::string() : "<w:rPr>" + props + "</w:rPr>";
+        };
+        auto flush = [&] {
+            if (plain.empty())
+                return;
+            out += "<w:r>" + rPr(false) + "<w:t xml:space=\"preserve\">" + Escape(plain) +
+                   "</w:t></w:r>";
+            plain.clear();
+        };
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "\\t") == 0) {
+                flush();
+                out += "<w:r>" + rPr(false) + "<w:tab/></w:r>";
+                ++i;
+            } else if (text.compare(i, 2, "**") == 0) {
+                flush();
+                bold = !bold;
+                ++i;
+            } else if (text[i] == '{') {
+                const std::size_t end = text.find('}', i);
+                if (end == std::string::npos)
+                    Fail("unclosed bookmark in: " + text);
+                flush();
+                out += Bookmark(text.substr(i + 1, end - i - 1));
+                i = end;
+            } else if (text[i] == '^' && i + 1 < text.size()) {
+                flush();
+                out +=
+                    "<w:r>" + rPr(true) + "<w:t>" + Escape(text.substr(i + 1, 1)) + "</w:t></w:r>";
+                ++i;
+            } else {
+                plain += text[i];
+            }
+        }
+        flush();
+        return out;
+    }
+
+    std::string Bookmark(const std::string &name) {
+        if (name.empty() || name.size() > kMaxBookmarkName)
+            Fail("bookmark name empty or longer than 40 characters: " + name);
+        if (!names_.insert(name).second)
+            Fail("bookmark used twice: " + name);
+        const std::string id = std::to_string(nextId_++);
+        return "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + name +
+               "\"/><w:bookmarkEnd w:id=\"" + id + "\"/>";
+    }
+
+    static std::string Tabs(const std::vector<TabStop> &tabs) {
+        if (tabs.empty())
+            return {};
+        std::string out = "<w:tabs>";
+        for (const TabStop &t : tabs)
+            out += std::string("<w:tab w:val=\"") + (t.right ? "right" : "left") + "\" w:pos=\"" +
+                   std::to_string(t.pos_twips) + "\"/>";
+        return out + "</w:tabs>";
+    }
+
+    static std::string Para(const std::string &runs, const std::string &pPr = "") {
+        return "<w:p>" + (pPr.empty() ? "" : "<w:pPr>" + pPr + "</w:pPr>") + runs + "</w:p>";
+    }
+
+    // The body paragraphs of one page source.
+    std::string Page(const fs::path &file) {
+        std::string out;
+        std::vector<TabStop> tabs;
+        for (const std::string &line : Lines(ReadText(file))) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const std::size_t blank = line.find(' ');
+            const std::string word = line.substr(0, blank);
+            const std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
+            if (word == "tabs") {
+                tabs.clear();
+                std::istringstream stops(rest);
+                for (std::string stop; stops >> stop;) {
+                    const bool right = stop.back() == 'r';
+                    if (right)
+                        stop.pop_back();
+                    tabs.push_back({CmToTwips(std::stod(stop)), right});
+                }
+            } else if (word == "p") {
+                out += Para(Runs(rest), Tabs(tabs));
+            } else if (word == "small") {
+                out += Para("", "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");
+            } else if (word == "rule") {
+                out += Para("", "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" "
+                                "w:color=\"auto\"/></w:pBdr>");
+            } else {
+                Fail(file.string() + ": unknown line: " + line);
+            }
+        }
+        return out;
+    }
+
+    const std::set<std::string> &Names() const { return names_; }
+
+private:
+    int nextId_ = 0;
+    std::set<std::string> names_;
+};
+
+std::map<std::string, std::string> FirmTexts(const fs::path &file) {
+    std::map<std::string, std::string> texts;
+    for (const std::string &line : Lines(ReadText(file))) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            texts[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    for (const char *key : {"LegalFormSuffix", "AddressLine1", "AddressLine2", "AddressLine3",
+                            "AddressLine4", "Telephone", "Fax"})
+        if (!texts.count(key))
+            Fail(file.string() + " lacks " + key);
+    return texts;
+}
+
+std::string Cell(int width, const std::string &content, int span = 1) {
+    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" +
+           (span > 1 ? "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>" : "") + "</w:tcPr>" +
+           (content.empty() ? "<w:p/>" : content) + "</w:tc>";
+}
+
+std::string Table(const std::vector<int> &grid, const std::string &rows) {
+    std::string out = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(kTextWidth) +
+                      "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/>"
+                      "<w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" "
+                      "w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
+    for (const int w : grid)
+        out += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
+    return out + "</w:tblGrid>" + rows + "</w:tbl>";
+}
+
+std::string Row(const std::string &cells) {
+    return "<w:tr>" + cells + "</w:tr>";
+}
+
+std::string Field(const std::string &instruction) {
+    return "<w:fldSimple w:instr=\" " + instruction + " \"><w:r><w:t>1</w:t></w:r></w:fldSimple>";
+}
+
+// The logo in its cell, 4 cm by 2 cm (the picture is twice as wide as it is high).
+std::string Logo() {
+    constexpr long kCx = 1440000, kCy = 720000; // EMU
+    const std::string cx = std::to_string(kCx), cy = std::to_string(kCy);
+    return "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+           "<wp:extent cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/><wp:docPr id=\"1\" name=\"Logo\"/>"
+           "<a:graphic><a:graphicData "
+           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" name=\"Logo.png\"/><pic:cNvPicPr/>"
+           "</pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdLogo\"/><a:stretch><a:fillRect/>"
+           "</a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
+           "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+}
+
+// The page header: page numbers, toolkit and output time; the job table, the firm's block and
+// the logo; an empty row; the report title; then two empty lines.
+std::string Header(Writer &w, const std::string &title,
+                   const std::map<std::string, std::string> &firm, const std::string &firmName) {
+    // Columns where the rows of three equal cells and the 9.4 / 4.8 / 4.3 cm row meet.
+    const std::vector<int> grid = {3420, 1780, 1640, 1020, 2400};
+    const std::string small = "<w:sz w:val=\"16\"/>";
+    const std::string smallP = "<w:rPr>" + small + "</w:rPr>";
+
+    const std::string pages = Writer::Para(
+        "<w:r><w:rPr>" + small + "</w:rPr><w:t xml:space=\"preserve\">Page </w:t></w:r>" +
+            Field("PAGE") + "<w:r><w:rPr>" + small +
+            "</w:rPr><w:t xml:space=\"preserve\"> of </w:t></w:r>" + Field("NUMPAGES"),
+        smallP);
+    const std::string row1 = Row(
+        Cell(3420, pages) +
+        Cell(3420, Writer::Para(w.Runs("Quorvane Toolkit", small), "<w:jc w:val=\"center\"/>"), 2) +
+        Cell(3420, Writer::Para(w.Runs("{OutputDateAndTime}", small), "<w:jc w:val=\"right\"/>"),
+             2));
+
+    const std::string jobTabs = Writer::Tabs({{CmToTwips(2.0), false}});
+    std::string job;
+    for (const auto &[caption, name] :
+         std::vector<std::pair<std::string, std::string>>{{"Version:", "Version"},
+                                                          {"Job No:", "JobNumber"},
+                                                          {"Job Title:", "JobTitle"},
+                                                          {"Filename:", "DesignFileName"},
+                                                          {"Created:", "DesignFileCreated"},
+                                                          {"Modified:", "DesignFileModified"}})
+        job += Writer::Para(w.Runs(caption + "\\t{" + name + "}", small), jobTabs);
+    std::string firmBlock =
+        Writer::Para(w.Runs("**" + firmName + firm.at("LegalFormSuffix") + "**", small));
+    for (const char *key : {"AddressLine1", "AddressLine2", "AddressLine3", "AddressLine4"})
+        firmBlock += Writer::Para(w.Runs(firm.at(key), small));
+    firmBlock += Writer::Para(w.Runs("Tel: " + firm.at("Telephone"), small));
+    firmBlock += Writer::Para(w.Runs("Fax: " + firm.at("Fax"), small));
+    const std::string row2 = Row(Cell(5200, job, 2) + Cell(2660, firmBlock, 2) +
+                                 Cell(2400, Writer::Para(Logo(), "<w:jc w:val=\"right\"/>")));
+    const std::string row3 = Row(Cell(3420, "") + Cell(3420, "", 2) + Cell(3420, "", 2));
+    const std::string row4 =
+        Row(Cell(kTextWidth,
+                 Writer::Para(w.Runs("**" + title + "**", "<w:sz w:val=\"24\"/>"),
+                              "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"DCE6F2\"/>"),
+                 5));
+    return std::string(kDecl) + "<w:hdr " + kNs + ">" + Table(grid, row1 + row2 + row3 + row4) +
+           "<w:p/><w:p/></w:hdr>";
+}
+
+// The client block at the top of the first page.
+std::string ClientBlock(Writer &w) {
+    std::string out;
+    for (const char *name : {"ClientName", "ClientAdd1", "ClientAdd2", "ClientAdd3", "ClientAdd4"})
+        out += Writer::Para(w.Runs(std::string("{") + name + "}"));
+    out += "<w:p/>";
+    const int half = kTextWidth / 2;
+    out += Table({half, kTextWidth - half},
+                 Row(Cell(half, Writer::Para(w.Runs("{ClientTel}"))) +
+                     Cell(kTextWidth - half, Writer::Para(w.Runs("{ClientFax}")))));
+    out += Writer::Para(w.Runs("{ClientEmail}"));
+    return out + "<w:p/><w:p/>";
+}
+
+std::string Styles() {
+    return std::string(kDecl) + "<w:styles " + kNs +
+           "><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
+           "w:cs=\"Arial\" w:eastAsia=\"Arial\"/><w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/>"
+           "<w:lang w:val=\"en-GB\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing "
+           "w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+           "</w:docDefaults><w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+           "<w:name w:val=\"Normal\"/><w:qFormat/></w:style></w:styles>";
+}
+
+std::string Package(const fs::path &recipeFile, const fs::path &firmFile,
+                    const std::string &firmName, const fs::path &logoFile) {
+    std::string title;
+    std::vector<fs::path> pages;
+    for (const std::string &line : Lines(ReadText(recipeFile))) {
+        if (line.rfind("title ", 0) == 0)
+            title = line.substr(6);
+        else if (line.rfind("page ", 0) == 0)
+            pages.push_back(recipeFile.parent_path() / line.substr(5));
+        else if (!line.empty() && line[0] != '#')
+            Fail(recipeFile.string() + ": unknown line: " + line);
+    }
+    if (title.empty())
+        Fail(recipeFile.string() + " has no title");
+
+    Writer w;
+    const std::string header = Header(w, title, FirmTexts(firmFile), firmName);
+    std::string body = ClientBlock(w);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+        body += w.Page(pages[i]);
+    }
+    const std::string sect =
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/><w:pgSz w:w=\"" +
+        std::to_string(kPageWidth) + "\" w:h=\"" + std::to_string(kPageHeight) +
+        "\"/><w:pgMar w:top=\"" + std::to_string(kMarginTop) + "\" w:right=\"" +
+        std::to_string(kMarginRight) + "\" w:bottom=\"" + std::to_string(kMarginBottom) +
+        "\" w:left=\"" + std::to_string(kMarginLeft) + "\" w:header=\"" +
+        std::to_string(kHeaderDistance) + "\" w:footer=\"" + std::to_string(kHeaderDistance) +
+        "\" w:gutter=\"0\"/></w:sectPr>";
+
+    const std::string wml = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    std::vector<vx::docx::PackagePart> parts = {
+        {"[Content_Types].xml",
+         std::string(kDecl) +
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+             "<Override PartName=\"/word/document.xml\" ContentType=\"" +
+             wml + "template.main+xml\"/><Override PartName=\"/word/styles.xml\" ContentType=\"" +
+             wml + "styles+xml\"/><Override PartName=\"/word/settings.xml\" ContentType=\"" + wml +
+             "settings+xml\"/><Override PartName=\"/word/header1.xml\" ContentType=\"" + wml +
+             "header+xml\"/></Types>"},
+        {"_rels/.rels",
+         std::string(kDecl) +
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"" +
+             rel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+        {"word/document.xml", std::string(kDecl) + "<w:document " + kNs + "><w:body>" + body +
+                                  sect + "</w:body></w:document>"},
+        {"word/_rels/document.xml.rels",
+         std::string(kDecl) +
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rIdStyles\" Type=\"" +
+             rel + "styles\" Target=\"styles.xml\"/><Relationship Id=\"rIdSettings\" Type=\"" +
+             rel + "settings\" Target=\"settings.xml\"/><Relationship Id=\"rIdHeader\" Type=\"" +
+             rel + "header\" Target=\"header1.xml\"/></Relationships>"},
+        {"word/styles.xml", Styles()},
+        {"word/settings.xml", std::string(kDecl) + "<w:settings " + kNs +
+                                  "><w:defaultTabStop w:val=\"720\"/></w:settings>"},
+        {"word/header1.xml", header},
+        {"word/_rels/header1.xml.rels",
+         std::string(kDecl) +
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rIdLogo\" Type=\"" +
+             rel + "image\" Target=\"media/logo.png\"/></Relationships>"},
+        {"word/media/logo.png", ReadText(logoFile)},
+    };
+    std::string zip, error;
+    if (!vx::docx::WriteZip(parts, zip, error))
+        Fail("cannot zip the template: " + error);
+    const auto document = vx::docx::Document::Load(zip, error);
+    if (!document)
+        Fail("the template does not load: " + error);
+    if (document->BookmarkNames().size() != w.Names().size())
+        Fail("the template's bookmarks are not the ones written");
+    return zip;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 6) {
+        std::cerr << "usage: word_template_writer <recipe> <firm texts> <firm name> <logo png> "
+                     "<output.dotx>\n";
+        return 2;
+    }
+    try {
+        const std::string zip = Package(argv[1], argv[2], argv[3], argv[4]);
+        std::string error;
+        if (!vx::docx::WriteFileAtomically(argv[5], zip, error))
+            Fail("cannot write " + std::string(argv[5]) + ": " + error);
+    } catch (const std::exception &e) {
+        std::cerr << "word_template_writer: " << argv[1] << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
