@@ -5,6 +5,7 @@
 #include "ProgramIdentity.h"
 #include "ReportServices.h"
 #include "WizardWindow.h"
+#include "WordReportServices.h"
 #include "basMain.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "mdiMain.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv) {
     services.window.partialLoadForm = &forms::CreatePartialLoadForm;
     services.window.wizard = &wizard::CreateWizard;
     reports_ui::InstallReportServices(services.window);
+    reports_ui::InstallWordReportServices(services);
     const basMain::Outcome outcome = basMain::Main(std::move(services));
     int status = basMain::ExitStatus(outcome);
     if (outcome == basMain::Outcome::Running)

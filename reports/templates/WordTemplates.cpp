@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QString>
 
+// Q_INIT_RESOURCE declares the resource's initialiser in the enclosing namespace, so it is
+// called from the global one.
+static void RegisterWordTemplates() {
+    Q_INIT_RESOURCE(word_templates);
+}
+
 namespace reports {
 
 std::optional<std::string> WordTemplateResource(const std::string &TemplateName) {
     static const bool registered = [] {
-        Q_INIT_RESOURCE(word_templates);
+        RegisterWordTemplates();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,104 @@
+#pragma once
+// A word-processor report run on a design held in the data model: the real word output object
+// and report provider, a temporary template folder, the Save As dialog answered with a file in
+// a temporary folder, and a record of every bookmark the provider filled.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ReportFixture.h"
+#include "clsWordReports.h"
+#include "platform/docx/Document.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/FileDialogs.h"
+#include "test_env.h"
+#include "wordoutput/WordOutput.h"
+
+namespace wordreporttest {
+
+namespace fs = std::filesystem;
+
+class WordReportTest : public reporttest::ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        word.PathToWordOutputINI((dir.path() / "QS25_WordOutput.INI").string());
+        word.PathToWordTemplates((dir.path() / "Word Templates").string() + "/");
+        provider->BookmarkFilled([this](const std::string &name, const std::string &value) {
+            filled[name] = value;
+            order.push_back(name);
+        });
+        word.Reports(provider);
+    }
+
+    // A permanent shuttering design: VX60 0.90 mm, 150 mm slab, a 5.000 m construction span
+    // limited to span/180 and 20 mm, judged on span, passing.
+    static void SetShutteringDesign() {
+        using basVxDsn::deckout;
+        using basVxDsn::deckran;
+        deck::CompositeDesign("N");
+        deck::AnalysisAndDesign("Y");
+        deck::NumberOfSpans(1);
+        deck::NumberOfProps(0);
+        deck::ConstructionStageSpanOver(180);
+        deck::ConstructionStageMaxDeflection(20);
+        deckran.inertia = 4150000.0f;
+        deckout.ConStageEffSpan = 5.0f;
+        deckout.d = 12.0f;
+        deckout.allow_d = 20.0f;
+        deckout.Llim = 5.5f;
+        deckout.Ldef = 5.6f;
+        deckout.Lmom = 6.1f;
+        deckout.cons_defl_mode = 0;
+        deckout.cons_ratio_mode = "N";
+        deckout.crit_check = 0;
+    }
+
+    // Runs the report into a saved document; the saved document, nullptr when none was made.
+    std::unique_ptr<vx::docx::Document> Run(const std::string &report) {
+        filled.clear();
+        order.clear();
+        const fs::path file = dir.path() / (report + ".docx");
+        saved = file;
+        dialogs.answer(file.string());
+        word.Report(report);
+        if (!word.OutputToWordDocument())
+            return nullptr;
+        std::string error;
+        auto document = vx::docx::Document::LoadFile(file, error);
+        EXPECT_TRUE(document) << error;
+        return document;
+    }
+
+    // The bookmark names of an embedded template.
+    std::vector<std::string> TemplateBookmarks(const std::string &name) {
+        bool cancel = false;
+        const std::string bytes = provider->GetTemplateData(name, cancel);
+        EXPECT_FALSE(cancel) << name;
+        std::string error;
+        auto document = vx::docx::Document::Load(bytes, error);
+        EXPECT_TRUE(document) << name << ": " << error;
+        return document ? document->BookmarkNames() : std::vector<std::string>{};
+    }
+
+    vxtest::TempDir dir;
+    WordOutput word;
+    std::shared_ptr<clsWordReports> provider =
+        std::make_shared<clsWordReports>(application, document, [this] { return &word; });
+    vx::ui::RecordingDocumentOpener opener;
+    vx::ui::ScriptedFileDialogs dialogs;
+    std::map<std::string, std::string> filled;
+    std::vector<std::string> order;
+    fs::path saved;
+};
+
+// The header and client block every template holds.
+inline const std::vector<std::string> kFrameBookmarks = {
+    "OutputDateAndTime", "Version",           "JobNumber",          "JobTitle",
+    "DesignFileName",    "DesignFileCreated", "DesignFileModified", "ClientName",
+    "ClientAdd1",        "ClientAdd2",        "ClientAdd3",         "ClientAdd4",
+    "ClientTel",         "ClientFax",         "ClientEmail"};
+
+} // namespace wordreporttest
