@@ -269,7 +269,7 @@ StartupServices DefaultStartupServices() {
         const std::string folder = clsCommon().EndWithSlash(vx::PerUserFolder().string());
         output->PathToWordOutputINI(folder + "QS25_WordOutput.INI");
         output->PathToWordTemplates(folder + "Word Templates/");
-        output->Reports(nullptr); // the word-processor report provider is not built yet
+        output->Reports(nullptr); // the report provider is handed over by the program (main)
         shell::g_objWordOutput = std::move(output);
     };
     services.fireTable = [] { g_objFireTable = clsFireTable::Load(); };
