@@ -1,7 +1,7 @@
 // Page 1 of a composite slab report, second part: the concrete and the fire reinforcement, as
 // entered and as the design selected it.
 #include "CompositeSummarySections.h"
-#include "InputTexts.h"
+#include "SummaryTexts.h"
 
 #include "PrintCanvas.h"
 #include "ReportTable.h"

@@ -62,15 +62,6 @@ DesignSummaryRow ConstructionCheckRow() {
                     deckout.allow_d, ratio);
 }
 
-DesignSummaryRow ConstructionCheckRow() {
-    const float ratio = Module3::ConstructionRatio();
-    if (deckout.cons_ratio_mode == "N")
-        return CheckRow(kConstructionCheck, "Construction Effective Span", "(m)",
-                        deckout.ConStageEffSpan, deckout.Llim, ratio);
-    return CheckRow(kConstructionCheck, "Construction Effective Deflec", "(mm)", deckout.d,
-                    deckout.allow_d, ratio);
-}
-
 std::vector<DesignSummaryRow> DesignSummaryRows() {
     // The ratios the verdict compared when it chose the governing check, so a printed ratio
     // always agrees with the verdict: a check with no capacity under a load prints 999.999.

@@ -2,7 +2,7 @@
 
 #include "CalculationTexts.h"
 #include "DesignSummaryTable.h"
-#include "InputTexts.h"
+#include "SummaryTexts.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Loads.h"

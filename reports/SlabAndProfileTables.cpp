@@ -3,11 +3,11 @@
 #include "CompositeSummarySections.h"
 
 #include "CalculationTexts.h"
-#include "InputTexts.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"
 #include "SummaryRows.h"
+#include "SummaryTexts.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
