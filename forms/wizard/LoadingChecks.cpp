@@ -1,0 +1,240 @@
+#include "LoadingChecks.h"
+
+#include <cmath>
+#include <string>
+
+#include "SelectChecks.h"
+#include "engine/ConstructionStage.h"
+#include "engine/EngineData.h"
+#include "engine/NumericRules.h"
+#include "forms/partialloads/PartialLoadRows.h"
+#include "forms/partialloads/PartialLoadState.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/PaIn.h"
+#include "model/Udl.h"
+#include "platform/VbText.h"
+
+namespace wizard {
+
+namespace {
+
+using basVxDsn::deckran;
+
+constexpr char CR = '\r';
+// The bound of the uniform loads; the messages speak of 100.
+constexpr float kUdlLimit = 99.999f;
+
+std::optional<LoadingFailure> Fail(int step, std::string message, std::string focus) {
+    LoadingFailure failure;
+    failure.step = step;
+    failure.message = std::move(message);
+    failure.focus = std::move(focus);
+    return failure;
+}
+
+bool IsDeepProfile() {
+    return vx::Utf8Left(deck::qs_profile(), 4) == "VX14";
+}
+
+bool AnyReadsN(std::initializer_list<const std::string *> flags) {
+    for (const std::string *flag : flags)
+        if (*flag == "N")
+            return true;
+    return false;
+}
+
+void SetAll(std::initializer_list<std::string *> flags) {
+    for (std::string *flag : flags)
+        *flag = "Y";
+}
+
+bool InUdlRange(float value) {
+    return value >= 0.0f && value <= kUdlLimit;
+}
+
+// The partial loads are judged against the stored span and slab width: with the page open
+// they are the module's (the page stored them just before), without a page the module's may
+// belong to another form.
+class StoredSlabForChecks {
+public:
+    StoredSlabForChecks() : span_(basPALoads::Span()), width_(basPALoads::SlabWidth()) {
+        basPALoads::Span(deck::qs_inp_span());
+        basPALoads::SlabWidth(deck::SlabWidth());
+    }
+    ~StoredSlabForChecks() {
+        basPALoads::Span(span_);
+        basPALoads::SlabWidth(width_);
+    }
+    StoredSlabForChecks(const StoredSlabForChecks &) = delete;
+    StoredSlabForChecks &operator=(const StoredSlabForChecks &) = delete;
+
+private:
+    float span_, width_;
+};
+
+std::string RowBoxName(basPALoads::RowField field, int16_t n) {
+    using basPALoads::RowField;
+    const std::string number = std::to_string(n);
+    switch (field) {
+    case RowField::DeadLoad:
+        return "txtDeadLoad" + number + "_kNm2";
+    case RowField::SuperLoadPerm:
+        return "txtSuperPerm" + number + "_kNm2";
+    case RowField::SuperLoadTemp:
+        return "txtSuperTemp" + number + "_kNm2";
+    case RowField::XStart:
+        return "txtXStart" + number + "_m";
+    case RowField::DimAlongSpan:
+        return "txtDimAlong" + number + "_m";
+    case RowField::YStart:
+        return "txtYStart" + number + "_m";
+    case RowField::DimAcrossSpan:
+        return "txtDimAcross" + number + "_m";
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<float> RecommendedConstructionLoad(float L_m, bool deepProfile) {
+    if (L_m >= 3.0f)
+        return 1.5f;
+    if (deepProfile || !(L_m > 0.0f))
+        return std::nullopt;
+    // Rounded on the real number of thousandths: a very short span (props close to wide
+    // supports) gives a large load to be questioned, never an overflow.
+    return RoundN(static_cast<float>(4.5 / double(L_m)), 3);
+}
+
+std::string ConstructionLoadQuestion(float L_m, float R_kNm2) {
+    const std::string value = vx::Format(R_kNm2, "#0.000");
+    if (L_m >= 3.0f)
+        return "Input Construction load is not equal to the Code recommended value " +
+               std::string(1, CR) + value +
+               " kN/m².  For construction stage effective spans >= 3.  Do you wish to use " +
+               value + " kN/m²?";
+    return "Input Construction load is not equal to the Code recommended value" +
+           std::string(1, CR) + "4.5 / L kN/m² ( = " + value +
+           " kN/m²), where L is the construction" + CR + "stage effective span, " +
+           expert_select::BlankLed(L_m) + " m.  Do you wish to use 4.5 / L kN/m²?";
+}
+
+std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
+    const bool silent = options.silent;
+    const bool composite = deck::CompositeDesign() == "Y";
+    const auto ask = [&options](const std::string &question) {
+        return options.ask && options.ask(question);
+    };
+
+    // The plan preview of this page changes the span and slab width, and nothing after this
+    // page checks them again: a span the first page would refuse must not reach the design.
+    const float span = deck::qs_inp_span();
+    if (!(span >= 1.0f && span <= 10.0f))
+        return Fail(0, "Span Must be Between 1 and 10 m!", "cmdBack");
+    const float width = deck::SlabWidth();
+    if (composite && !(width >= 1.0f && width <= 10.0f))
+        return Fail(0, "Slab Width Must be Between 1 and 10 m!", "cmdBack");
+
+    // 1. The construction load's range.
+    const bool deep = IsDeepProfile();
+    const float minimum = deep ? 1.5f : 0.0f;
+    const float construction = loads::ConstructionLoad();
+    if (!(construction >= minimum && construction <= 15.0f))
+        return Fail(1,
+                    "Construction Load Must be Between " + expert_select::Plain(minimum) +
+                        " and 15 kN/m²!",
+                    "txtConstructionLoad_kNm2");
+
+    // 2. The code's recommended construction load.
+    const float L = basVxDsn::ConstructionEffectiveSpan(deck::SupportWidth(), deck::qs_inp_span(),
+                                                        deck::NumberOfProps(), deckran.dp);
+    if (const auto R = RecommendedConstructionLoad(L, deep);
+        R && construction != *R &&
+        AnyReadsN({&modVxw::ConsLoadAskedA, &modVxw::ConsLoadAskedB, &modVxw::ConsLoadAskedC})) {
+        if (!silent && ask(ConstructionLoadQuestion(L, *R))) {
+            auto failure = Fail(2, {}, "txtConstructionLoad_kNm2");
+            failure->constructionLoadShown = *R;
+            return failure;
+        }
+        SetAll({&modVxw::ConsLoadAskedA, &modVxw::ConsLoadAskedB, &modVxw::ConsLoadAskedC});
+    }
+
+    // 3. Permanent shuttering carries no more.
+    if (!composite)
+        return std::nullopt;
+
+    // 4. The uniform loads.
+    struct UdlCheck {
+        float value;
+        const char *message;
+        const char *focus;
+    };
+    const float finishes = UDL::Finishes(), services = UDL::Services(), ceilings = UDL::Ceilings();
+    const float permanent = UDL::Permanent(), temporary = UDL::Temporary(),
+                partitions = UDL::Partitions();
+    const float deadSum = finishes + services + ceilings;
+    const float superSum = permanent + temporary + partitions;
+    const UdlCheck udls[] = {
+        {finishes, "Finishes Load Must be Less Than 100 kN/m²!", "txtUDLDead_Finishes_kNm2"},
+        {services, "Services Load Must be Less Than 100 kN/m²!", "txtUDLDead_Services_kNm2"},
+        {ceilings, "Ceilings Load Must be Less Than 100 kN/m²!", "txtUDLDead_Ceilings_kNm2"},
+        {deadSum, "The Sum of the UDL Dead Loads Must be Less Than 100 kN/m²!",
+         "txtUDLDead_Finishes_kNm2"},
+        {permanent, "Permanent Super Load Must be Less Than 100 kN/m²!",
+         "txtUDLSuper_Permanent_kNm2"},
+        {temporary, "Temporary Super Load Must be Less Than 100 kN/m²!",
+         "txtUDLSuper_Temporary_kNm2"},
+        {partitions, "Partitions Load Must be Less Than 100 kN/m²!", "txtUDLSuper_Partitions_kNm2"},
+        {superSum, "The Sum of the UDL Super Loads Must be Less Than 100 kN/m²!",
+         "txtUDLSuper_Permanent_kNm2"},
+        {loads::DeadLoad(), "Total UDL Dead Load Must be Between 0 and 100 kN/m²!",
+         "txtUDLDead_UDL_kNm2"},
+        {loads::SuperLoad(), "Total UDL Super Load Must be Between 0 and 100 kN/m²!",
+         "txtUDLSuper_UDL_kNm2"},
+    };
+    for (std::size_t i = 0; i < std::size(udls); ++i) {
+        const UdlCheck &c = udls[i];
+        // The sums are bounded above only: their parts were checked on their own.
+        const bool sum = i == 3 || i == 7;
+        if (sum ? !(c.value <= kUdlLimit) : !InUdlRange(c.value))
+            return Fail(4, c.message, c.focus);
+    }
+
+    // 5. Both uniform loads zero.
+    if (loads::DeadLoad() <= 0.0f && loads::SuperLoad() <= 0.0f &&
+        AnyReadsN({&modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB})) {
+        if (!silent && ask(kZeroUdlQuestion))
+            return Fail(5, {}, "txtUDLDead_UDL_kNm2");
+        SetAll({&modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB});
+    }
+
+    // 6. The partial loads, slot by slot.
+    {
+        const StoredSlabForChecks slab;
+        for (int16_t n = 1; n <= 5; ++n) {
+            const basPALoads::LoadValidation load = basPALoads::ValidateLoad(n);
+            if (!load.Valid)
+                return Fail(6, load.Message, load.HasFocus ? RowBoxName(load.Focus, n) : "");
+        }
+    }
+
+    // 7. The lowest fibre dosage does not carry concentrated loads.
+    if (fire::ReinforcementType() == 1 && fire::FibreDosage() == 20 && PaIn::NumLoads() >= 1) {
+        bool concentrated = false;
+        for (int16_t n = 1; n <= 5; ++n)
+            concentrated = concentrated || PaIn::Concentrated(n) == "Y";
+        if (concentrated)
+            return Fail(7,
+                        std::string("A minimum Strovane Dosage of 30 kg/m³ is required where "
+                                    "concentrated loads are applied to the slab.") +
+                            CR + CR +
+                            "Please increase the Strovane Fibre Dosage or alternatively remove "
+                            "all Concentrated loads.",
+                        "cmdBack");
+    }
+    return std::nullopt;
+}
+
+} // namespace wizard

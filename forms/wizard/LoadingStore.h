@@ -1,0 +1,27 @@
+#pragma once
+// Storing the wizard's loading page into the design data, without a window: the construction
+// load, the two uniform loads with their make-up and the five partial-load rows, which are
+// written slot by slot, counted and closed up.
+
+#include <array>
+
+#include "forms/partialloads/PartialLoadRows.h"
+
+namespace wizard {
+
+// What the page holds when it is stored: the numbers of its boxes (the number at the start of
+// each text, single precision) and what each load column shows.
+struct LoadingInput {
+    float constructionLoad_kNm2 = 0;
+    float finishes_kNm2 = 0, services_kNm2 = 0, ceilings_kNm2 = 0, deadTotal_kNm2 = 0;
+    float permanent_kNm2 = 0, temporary_kNm2 = 0, partitions_kNm2 = 0, superTotal_kNm2 = 0;
+    std::array<basPALoads::LoadRowTexts, 5> rows{};
+};
+
+// The span and slab width come from the partial-load module, where the plan preview may have
+// changed them. The uniform loads and the slab width are stored for a composite design only;
+// a make-up that is all zero takes the typed total as its first component. The rows are
+// stored for every design.
+void StoreLoading(const LoadingInput &input);
+
+} // namespace wizard
