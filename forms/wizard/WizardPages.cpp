@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "frmFDWizard1.h"
+#include "frmFDWizard2.h"
 
 namespace wizard {
 
@@ -12,6 +13,8 @@ QWidget *CreatePage(int number, forms::DesignFormHost &host) {
     switch (number) {
     case 1:
         return new frmFDWizard1(host);
+    case 2:
+        return new frmFDWizard2(host);
     default:
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "frmFDWizard2.h"
 
+#include "WizardPages.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,6 +251,11 @@ void frmFDWizard2::connectHandlers() {
     auto guarded = [](const char *what, auto handler) {
         return [what, handler] { DesignFormConventions::Guarded(what, handler); };
     };
+    // Back keeps what was entered here and returns to the general input.
+    connect(cmdBack, &QPushButton::clicked, this, guarded("Back", [this] {
+                SaveControls();
+                wizard::ShowPageInPlaceOf(this, 1, conventions_->host());
+            }));
     auto markEdit = [this, guarded](const char *what) {
         return guarded(what, [this] { conventions_->MarkEdit(); });
     };

@@ -4,6 +4,11 @@
 
 #include "wizard_page_fixture.h"
 
+#include <QMdiSubWindow>
+#include <vector>
+
+#include "frmFDWizard2.h"
+
 using namespace wizardpagetest;
 
 TEST_F(WizardPageTest, LoadSelectsTheStoredGauge) {
@@ -144,14 +149,30 @@ TEST_F(WizardPageTest, NextWithAFailingSpanStoresItShowsWhyAndStays) {
                 QApplication::focusWidget() == page->txtSpan_m);
 }
 
-TEST_F(WizardPageTest, ValidInputStaysOnThePageUntilThereIsAPageTwo) {
+// Valid input moves on to the loading page in the same place; its Back returns here.
+TEST_F(WizardPageTest, ValidInputOpensTheLoadingPageAndBackReturns) {
     open();
     page->cboBars->Text(QStringLiteral("None"));
     page->cmdNext->click();
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(messages.messages().empty());
-    EXPECT_FALSE(page.isNull());
-    EXPECT_EQ(area.subWindowList().size(), 1);
+    auto shown = [this] {
+        std::vector<QWidget *> pages;
+        for (QMdiSubWindow *frame : area.subWindowList())
+            if (frame->isVisible())
+                pages.push_back(frame->widget());
+        return pages;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    auto *loading = qobject_cast<frmFDWizard2 *>(shown()[0]);
+    ASSERT_NE(loading, nullptr);
+
+    loading->cmdBack->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_NE(qobject_cast<frmFDWizard1 *>(shown()[0]), nullptr);
 }
 
 TEST_F(WizardPageTest, DisabledMaximumDepthHandsTheFocusToTheMinimum) {
