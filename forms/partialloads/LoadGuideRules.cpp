@@ -9,33 +9,55 @@ uint32_t LoadColour(int16_t n) {
     return n >= 1 && n <= 5 ? kColours[n - 1] : 0u;
 }
 
-GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float SlabWidth_m,
-                             const std::string &Unit, double Limit) {
+namespace {
+
+// The names the two extent boxes carry in the messages, and whether the width may not exceed
+// the length (the line guide, whose two extents change places with its direction).
+struct ExtentNames {
+    const char *Along;  // the box of the extent along the span
+    const char *Across; // the box of the extent across the span
+    bool WidthNotAboveLength;
+    bool WidthIsAcross; // the width box holds the extent across the span
+};
+
+GuideCheck CheckEntries(const GuideEntries &entries, float Span_m, float SlabWidth_m,
+                        const std::string &Unit, double Limit, const ExtentNames &names) {
     const double x = LoadTextNumber(entries.XStart);
-    const double length = LoadTextNumber(entries.Length);
+    const double along = LoadTextNumber(entries.Length);
     const double y = LoadTextNumber(entries.YStart);
-    const double width = LoadTextNumber(entries.Width);
+    const double across = LoadTextNumber(entries.Width);
     const double dead = LoadTextNumber(entries.Dead);
     const double perm = LoadTextNumber(entries.Perm);
     const double temp = LoadTextNumber(entries.Temp);
+    const std::string alongName = names.Along;
+    const std::string acrossName = names.Across;
 
     auto fail = [](int step, std::string message, GuideBox focus) {
         return GuideCheck{step, std::move(message), focus};
     };
     if (x >= 10)
         return fail(1, "X Start Must be Less Than 10 m!", GuideBox::XStart);
-    if (length >= 10)
-        return fail(2, "Length Must be Less Than 10 m!", GuideBox::Length);
+    if (along >= 10)
+        return fail(2, alongName + " Must be Less Than 10 m!", GuideBox::Length);
     if (y >= 10)
         return fail(3, "Y Start Must be Less Than 10 m!", GuideBox::YStart);
-    if (width >= 10)
-        return fail(4, "Width Must be Less Than 10 m!", GuideBox::Width);
-    if (length <= 0)
-        return fail(5, "Length Must be Entered!", GuideBox::Length);
-    if (width <= 0)
-        return fail(6, "Width Must be Entered!", GuideBox::Width);
+    if (across >= 10)
+        return fail(4, acrossName + " Must be Less Than 10 m!", GuideBox::Width);
+    if (along <= 0)
+        return fail(5, alongName + " Must be Entered!", GuideBox::Length);
+    if (across <= 0)
+        return fail(6, acrossName + " Must be Entered!", GuideBox::Width);
     if (!(dead > 0 || perm > 0 || temp > 0))
         return fail(7, "At Least One Load Must be Entered!", GuideBox::DeadLoad);
+    int step = 8;
+    if (names.WidthNotAboveLength) {
+        const double width = names.WidthIsAcross ? across : along;
+        const double length = names.WidthIsAcross ? along : across;
+        if (width > length)
+            return fail(step, "Width Must be Less Than Length!",
+                        names.WidthIsAcross ? GuideBox::Width : GuideBox::Length);
+        ++step;
+    }
 
     const struct {
         const std::string &text;
@@ -44,7 +66,6 @@ GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float Sl
     } loads[] = {{entries.Dead, "Dead Load", GuideBox::DeadLoad},
                  {entries.Perm, "Permanent Super Load", GuideBox::SuperLoadPerm},
                  {entries.Temp, "Temporary Super Load", GuideBox::SuperLoadTemp}};
-    int step = 8;
     for (const auto &load : loads) {
         if (auto message = LoadLimitMessage(load.text, load.name, Unit, Limit))
             return fail(step, std::move(*message), load.box);
@@ -53,13 +74,28 @@ GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float Sl
 
     // The sums are taken in double and compared in single precision, so a load that ends
     // exactly at the span or the slab width fits.
-    if (Span_m < static_cast<float>(x + length))
-        return fail(11, "The X Start Point Plus Length of Load Exceeds the Input Slab Span!",
+    if (Span_m < static_cast<float>(x + along))
+        return fail(step, "The X Start Point Plus Length of Load Exceeds the Input Slab Span!",
                     GuideBox::XStart);
-    if (SlabWidth_m < static_cast<float>(y + width))
-        return fail(12, "The Y Start Point Plus Width of Load Exceeds the Input Slab Width!",
+    if (SlabWidth_m < static_cast<float>(y + across))
+        return fail(step + 1, "The Y Start Point Plus Width of Load Exceeds the Input Slab Width!",
                     GuideBox::YStart);
     return {};
+}
+
+} // namespace
+
+GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float SlabWidth_m,
+                             const std::string &Unit, double Limit) {
+    return CheckEntries(entries, Span_m, SlabWidth_m, Unit, Limit,
+                        {"Length", "Width", false, true});
+}
+
+GuideCheck CheckLineGuideEntries(const GuideEntries &entries, bool Transverse, float Span_m,
+                                 float SlabWidth_m) {
+    const ExtentNames names = Transverse ? ExtentNames{"Width", "Length", true, false}
+                                         : ExtentNames{"Length", "Width", true, true};
+    return CheckEntries(entries, Span_m, SlabWidth_m, "kN/m", 1000, names);
 }
 
 GuideFocus FocusAfterGuideOk(int16_t LoadNumber, bool FibreCase) {

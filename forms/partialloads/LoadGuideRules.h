@@ -44,6 +44,13 @@ struct GuideCheck {
 GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float SlabWidth_m,
                              const std::string &Unit, double Limit);
 
+// The checks of the line load guide's OK. Its entries hold the extent along the span in Length
+// and the extent across in Width whatever the direction; the messages name each extent by the
+// caption its box carries (Transverse: the extent along the span is the width), and the width
+// may not exceed the length. Loads in kN/m below 1000.
+GuideCheck CheckLineGuideEntries(const GuideEntries &entries, bool Transverse, float Span_m,
+                                 float SlabWidth_m);
+
 // Where a guide's OK puts the focus on the host.
 enum class GuideFocusTarget {
     NextTypeBox,     // the type box of the next row
