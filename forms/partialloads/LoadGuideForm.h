@@ -68,6 +68,8 @@ public:
     // the guide is closing.
     void OkClick();
     void CancelClick();
+    // The control Alt+A relayed from the plan preview focuses; nullptr: the key does nothing.
+    virtual QWidget *ChosenDirection() const { return nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

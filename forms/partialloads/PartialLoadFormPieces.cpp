@@ -9,6 +9,7 @@
 
 #include "Forms.h"
 #include "VbColor.h"
+#include "forms/partialloads/PartialLoadHost.h"
 
 namespace basPALoads {
 
@@ -126,7 +127,11 @@ void OpenPreview(QWidget *beside) {
 }
 
 void ClosePreview() {
-    CloseForm(LoadedPreview());
+    // The preview's closing unticks the host's box, whose handler asks to close it again.
+    QWidget *form = LoadedPreview();
+    if (auto *preview = dynamic_cast<PartialLoadPreview *>(form); preview && preview->Closing())
+        return;
+    CloseForm(form);
 }
 
 } // namespace basPALoads

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "MainWindowDesignHost.h"
+#include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/partialloads/frmPaLoads.h"
 #include "frmDeckMain.h"
 
@@ -9,8 +10,10 @@ namespace forms {
 
 QWidget *CreatePartialLoadForm() {
     for (QWidget *form : common_ui::LoadedForms())
-        if (auto *expert = qobject_cast<frmDeckMain *>(form))
+        if (auto *expert = qobject_cast<frmDeckMain *>(form)) {
+            frmPaLdPrev::Install(MainWindowDesignHost());
             return new frmPaLoads(MainWindowDesignHost(), expert);
+        }
     return nullptr;
 }
 

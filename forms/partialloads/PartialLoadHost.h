@@ -94,6 +94,8 @@ public:
     // Focus to the slab-width box (Alt+H) and to the span box (Alt+P).
     virtual void FocusSlabWidthBox() = 0;
     virtual void FocusSpanBox() = 0;
+    // True once the preview is closing: a request to close it then does nothing more.
+    virtual bool Closing() const { return false; }
 };
 void RegisterPreview(PartialLoadPreview *preview);
 
