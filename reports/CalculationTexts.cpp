@@ -2,6 +2,8 @@
 
 #include "engine/EngineData.h"
 #include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
 
 #include <cmath>
@@ -112,6 +114,92 @@ std::string ZeroPerimeterNote(const std::string &loadList) {
 std::string DeflectionCriticalLoadText(CriticalLoadCheck check) {
     const CriticalLoad critical = CriticalLoadOf(check);
     return critical.uniform ? std::string("UDL") : "Load " + vx::Format(critical.load, "#");
+}
+
+namespace {
+
+// Ratios print as whole numbers, though the quotient is by the ratio as entered.
+constexpr const char *kRatioPattern = "##0";
+constexpr const char *kSpanPattern = "###0";
+constexpr const char *kDeflectionPattern = "#0.000";
+
+SpanOverLimit SpanOverLimitOf(float ratio) {
+    SpanOverLimit limit;
+    limit.span_mm = deck::qs_inp_span() * 1000.0f;
+    limit.ratio = ratio;
+    limit.byRatio_mm = SpanOverRatio(limit.span_mm, ratio);
+    return limit;
+}
+
+// "3600/350 = 10.286 mm", or "3600/0 = n/a": a missing quotient has no unit.
+std::string QuotientText(const SpanOverLimit &limit) {
+    std::string text = vx::Format(limit.span_mm, kSpanPattern) + "/" +
+                       vx::Format(limit.ratio, kRatioPattern) + " = " +
+                       FormatOrNotApplicable(limit.byRatio_mm, kDeflectionPattern);
+    if (limit.byRatio_mm)
+        text += " mm";
+    return text;
+}
+
+} // namespace
+
+SpanOverLimit CurrentSuperLoadSpanOverLimit() {
+    return SpanOverLimitOf(deck::SuperLoadSpanOver());
+}
+
+SpanOverLimit CurrentTotalLoadSpanOverLimit() {
+    return SpanOverLimitOf(deck::TotalLoadSpanOver());
+}
+
+std::string SuperLoadLimitCaption() {
+    return "Allowable deflection is lesser of span/" +
+           vx::Format(deck::SuperLoadSpanOver(), kRatioPattern) + " =";
+}
+
+std::string SuperLoadRatioLimitText() {
+    return QuotientText(CurrentSuperLoadSpanOverLimit());
+}
+
+std::string SuperLoadAbsoluteLimitText() {
+    return "or limit = " + vx::Format(deck::SuperLoadMaxDeflection(), kDeflectionPattern) + " mm";
+}
+
+std::string TotalLoadLimitSentence() {
+    const SpanOverLimit limit = CurrentTotalLoadSpanOverLimit();
+    return "Allowable deflection is given as span/" + vx::Format(limit.ratio, kRatioPattern) +
+           " = " + QuotientText(limit);
+}
+
+std::string ProfileAndGaugeText() {
+    return vx::Trim(deck::qs_profile()) + " x " +
+           vx::Format(basVxDsn::deckout.gauge_curr, "##0.00") + " mm";
+}
+
+std::string FireSpanLocationText() {
+    if (deck::NumberOfSpans() != 2)
+        return "";
+    const std::string location = fire::SpanLocation();
+    if (location == "E")
+        return "END SPAN";
+    if (location == "I")
+        return "INTERNAL SPAN";
+    return "";
+}
+
+std::string PropsText() {
+    const int props = deck::NumberOfProps();
+    return props >= 0 && props <= 2 ? std::to_string(props) : std::string();
+}
+
+std::string MeshText() {
+    return basVxDsn::deckout.mesh_curr.str();
+}
+
+std::string FibreReferenceText() {
+    if (!g_objStrovaneFireTable)
+        return "";
+    return g_objStrovaneFireTable->FibreReference(vx::Trim(deck::qs_profile()),
+                                                  vx::CStr(deck::qs_fire_rate()));
 }
 
 } // namespace reports

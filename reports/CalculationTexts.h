@@ -66,4 +66,41 @@ std::string ZeroPerimeterNote(const std::string &loadList);
 // uniform load.
 std::string DeflectionCriticalLoadText(CriticalLoadCheck check);
 
+// A service deflection limit of the form span/n on the span as entered: the quotient is missing
+// when n is 0.
+struct SpanOverLimit {
+    float span_mm = 0;               // deck.qs_inp_span in mm
+    float ratio = 0;                 // n, unrounded
+    std::optional<float> byRatio_mm; // span_mm / ratio
+};
+SpanOverLimit CurrentSuperLoadSpanOverLimit();
+SpanOverLimit CurrentTotalLoadSpanOverLimit();
+
+// The super-load limits, which the reports print one under the other without saying which is
+// the lesser: "Allowable deflection is lesser of span/350 =", "3600/350 = 10.286 mm" ("3600/0 =
+// n/a" for a ratio of 0) and "or limit = 20.000 mm".
+std::string SuperLoadLimitCaption();
+std::string SuperLoadRatioLimitText();
+std::string SuperLoadAbsoluteLimitText();
+
+// "Allowable deflection is given as span/250 = 4000/250 = 16.000 mm" ("... = 4000/0 = n/a" for a
+// ratio of 0).
+std::string TotalLoadLimitSentence();
+
+// The fire inputs as the fire-table sections restate them.
+// (The concrete and profile type texts are SummaryTexts' ConcreteTypeText/ProfileTypeText.)
+// The profile name trimmed, " x ", the gauge the design reached: "VX60 x 0.90 mm".
+std::string ProfileAndGaugeText();
+// For a double span "END SPAN" ("E") or "INTERNAL SPAN" ("I"); a single span, or any other
+// location, the empty text.
+std::string FireSpanLocationText();
+// "0", "1" or "2" props per span; any other number the empty text.
+std::string PropsText();
+// The mesh the design uses, all four characters as held: "A98 " keeps its blank.
+std::string MeshText();
+// The fibre product that the steel-fibre fire table names for the design's profile and rating
+// (the rating in its shortest form, "1.5" or "2"); empty when the table has no row for them or
+// could not be read.
+std::string FibreReferenceText();
+
 } // namespace reports

@@ -3,6 +3,7 @@
 #include "CompositeSummarySections.h"
 #include "SummaryTexts.h"
 
+#include "CalculationTexts.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"
@@ -35,15 +36,6 @@ bool SteelFibres() {
     return fire::ReinforcementType() == 1;
 }
 
-// The fibre product the steel-fibre fire table names for the profile and rating; empty when it
-// has no row for them (or when the table could not be read at start-up).
-std::string FibreReference() {
-    if (!g_objStrovaneFireTable)
-        return "";
-    return g_objStrovaneFireTable->FibreReference(vx::Trim(deck::qs_profile()),
-                                                  vx::CStr(deck::qs_fire_rate()));
-}
-
 std::string BarsPerTroughText() {
     const std::string bars = fire::BarsPerTrough();
     return bars == "M" ? "Min" : bars;
@@ -73,7 +65,7 @@ void PrintFireRating(vx::printview::PrintCanvas &canvas) {
         WriteRow(table, ++row,
                  {"Fire Rating:", Right(RatingText()), "hrs", "", "Strovane Fibres:",
                   Right(Format(static_cast<int>(fire::FibreDosage()), "0 kg/m³")),
-                  FibreReference()});
+                  FibreReferenceText()});
     else
         WriteRow(
             table, ++row,
@@ -107,10 +99,10 @@ void PrintBottomBars(vx::printview::PrintCanvas &canvas) {
 void PrintWithoutFireRating(vx::printview::PrintCanvas &canvas) {
     ReportTable table(canvas, 1, kConcreteColumns);
     if (SteelFibres())
-        WriteRow(
-            table, 1,
-            {"Fire Rating:", Right(RatingText()), "hrs", "", "Strovane Fibres:",
-             Format(static_cast<int>(fire::FibreDosage()), "0") + " kg/m³ " + FibreReference()});
+        WriteRow(table, 1,
+                 {"Fire Rating:", Right(RatingText()), "hrs", "", "Strovane Fibres:",
+                  Format(static_cast<int>(fire::FibreDosage()), "0") + " kg/m³ " +
+                      FibreReferenceText()});
     else
         WriteRow(
             table, 1,
