@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "MainWindowDesignHost.h"
+#include "ProgramFont.h"
 #include "ProgramIdentity.h"
 #include "ReportServices.h"
 #include "WizardWindow.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    UseFormFont();
     QApplication::setApplicationName(kProgramName);
     basMain::StartupServices services = basMain::DefaultStartupServices();
     services.window.expertForm = &forms::CreateExpertForm;

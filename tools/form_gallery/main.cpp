@@ -18,6 +18,7 @@
 #include "DesignDocumentObject.h"
 #include "HelpWindow.h"
 #include "MainWindowDesignHost.h"
+#include "ProgramFont.h"
 #include "QSHelpLine.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
@@ -63,6 +64,7 @@ int main(int argc, char **argv) {
         return 1;
     setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
     QApplication app(argc, argv);
+    UseFormFont();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.absolutePath())) {
         std::fprintf(stderr, "form_gallery: cannot create %s\n", argv[1]);
