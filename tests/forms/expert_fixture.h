@@ -32,6 +32,28 @@
 
 namespace expertformtest {
 
+// Shows a design form as the active window of a document area, as the main window does; its
+// load runs on creation.
+template <class Form> Form *ShowInArea(QMdiArea &area, Form *created) {
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *frame = area.addSubWindow(created);
+    frame->show();
+    area.setActiveSubWindow(frame);
+    QApplication::processEvents();
+    return created;
+}
+
+// Clicks the list entry that reads `name` as a user does; false when there is none.
+inline bool ClickListEntry(QListWidget *list, const QString &name) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().trimmed() == name) {
+            const QRect place = list->visualItemRect(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+            return true;
+        }
+    return false;
+}
+
 class RecordingHelpLine : public controls::HelpLineTarget {
 public:
     QString Text() const override { return text; }
@@ -100,26 +122,14 @@ protected:
 
     // Creates the form (its load runs) as the active window of the document area.
     frmDeckMain *open() {
-        auto *created = new frmDeckMain(host);
-        created->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *frame = area.addSubWindow(created);
-        frame->show();
-        area.setActiveSubWindow(frame);
-        QApplication::processEvents();
-        form = created;
-        return created;
+        form = ShowInArea(area, new frmDeckMain(host));
+        return form;
     }
 
     // Selects a profile as a user's click on its entry would.
     void selectProfile(const QString &name) {
-        QListWidget *list = form->DeckListBox;
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text().trimmed() == name) {
-                QRect place = list->visualItemRect(list->item(row));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-                return;
-            }
-        FAIL() << "no profile " << name.toStdString();
+        if (!ClickListEntry(form->DeckListBox, name))
+            FAIL() << "no profile " << name.toStdString();
     }
 
     static void focus(QWidget *widget) {

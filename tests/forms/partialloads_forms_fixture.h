@@ -34,14 +34,8 @@ protected:
     // The expert form, then the entry form over it as the expert form's button opens it.
     frmPaLoads *openEntryForm() {
         open();
-        auto *created = new frmPaLoads(host, form);
-        created->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *frame = area.addSubWindow(created);
-        frame->show();
-        area.setActiveSubWindow(frame);
-        QApplication::processEvents();
-        entry = created;
-        return created;
+        entry = expertformtest::ShowInArea(area, new frmPaLoads(host, form));
+        return entry;
     }
 
     template <class Guide> Guide *guide() const { return area.findChild<Guide *>(); }

@@ -73,14 +73,8 @@ protected:
     }
 
     frmFDWizard2 *openPage() {
-        auto *created = new frmFDWizard2(host);
-        created->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *frame = area.addSubWindow(created);
-        frame->show();
-        area.setActiveSubWindow(frame);
-        QApplication::processEvents();
-        page = created;
-        return created;
+        page = expertformtest::ShowInArea(area, new frmFDWizard2(host));
+        return page;
     }
 
     static void PutLoad(int16_t n, int16_t type, const char *concentrated = "N") {

@@ -70,26 +70,14 @@ protected:
 
     // Creates the page (its load runs) as the active window of the document area.
     frmFDWizard1 *open() {
-        auto *created = new frmFDWizard1(host);
-        created->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *frame = area.addSubWindow(created);
-        frame->show();
-        area.setActiveSubWindow(frame);
-        QApplication::processEvents();
-        page = created;
-        return created;
+        page = expertformtest::ShowInArea(area, new frmFDWizard1(host));
+        return page;
     }
 
     // Clicks a profile's entry as a user does.
     void selectProfile(const QString &name) {
-        QListWidget *list = page->DeckListBox;
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text().trimmed() == name) {
-                const QRect place = list->visualItemRect(list->item(row));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-                return;
-            }
-        FAIL() << "no profile " << name.toStdString();
+        if (!expertformtest::ClickListEntry(page->DeckListBox, name))
+            FAIL() << "no profile " << name.toStdString();
     }
 
     static QStringList items(const QSComboBox *combo) {
