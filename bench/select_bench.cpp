@@ -1,0 +1,94 @@
+// Select to results in the running program: the expert form from the Design menu holds a
+// design, and Select stores it, checks it, designs it and shows the results window. Each round
+// closes the results first, as an edit would. Run it from a release build:
+//     QT_QPA_PLATFORM=offscreen build/release/bin/select_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+
+#include "MainWindowDesignHost.h"
+#include "MessageRecorder.h"
+#include "QSTextBox.h"
+#include "ReportServices.h"
+#include "SelectCommand.h"
+#include "basMain.h"
+#include "clsTovrin.h"
+#include "frmDeckMain.h"
+#include "frmDeckRes.h"
+#include "mdiMain.h"
+
+namespace {
+
+void Put(QSTextBox *box, const char *text) {
+    box->txtSingleLine()->setText(QString::fromLatin1(text));
+}
+
+void SelectToResults(benchmark::State &state) {
+    vx::ui::MessageRecorder messages;
+    basMain::StartupServices services = basMain::DefaultStartupServices();
+    services.window.expertForm = &forms::CreateExpertForm;
+    reports_ui::InstallReportServices(services.window);
+    services.afterPaths = [] { g_objTovrin->PathToLogoBMP(""); };
+    services.wait = [](QWidget *, int64_t) {};
+    services.showDisclaimer = [] {};
+    services.showClient = [] { return false; };
+    if (basMain::Main(services) != basMain::Outcome::Running) {
+        state.SkipWithError("start-up did not complete");
+        return;
+    }
+    mdiMain *main = MainWindow();
+    main->mnuDesign()(0)->trigger();
+    QApplication::processEvents();
+    auto *form = main->findChild<frmDeckMain *>();
+    if (!form) {
+        state.SkipWithError("the expert form did not open");
+        return;
+    }
+    // A 3 m span, a 130 mm slab that may deepen to 200 mm and loads that ask no question.
+    Put(form->txtSpan, "3");
+    Put(form->txtSlabDepth, "130");
+    Put(form->txtMaxSlabDepth, "200");
+    Put(form->txtConsLd, "1.5");
+    Put(form->txtDeadLd, "1");
+    Put(form->txtSuperLd, "3.5");
+    QApplication::processEvents();
+    // The missing title picture and the default design form start-up tried (the wizard is not
+    // linked here) are not Select's messages.
+    messages.clear();
+
+    for (auto _ : state) {
+        expert_select::Select(*form, forms::MainWindowDesignHost());
+        QApplication::processEvents();
+        state.PauseTiming();
+        auto *results = main->findChild<frmDeckRes *>();
+        if (!results || !messages.messages().empty()) {
+            for (const auto &m : messages.messages())
+                fprintf(stderr, "%s: %s\n", m.title.c_str(), m.prompt.c_str());
+            state.SkipWithError("Select did not show the results");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    basMain::ReleaseStartupObjects();
+}
+BENCHMARK(SelectToResults)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // A throwaway per-user folder holding an empty client file, so no question is asked.
+    QTemporaryDir settings;
+    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
+    QDir(settings.path()).mkpath("VXDesign");
+    std::ofstream(settings.filePath("VXDesign/Client.DAT").toStdString()) << std::string(8, '\n');
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
