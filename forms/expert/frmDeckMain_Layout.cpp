@@ -1,6 +1,7 @@
 // The expert form's frames and controls. The frames' places are the window's design; the places
 // inside them follow the frames' reading order.
 #include <QFont>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "QSTextBox.h"
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
+#include "Twips.h"
 #include "frmDeckMain.h"
 
 using namespace forms;
@@ -85,35 +87,43 @@ void frmDeckMain::buildLayout() {
     optBarsTroughOne = AddOption(group, "optBarsTroughOne", QStringLiteral("1"), 780, 0, 600);
     optBarsTroughTwo = AddOption(group, "optBarsTroughTwo", QStringLiteral("2"), 1440, 0, 600);
     optBarsTroughMin = AddOption(group, "optBarsTroughMin", QStringLiteral("Min"), 2100, 0, 700);
-    lblBarCentres = AddLabel(fraFireData, "lblBarCentres", QStringLiteral("Centres"), 120, 1545);
-    txtBarCentres = AddText(fraFireData, "txtBarCentres", 1140, 1500, 960, 0);
-    lblBarCentres_mm = AddLabel(fraFireData, "lblBarCentres_mm", QStringLiteral("mm"), 2160, 1545);
-    lblBarHeight = AddLabel(fraFireData, "lblBarHeight", QStringLiteral("Height"), 120, 1875);
-    txtBarHeight = AddText(fraFireData, "txtBarHeight", 1140, 1830, 960, 0);
-    lblBarHeight_mm = AddLabel(fraFireData, "lblBarHeight_mm", QStringLiteral("mm"), 2160, 1875);
-    lblBarDiameter = AddLabel(fraFireData, "lblBarDiameter", QStringLiteral("Diameter"), 120, 2205);
-    cboBarDiameter = AddCombo(fraFireData, "cboBarDiameter", kList, 1140, 2160, 960);
+    lblBarCentres = AddLabel(fraFireData, "lblBarCentres", QStringLiteral("Centres"), 120, 1515);
+    txtBarCentres = AddText(fraFireData, "txtBarCentres", 1140, 1470, 960, 0);
+    lblBarCentres_mm = AddLabel(fraFireData, "lblBarCentres_mm", QStringLiteral("mm"), 2160, 1515);
+    lblBarHeight = AddLabel(fraFireData, "lblBarHeight", QStringLiteral("Height"), 120, 1815);
+    txtBarHeight = AddText(fraFireData, "txtBarHeight", 1140, 1770, 960, 0);
+    lblBarHeight_mm = AddLabel(fraFireData, "lblBarHeight_mm", QStringLiteral("mm"), 2160, 1815);
+    lblBarDiameter = AddLabel(fraFireData, "lblBarDiameter", QStringLiteral("Diameter"), 120, 2115);
+    cboBarDiameter = AddCombo(fraFireData, "cboBarDiameter", kList, 1140, 2070, 960);
     lblBarDiameter_mm =
-        AddLabel(fraFireData, "lblBarDiameter_mm", QStringLiteral("mm"), 2160, 2205);
-    lblBarYield = AddLabel(fraFireData, "lblBarYield", QStringLiteral("Yield"), 120, 2535);
-    cboBarYield = AddCombo(fraFireData, "cboBarYield", kCombo, 1140, 2490, 960);
+        AddLabel(fraFireData, "lblBarDiameter_mm", QStringLiteral("mm"), 2160, 2115);
+    lblBarYield = AddLabel(fraFireData, "lblBarYield", QStringLiteral("Yield"), 120, 2415);
+    cboBarYield = AddCombo(fraFireData, "cboBarYield", kCombo, 1140, 2370, 960);
     lblBarYield_Nmm2 =
-        AddLabel(fraFireData, "lblBarYield_Nmm2", QStringLiteral("N/mm²"), 2160, 2535);
-    // The steel-fibre alternative is designed in the wizard only.
+        AddLabel(fraFireData, "lblBarYield_Nmm2", QStringLiteral("N/mm²"), 2160, 2415);
+    // The steel-fibre alternative is designed in the wizard only. The parts of the note run on
+    // from one another by their drawn widths, with narrow gaps for the spaces, so that the note
+    // fits across the frame.
     struct NotePart {
         const char *text;
         double points;
-        int left;
+        bool spaceBefore;
     };
-    for (const NotePart &part : {NotePart{"for", 12, 120}, NotePart{"Strovane", 14.25, 480},
-                                 NotePart{"®", 9.75, 1500}, NotePart{"use wizard", 12, 1680}}) {
-        QS2Label *note = AddLabel(fraFireData, "lblStrovaneNote", QString::fromUtf8(part.text),
-                                  part.left, 2790 - static_cast<int>(part.points * 12));
+    int noteLeft = 45;
+    for (const NotePart &part : {NotePart{"for", 12, false}, NotePart{"Strovane", 14.25, true},
+                                 NotePart{"®", 9.75, false}, NotePart{"use wizard", 12, true}}) {
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(part.points);
         font.setBold(true);
+        const QFontMetrics metrics(font);
+        if (part.spaceBefore)
+            noteLeft += 45;
+        const QString text = QString::fromUtf8(part.text);
+        QS2Label *note = AddLabel(fraFireData, "lblStrovaneNote", text, noteLeft,
+                                  2840 - static_cast<int>(part.points * 12));
         note->Font(font);
         note->ForeColor(0xEF8C00u);
+        noteLeft += vx::ui::PixelsToTwips(metrics.horizontalAdvance(text));
     }
 
     // Span details.
@@ -128,12 +138,13 @@ void frmDeckMain::buildLayout() {
     lblSupportWidth_mm =
         AddLabel(fraSpanDetails, "lblSupportWidth_mm", QStringLiteral("mm"), 2400, 660);
     lblSpanType = AddLabel(fraSpanDetails, "lblSpanType", QStringLiteral("Span Type"), 120, 1020);
-    group = AddGroup(fraSpanDetails, 1200, 990, 1600, 270);
-    optSpanDouble = AddOption(group, "optSpanDouble", QStringLiteral("Double"), 0, 0, 780);
-    optSpanSingle = AddOption(group, "optSpanSingle", QStringLiteral("Single"), 800, 0, 780);
-    group = AddGroup(fraSpanDetails, 1200, 1290, 1600, 270);
-    optSpanEqual = AddOption(group, "optSpanEqual", QStringLiteral("Equal"), 0, 0, 780);
-    optSpanUnequal = AddOption(group, "optSpanUnequal", QStringLiteral("Unequal"), 800, 0, 780);
+    // Wide enough for "Unequal" beside its indicator, inside the frame's right border.
+    group = AddGroup(fraSpanDetails, 1000, 990, 1880, 270);
+    optSpanDouble = AddOption(group, "optSpanDouble", QStringLiteral("Double"), 0, 0, 860);
+    optSpanSingle = AddOption(group, "optSpanSingle", QStringLiteral("Single"), 880, 0, 1000);
+    group = AddGroup(fraSpanDetails, 1000, 1290, 1880, 270);
+    optSpanEqual = AddOption(group, "optSpanEqual", QStringLiteral("Equal"), 0, 0, 860);
+    optSpanUnequal = AddOption(group, "optSpanUnequal", QStringLiteral("Unequal"), 880, 0, 1000);
     lblNumberOfProps =
         AddLabel(fraSpanDetails, "lblNumberOfProps", QStringLiteral("Number of Props"), 120, 1680);
     group = AddGroup(fraSpanDetails, 120, 1950, 2700, 270);
@@ -196,11 +207,11 @@ void frmDeckMain::buildLayout() {
         AddLabel(fraDesignDefaults, "lblEndAnchorHeight_mm", QStringLiteral("mm"), 3000, 2205);
     lblModularRatio =
         AddLabel(fraDesignDefaults, "lblModularRatio", QStringLiteral("Modular Ratio"), 120, 2625);
-    txtModularRatio = AddText(fraDesignDefaults, "txtModularRatio", 1200, 2580, 780, 0);
+    txtModularRatio = AddText(fraDesignDefaults, "txtModularRatio", 1200, 2580, 660, 0);
     cmdDefLimit = AddCommand(fraDesignDefaults, "cmdDefLimit",
-                             QStringLiteral("Deflection Limits..."), 2160, 2565, 1245, 345);
+                             QStringLiteral("Deflection Limits..."), 1920, 2565, 1440, 345);
     cmdLoadFact = AddCommand(fraDesignDefaults, "cmdLoadFact", QStringLiteral("Load Factors..."),
-                             3450, 2565, 1200, 345);
+                             3420, 2565, 1230, 345);
 
     // Slab details.
     fraSlabDetails = AddFrame(this, "fraFrame(4)", 6315, 0, 3060, 1510);
