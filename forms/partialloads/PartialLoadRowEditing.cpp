@@ -6,6 +6,7 @@
 #include "QS2CheckBox.h"
 #include "QSComboBox.h"
 #include "QSTextBox.h"
+#include "common/clsCommon.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "forms/partialloads/PartialLoadValues.h"
 #include "model/Deck.h"
@@ -139,6 +140,24 @@ bool CheckLoadLimit(QSTextBox *Box, const std::string &LoadName, const std::stri
         return false;
     ShowCannotProceed(*message);
     Box->setFocus();
+    return true;
+}
+
+bool ClearLoadRowsOnRequest(PartialLoadHost &Host) {
+    const int32_t answer =
+        clsCommon().MsgBox("Clear Partial Area Loads Input in the Current Window?",
+                           vx::ui::vbYesNo | vx::ui::vbQuestion, "Clear Current Window Input");
+    if (answer != vx::ui::vbYes)
+        return false;
+    for (int16_t n = 1; n <= 5; ++n) {
+        const LoadRow row = Host.LoadRowControls(n);
+        row.TypeBox->Text(QStringLiteral("Area"));
+        for (QSTextBox *box : {row.XStartBox, row.DimAlongBox, row.YStartBox, row.DimAcrossBox})
+            box->Text(QStringLiteral("0.000"));
+        for (QSTextBox *box : {row.DeadBox, row.PermBox, row.TempBox})
+            box->Text(QString::fromUtf8("0.000 kN/m²"));
+        row.ConcentratedBox->Value(QS2CheckBox::Unchecked);
+    }
     return true;
 }
 

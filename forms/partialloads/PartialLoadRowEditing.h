@@ -37,4 +37,9 @@ bool ValidateLoad(int16_t LoadNumber, const LoadRow &Row, bool Silent);
 bool CheckLoadLimit(QSTextBox *Box, const std::string &LoadName, const std::string &Unit,
                     double Limit);
 
+// Asks whether to clear the host's five rows and on Yes makes each an empty area load: type
+// "Area", position and size "0.000", the three loads "0.000 kN/m²", Concentrated unticked. The
+// caller holds the loading state at zeroing meanwhile, so that no guide opens. True on Yes.
+bool ClearLoadRowsOnRequest(PartialLoadHost &Host);
+
 } // namespace basPALoads

@@ -372,19 +372,7 @@ void frmPaLoads::ResetFields() {
         // asked for the reset.
         const int32_t state = LoadingState();
         LoadingState(kLoadingZero);
-        const int32_t answer =
-            clsCommon().MsgBox("Clear Partial Area Loads Input in the Current Window?",
-                               vx::ui::vbYesNo | vx::ui::vbQuestion, "Clear Current Window Input");
-        if (answer == vx::ui::vbYes) {
-            for (int n = 1; n <= 5; ++n) {
-                cboComboBox[n - 1]->Text(QStringLiteral("Area"));
-                for (const int j : {3, 4, 5, 6})
-                    txtTextBox[7 * (n - 1) + j]->Text(QStringLiteral("0.000"));
-                for (const int j : {0, 1, 2})
-                    txtTextBox[7 * (n - 1) + j]->Text(QString::fromUtf8("0.000 kN/m²"));
-                chkCheckBox[n - 1]->Value(QS2CheckBox::Unchecked);
-            }
-        }
+        ClearLoadRowsOnRequest(*this);
         LoadingState(state);
     });
 }

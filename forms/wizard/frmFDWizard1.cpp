@@ -1,8 +1,6 @@
 #include "frmFDWizard1.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "GeneralInputStore.h"
@@ -12,6 +10,7 @@
 #include "QSComboBox.h"
 #include "QSForm.h"
 #include "QSTextBox.h"
+#include "WizardButtons.h"
 #include "WizardPages.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -163,19 +162,7 @@ bool frmFDWizard1::TakesInput(const QWidget *control) {
 }
 
 void frmFDWizard1::cancelClick() {
-    // A second press while the first waits for the pending events is the same request.
-    if (cancelling_)
-        return;
-    cancelling_ = true;
-    QPointer<frmFDWizard1> self(this);
-    QApplication::processEvents();
-    // The pending events may have closed the page already (New closes every design window).
-    if (!self)
-        return;
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    wizard::CancelPage(this);
 }
 
 void frmFDWizard1::nextClick() {

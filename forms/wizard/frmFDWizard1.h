@@ -124,5 +124,4 @@ private:
     forms::DesignFormConventions *conventions_;
     std::string selectedProfile_;
     std::string lastAppliedProfile_;
-    bool cancelling_ = false;
 };

@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "FormPieces.h"
-#include "HelpLineTarget.h"
 #include "HostedControlFocus.h"
 #include "QS2Label.h"
 #include "QS2OptionButton.h"
 #include "QSComboBox.h"
 #include "QSTextBox.h"
+#include "WizardButtons.h"
 #include "engine/EngineData.h"
 #include "frmFDWizard1.h"
 #include "model/Deck.h"
@@ -138,20 +138,9 @@ void frmFDWizard1::connectHandlers() {
     }
 
     // The plain buttons write their help texts into the help line themselves.
-    const std::pair<QPushButton *, const char *> buttons[] = {
-        {cmdCancel, "Cancel wizard"}, {cmdNext, "Next page (Loading Input)"}};
-    for (auto [button, help] : buttons) {
-        common_ui::WatchHostedFocus(
-            button,
-            [this, help] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(QString::fromLatin1(help));
-            },
-            [this] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(line->DefaultText());
-            });
-    }
+    wizard::ShowHelpWhileFocused(cmdCancel, QStringLiteral("Cancel wizard"), conventions_->host());
+    wizard::ShowHelpWhileFocused(cmdNext, QStringLiteral("Next page (Loading Input)"),
+                                 conventions_->host());
     connect(cmdCancel, &QPushButton::clicked, this, guarded("Cancel", [this] { cancelClick(); }));
     connect(cmdNext, &QPushButton::clicked, this, guarded("Next", [this] { nextClick(); }));
 }
