@@ -1,7 +1,5 @@
 #include "frmFDWizard2.h"
 
-#include "WizardPages.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,11 +249,6 @@ void frmFDWizard2::connectHandlers() {
     auto guarded = [](const char *what, auto handler) {
         return [what, handler] { DesignFormConventions::Guarded(what, handler); };
     };
-    // Back keeps what was entered here and returns to the general input.
-    connect(cmdBack, &QPushButton::clicked, this, guarded("Back", [this] {
-                SaveControls();
-                wizard::ShowPageInPlaceOf(this, 1, conventions_->host());
-            }));
     auto markEdit = [this, guarded](const char *what) {
         return guarded(what, [this] { conventions_->MarkEdit(); });
     };
@@ -277,15 +270,19 @@ void frmFDWizard2::connectHandlers() {
                 }));
 
         QPushButton *guide = cmdLoad[i];
-        WatchHostedFocus(guide,
-                         [this, type, guide, n] {
-                             basPALoads::PreviousLoadType(type->Text().toStdString());
-                             gridFocus(n);
-                             // The button has no help text of its own: its tool tip serves.
-                             if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                                 line->Text(guide->toolTip());
-                         },
-                         {});
+        WatchHostedFocus(
+            guide,
+            [this, type, guide, n] {
+                basPALoads::PreviousLoadType(type->Text().toStdString());
+                gridFocus(n);
+                // The button has no help text of its own: its tool tip serves.
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(guide->toolTip());
+            },
+            [this] {
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(line->DefaultText());
+            });
 
         for (QSTextBox *box : rowBoxes(i))
             WatchHostedFocus(box, [this, n] { gridFocus(n); }, {});
@@ -310,36 +307,13 @@ void frmFDWizard2::connectHandlers() {
 
     connect(txtConstructionLoad_kNm2, &QSTextBox::Change, this,
             markEdit("Construction load change"));
-    for (QWidget *field :
-         {static_cast<QWidget *>(chkPreviewAreas), static_cast<QWidget *>(txtConstructionLoad_kNm2),
-          static_cast<QWidget *>(txtUDLDead_Finishes_kNm2),
-          static_cast<QWidget *>(txtUDLDead_Services_kNm2),
-          static_cast<QWidget *>(txtUDLDead_Ceilings_kNm2),
-          static_cast<QWidget *>(txtUDLSuper_Permanent_kNm2),
-          static_cast<QWidget *>(txtUDLSuper_Temporary_kNm2),
-          static_cast<QWidget *>(txtUDLSuper_Partitions_kNm2)})
+    for (QWidget *field : {static_cast<QWidget *>(chkPreviewAreas),
+                           static_cast<QWidget *>(txtConstructionLoad_kNm2)})
         WatchHostedFocus(field, [this] { outsideFocus(); }, {});
-    WatchHostedFocus(txtUDLDead_UDL_kNm2,
-                     [this] {
-                         SetLoadGridTabStops(false);
-                         DeadUdlEdited = false;
-                         SelectedLoad(-1);
-                         DeadUdlHasFocus = true;
-                     },
-                     {});
-    WatchHostedFocus(txtUDLSuper_UDL_kNm2,
-                     [this] {
-                         SetLoadGridTabStops(false);
-                         SuperUdlEdited = false;
-                         SelectedLoad(-1);
-                         SuperUdlHasFocus = true;
-                     },
-                     {});
-    connect(txtUDLSuper_Permanent_kNm2, &QSTextBox::Change, this,
-            guarded("Permanent load change", [this] {
-                conventions_->MarkEdit();
-                UDL::Permanent(BoxSingle(txtUDLSuper_Permanent_kNm2));
-            }));
+
+    connectPositionHandlers();
+    connectUdlHandlers();
+    connectCommands();
 }
 
 void frmFDWizard2::firstActivation() {

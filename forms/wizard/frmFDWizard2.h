@@ -67,6 +67,16 @@ public:
     void SetLoadGridTabStops(bool on);
     bool LoadGridTabStops() const { return gridTabStops_; }
 
+    // The page's commands; the plan preview presses Back, Next, Cancel and Zero Loads for its
+    // access keys. Cancel closes the page once the events already waiting have run, storing
+    // nothing.
+    void cmdBack_Click();
+    void cmdCancel_Click();
+    void cmdZeroLoads_Click();
+
+    // True for a digit of the main keyboard (48 to 57) and the keypad's decimal point (110).
+    static bool KeycodeIsNumericOrDecimal(int16_t &KeyCode);
+
     // Ticked becomes unticked and unticked ticked; grey stays grey. A disabled box is left
     // alone: line and point loads keep their tick.
     static void ToggleCheck(QS2CheckBox *box);
@@ -109,6 +119,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Key preview: the page sees every key of its controls before they do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A column's seven number boxes from the top (X start to super load temp).
@@ -130,6 +142,18 @@ private:
     void outsideFocus();
     void firstActivation();
     void formUnload();
+
+    // Commands, keys and the field handlers of the positions and uniform loads
+    // (frmFDWizard2_Handlers.cpp).
+    void connectCommands();
+    void connectPositionHandlers();
+    void connectUdlHandlers();
+    void installKeyPreview();
+    void cmdLoad_Click(int16_t n);
+    void cmdNext_Click();
+    void chkPreviewAreas_Click();
+    void Form_KeyDown(int16_t &KeyCode, int16_t Shift);
+    bool pageTakesKey(int16_t KeyCode, int16_t Shift) const;
 
     forms::DesignFormConventions *conventions_;
     int16_t selectedLoad_ = 0;
