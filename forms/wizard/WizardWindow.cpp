@@ -2,10 +2,13 @@
 
 #include "MainWindowDesignHost.h"
 #include "WizardPages.h"
+#include "forms/partialloads/frmPaLdPrev.h"
 
 namespace wizard {
 
 QWidget *CreateWizard() {
+    // The loading page's "Preview areas" box opens the plan preview of the running program.
+    frmPaLdPrev::Install(forms::MainWindowDesignHost());
     return CreatePage(1, forms::MainWindowDesignHost());
 }
 

@@ -1,0 +1,132 @@
+// The wizard's loading page in the whole program: reached from the general input, its plan
+// preview, its keys, Zero Loads, the uniform loads' typed total, Back and Next, as a user
+// works through them.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "QS2CheckBox.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "WizardWindow.h"
+#include "forms/partialloads/frmPaLdPrev.h"
+#include "frmFDWizard1.h"
+#include "frmFDWizard2.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/PaIn.h"
+#include "model/Udl.h"
+
+using namespace apptest;
+
+namespace {
+
+template <class Form> Form *Shown(mdiMain &main) {
+    for (QMdiSubWindow *frame : main.mdiArea()->subWindowList())
+        if (auto *form = qobject_cast<Form *>(frame->widget()); form && frame->isVisible())
+            return form;
+    return nullptr;
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool FocusIn(const QWidget *control) {
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && (focused == control || control->isAncestorOf(focused));
+}
+
+} // namespace
+
+TEST_F(MainWindowApp, WizardLoadingPageZeroesLoadsTakesATypedTotalAndMovesBackAndOn) {
+    shell::MainWindowServices services;
+    services.wizard = &wizard::CreateWizard;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    // A composite VX60 slab whose general input passes: 5 m spans, 3 m wide, 130 mm deep, mesh
+    // and bars at an hour's fire rating.
+    deck::CompositeDesign("Y");
+    deck::AnalysisAndDesign("Y");
+    deck::qs_profile("VX60");
+    deck::Gauge("0.90");
+    deck::qs_inp_span(5.0f);
+    deck::SlabWidth(3.0f);
+    deck::NumberOfSpans(2);
+    deck::UnequalSpans("N");
+    deck::SlabDepth(130);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(1.0f);
+    fire::ReinforcementType(0);
+    fire::Mesh("A142");
+    fire::BarsPerTrough("2");
+    fire::BarCentres(100);
+    fire::BarHeight(40);
+    fire::BarDiameter(10);
+    fire::BarYield(460);
+
+    main.mnuDesign()(1)->trigger();
+    Settle();
+    auto *first = Shown<frmFDWizard1>(main);
+    ASSERT_NE(first, nullptr);
+    first->cmdNext->click();
+    Settle();
+    auto *loading = Shown<frmFDWizard2>(main);
+    ASSERT_NE(loading, nullptr) << (messages.messages().empty() ? std::string()
+                                                                : messages.last().prompt);
+    // The first activation opened the plan preview beside the page, which kept the focus.
+    EXPECT_NE(Shown<frmPaLdPrev>(main), nullptr);
+    EXPECT_EQ(loading->chkPreviewAreas->Value(), QS2CheckBox::Checked);
+
+    // Alt+2 from the construction load goes to load 2's type.
+    QLineEdit *construction = loading->txtConstructionLoad_kNm2->txtSingleLine();
+    construction->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(construction, Qt::Key_2, Qt::AltModifier);
+    EXPECT_TRUE(FocusIn(loading->cboArea[1]));
+
+    // A load typed into column 1, then cleared by Zero Loads answered Yes.
+    QLineEdit *x = loading->txtXStart_m[0]->txtSingleLine();
+    QTest::mouseClick(x, Qt::LeftButton);
+    x->selectAll();
+    QTest::keyClicks(x, "2");
+    messages.answer(vx::ui::vbYes);
+    QTest::mouseClick(loading->cmdZeroLoads, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(messages.last().title, "Clear Current Window Input");
+    EXPECT_EQ(loading->txtXStart_m[0]->Text(), "0.000");
+
+    // A typed dead total becomes the finishes, shown on leaving it.
+    QLineEdit *dead = loading->txtUDLDead_UDL_kNm2->txtSingleLine();
+    QTest::mouseClick(dead, Qt::LeftButton);
+    dead->selectAll();
+    QTest::keyClicks(dead, "2.5");
+    QTest::mouseClick(construction, Qt::LeftButton);
+    EXPECT_EQ(loading->txtUDLDead_Finishes_kNm2->Text(), "2.500");
+    EXPECT_TRUE(main.SaveFile().Dirty());
+
+    // Back stores the page and shows the general input again; its Next a fresh loading page.
+    loading->cmdBack->click();
+    Settle();
+    EXPECT_EQ(loads::DeadLoad(), 2.5f);
+    EXPECT_EQ(UDL::Finishes(), 2.5f);
+    EXPECT_EQ(PaIn::NumLoads(), 0);
+    EXPECT_EQ(Shown<frmPaLdPrev>(main), nullptr);
+    first = Shown<frmFDWizard1>(main);
+    ASSERT_NE(first, nullptr);
+    first->cmdNext->click();
+    Settle();
+    loading = Shown<frmFDWizard2>(main);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->txtUDLDead_UDL_kNm2->Text(), "2.500");
+
+    // Cancel closes the page and its preview, and no wizard page is left.
+    loading->cmdCancel->click();
+    Settle();
+    EXPECT_EQ(designWindows(), 0);
+    EXPECT_TRUE(g_objMain->MdiParentMenus());
+}
