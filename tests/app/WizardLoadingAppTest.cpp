@@ -12,11 +12,10 @@
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "frmFDWizard1.h"
 #include "frmFDWizard2.h"
-#include "model/Deck.h"
-#include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
+#include "wizard_sample_design.h"
 
 using namespace apptest;
 
@@ -49,26 +48,8 @@ TEST_F(MainWindowApp, WizardLoadingPageZeroesLoadsTakesATypedTotalAndMovesBackAn
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    // A composite VX60 slab whose general input passes: 5 m spans, 3 m wide, 130 mm deep, mesh
-    // and bars at an hour's fire rating.
-    deck::CompositeDesign("Y");
-    deck::AnalysisAndDesign("Y");
-    deck::qs_profile("VX60");
-    deck::Gauge("0.90");
-    deck::qs_inp_span(5.0f);
-    deck::SlabWidth(3.0f);
-    deck::NumberOfSpans(2);
-    deck::UnequalSpans("N");
-    deck::SlabDepth(130);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(1.0f);
-    fire::ReinforcementType(0);
-    fire::Mesh("A142");
-    fire::BarsPerTrough("2");
-    fire::BarCentres(100);
-    fire::BarHeight(40);
-    fire::BarDiameter(10);
-    fire::BarYield(460);
+    // A slab whose general input passes.
+    vxtest::PutWizardSampleDesign();
 
     main.mnuDesign()(1)->trigger();
     Settle();

@@ -20,6 +20,7 @@
 #include "frmFDWizard1.h"
 #include "model/Fire.h"
 #include "wizard_fixture.h"
+#include "wizard_sample_design.h"
 
 namespace wizardpagetest {
 
@@ -36,24 +37,7 @@ protected:
         g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
         g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());
         // A composite VX60 design with mesh and bars at an hour, every group in play.
-        deck::CompositeDesign("Y");
-        deck::AnalysisAndDesign("Y");
-        deck::qs_profile("VX60");
-        deck::Gauge("0.90");
-        deck::qs_inp_span(5.0f);
-        deck::SlabWidth(3.0f);
-        deck::NumberOfSpans(2);
-        deck::UnequalSpans("N");
-        deck::SlabDepth(130);
-        deck::MaxSlabDepth(200);
-        deck::qs_fire_rate(1.0f);
-        fire::ReinforcementType(0);
-        fire::Mesh("A142");
-        fire::BarsPerTrough("2");
-        fire::BarCentres(100);
-        fire::BarHeight(40);
-        fire::BarDiameter(10);
-        fire::BarYield(460);
+        vxtest::PutWizardSampleDesign();
         area.resize(900, 600);
         area.show();
         area.activateWindow();
