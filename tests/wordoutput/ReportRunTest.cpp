@@ -1,5 +1,6 @@
 // Report runs: the template file, the run into a new document, the Save As dialog, the
 // document written and shown or saved, and what a failure or a cancel leaves behind.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -45,6 +46,7 @@ std::vector<fs::path> FilesIn(const fs::path &folder) {
     for (const auto &entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
             files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -154,6 +156,10 @@ TEST_F(ReportRun, MissingTemplateFoldersAreCreated) {
 
 TEST_F(ReportRun, TemplateNameThatIsNotPlainWritesNothing) {
     const std::string names[] = {"../x", "a/b", "", "a b", "x.dotx", std::string(65, 'a')};
+    // "../x" would lead beside the test's folder, a shared place other programs may use: what
+    // counts is that the run adds nothing there.
+    const fs::path beside = dir.path().parent_path() / "x";
+    const std::vector<fs::path> besideBefore = FilesIn(beside);
     for (const std::string &name : names) {
         provider->templateName = name;
         provider->dataCalls = 0;
@@ -162,7 +168,7 @@ TEST_F(ReportRun, TemplateNameThatIsNotPlainWritesNothing) {
         ASSERT_TRUE(word.LastError()) << name;
         EXPECT_NE(LogLines().size(), 0u);
     }
-    EXPECT_EQ(FilesIn(dir.path().parent_path() / "x"), std::vector<fs::path>{});
+    EXPECT_EQ(FilesIn(beside), besideBefore);
     EXPECT_EQ(FilesIn(dir / "Word Templates"), std::vector<fs::path>{});
     EXPECT_EQ(FilesIn(documents), std::vector<fs::path>{});
     EXPECT_TRUE(opener.opened.empty());
