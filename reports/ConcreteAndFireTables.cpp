@@ -8,12 +8,10 @@
 #include "ReportTable.h"
 #include "ReportTableRow.h"
 #include "SummaryRows.h"
-#include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
-#include "model/clsFireTable.h"
 #include "platform/VbText.h"
 
 namespace reports {
@@ -36,20 +34,6 @@ bool SteelFibres() {
     return fire::ReinforcementType() == 1;
 }
 
-std::string BarsPerTroughText() {
-    const std::string bars = fire::BarsPerTrough();
-    return bars == "M" ? "Min" : bars;
-}
-
-// A VX146 bar's anchorage decides its span capacity in the mesh fire table: say which rows the
-// design took.
-std::string BarDiameterOutputUnit() {
-    const bool tableUsed = g_objFireTable && g_objFireTable->Used();
-    if (basVxDsn::construction_detail::ProfileIsVX14() && tableUsed)
-        return deckout.fire_internal != 0 ? "mm anchored" : "mm unanchored";
-    return "mm";
-}
-
 RowCell Right(std::string text) {
     return RowCell(std::move(text)).Align(kAlignRight);
 }
@@ -63,9 +47,8 @@ void PrintFireRating(vx::printview::PrintCanvas &canvas) {
     int row = 0;
     if (SteelFibres())
         WriteRow(table, ++row,
-                 {"Fire Rating:", Right(RatingText()), "hrs", "", "Strovane Fibres:",
-                  Right(Format(static_cast<int>(fire::FibreDosage()), "0 kg/m³")),
-                  FibreReferenceText()});
+                 {"Fire Rating:", Right(RatingText()), "hrs", "",
+                  "Strovane Fibres:", Right(FibreDosageText()), FibreReferenceText()});
     else
         WriteRow(
             table, ++row,
@@ -100,9 +83,8 @@ void PrintWithoutFireRating(vx::printview::PrintCanvas &canvas) {
     ReportTable table(canvas, 1, kConcreteColumns);
     if (SteelFibres())
         WriteRow(table, 1,
-                 {"Fire Rating:", Right(RatingText()), "hrs", "", "Strovane Fibres:",
-                  Format(static_cast<int>(fire::FibreDosage()), "0") + " kg/m³ " +
-                      FibreReferenceText()});
+                 {"Fire Rating:", Right(RatingText()), "hrs", "",
+                  "Strovane Fibres:", FibreDosageText() + " " + FibreReferenceText()});
     else
         WriteRow(
             table, 1,

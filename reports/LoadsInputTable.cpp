@@ -7,6 +7,7 @@
 #include "ReportTable.h"
 #include "ReportTableRow.h"
 #include "SummaryRows.h"
+#include "SummaryTexts.h"
 #include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
@@ -35,14 +36,6 @@ RowCell Load(float value_kN_m2) {
     return Value(value_kN_m2, "#0.000#");
 }
 
-// A negative dead make-up item is a real entry (a relief); only positive super load items are.
-bool HasDeadMakeUp() {
-    return UDL::Finishes() != 0.0f || UDL::Services() != 0.0f || UDL::Ceilings() != 0.0f;
-}
-bool HasSuperMakeUp() {
-    return UDL::Permanent() > 0.0f || UDL::Temporary() > 0.0f || UDL::Partitions() > 0.0f;
-}
-
 class LoadsTableRows {
 public:
     explicit LoadsTableRows(ReportTable &table) : table_(table) {}
@@ -61,8 +54,7 @@ void AddEndAnchorsLimitsAndFactors(LoadsTableRows &rows) {
               RowCell("kN/Anchor").Span(3)});
     rows.Add({"End Anchor Height:", Value(deck::EndAnchorHeight(), "##0"), "mm"});
     if (fire::ReinforcementType() == 1)
-        rows.Add({"Strovane End Anchor Strength Adjustment Factor:",
-                  Value(deck::StrovaneReductionFactor(), "0.00")});
+        rows.Add({kStrovaneReductionFactorHeading, Value(deck::StrovaneReductionFactor(), "0.00")});
 
     rows.Add({RowCell("Deflection Limits").Bold(),
               RowCell("Span/'n' ratios").Span(2).Align(kAlignRight), "", "",
@@ -96,17 +88,12 @@ void AddUdlLoads(LoadsTableRows &rows) {
     rows.Add({"Composite Stage Slab Self Weight:", Value(deckout.comp_self_wt, "###0.000"),
               RowCell("kN/m²").Span(3)});
 
-    // On a VX146 deck the design carried part of the construction load as support-beam load;
-    // the two rows add up to the load entered.
-    const bool vx146 = basVxDsn::construction_detail::ProfileIsVX14();
-    const float constructionLoad_kN_m2 =
-        vx146 ? loads::ConstructionLoad() - deckout.beam_ld : loads::ConstructionLoad();
-    rows.Add({"Construction Load:", Load(constructionLoad_kN_m2), RowCell("kN/m²").Span(3)});
-    if (vx146)
-        rows.Add({"Support Beam deflection load allowance:", Load(deckout.beam_ld),
-                  RowCell("kN/m²").Span(3)});
+    // On a VX146 deck the two rows add up to the load entered.
+    rows.Add({"Construction Load:", Load(ShownConstructionLoad_kN_m2()), RowCell("kN/m²").Span(3)});
+    if (basVxDsn::construction_detail::ProfileIsVX14())
+        rows.Add({kBeamLoadCaption, Load(deckout.beam_ld), RowCell("kN/m²").Span(3)});
 
-    if (HasDeadMakeUp())
+    if (HasDeadLoadMakeUp())
         AddLoadWithMakeUp(rows, "Dead Load:", loads::DeadLoad(), "Dead load makeup in kN/m²",
                           {"Finishes:", "Services:", "Ceilings:"},
                           {UDL::Finishes(), UDL::Services(), UDL::Ceilings()});
@@ -115,14 +102,13 @@ void AddUdlLoads(LoadsTableRows &rows) {
 
     rows.Add({});
 
-    if (HasSuperMakeUp()) {
+    if (HasSuperLoadMakeUp()) {
         AddLoadWithMakeUp(rows, "Super Load:", loads::SuperLoad(), "Super load makeup in kN/m²",
                           {"Permanent:", "Temporary:", "Partitions:"},
                           {UDL::Permanent(), UDL::Temporary(), UDL::Partitions()});
     } else {
         rows.Add({"Super Load:", Load(loads::SuperLoad()), RowCell("kN/m²").Span(3)});
-        rows.Add(
-            {RowCell("(The input super load is taken to be entirely permanent load.)").Span(3)});
+        rows.Add({RowCell(kSuperLoadMessage).Span(3)});
     }
 }
 

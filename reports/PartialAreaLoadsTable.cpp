@@ -3,10 +3,10 @@
 // load).
 #include "CompositeSummarySections.h"
 
+#include "PartialLoadSlotTexts.h"
 #include "PrintCanvas.h"
 #include "ReportTable.h"
 #include "ReportTableRow.h"
-#include "forms/partialloads/PartialLoadValues.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
 
@@ -18,33 +18,10 @@ using vx::Format;
 
 namespace {
 
-constexpr int16_t kSlots = 5;
-
-std::string LoadTypeText(int16_t type) {
-    switch (type) {
-    case basPALoads::kAreaLoad:
-        return "Area kN/m²";
-    case basPALoads::kLineLoad:
-        return "Line kN/m";
-    case basPALoads::kPointLoad:
-        return "Point kN";
-    default:
-        return "";
-    }
-}
-
-// The slot's three loads in the unit of its type. The design data hold every load as an area
-// load; a slot of no known type is shown as held.
-basPALoads::RowLoads ShownLoads(int16_t n) {
-    if (const auto shown = basPALoads::ShownSlotLoads(n, PaIn::LoadType(n)))
-        return *shown;
-    return {PaIn::DeadLoad(n), PaIn::SuperLoadPerm(n), PaIn::SuperLoadTemp(n)};
-}
-
 void WriteSlotRow(ReportTable &table, int row, const char *caption,
                   const std::function<std::string(int16_t)> &slotText) {
     std::vector<RowCell> cells{caption};
-    for (int16_t n = 1; n <= kSlots; ++n)
+    for (int16_t n = 1; n <= kPartialLoadSlots; ++n)
         cells.push_back(RowCell(slotText(n)).Align(kAlignCentre));
     WriteRow(table, row, cells);
 }
@@ -58,13 +35,15 @@ void PrintPartialAreaLoads(vx::printview::PrintCanvas &canvas) {
 
     // Every slot prints, in use or not.
     auto load = [](double basPALoads::RowLoads::*member) {
-        return [member](int16_t n) { return Format(ShownLoads(n).*member, "####0.000"); };
+        return
+            [member](int16_t n) { return Format(PartialLoadShownLoads(n).*member, "####0.000"); };
     };
     auto metres = [](float (*accessor)(int16_t)) {
         return [accessor](int16_t n) { return Format(accessor(n), "#0.000"); };
     };
 
-    WriteSlotRow(table, 2, "Load type", [](int16_t n) { return LoadTypeText(PaIn::LoadType(n)); });
+    WriteSlotRow(table, 2, "Load type",
+                 [](int16_t n) { return PartialLoadTypeText(PaIn::LoadType(n)); });
     WriteSlotRow(table, 3, "Dead load", load(&basPALoads::RowLoads::Dead));
     WriteSlotRow(table, 4, "Super Load perm", load(&basPALoads::RowLoads::Perm));
     WriteSlotRow(table, 5, "Super Load temp", load(&basPALoads::RowLoads::Temp));

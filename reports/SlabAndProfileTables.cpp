@@ -10,7 +10,6 @@
 #include "SummaryTexts.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
-#include "model/Fire.h"
 #include "platform/VbText.h"
 
 namespace reports {
@@ -26,26 +25,6 @@ const std::vector<std::string> kInputColumns = {"5.7cm", "2cm",   "1.5cm", ".3cm
 
 // The screed note sits just inside the left margin.
 constexpr double kScreedNoteIndent_twips = 80.0;
-
-bool IsDoubleSpan() {
-    return deck::NumberOfSpans() == 2;
-}
-
-std::string SpanLocationText() {
-    if (!IsDoubleSpan())
-        return "";
-    const std::string location = fire::SpanLocation();
-    if (location == "E")
-        return "END";
-    if (location == "I")
-        return "INTERNAL";
-    return "";
-}
-
-// An analysis only keeps the input depth, so it has no maximum to show.
-int MaxSlabDepthShown() {
-    return deck::AnalysisAndDesign() == "Y" ? deck::MaxSlabDepth() : 0;
-}
 
 std::string Whole(int value) {
     return Format(value, "##0");
@@ -67,8 +46,8 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
              {"Min Slab Depth:", RowCell(Whole(deck::SlabDepth())).Align(kAlignRight), "mm", "",
               "Span Locations:", SpanLocationText()});
     WriteRow(slab, 5,
-             {"Max Slab Depth:", RowCell(Whole(MaxSlabDepthShown())).Align(kAlignRight), "mm", "",
-              "Screed depth:", RowCell(Format(deck::ScreedDepth(), "##0")).Align(kAlignRight),
+             {"Max Slab Depth:", RowCell(Whole(MaxSlabDepthShown_mm())).Align(kAlignRight), "mm",
+              "", "Screed depth:", RowCell(Format(deck::ScreedDepth(), "##0")).Align(kAlignRight),
               "mm"});
     WriteRow(slab, 6,
              {"Selected Slab Depth:", RowCell(Whole(deckout.Ds_curr)).Align(kAlignRight), "mm", "",
@@ -78,7 +57,7 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
 
     if (deck::ScreedDepth() > 0.0f) {
         canvas.CurrentX(canvas.MarginLeft() + kScreedNoteIndent_twips);
-        canvas.Text("(Screed assumed to be fire resistant and supports Partial area loads)\r\n");
+        canvas.Text(std::string(kScreedNote) + "\r\n");
     }
 }
 

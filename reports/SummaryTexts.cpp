@@ -1,6 +1,13 @@
 #include "SummaryTexts.h"
 
+#include "engine/ConstructionStage.h"
+#include "engine/EngineData.h"
 #include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/Udl.h"
+#include "model/clsFireTable.h"
+#include "platform/VbText.h"
 
 namespace reports {
 
@@ -38,6 +45,52 @@ std::string ConcreteTypeText() {
     default:
         return "";
     }
+}
+
+std::string SpanLocationText() {
+    if (deck::NumberOfSpans() != 2)
+        return "";
+    const std::string location = fire::SpanLocation();
+    if (location == "E")
+        return "END";
+    if (location == "I")
+        return "INTERNAL";
+    return "";
+}
+
+int MaxSlabDepthShown_mm() {
+    return deck::AnalysisAndDesign() == "Y" ? deck::MaxSlabDepth() : 0;
+}
+
+std::string FibreDosageText() {
+    return vx::Format(static_cast<int>(fire::FibreDosage()), "0 kg/m³");
+}
+
+std::string BarsPerTroughText() {
+    const std::string bars = fire::BarsPerTrough();
+    return bars == "M" ? "Min" : bars;
+}
+
+std::string BarDiameterOutputUnit() {
+    // Without the mesh fire table no span can have come from it.
+    const bool tableUsed = g_objFireTable && g_objFireTable->Used();
+    if (basVxDsn::construction_detail::ProfileIsVX14() && tableUsed)
+        return basVxDsn::deckout.fire_internal != 0 ? "mm anchored" : "mm unanchored";
+    return "mm";
+}
+
+float ShownConstructionLoad_kN_m2() {
+    return basVxDsn::construction_detail::ProfileIsVX14()
+               ? loads::ConstructionLoad() - basVxDsn::deckout.beam_ld
+               : loads::ConstructionLoad();
+}
+
+bool HasDeadLoadMakeUp() {
+    return UDL::Finishes() != 0.0f || UDL::Services() != 0.0f || UDL::Ceilings() != 0.0f;
+}
+
+bool HasSuperLoadMakeUp() {
+    return UDL::Permanent() > 0.0f || UDL::Temporary() > 0.0f || UDL::Partitions() > 0.0f;
 }
 
 } // namespace reports

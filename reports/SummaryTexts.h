@@ -17,4 +17,35 @@ std::string ProfileTypeText();
 // "NORMAL WEIGHT" (0) or "LIGHTWEIGHT" (1); any other code the empty text.
 std::string ConcreteTypeText();
 
+// Input page.
+// For a double span "END" ("E") or "INTERNAL" ("I"); any other location, and any other number
+// of spans, the empty text.
+std::string SpanLocationText();
+// The deepest slab the design may reach; an analysis only keeps the input depth, so 0.
+int MaxSlabDepthShown_mm();
+// Under the slab details when a screed is laid.
+inline constexpr const char *kScreedNote =
+    "(Screed assumed to be fire resistant and supports Partial area loads)";
+// The fibre dosage, a whole number followed by " kg/m³".
+std::string FibreDosageText();
+// "Min" for "M" (the design chooses), else the number of bars per trough as entered.
+std::string BarsPerTroughText();
+// The selected bar diameter's unit: "mm", and for a VX146 deck whose fire span came from the
+// mesh fire table "mm anchored" or "mm unanchored" as the design found the bar.
+std::string BarDiameterOutputUnit();
+
+// Loads page.
+inline constexpr const char *kStrovaneReductionFactorHeading =
+    "Strovane End Anchor Strength Adjustment Factor:";
+inline constexpr const char *kBeamLoadCaption = "Support Beam deflection load allowance:";
+inline constexpr const char *kSuperLoadMessage =
+    "(The input super load is taken to be entirely permanent load.)";
+// The construction load shown: on a VX146 deck the design carried part of it as support-beam
+// load, which has a line of its own.
+float ShownConstructionLoad_kN_m2();
+// Any make-up item other than 0 shows the dead load's make-up: a negative one is a real entry
+// (a relief). Only a positive item shows the super load's.
+bool HasDeadLoadMakeUp();
+bool HasSuperLoadMakeUp();
+
 } // namespace reports

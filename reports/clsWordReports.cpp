@@ -64,10 +64,7 @@ void clsWordReports::ExecuteReport(const std::string &ReportName, bool &Cancel) 
     }
 }
 
-// The composite report's pages are not written yet: its documents hold the header and the
-// client block alone.
-void clsWordReports::repLastPage() {}
-void clsWordReports::repCompositeSlabDesign_Summary() {}
+// The composite report's calculation pages are not written yet.
 void clsWordReports::repCompositeSlabDesign_Detailed() {}
 
 void clsWordReports::PopulateReportHeader() {

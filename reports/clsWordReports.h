@@ -38,6 +38,12 @@ public:
     void repPermanentShuttering_Summary();
     void repPermanentShuttering_Detailed();
 
+    // The two pages the composite summary and detailed reports share, in page order (with the
+    // count of treated concentrated loads made first, repCompositeSlabDesign_Summary fills
+    // both); repLastPage fills the construction requirements that end both.
+    void FillCompositeInputDataPage();
+    void FillCompositeLoadsPage();
+
     // Told of every bookmark filled, with its text (for checks of the templates).
     void BookmarkFilled(std::function<void(const std::string &, const std::string &)> observer) {
         filled_ = std::move(observer);
@@ -45,6 +51,8 @@ public:
 
 private:
     void PopulateReportHeader();
+    void FillPartialLoads();
+    void FillDesignSummaryRows();
     // Fills one bookmark of the run's document; a name the document lacks is skipped.
     void Fill(const std::string &name, const std::string &value);
     WordOutput &Output() const;

@@ -6,8 +6,8 @@
 //
 // A recipe holds "title <text>" and one "page <file>" line per body page, files relative to
 // the recipe. A page source has one paragraph per line:
-//   tabs <stop>...   tab stops in cm for the paragraphs that follow, "r" after a right stop;
-//                    "tabs" alone clears them
+//   tabs <stop>...   tab stops in cm for the paragraphs that follow, "r" after a right stop,
+//                    "d" after a decimal one; "tabs" alone clears them
 //   p <text>         a paragraph; "p" alone is an empty one
 //   small            an empty paragraph in 8-point type
 //   rule             an empty paragraph with a thin rule under it
@@ -100,7 +100,7 @@ int CmToTwips(double cm) {
 
 struct TabStop {
     int pos_twips;
-    bool right;
+    const char *alignment; // "left", "right" or "decimal"
 };
 
 class Writer {
@@ -168,7 +168,7 @@ public:
             return {};
         std::string out = "<w:tabs>";
         for (const TabStop &t : tabs)
-            out += std::string("<w:tab w:val=\"") + (t.right ? "right" : "left") + "\" w:pos=\"" +
+            out += std::string("<w:tab w:val=\"") + t.alignment + "\" w:pos=\"" +
                    std::to_string(t.pos_twips) + "\"/>";
         return out + "</w:tabs>";
     }
@@ -191,10 +191,12 @@ public:
                 tabs.clear();
                 std::istringstream stops(rest);
                 for (std::string stop; stops >> stop;) {
-                    const bool right = stop.back() == 'r';
-                    if (right)
+                    const char kind = stop.back();
+                    const char *alignment =
+                        kind == 'r' ? "right" : (kind == 'd' ? "decimal" : "left");
+                    if (kind == 'r' || kind == 'd')
                         stop.pop_back();
-                    tabs.push_back({CmToTwips(std::stod(stop)), right});
+                    tabs.push_back({CmToTwips(std::stod(stop)), alignment});
                 }
             } else if (word == "p") {
                 out += Para(Runs(rest), Tabs(tabs));
@@ -295,7 +297,7 @@ std::string Header(Writer &w, const std::string &title,
         Cell(3420, Writer::Para(w.Runs("{OutputDateAndTime}", small), "<w:jc w:val=\"right\"/>"),
              2));
 
-    const std::string jobTabs = Writer::Tabs({{CmToTwips(2.0), false}});
+    const std::string jobTabs = Writer::Tabs({{CmToTwips(2.0), "left"}});
     std::string job;
     for (const auto &[caption, name] :
          std::vector<std::pair<std::string, std::string>>{{"Version:", "Version"},
