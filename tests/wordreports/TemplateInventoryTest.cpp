@@ -2,9 +2,12 @@
 // what the provider fills over a table of designs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "WordReportsFixture.h"
+#include "model/Udl.h"
 
 using namespace wordreporttest;
 
@@ -108,8 +111,96 @@ TEST_F(Inventory, EveryShutteringBookmarkIsFilledBySomeDesignAndNoneRemains) {
         for (const std::string &name : inTemplate) {
             const bool frame = std::find(kFrameBookmarks.begin(), kFrameBookmarks.end(), name) !=
                                kFrameBookmarks.end();
-            if (!frame)
+            if (!frame) {
                 EXPECT_TRUE(everFilled.count(name)) << name << " of " << templateName;
+            }
+        }
+    }
+}
+
+// Bookmarks of the bottom-bar lines that share their place with the one that gets the unit.
+const std::set<std::string> kUnfilledUnits = {"BarCentres_Units",
+                                              "BarHeight_Units",
+                                              "BarYield_Units",
+                                              "BarDiameter_Units",
+                                              "MaxFeasibleBarDiaFor1_Units",
+                                              "MaxFeasibleBarDiaFor2_Units"};
+
+TEST_F(Inventory, CompositeSummaryTemplateHoldsItsBookmarksOnce) {
+    const std::vector<std::string> names = TemplateBookmarks("repCompositeSlabDesign_Summary");
+    const std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(names.size(), 251u);
+    EXPECT_EQ(unique.size(), names.size());
+    for (const std::string &name : kUnfilledUnits)
+        EXPECT_TRUE(unique.count(name)) << name;
+    // The detailed template repeats the summary's pages.
+    const std::vector<std::string> detailed = TemplateBookmarks("repCompositeSlabDesign_Detailed");
+    const std::set<std::string> inDetailed(detailed.begin(), detailed.end());
+    for (const std::string &name : names)
+        EXPECT_TRUE(inDetailed.count(name)) << "the detailed template lacks " << name;
+}
+
+TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemains) {
+    struct Design {
+        const char *what;
+        std::function<void()> set;
+    };
+    const Design designs[] = {
+        {"single span VX60, no fire rating", [] {}},
+        {"double span VX146, propped, mesh and bars, partial loads, make-ups, a screed",
+         [] {
+             deck::qs_profile("VX146");
+             deck::NumberOfSpans(2);
+             deck::NumberOfProps(1);
+             deck::ScreedDepth(50);
+             deck::qs_fire_rate(1.0f);
+             fire::BarsPerTrough("M");
+             PaIn::NumLoads(2);
+             PaIn::LoadType(2, 1);
+             basVxDsn::deckout.punch_design = 5.0f;
+             basVxDsn::deckout.punch_capacity = 10.0f;
+             UDL::Finishes(0.5f);
+             UDL::Permanent(1.0f);
+         }},
+        {"double span VX60, fibres, propped, partial loads",
+         [] {
+             deck::NumberOfSpans(2);
+             deck::NumberOfProps(2);
+             fire::ReinforcementType(1);
+             deck::qs_fire_rate(1.5f);
+             PaIn::NumLoads(1);
+         }},
+    };
+    const std::vector<std::string> names = TemplateBookmarks("repCompositeSlabDesign_Summary");
+    const std::set<std::string> inTemplate(names.begin(), names.end());
+    std::set<std::string> everFilled;
+    auto run = [&](const std::string &what) {
+        const auto document = Run("repSummary");
+        ASSERT_TRUE(document) << what;
+        EXPECT_TRUE(document->BookmarkNames().empty()) << what;
+        for (const auto &[name, value] : filled) {
+            EXPECT_TRUE(inTemplate.count(name)) << what << ": the template lacks " << name;
+            EXPECT_FALSE(kUnfilledUnits.count(name)) << what << " fills " << name;
+            everFilled.insert(name);
+        }
+    };
+    for (const Design &d : designs) {
+        // Every check governs once, so that every marker is filled by some design.
+        for (int16_t check = 0; check <= 8; ++check) {
+            basVxDsn::ResetEngineDataToStart();
+            ProfileCollection profiles;
+            ResetDesignData(profiles);
+            SetPassingVx60Results();
+            d.set();
+            basVxDsn::deckout.crit_check = check;
+            run(std::string(d.what) + ", governing check " + std::to_string(check));
+        }
+    }
+    for (const std::string &name : inTemplate) {
+        const bool frame = std::find(kFrameBookmarks.begin(), kFrameBookmarks.end(), name) !=
+                           kFrameBookmarks.end();
+        if (!frame && !kUnfilledUnits.count(name)) {
+            EXPECT_TRUE(everFilled.count(name)) << name << " is filled by no design";
         }
     }
 }
