@@ -1,7 +1,14 @@
 // The whole program from start-up to a saved design: a design entered and selected in the
 // expert form is saved, opened again, selected again and saved under a new name; the second
-// file holds exactly the bytes of the first.
+// file holds exactly the bytes of the first. A selected composite design is written into a
+// word-processor document.
 #include "StartupFixture.h"
+
+#include "DesignSummaryTable.h"
+#include "ModalScript.h"
+#include "WordReportServices.h"
+#include "frmReport.h"
+#include "platform/docx/Document.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -125,6 +132,59 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     EXPECT_EQ(Bytes(second), Bytes(first));
     for (const auto &m : messages.messages())
         ADD_FAILURE() << m.title << ": " << m.prompt;
+}
+
+TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
+    services.window.expertForm = &forms::CreateExpertForm;
+    reports_ui::InstallWordReportServices(services);
+    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+    messages.answer(vbNo); // no company details
+    ASSERT_EQ(start(), basMain::Outcome::Running);
+    mdiMain &main = *MainWindow();
+    main.activateWindow();
+    drain();
+    auto *form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    messages.clear();
+
+    Type(form->txtSpan, "3");
+    Type(form->txtSlabDepth, "130");
+    Type(form->txtConsLd, "1.5");
+    Type(form->txtDeadLd, "1");
+    Type(form->txtSuperLd, "3.5");
+    ASSERT_NE(select(main), nullptr);
+    drain();
+
+    // File, Output to Word Document File: the summary report, saved where the user says.
+    const auto saved = files.path() / "Office floor.docx";
+    dialogs.answer(saved.string());
+    ModalScript script;
+    script.then([](QWidget *modal) {
+        auto *chooser = dynamic_cast<frmReport *>(modal);
+        if (!chooser)
+            return false;
+        QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
+        return true;
+    });
+    script.start();
+    main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
+    drain();
+    EXPECT_TRUE(script.done());
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    std::string error;
+    const auto document = vx::docx::Document::LoadFile(saved, error);
+    ASSERT_TRUE(document) << error;
+    EXPECT_TRUE(document->BookmarkNames().empty());
+    const std::string text = document->BodyText();
+    EXPECT_NE(text.find("Composite Slab Design\tAnalysis Type\tAnalysis & Design"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Design Summary\t" + reports::DesignSummaryText()), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Composite Slab Construction Requirements"), std::string::npos);
 }
 
 } // namespace

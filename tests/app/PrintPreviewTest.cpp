@@ -1,11 +1,10 @@
 // Print and Print Preview of the real main window with the program's reports, on a desktop
 // without an installed printer: the preview opens on the PDF page and printing saves a PDF.
 #include "AppFixture.h"
+#include "ModalScript.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -19,28 +18,7 @@
 namespace {
 
 using apptest::MainWindowApp;
-
-// Answers the modal windows as they open, one action each, in order.
-class ModalScript {
-public:
-    void then(std::function<bool(QWidget *)> action) { actions_.push_back(std::move(action)); }
-    void start() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || actions_.empty() || !modal->isVisible())
-                return;
-            if (actions_.front()(modal))
-                actions_.pop_front();
-        });
-        timer_.start();
-    }
-    bool done() const { return actions_.empty(); }
-
-private:
-    QTimer timer_;
-    std::deque<std::function<bool(QWidget *)>> actions_;
-};
+using apptest::ModalScript;
 
 std::string PdfText(const std::string &path) {
     std::string text;
