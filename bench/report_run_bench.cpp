@@ -1,6 +1,6 @@
 // A composite slab summary report of a designed slab, from the report procedure to the canvas's
-// page model and on to a PDF file: what a user waits on between choosing the report and seeing
-// it. Run it from a release build:
+// page model and on to a PDF file, and into a saved word-processor document: what a user waits
+// on between choosing the report and seeing it. Run it from a release build:
 //     build/release/bin/report_run_bench
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "PdfOutput.h"
 #include "PrintCanvas.h"
 #include "clsReports.h"
+#include "clsWordReports.h"
 #include "engine/DesignRun.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -25,6 +26,8 @@
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
+#include "platform/ui/FileDialogs.h"
+#include "wordoutput/WordOutput.h"
 
 namespace {
 
@@ -123,6 +126,30 @@ void BM_CompositeSummaryToPdf(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_CompositeSummaryToPdf)->Unit(benchmark::kMillisecond);
+
+// The template written to its folder on the first run, as the program does once; each run then
+// makes the document from it, fills its three pages and saves it.
+void BM_CompositeSummaryToWordDocument(benchmark::State &state) {
+    BenchApplication application;
+    BenchDocument document;
+    QTemporaryDir dir;
+    WordOutput word;
+    word.PathToWordOutputINI(dir.filePath("QS25_WordOutput.INI").toStdString());
+    word.PathToWordTemplates(dir.filePath("Word Templates").toStdString() + "/");
+    word.Reports(
+        std::make_shared<clsWordReports>(application, document, [&word] { return &word; }));
+    vx::ui::ScriptedFileDialogs dialogs;
+    const std::string path = dir.filePath("summary.docx").toStdString();
+    for (auto _ : state) {
+        dialogs.answer(path);
+        word.Report("repSummary");
+        if (!word.OutputToWordDocument()) {
+            state.SkipWithError("the word-processor document was not written");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CompositeSummaryToWordDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

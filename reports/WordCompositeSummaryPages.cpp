@@ -90,30 +90,7 @@ void clsWordReports::FillCompositeInputDataPage() {
     if (deck::ScreedDepth() > 0.0f)
         Fill("ScreedMessage", reports::kScreedNote);
 
-    Fill("Profile", t.profile);
-    Fill("InputMinimumGauge_mm", t.inputMinimumGauge);
-    Fill("SelectedGauge_mm", t.selectedGauge_mm);
-    Fill("YieldStrength_Nmm2", t.yield_N_mm2);
-
-    Fill("ProfileType", t.profileType);
-    Fill("Weight_kNm2", t.weight_kN_m2);
-    Fill("NominalDepth_mm", t.nominalDepth_mm);
-    Fill("GalvThickness_mm", t.galvThickness_mm);
-    Fill("OverallDepth_mm", t.overallDepth_mm);
-    Fill("Area_mm2m", t.area_mm2_m);
-    Fill("TotalTroughWidTopPerM_mm", t.troughTopPerM_mm);
-    Fill("InertiaSag_cm4m", t.inertiaSag_cm4_m);
-    Fill("TotalTroughWidBotPerM_mm", t.troughBotPerM_mm);
-    Fill("NeutralAxisHt_mm", t.neutralAxis_mm);
-    Fill("MinTroughWidthTroughTop_mm", t.minTroughTop_mm);
-    Fill("MomentCapSag_kNm_m", t.momentCapSag_kNm_m);
-    Fill("MinTroughWidthTroughBot_mm", t.minTroughBot_mm);
-    Fill("MomentCapHog_kNm_m", t.momentCapHog_kNm_m);
-    Fill("VolOfConcInTroughs_m3_m2", t.volumeOfConcrete_m3_m2);
-    Fill("ModElasticity_kN_mm2", t.modulus_kN_mm2);
-
-    Fill("ConcreteType", t.concreteType);
-    Fill("WetDensity_kg_m3", t.wetDensity_kg_m3);
+    FillProfileAndConcreteType(t);
     Fill("ConcreteStrength_N_mm2", Whole(deck::ConcreteGrade()));
     Fill("DryDensity_kg_m3", Format(deck::qs_wc_dry(), "###0"));
     // As entered: 0 asks the design to work the ratio out.

@@ -1,5 +1,6 @@
 #include "clsWordReports.h"
 
+#include "SlabAndProfileTexts.h"
 #include "WordTemplates.h"
 #include "common/clsCommon.h"
 #include "model/Deck.h"
@@ -77,6 +78,31 @@ void clsWordReports::PopulateReportHeader() {
     Output().PopulateHeader(version, jobNumber, jobTitle, client.name, client.add1, client.add2,
                             client.add3, client.add4, client.tel, client.fax, client.email,
                             designFile, "", "", "", "");
+}
+
+void clsWordReports::FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t) {
+    Fill("Profile", t.profile);
+    Fill("InputMinimumGauge_mm", t.inputMinimumGauge);
+    Fill("SelectedGauge_mm", t.selectedGauge_mm);
+    Fill("YieldStrength_Nmm2", t.yield_N_mm2);
+    Fill("ProfileType", t.profileType);
+    Fill("Weight_kNm2", t.weight_kN_m2);
+    Fill("NominalDepth_mm", t.nominalDepth_mm);
+    Fill("GalvThickness_mm", t.galvThickness_mm);
+    Fill("OverallDepth_mm", t.overallDepth_mm);
+    Fill("Area_mm2m", t.area_mm2_m);
+    Fill("TotalTroughWidTopPerM_mm", t.troughTopPerM_mm);
+    Fill("InertiaSag_cm4m", t.inertiaSag_cm4_m);
+    Fill("TotalTroughWidBotPerM_mm", t.troughBotPerM_mm);
+    Fill("NeutralAxisHt_mm", t.neutralAxis_mm);
+    Fill("MinTroughWidthTroughTop_mm", t.minTroughTop_mm);
+    Fill("MomentCapSag_kNm_m", t.momentCapSag_kNm_m);
+    Fill("MinTroughWidthTroughBot_mm", t.minTroughBot_mm);
+    Fill("MomentCapHog_kNm_m", t.momentCapHog_kNm_m);
+    Fill("VolOfConcInTroughs_m3_m2", t.volumeOfConcrete_m3_m2);
+    Fill("ModElasticity_kN_mm2", t.modulus_kN_mm2);
+    Fill("ConcreteType", t.concreteType);
+    Fill("WetDensity_kg_m3", t.wetDensity_kg_m3);
 }
 
 void clsWordReports::Fill(const std::string &name, const std::string &value) {

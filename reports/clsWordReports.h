@@ -11,6 +11,9 @@
 #include "wordoutput/ReportsProvider.h"
 
 class WordOutput;
+namespace reports {
+struct SlabAndProfileTexts;
+}
 
 class clsWordReports : public ReportsProvider {
 public:
@@ -51,6 +54,8 @@ public:
 
 private:
     void PopulateReportHeader();
+    // The profile's details and data and the concrete type, which every summary page shows.
+    void FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t);
     void FillPartialLoads();
     void FillDesignSummaryRows();
     // Fills one bookmark of the run's document; a name the document lacks is skipped.

@@ -7,7 +7,6 @@
 #include "DesignSummaryTable.h"
 #include "ModalScript.h"
 #include "WordReportServices.h"
-#include "frmReport.h"
 #include "platform/docx/Document.h"
 
 #include <QLineEdit>
@@ -59,15 +58,28 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Starts the program in the expert mode, answering No to the company details question.
+    void startExpert() {
+        services.window.expertForm = &forms::CreateExpertForm;
+        writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+        messages.answer(vbNo);
+        ASSERT_EQ(start(), basMain::Outcome::Running);
+    }
+    // A 3 m office slab, 130 mm deep and allowed to deepen to 200 mm.
+    static void EnterOfficeSlab(frmDeckMain &form) {
+        Type(form.txtSpan, "3");
+        Type(form.txtSlabDepth, "130");
+        Type(form.txtMaxSlabDepth, "200");
+        Type(form.txtConsLd, "1.5");
+        Type(form.txtDeadLd, "1");
+        Type(form.txtSuperLd, "3.5");
+    }
     vx::ui::ScriptedFileDialogs dialogs;
     vxtest::TempDir files;
 };
 
 TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
-    services.window.expertForm = &forms::CreateExpertForm;
-    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
-    messages.answer(vbNo); // no company details
-    ASSERT_EQ(start(), basMain::Outcome::Running);
+    ASSERT_NO_FATAL_FAILURE(startExpert());
     const std::vector<std::string> lines = logLines();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Program: Velantrix Design Software v1.0.0");
@@ -82,13 +94,7 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     ASSERT_NE(form, nullptr);
     messages.clear();
 
-    // A 3 m office slab, 130 mm deep and allowed to deepen to 200 mm.
-    Type(form->txtSpan, "3");
-    Type(form->txtSlabDepth, "130");
-    Type(form->txtMaxSlabDepth, "200");
-    Type(form->txtConsLd, "1.5");
-    Type(form->txtDeadLd, "1");
-    Type(form->txtSuperLd, "3.5");
+    EnterOfficeSlab(*form);
     frmDeckRes *results = select(main);
     ASSERT_NE(results, nullptr);
     for (const auto &m : messages.messages())
@@ -135,11 +141,8 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
 }
 
 TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
-    services.window.expertForm = &forms::CreateExpertForm;
     reports_ui::InstallWordReportServices(services);
-    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
-    messages.answer(vbNo); // no company details
-    ASSERT_EQ(start(), basMain::Outcome::Running);
+    ASSERT_NO_FATAL_FAILURE(startExpert());
     mdiMain &main = *MainWindow();
     main.activateWindow();
     drain();
@@ -147,11 +150,7 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
     ASSERT_NE(form, nullptr);
     messages.clear();
 
-    Type(form->txtSpan, "3");
-    Type(form->txtSlabDepth, "130");
-    Type(form->txtConsLd, "1.5");
-    Type(form->txtDeadLd, "1");
-    Type(form->txtSuperLd, "3.5");
+    EnterOfficeSlab(*form);
     ASSERT_NE(select(main), nullptr);
     drain();
 
@@ -159,13 +158,7 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
     const auto saved = files.path() / "Office floor.docx";
     dialogs.answer(saved.string());
     ModalScript script;
-    script.then([](QWidget *modal) {
-        auto *chooser = dynamic_cast<frmReport *>(modal);
-        if (!chooser)
-            return false;
-        QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
-        return true;
-    });
+    script.ConfirmReportChooser();
     script.start();
     main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
     drain();

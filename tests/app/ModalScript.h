@@ -3,10 +3,14 @@
 // answers true once it has dealt with the window shown.
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
+
+#include "frmReport.h"
 
 namespace apptest {
 
@@ -25,6 +29,16 @@ public:
         timer_.start();
     }
     bool done() const { return actions_.empty(); }
+    // The report chooser confirmed as it stands.
+    void ConfirmReportChooser() {
+        then([](QWidget *modal) {
+            auto *chooser = dynamic_cast<frmReport *>(modal);
+            if (!chooser)
+                return false;
+            QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
+            return true;
+        });
+    }
 
 private:
     QTimer timer_;

@@ -48,15 +48,7 @@ protected:
         g_objTovrin->AllowPrint(true);
         return w;
     }
-    void confirmChooser() {
-        script.then([](QWidget *modal) {
-            auto *chooser = dynamic_cast<frmReport *>(modal);
-            if (!chooser)
-                return false;
-            QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
-            return true;
-        });
-    }
+    void confirmChooser() { script.ConfirmReportChooser(); }
     ModalScript script;
 };
 

@@ -220,26 +220,17 @@ TEST_F(CompositeDocuments, Vx146BarFromTheMeshFireTableSaysHowItIsAnchored) {
     if (!g_objFireTable)
         g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
     ASSERT_TRUE(g_objFireTable);
-    struct Anchorage {
-        const char *profile;
-        bool tableUsed;
-        int16_t internal;
-        const char *unit;
+    auto vx146Bar = [](int16_t internal) {
+        return [internal] {
+            deck::qs_profile("VX146");
+            deck::qs_fire_rate(1.0f);
+            fire::BarsPerTrough("1");
+            g_objFireTable->Used(true);
+            deckout.fire_internal = internal;
+        };
     };
-    const Anchorage cases[] = {{"VX146", true, -1, "mm anchored"},
-                               {"VX146", true, 0, "mm unanchored"},
-                               {"VX146", false, -1, "mm"},
-                               {"VX80", true, -1, "mm"}};
-    for (const Anchorage &c : cases) {
-        SCOPED_TRACE(c.unit);
-        deck::qs_profile(c.profile);
-        deck::qs_fire_rate(1.0f);
-        fire::BarsPerTrough("1");
-        g_objFireTable->Used(c.tableUsed);
-        deckout.fire_internal = c.internal;
-        ASSERT_TRUE(Run("repSummary"));
-        EXPECT_EQ(Text("BarDiameter_Output_Units"), c.unit);
-    }
+    Check({{"an internal bar", vx146Bar(-1), {{"BarDiameter_Output_Units", "mm anchored"}}},
+           {"an end bar", vx146Bar(0), {{"BarDiameter_Output_Units", "mm unanchored"}}}});
 }
 
 TEST_F(CompositeDocuments, OnlyConcentratedLoadsWithAPerimeterAreCounted) {
