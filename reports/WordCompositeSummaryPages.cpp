@@ -75,12 +75,7 @@ void clsWordReports::repCompositeSlabDesign_Summary() {
 
 void clsWordReports::FillCompositeInputDataPage() {
     const reports::SlabAndProfileTexts t = reports::CurrentSlabAndProfileTexts();
-    Fill("AnalysisType", t.analysis);
-
-    Fill("Span_m", t.span_m);
-    Fill("SpanTypeAndProps", t.spanType);
-    Fill("SlabWidth_m", t.slabWidth_m);
-    Fill("SpanType", t.spanEquality);
+    FillAnalysisAndSpan(t);
     Fill("MinSlabDepth_mm", t.slabDepth_mm);
     Fill("SpanLocations", reports::SpanLocationText());
     Fill("MaxSlabDepth_mm", Whole(reports::MaxSlabDepthShown_mm()));

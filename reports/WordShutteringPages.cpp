@@ -8,11 +8,7 @@
 
 void clsWordReports::repPermanentShuttering_Summary() {
     const reports::ShutteringSummaryTexts t = reports::CurrentShutteringSummaryTexts();
-    Fill("AnalysisType", t.analysis);
-    Fill("Span_m", t.span_m);
-    Fill("SpanTypeAndProps", t.spanType);
-    Fill("SlabWidth_m", t.slabWidth_m);
-    Fill("SpanType", t.spanEquality);
+    FillAnalysisAndSpan(t);
     Fill("SlabDepth_mm", t.slabDepth_mm);
     Fill("SupportWidth_mm", t.supportWidth_mm);
     FillProfileAndConcreteType(t);

@@ -80,6 +80,14 @@ void clsWordReports::PopulateReportHeader() {
                             designFile, "", "", "", "");
 }
 
+void clsWordReports::FillAnalysisAndSpan(const reports::SlabAndProfileTexts &t) {
+    Fill("AnalysisType", t.analysis);
+    Fill("Span_m", t.span_m);
+    Fill("SpanTypeAndProps", t.spanType);
+    Fill("SlabWidth_m", t.slabWidth_m);
+    Fill("SpanType", t.spanEquality);
+}
+
 void clsWordReports::FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t) {
     Fill("Profile", t.profile);
     Fill("InputMinimumGauge_mm", t.inputMinimumGauge);

@@ -54,7 +54,9 @@ public:
 
 private:
     void PopulateReportHeader();
-    // The profile's details and data and the concrete type, which every summary page shows.
+    // What every summary page shows alike: the analysis type with the span and width, and the
+    // profile's details and data with the concrete type.
+    void FillAnalysisAndSpan(const reports::SlabAndProfileTexts &t);
     void FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t);
     void FillPartialLoads();
     void FillDesignSummaryRows();

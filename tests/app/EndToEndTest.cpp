@@ -65,6 +65,13 @@ protected:
         messages.answer(vbNo);
         ASSERT_EQ(start(), basMain::Outcome::Running);
     }
+    // The expert form once the started program has settled, its messages so far cleared.
+    frmDeckMain *settledExpertForm(mdiMain &main) {
+        main.activateWindow();
+        drain();
+        messages.clear();
+        return main.findChild<frmDeckMain *>();
+    }
     // A 3 m office slab, 130 mm deep and allowed to deepen to 200 mm.
     static void EnterOfficeSlab(frmDeckMain &form) {
         Type(form.txtSpan, "3");
@@ -88,11 +95,8 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     EXPECT_EQ(lines[3], "Instantiating: Main");
 
     mdiMain &main = *MainWindow();
-    main.activateWindow();
-    drain();
-    auto *form = main.findChild<frmDeckMain *>();
+    auto *form = settledExpertForm(main);
     ASSERT_NE(form, nullptr);
-    messages.clear();
 
     EnterOfficeSlab(*form);
     frmDeckRes *results = select(main);
@@ -144,11 +148,8 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
     reports_ui::InstallWordReportServices(services);
     ASSERT_NO_FATAL_FAILURE(startExpert());
     mdiMain &main = *MainWindow();
-    main.activateWindow();
-    drain();
-    auto *form = main.findChild<frmDeckMain *>();
+    auto *form = settledExpertForm(main);
     ASSERT_NE(form, nullptr);
-    messages.clear();
 
     EnterOfficeSlab(*form);
     ASSERT_NE(select(main), nullptr);

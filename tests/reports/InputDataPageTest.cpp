@@ -16,14 +16,6 @@ namespace {
 
 class InputDataPageTest : public ReportTest {
 protected:
-    void TearDown() override {
-        if (savedFibreTable_)
-            g_objStrovaneFireTable = std::move(*savedFibreTable_);
-        if (g_objFireTable)
-            g_objFireTable->Used(false);
-        ReportTest::TearDown();
-    }
-
     // Draws one section on a fresh document.
     void Draw(const std::function<void(vx::printview::PrintCanvas &)> &section) {
         canvas.StartDoc();
@@ -40,19 +32,6 @@ protected:
     std::size_t IndexOf(const TableRecord &table) const {
         return static_cast<std::size_t>(&table - Model().tables.data());
     }
-
-    // A steel-fibre fire table with one product for 1.5 hours and one for no rating.
-    void UseFibreTable() {
-        savedFibreTable_ = std::move(g_objStrovaneFireTable);
-        g_objStrovaneFireTable = StrovaneFireTable::FromText(
-            "<Profile>VX60</Profile>\r\n<FireRating>1.5</FireRating>\r\n"
-            "<FibreReference>SF 65/35</FibreReference>\r\n<Value>3.0</Value>\r\n"
-            "<FireRating>0</FireRating>\r\n<FibreReference>SF 80/60</FibreReference>\r\n"
-            "<Value>3.0</Value>\r\n");
-    }
-
-private:
-    std::optional<std::unique_ptr<StrovaneFireTable>> savedFibreTable_;
 };
 
 } // namespace

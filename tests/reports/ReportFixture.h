@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
+#include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
@@ -63,7 +65,25 @@ protected:
         ResetDesignData(profiles_);
         SetPassingVx60Results();
     }
-    void TearDown() override { SetReferenceDataFolder({}); }
+    void TearDown() override {
+        if (savedFibreTable_)
+            g_objStrovaneFireTable = std::move(*savedFibreTable_);
+        if (g_objFireTable)
+            g_objFireTable->Used(false);
+        SetReferenceDataFolder({});
+    }
+
+    // Until the test ends, a steel-fibre fire table with one product for VX60 at 1.5 hours and
+    // one for no rating.
+    void UseFibreTable() {
+        if (!savedFibreTable_)
+            savedFibreTable_ = std::move(g_objStrovaneFireTable);
+        g_objStrovaneFireTable = StrovaneFireTable::FromText(
+            "<Profile>VX60</Profile>\r\n<FireRating>1.5</FireRating>\r\n"
+            "<FibreReference>SF 65/35</FibreReference>\r\n<Value>3.0</Value>\r\n"
+            "<FireRating>0</FireRating>\r\n<FibreReference>SF 80/60</FibreReference>\r\n"
+            "<Value>3.0</Value>\r\n");
+    }
 
     // A VX60 0.90 mm slab of 150 mm whose checks all pass; no partial loads, no fire rating.
     static void SetPassingVx60Results() {
@@ -142,6 +162,7 @@ protected:
 
 private:
     ProfileCollection profiles_;
+    std::optional<std::unique_ptr<StrovaneFireTable>> savedFibreTable_;
 };
 
 } // namespace reporttest

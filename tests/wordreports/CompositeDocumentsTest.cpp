@@ -31,10 +31,6 @@ struct Case {
 class CompositeDocuments : public WordReportTest {
 protected:
     void TearDown() override {
-        if (savedFibreTable_)
-            g_objStrovaneFireTable = std::move(*savedFibreTable_);
-        if (g_objFireTable)
-            g_objFireTable->Used(false);
         SetDiagnosticsSource({});
         SetTraceSink({});
         WordReportTest::TearDown();
@@ -61,14 +57,6 @@ protected:
     std::string Text(const std::string &name) const {
         const auto it = filled.find(name);
         return it == filled.end() ? "<unfilled>" : it->second;
-    }
-
-    // A steel-fibre fire table with one product for VX60 at 1.5 hours.
-    void UseFibreTable() {
-        savedFibreTable_ = std::move(g_objStrovaneFireTable);
-        g_objStrovaneFireTable = StrovaneFireTable::FromText(
-            "<Profile>VX60</Profile>\r\n<FireRating>1.5</FireRating>\r\n"
-            "<FibreReference>SF 65/35</FibreReference>\r\n<Value>3.0</Value>\r\n");
     }
 
     // Two partial loads: a line load and a point load, both stored as 2 kN/m² dead load over
@@ -109,9 +97,6 @@ protected:
     }
 
     ProfileCollection profiles;
-
-private:
-    std::optional<std::unique_ptr<StrovaneFireTable>> savedFibreTable_;
 };
 
 TEST_F(CompositeDocuments, InputDataPageFollowsTheDesign) {
