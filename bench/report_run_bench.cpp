@@ -116,9 +116,10 @@ void BM_CompositeSummaryToPdf(benchmark::State &state) {
     for (auto _ : state) {
         vx::printview::PrintCanvas canvas;
         reports.CallReport("repSummary", canvas);
-        if (canvas.PageCount() != 3) {
+        // Input, loads and requirements; a long loads table runs onto one more page.
+        if (canvas.PageCount() < 3) {
             state.SkipWithError(("the summary report is " + std::to_string(canvas.PageCount()) +
-                                 " pages long, not three")
+                                 " pages long, not three or more")
                                     .c_str());
             break;
         }
