@@ -48,8 +48,8 @@ bool Yes(const std::string &flag) {
     return flag == "Y";
 }
 
-// Slab depth (mm) the fire rating needs for insulation, 0 when no requirement applies; m is
-// the minimum-depth file's value for the design's shape, concrete and rating.
+} // namespace
+
 float RequiredInsulationDepth(float rating, float m) {
     static const float ratings[] = {0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
     int column = -1;
@@ -82,6 +82,8 @@ float RequiredInsulationDepth(float rating, float m) {
         return static_cast<float>(deck::SlabDepth() + double(deck::ScreedDepth()));
     return 0.0f;
 }
+
+namespace {
 
 // Minimum mesh area, mm2/m, of the slab over the current profile.
 double MinimumMeshArea() {

@@ -1,0 +1,44 @@
+#pragma once
+// The checks of the wizard's design defaults over the design data as the page stored it, with
+// the concrete, fire and end-anchor inputs of the earlier pages they depend on, in their fixed
+// order: the first failure ends them. They read no box, so the results page's steel-fibre trial
+// checks a stored design with no page at all; a page on screen shows the message, ticks its
+// "Modify Design Defaults" box and moves the focus as the failure says.
+//
+// The engine's current profile record (deckran) and the steel-fibre fire load
+// (basStrovane::FireLoad) must belong to the stored design: the page computes the fire load,
+// which reads the record, just before it checks. Besides judging, the checks leave the minimum
+// slab depth for fire insulation in deckout.min_depth, which the design's own insulation check
+// reads.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "GeneralInputChecks.h"
+
+namespace wizard {
+
+struct DesignDefaultsCheckOptions {
+    // A silent check shows, asks and changes nothing but deckout.min_depth: the anchors
+    // question counts as a failure.
+    bool silent = false;
+    // Asks a Yes/No question (Yes the default button); true for Yes. Used only when not silent.
+    std::function<bool(const std::string &question)> ask;
+};
+
+// A failure: its step (1 to 24), its message (empty after the anchors question, which the
+// designer has answered), the object name of the page's control to focus, and whether the page
+// ticks its modify box first. A Yes to the anchors question also puts one anchor per trough
+// into the anchors box; the design data keep the count until the page is stored again.
+struct DesignDefaultsFailure : CheckFailure {
+    bool tick = true;
+    std::optional<float> anchorsShown;
+};
+
+std::optional<DesignDefaultsFailure> CheckDesignDefaults(const DesignDefaultsCheckOptions &options);
+
+// The question offering one anchor per trough: T troughs per metre of profile P.
+std::string AnchorsPerTroughQuestion(float troughs_per_m, const std::string &profile);
+
+} // namespace wizard
