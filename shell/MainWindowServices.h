@@ -69,6 +69,10 @@ public:
     virtual void ShowHelp(const std::string &HelpFile, int32_t HelpCommand) = 0;
 };
 
+// Marks every page of the design wizard (a dynamic property of the page's widget): Next and Back
+// replace one page by another, and the main window must find whichever page is open.
+inline constexpr const char *kWizardPageProperty = "vxWizardPage";
+
 struct MainWindowServices {
     // Design forms, created as child windows of the main window's document area.
     std::function<QWidget *()> expertForm;      // frmDeckMain

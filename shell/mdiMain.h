@@ -151,6 +151,8 @@ private:
     std::string chooseReport(const char *feature);
     void printReport();
     void outputToWord(bool toDocument);
+    // The wizard page open in the document area, whichever it is; nullptr when none is.
+    QWidget *openWizardPage() const;
     void showDesignForm(QPointer<QWidget> &form, const std::function<QWidget *()> &factory,
                         const char *feature);
     void resetCurrentWindowEntry();

@@ -226,9 +226,19 @@ void mdiMain::mnuDesign_Click(int Index) {
             showDesignForm(expertForm_, services_.expertForm, "The expert input form");
         } else if (Index == 1) {
             basWizard::SetDefaultToWizardTrue();
+            if (!wizardForm_)
+                wizardForm_ = openWizardPage();
             showDesignForm(wizardForm_, services_.wizard, "The design wizard");
         }
     });
+}
+
+QWidget *mdiMain::openWizardPage() const {
+    for (QMdiSubWindow *frame : mdiArea_->subWindowList())
+        if (QWidget *page = frame->widget();
+            page && page->property(shell::kWizardPageProperty).toBool())
+            return page;
+    return nullptr;
 }
 
 void mdiMain::showDesignForm(QPointer<QWidget> &form, const std::function<QWidget *()> &factory,

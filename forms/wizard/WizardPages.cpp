@@ -4,20 +4,35 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include "MainWindowServices.h"
 #include "frmFDWizard1.h"
 #include "frmFDWizard2.h"
+#include "frmFDWizard3.h"
 
 namespace wizard {
 
-QWidget *CreatePage(int number, forms::DesignFormHost &host) {
+namespace {
+
+QWidget *NewPage(int number, forms::DesignFormHost &host) {
     switch (number) {
     case 1:
         return new frmFDWizard1(host);
     case 2:
         return new frmFDWizard2(host);
+    case 3:
+        return new frmFDWizard3(host);
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+QWidget *CreatePage(int number, forms::DesignFormHost &host) {
+    QWidget *page = NewPage(number, host);
+    if (page)
+        page->setProperty(shell::kWizardPageProperty, true);
+    return page;
 }
 
 bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host) {

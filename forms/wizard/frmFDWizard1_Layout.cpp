@@ -15,56 +15,18 @@
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
 #include "Twips.h"
+#include "WizardPagePieces.h"
 #include "frmFDWizard1.h"
 
 using namespace forms;
+using wizard::BrandLabel;
+using wizard::CaptionlessOption;
+using wizard::FixedLabel;
 
 namespace {
 
 constexpr int kList = QSComboBox::StyleDropdownList;
 constexpr int kCombo = QSComboBox::StyleDropdownCombo;
-// The frames' grey lines.
-constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
-// The fibre brand's blue, &HEF8C00.
-constexpr uint32_t kBrandBlue = 0xEF8C00u;
-
-struct FrameRect {
-    int left, top, right, bottom;
-};
-// The frames in the order of their caption labels on the page.
-constexpr FrameRect kFrames[] = {{120, 2340, 3420, 4200},
-                                 {3540, 2340, 7020, 4200},
-                                 {7140, 2340, 9840, 4200},
-                                 {120, 4500, 4440, 5820},
-                                 {4560, 4500, 9840, 5820}};
-
-QS2Label *FixedLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                     int width, int height) {
-    QS2Label *label = AddLabel(parent, name, caption, left, top);
-    label->AutoSize(false);
-    label->WordWrap(true);
-    shell::PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
-QS2Label *BrandLabel(QWidget *parent, const char *name, const QString &caption, double points,
-                     int left, int top) {
-    QS2Label *label = AddLabel(parent, name, caption, left, top);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->Font(font);
-    label->ForeColor(kBrandBlue);
-    return label;
-}
-
-// An option button whose caption is the label beside it: the white square hides its own.
-QS2OptionButton *CaptionlessOption(QWidget *parent, const char *name, int left, int top) {
-    QS2OptionButton *option = AddOption(parent, name, QString(), left, top, 195);
-    shell::PlaceTwips(option, left, top, 195, 195);
-    option->BackColor(0xFFFFFFu);
-    return option;
-}
 
 } // namespace
 
@@ -216,24 +178,12 @@ void frmFDWizard1::buildLayout() {
 
 void frmFDWizard1::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(kFrameGrey), 1));
-    const QS2Label *captions[] = {Label4, Label6, Label8, lblFireDataFrame, lblBarsFrame};
-    auto px = [](int twips) { return vx::ui::TwipsToPixels(twips); };
-    for (std::size_t i = 0; i < std::size(kFrames); ++i) {
-        const FrameRect &f = kFrames[i];
-        const int left = px(f.left), top = px(f.top), right = px(f.right), bottom = px(f.bottom);
-        // The caption sits in a gap of the top edge.
-        const QRect caption = captions[i]->geometry();
-        const int gapLeft = caption.left() - 2, gapRight = caption.right() + 2;
-        if (gapLeft > left)
-            painter.drawLine(left, top, gapLeft, top);
-        if (gapRight < right)
-            painter.drawLine(gapRight, top, right, top);
-        painter.drawLine(left, top, left, bottom);
-        painter.drawLine(right, top, right, bottom);
-        painter.drawLine(left, bottom, right, bottom);
-    }
+    const wizard::GroupFrame frames[] = {{120, 2340, 3420, 4200, Label4},
+                                         {3540, 2340, 7020, 4200, Label6},
+                                         {7140, 2340, 9840, 4200, Label8},
+                                         {120, 4500, 4440, 5820, lblFireDataFrame},
+                                         {4560, 4500, 9840, 5820, lblBarsFrame}};
+    wizard::PaintGroupFrames(this, frames);
 }
 
 void frmFDWizard1::setUpInputs() {

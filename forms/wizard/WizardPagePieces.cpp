@@ -1,0 +1,73 @@
+#include "WizardPagePieces.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "FormPieces.h"
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "ShellDialog.h"
+#include "Twips.h"
+
+namespace wizard {
+
+namespace {
+constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
+constexpr uint32_t kBrandBlue = 0xEF8C00u;
+} // namespace
+
+QS2Label *FixedLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width, int height) {
+    QS2Label *label = forms::AddLabel(parent, name, caption, left, top);
+    label->AutoSize(false);
+    label->WordWrap(true);
+    shell::PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QS2Label *BrandLabel(QWidget *parent, const char *name, const QString &caption, double points,
+                     int left, int top) {
+    QS2Label *label = forms::AddLabel(parent, name, caption, left, top);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    label->Font(font);
+    label->ForeColor(kBrandBlue);
+    return label;
+}
+
+QS2OptionButton *CaptionlessOption(QWidget *parent, const char *name, int left, int top) {
+    // The white square hides the button's own caption.
+    QS2OptionButton *option = forms::AddOption(parent, name, QString(), left, top, 195);
+    shell::PlaceTwips(option, left, top, 195, 195);
+    option->BackColor(0xFFFFFFu);
+    return option;
+}
+
+void PaintGroupFrames(QWidget *page, std::span<const GroupFrame> frames) {
+    QPainter painter(page);
+    painter.setPen(QPen(QColor(kFrameGrey), 1));
+    auto px = [](int twips) { return vx::ui::TwipsToPixels(twips); };
+    for (const GroupFrame &f : frames) {
+        const int left = px(f.left), top = px(f.top), right = px(f.right), bottom = px(f.bottom);
+        int gapLeft = px(f.gapLeft), gapRight = px(f.gapRight);
+        if (f.heading) {
+            const QRect caption = f.heading->geometry();
+            gapLeft = caption.left() - 2;
+            gapRight = caption.right() + 2;
+        }
+        if (gapRight <= gapLeft) {
+            painter.drawLine(left, top, right, top);
+        } else {
+            if (gapLeft > left)
+                painter.drawLine(left, top, gapLeft, top);
+            if (gapRight < right)
+                painter.drawLine(gapRight, top, right, top);
+        }
+        painter.drawLine(left, top, left, bottom);
+        painter.drawLine(right, top, right, bottom);
+        painter.drawLine(left, bottom, right, bottom);
+    }
+}
+
+} // namespace wizard

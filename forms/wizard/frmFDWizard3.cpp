@@ -1,0 +1,293 @@
+#include "frmFDWizard3.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include "DesignDefaultsValidation.h"
+#include "FormPieces.h"
+#include "HelpLineTarget.h"
+#include "HostedControlFocus.h"
+#include "QS2CheckBox.h"
+#include "QS2Label.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSForm.h"
+#include "QSTextBox.h"
+#include "ShellLog.h"
+#include "WizardButtons.h"
+#include "WizardPages.h"
+#include "clsMousePointer.h"
+#include "engine/DesignRun.h"
+#include "engine/EngineData.h"
+#include "engine/basStrovane.h"
+#include "frmFDWizard2.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "platform/Variant.h"
+
+using forms::DesignFormConventions;
+using wizard::DefaultsGroup;
+
+namespace {
+
+float BoxSingle(const QSTextBox *box) {
+    return static_cast<float>(forms::BoxNumber(box->Text()));
+}
+
+void Show(QSTextBox *box, float value) {
+    box->NumericValue(vx::Variant(value));
+}
+
+// Whether a control can take the focus: a text box keeps its window enabled when disabled,
+// its edit box not.
+bool TakesInput(const QWidget *control) {
+    if (const auto *box = qobject_cast<const QSTextBox *>(control))
+        return box->Enabled() && box->isEnabled() && box->isVisible();
+    return control->isEnabled() && control->isVisible();
+}
+
+} // namespace
+
+frmFDWizard3::frmFDWizard3(forms::DesignFormHost &host, QWidget *parent)
+    : QWidget(parent), conventions_(new DesignFormConventions(this, host, forms::FormKind::Input)) {
+    buildLayout();
+    connectHandlers();
+    DesignFormConventions::Guarded("Wizard page 3 load", [this] { formLoad(); });
+}
+
+frmFDWizard3::~frmFDWizard3() = default;
+
+void frmFDWizard3::formLoad() {
+    conventions_->SetUpPersistence(kHeight_tw, kWidth_tw, QSForm::CentreOverParent,
+                                   QString::fromLatin1(kSection));
+    setUpInputs();
+    // Loading stays False: the handlers the filling runs mark the design as changed.
+    LoadControls();
+}
+
+void frmFDWizard3::LoadControls() {
+    chkModify->Value(deck::ModifyDesignDefaults() ? QS2CheckBox::Checked : QS2CheckBox::Unchecked);
+    if (deck::ConcreteType() != 0)
+        optLightweight->Value(true);
+    else
+        optNormalWeight->Value(true);
+    // A position outside the list (a damaged design file) selects no grade.
+    const int16_t grade = deck::ConcreteGradeIndex();
+    cboGrade->ListIndex(grade >= 0 && grade < cboGrade->ListCount() ? grade : -1);
+    Show(txtWet, deck::qs_wc_wet());
+    Show(txtDry, deck::qs_wc_dry());
+    Show(txtAnchorsPerMetre, deck::EndAnchorsPerMetre());
+    Show(txtStrength_kN, deck::EndAnchorStrength());
+    Show(txtHeight_mm, deck::EndAnchorHeight());
+    Show(txtStrovaneReductionFactor, deck::StrovaneReductionFactor());
+    Show(txtModularRatio, deck::ModularRatio());
+    Show(txtLF_ConstructionLoad, loads::ConstructionLoadFactor());
+    Show(txtLF_DeadLoad, loads::DeadLoadFactor());
+    Show(txtLF_SuperLoad, loads::SuperLoadFactor());
+    Show(txtLF_FireLoad, loads::FireLoadFactor());
+    Show(txtDL_ConstructionStageLimit_Ratio, deck::ConstructionStageSpanOver());
+    Show(txtDL_SuperLoadLimit_Ratio, deck::SuperLoadSpanOver());
+    Show(txtDL_TotalLoadLimit_Ratio, deck::TotalLoadSpanOver());
+    Show(txtDL_ConstructionStageLimit_mm, deck::ConstructionStageMaxDeflection());
+    Show(txtDL_SuperLoadLimit_mm, deck::SuperLoadMaxDeflection());
+    apply(wizard::ShutteringRule(state()));
+}
+
+void frmFDWizard3::SaveControls() {
+    wizard::DesignDefaultsInput in;
+    in.modify = chkModify->Value() == QS2CheckBox::Checked;
+    in.normalWeight = optNormalWeight->Value();
+    in.gradeIndex = cboGrade->ListIndex();
+    in.gradeText = cboGrade->Text().toStdString();
+    in.wet_kgm3 = BoxSingle(txtWet);
+    in.dry_kgm3 = BoxSingle(txtDry);
+    in.anchors_per_m = BoxSingle(txtAnchorsPerMetre);
+    in.anchorStrength_kN = BoxSingle(txtStrength_kN);
+    in.anchorHeight_mm = BoxSingle(txtHeight_mm);
+    in.fibreFactor = BoxSingle(txtStrovaneReductionFactor);
+    in.modularRatio = BoxSingle(txtModularRatio);
+    in.constructionFactor = BoxSingle(txtLF_ConstructionLoad);
+    in.deadFactor = BoxSingle(txtLF_DeadLoad);
+    in.superFactor = BoxSingle(txtLF_SuperLoad);
+    in.fireFactor = BoxSingle(txtLF_FireLoad);
+    in.constructionSpanOver = BoxSingle(txtDL_ConstructionStageLimit_Ratio);
+    in.superSpanOver = BoxSingle(txtDL_SuperLoadLimit_Ratio);
+    in.totalSpanOver = BoxSingle(txtDL_TotalLoadLimit_Ratio);
+    in.constructionMax_mm = BoxSingle(txtDL_ConstructionStageLimit_mm);
+    in.superMax_mm = BoxSingle(txtDL_SuperLoadLimit_mm);
+    wizard::StoreDesignDefaults(in);
+}
+
+bool frmFDWizard3::IsValid(bool Silent) {
+    const auto failure = wizard::ValidateDesignDefaults(Silent);
+    if (!failure)
+        return true;
+    if (Silent)
+        return false;
+    if (failure->anchorsShown)
+        Show(txtAnchorsPerMetre, *failure->anchorsShown);
+    // Ticking runs the switch's click, which opens the fields before the focus moves.
+    if (failure->tick)
+        chkModify->Value(QS2CheckBox::Checked);
+    focusFailure(failure->focus);
+    return false;
+}
+
+void frmFDWizard3::focusFailure(const std::string &controlName) {
+    auto *control = findChild<QWidget *>(QString::fromStdString(controlName));
+    // A closed field cannot take the focus; the message has told the designer what to change.
+    if (control && TakesInput(control))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+wizard::DefaultsState frmFDWizard3::state() const {
+    wizard::DefaultsState s;
+    s.ticked = chkModify->Value() == QS2CheckBox::Checked;
+    s.composite = deck::CompositeDesign() == "Y";
+    s.fibres = fire::ReinforcementType() == 1;
+    s.anchors_per_m = forms::BoxNumber(txtAnchorsPerMetre->Text());
+    return s;
+}
+
+void frmFDWizard3::apply(const wizard::DefaultsChanges &changes) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(DefaultsGroup::Count); ++i)
+        if (const std::optional<bool> enabled = changes[static_cast<DefaultsGroup>(i)])
+            enableGroup(static_cast<DefaultsGroup>(i), *enabled);
+}
+
+void frmFDWizard3::connectHandlers() {
+    auto guarded = [](const char *what, std::function<void()> handler) {
+        return
+            [what, handler = std::move(handler)] { DesignFormConventions::Guarded(what, handler); };
+    };
+    auto marked = [this, guarded](const char *what, std::function<void()> work = {}) {
+        return guarded(what, [this, work] {
+            conventions_->MarkEdit();
+            if (work)
+                work();
+        });
+    };
+
+    connect(chkModify, &QS2CheckBox::Click, this,
+            marked("Modify click", [this] { modifyClick(); }));
+    connect(optNormalWeight, &QS2OptionButton::Click, this,
+            marked("Normal weight click", [this] { concreteTypeClick(false); }));
+    connect(optLightweight, &QS2OptionButton::Click, this,
+            marked("Lightweight click", [this] { concreteTypeClick(true); }));
+    connect(cboGrade, &QSComboBox::Click, this, marked("Grade click"));
+    common_ui::WatchHostedFocus(cboGrade, {}, [this] {
+        DesignFormConventions::Guarded("Grade lost focus", [this] { gradeLostFocus(); });
+    });
+    connect(txtAnchorsPerMetre, &QSTextBox::Change, this,
+            marked("Anchors change", [this] { apply(wizard::AnchorCountRule(state())); }));
+    for (QSTextBox *box :
+         {txtWet, txtDry, txtStrength_kN, txtHeight_mm, txtStrovaneReductionFactor, txtModularRatio,
+          txtLF_ConstructionLoad, txtLF_DeadLoad, txtLF_SuperLoad, txtLF_FireLoad,
+          txtDL_ConstructionStageLimit_Ratio, txtDL_ConstructionStageLimit_mm,
+          txtDL_SuperLoadLimit_Ratio, txtDL_SuperLoadLimit_mm, txtDL_TotalLoadLimit_Ratio})
+        connect(box, &QSTextBox::Change, this, marked("Field change"));
+
+    // A changed factor asks the loading page's questions again.
+    conventions_->WatchValueAtFocus(
+        txtLF_ConstructionLoad, modVxw::ConsLoadOnFocus,
+        [] { return loads::ConstructionLoadFactor(); }, modVxw::ConsLoadAskedA);
+    conventions_->WatchValueAtFocus(
+        txtLF_DeadLoad, modVxw::DeadLoadOnFocus, [] { return loads::DeadLoadFactor(); },
+        modVxw::ZeroUdlAskedA);
+    conventions_->WatchValueAtFocus(
+        txtLF_SuperLoad, modVxw::SuperLoadOnFocus, [] { return loads::SuperLoadFactor(); },
+        modVxw::ZeroUdlAskedA);
+
+    // The check box's and options' captions are labels of their own: a click chooses, the
+    // focus highlights.
+    connect(lblModify, &QS2Label::Click, this,
+            guarded("Modify caption", [this] { frmFDWizard2::ToggleCheck(chkModify); }));
+    const std::pair<QS2Label *, QS2OptionButton *> options[] = {{lblNormalWeight, optNormalWeight},
+                                                                {lblLightweight, optLightweight}};
+    for (auto [caption, option] : options)
+        connect(caption, &QS2Label::Click, this, guarded("Option caption", [option] {
+                    if (!option->Value())
+                        option->Value(true);
+                }));
+    const std::pair<QWidget *, QS2Label *> highlighted[] = {{chkModify, lblModify},
+                                                            {optNormalWeight, lblNormalWeight},
+                                                            {optLightweight, lblLightweight}};
+    for (auto [control, caption] : highlighted)
+        common_ui::WatchHostedFocus(
+            control, [caption] { frmFDWizard2::HighlightCaption(caption); },
+            [caption] { frmFDWizard2::UnhighlightCaption(caption); });
+
+    // The plain buttons write their help texts into the help line themselves.
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {cmdCancel, "Cancel wizard"},
+        {cmdBack, "Back to previous page (Loading Input)"},
+        {cmdNext, "Next page (Composite Slab Design Results)"}};
+    for (auto [button, help] : buttons)
+        common_ui::WatchHostedFocus(
+            button,
+            [this, help] {
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(QString::fromLatin1(help));
+            },
+            [this] {
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(line->DefaultText());
+            });
+    connect(cmdCancel, &QPushButton::clicked, this, guarded("Cancel", [this] { cancelClick(); }));
+    connect(cmdBack, &QPushButton::clicked, this, guarded("Back", [this] { backClick(); }));
+    connect(cmdNext, &QPushButton::clicked, this, guarded("Next", [this] { nextClick(); }));
+}
+
+void frmFDWizard3::modifyClick() {
+    apply(wizard::ModifyRule(state()));
+}
+
+void frmFDWizard3::concreteTypeClick(bool lightweight) {
+    const wizard::ConcreteDensities densities =
+        wizard::DefaultConcreteDensities(lightweight, fire::ReinforcementType() == 1);
+    Show(txtWet, densities.wet_kgm3);
+    Show(txtDry, densities.dry_kgm3);
+}
+
+void frmFDWizard3::gradeLostFocus() {
+    // With no grade chosen there is no strength to offer: the typed one stays.
+    if (cboGrade->ListIndex() < 0)
+        return;
+    Show(txtStrength_kN, wizard::GradeAnchorStrength(cboGrade->Text().toStdString()));
+}
+
+void frmFDWizard3::nextClick() {
+    SaveControls();
+    QPointer<frmFDWizard3> self(this);
+    try {
+        // The fire load and the profile record the checks read belong to what was just stored.
+        basStrovane::ComputeFireLoad();
+        if (!IsValid(false))
+            return;
+        clsMousePointer pointer;
+        pointer.PointerType(11);
+        design_run::RunDesign(design_run::FrontEnd::Wizard);
+    } catch (const std::exception &e) {
+        shell::LogFailure(std::string("Wizard design run failed: ") + e.what());
+        if (self)
+            DesignFormConventions::ShowCheckMessage(e.what());
+        return;
+    }
+    if (!self)
+        return;
+    if (!wizard::ShowPageInPlaceOf(this, 4, conventions_->host()))
+        shell::LogFailure("The wizard's results page is not available; the design was run and "
+                          "its results are kept");
+}
+
+void frmFDWizard3::backClick() {
+    SaveControls();
+    wizard::ShowPageInPlaceOf(this, 2, conventions_->host());
+}
+
+void frmFDWizard3::cancelClick() {
+    wizard::CancelPage(this);
+}
