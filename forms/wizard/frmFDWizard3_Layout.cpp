@@ -140,9 +140,10 @@ void frmFDWizard3::buildLayout() {
         AddLabel(this, "lblHeight_mm", QStringLiteral("Height"), 5340, 4200 + kCaptionDrop);
     txtHeight_mm = AddText(this, "txtHeight_mm", 6000, 4200, 615, 315);
     lblUnit10 = AddLabel(this, "lblUnit10", QStringLiteral("mm"), 6660, 4200 + kCaptionDrop);
-    lblStrovaneReductionFactor = AddLabel(
+    // The long caption wraps before its box rather than run under it.
+    lblStrovaneReductionFactor = wizard::FixedLabel(
         this, "lblStrovaneReductionFactor",
-        QStringLiteral("Strovane End Anchor Strength Adjustment Factor"), 480, 4725 + kCaptionDrop);
+        QStringLiteral("Strovane End Anchor Strength Adjustment Factor"), 480, 4710, 3360, 420);
     txtStrovaneReductionFactor = AddText(this, "txtStrovaneReductionFactor", 3900, 4725, 675, 315);
     lblStrovaneLogo =
         wizard::BrandLabel(this, "lblStrovaneLogo", QStringLiteral("Strovane"), 14.25, 4680, 4710);

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "MainWindowDesignHost.h"
 #include "ProgramFont.h"
 #include "QSHelpLine.h"
+#include "WizardPages.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
@@ -99,6 +102,21 @@ int main(int argc, char **argv) {
             std::printf("%s\n", qPrintable(file));
             ok &= Save(*window, folder, "mdiMain_frmDeckMain");
             window->show();
+        }
+        // The wizard's input pages in the document area, one at a time.
+        for (int n = 1; n <= 3; ++n) {
+            QWidget *page = wizard::CreatePage(n, forms::MainWindowDesignHost());
+            if (!page)
+                continue;
+            page->setAttribute(Qt::WA_DeleteOnClose);
+            QMdiSubWindow *frame = window->mdiArea()->addSubWindow(page);
+            frame->show();
+            QApplication::processEvents();
+            const QString file = folder.filePath(page->objectName() + QStringLiteral(".png"));
+            ok &= page->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+            frame->close();
+            QApplication::processEvents();
         }
         const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
         {

@@ -1,0 +1,84 @@
+// The wizard's design-defaults page in the whole program: reached through the first page's Next
+// and from the loading page as its Next reaches it, found again by the Design menu, edited with the
+// keyboard, and its Next running the design.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "MainWindowDesignHost.h"
+#include "QS2CheckBox.h"
+#include "QSTextBox.h"
+#include "WizardPages.h"
+#include "WizardWindow.h"
+#include "engine/EngineData.h"
+#include "frmFDWizard1.h"
+#include "frmFDWizard2.h"
+#include "frmFDWizard3.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+
+using namespace apptest;
+
+TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
+    // A 3 m span, a 130 mm slab that may deepen to 200 mm, loads on the slab, no fire rating.
+    deck::qs_inp_span(3.0f);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(130);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(0.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+
+    shell::MainWindowServices services;
+    services.wizard = &wizard::CreateWizard;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.mnuDesign()(1)->trigger();
+    QApplication::processEvents();
+    auto *first = main.findChild<frmFDWizard1 *>();
+    ASSERT_NE(first, nullptr);
+
+    // The first page stores the profile and gauge the design runs on.
+    QTest::mouseClick(first->cmdNext, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    auto *loading = main.findChild<frmFDWizard2 *>();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(wizard::ShowPageInPlaceOf(loading, 3, forms::MainWindowDesignHost()));
+    QApplication::processEvents();
+    auto *page = main.findChild<frmFDWizard3 *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(designWindows(), 1);
+    // Showing the page marks the design as changed.
+    EXPECT_TRUE(main.SaveFile().Dirty());
+
+    // The Design menu finds the open page instead of opening the wizard a second time.
+    main.mnuDesign()(1)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(designWindows(), 1);
+    EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), page);
+
+    // Space ticks the switch; a changed dead load factor is typed in.
+    page->chkModify->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(page->chkModify->Value(), QS2CheckBox::Checked);
+    QLineEdit *dead = page->txtLF_DeadLoad->txtSingleLine();
+    dead->setFocus(Qt::TabFocusReason);
+    dead->selectAll();
+    QTest::keyClick(dead, Qt::Key_Delete);
+    QTest::keyClicks(dead, "1.5");
+    QTest::keyClick(dead, Qt::Key_Tab);
+
+    basVxDsn::design_done = "N";
+    QTest::mouseClick(page->cmdNext, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    EXPECT_EQ(loads::DeadLoadFactor(), 1.5f);
+    EXPECT_EQ(deck::ModifyDesignDefaults(), -1);
+    EXPECT_EQ(basVxDsn::design_done, "Y");
+    EXPECT_FALSE(modVxw::FailureText().empty());
+}
