@@ -23,6 +23,7 @@
 #include "engine/DesignProcedure.h"
 #include "engine/EngineData.h"
 #include "expert_fixture.h"
+#include "frmFDWizard2.h"
 #include "frmFDWizard3.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -262,6 +263,29 @@ TEST_F(DesignDefaultsPageTest, CancelStoresNothing) {
     EXPECT_EQ(deck::qs_wc_wet(), 2400.0f);
     EXPECT_EQ(deck::ModifyDesignDefaults(), 0);
     EXPECT_TRUE(host.dirty);
+}
+
+TEST_F(DesignDefaultsPageTest, BackStoresWhatIsShownUncheckedAndShowsTheLoading) {
+    openPage();
+    tick();
+    type(page->txtLF_FireLoad, QStringLiteral("9"), page->txtWet->txtSingleLine());
+    press(page->cmdBack);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(loads::FireLoadFactor(), 9.0f);
+    EXPECT_EQ(deck::ModifyDesignDefaults(), -1);
+    ASSERT_NE(area.activeSubWindow(), nullptr);
+    EXPECT_NE(qobject_cast<frmFDWizard2 *>(area.activeSubWindow()->widget()), nullptr);
+}
+
+TEST_F(DesignDefaultsPageTest, EscapeClosesThePageWithoutStoring) {
+    openPage();
+    tick();
+    type(page->txtDry, QStringLiteral("2000"), page->txtWet->txtSingleLine());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(deck::qs_wc_dry(), 2350.0f);
 }
 
 TEST_F(DesignDefaultsPageTest, NextWithAFactorOutOfRangeStaysWithTheFactorStored) {
