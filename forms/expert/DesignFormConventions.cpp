@@ -9,6 +9,7 @@
 
 #include "HostedControlFocus.h"
 #include "MessageService.h"
+#include "ProgramIdentity.h"
 #include "QSForm.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
@@ -95,6 +96,14 @@ void DesignFormConventions::ShowCheckMessage(const std::string &text) {
         g_objCommon->MsgBox(text, style, "Cannot Proceed");
     else
         clsCommon().MsgBox(text, style, "Cannot Proceed");
+}
+
+bool DesignFormConventions::AskYesNo(const std::string &text) {
+    vx::ui::MessageRequest question;
+    question.prompt = text;
+    question.style = vx::ui::vbYesNo | vx::ui::vbQuestion;
+    question.title = kProgramTitle;
+    return vx::ui::ShowMessage(question) == vx::ui::vbYes;
 }
 
 void DesignFormConventions::Guarded(const char *what, const std::function<void()> &handler) {

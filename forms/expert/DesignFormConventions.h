@@ -81,6 +81,8 @@ public:
     // A failed check: an OK box with the critical icon titled "Cannot Proceed". The caller then
     // gives the offending field the focus.
     static void ShowCheckMessage(const std::string &text);
+    // A question: Yes and No with the question icon under the program's title; true for Yes.
+    static bool AskYesNo(const std::string &text);
 
     // Runs a handler with every failure logged: no exception leaves an event handler.
     static void Guarded(const char *what, const std::function<void()> &handler);

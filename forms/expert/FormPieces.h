@@ -36,6 +36,20 @@ QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int widt
 } // namespace forms
 
 namespace forms {
+// Opens or closes the controls: a hosted control through its own Enabled (a text box greys its
+// edit box, a label its caption), a plain widget through the widget's.
+template <class... Controls> void Enable(bool enabled, Controls *...controls) {
+    auto one = [enabled](auto *control) {
+        if constexpr (requires { control->Enabled(enabled); })
+            control->Enabled(enabled);
+        else
+            control->setEnabled(enabled);
+    };
+    (one(controls), ...);
+}
+} // namespace forms
+
+namespace forms {
 // The number a box holds for the forms: the number at the start of its text, 0 when it has
 // none (an empty box included).
 double BoxNumber(const QString &text);

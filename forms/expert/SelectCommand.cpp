@@ -7,8 +7,6 @@
 #include <exception>
 
 #include "DesignFormConventions.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
 #include "QS2CheckBox.h"
 #include "QS2OptionButton.h"
 #include "QSComboBox.h"
@@ -107,11 +105,7 @@ void ShowFailure(const std::string &text) {
 }
 
 bool AskYesNo(const std::string &text) {
-    vx::ui::MessageRequest question;
-    question.prompt = text;
-    question.style = vx::ui::vbYesNo | vx::ui::vbQuestion;
-    question.title = kProgramTitle;
-    return vx::ui::ShowMessage(question) == vx::ui::vbYes;
+    return forms::DesignFormConventions::AskYesNo(text);
 }
 
 void SetValue(frmDeckMain &form, Field field, float value) {

@@ -26,20 +26,7 @@ using expert_rules::Group;
 using expert_rules::ProfileKind;
 using forms::BoxNumber;
 using forms::DesignFormConventions;
-
-namespace {
-
-template <class... Controls> void Enable(bool enabled, Controls *...controls) {
-    auto one = [enabled](auto *control) {
-        if constexpr (requires { control->Enabled(enabled); })
-            control->Enabled(enabled);
-        else
-            control->setEnabled(enabled);
-    };
-    (one(controls), ...);
-}
-
-} // namespace
+using forms::Enable;
 
 void frmDeckMain::connectHandlers() {
     auto guarded = [](const char *what, std::function<void()> handler) {

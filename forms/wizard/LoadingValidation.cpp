@@ -1,21 +1,13 @@
 #include "LoadingValidation.h"
 
 #include "DesignFormConventions.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
 
 namespace wizard {
 
 std::optional<LoadingFailure> ValidateLoading(bool Silent) {
     LoadingCheckOptions options;
     options.silent = Silent;
-    options.ask = [](const std::string &text) {
-        vx::ui::MessageRequest question;
-        question.prompt = text;
-        question.style = vx::ui::vbYesNo | vx::ui::vbQuestion;
-        question.title = kProgramTitle;
-        return vx::ui::ShowMessage(question) == vx::ui::vbYes;
-    };
+    options.ask = forms::DesignFormConventions::AskYesNo;
     auto failure = CheckLoading(options);
     if (failure && !Silent && !failure->message.empty())
         forms::DesignFormConventions::ShowCheckMessage(failure->message);

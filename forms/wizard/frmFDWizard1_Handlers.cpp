@@ -18,6 +18,7 @@
 #include "platform/VbText.h"
 
 using forms::DesignFormConventions;
+using forms::Enable;
 using wizard::Group;
 using wizard::ProfileKind;
 
@@ -26,16 +27,6 @@ namespace {
 // The focused option's caption, &HEF8C00 underlined; the system button text otherwise.
 constexpr uint32_t kHighlight = 0xEF8C00u;
 constexpr uint32_t kButtonText = 0x80000012u;
-
-template <class... Controls> void Enable(bool enabled, Controls *...controls) {
-    auto one = [enabled](auto *control) {
-        if constexpr (requires { control->Enabled(enabled); })
-            control->Enabled(enabled);
-        else
-            control->setEnabled(enabled);
-    };
-    (one(controls), ...);
-}
 
 void Highlight(QS2Label *caption, bool on) {
     QFont font = caption->Font();

@@ -7,7 +7,6 @@
 
 #include "DesignDefaultsValidation.h"
 #include "FormPieces.h"
-#include "HelpLineTarget.h"
 #include "HostedControlFocus.h"
 #include "QS2CheckBox.h"
 #include "QS2Label.h"
@@ -221,21 +220,12 @@ void frmFDWizard3::connectHandlers() {
             [caption] { frmFDWizard2::UnhighlightCaption(caption); });
 
     // The plain buttons write their help texts into the help line themselves.
-    const std::pair<QPushButton *, const char *> buttons[] = {
-        {cmdCancel, "Cancel wizard"},
-        {cmdBack, "Back to previous page (Loading Input)"},
-        {cmdNext, "Next page (Composite Slab Design Results)"}};
-    for (auto [button, help] : buttons)
-        common_ui::WatchHostedFocus(
-            button,
-            [this, help] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(QString::fromLatin1(help));
-            },
-            [this] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(line->DefaultText());
-            });
+    forms::DesignFormHost &host = conventions_->host();
+    wizard::ShowHelpWhileFocused(cmdCancel, QStringLiteral("Cancel wizard"), host);
+    wizard::ShowHelpWhileFocused(cmdBack, QStringLiteral("Back to previous page (Loading Input)"),
+                                 host);
+    wizard::ShowHelpWhileFocused(cmdNext,
+                                 QStringLiteral("Next page (Composite Slab Design Results)"), host);
     connect(cmdCancel, &QPushButton::clicked, this, guarded("Cancel", [this] { cancelClick(); }));
     connect(cmdBack, &QPushButton::clicked, this, guarded("Back", [this] { backClick(); }));
     connect(cmdNext, &QPushButton::clicked, this, guarded("Next", [this] { nextClick(); }));

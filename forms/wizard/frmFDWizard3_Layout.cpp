@@ -25,16 +25,6 @@ namespace {
 // A caption standing on the row of its box: a little lower than the box's top.
 constexpr int kCaptionDrop = 60;
 
-template <class... Controls> void Enable(bool enabled, Controls *...controls) {
-    auto one = [enabled](auto *control) {
-        if constexpr (requires { control->Enabled(enabled); })
-            control->Enabled(enabled);
-        else
-            control->setEnabled(enabled);
-    };
-    (one(controls), ...);
-}
-
 } // namespace
 
 void frmFDWizard3::buildLayout() {

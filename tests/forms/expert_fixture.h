@@ -18,6 +18,7 @@
 #include "DesignFormHost.h"
 #include "HelpLineTarget.h"
 #include "MessageRecorder.h"
+#include "QS2Label.h"
 #include "QSComboBox.h"
 #include "QSTextBox.h"
 #include "clsTovrin.h"
@@ -52,6 +53,15 @@ inline bool ClickListEntry(QListWidget *list, const QString &name) {
             return true;
         }
     return false;
+}
+
+// Clicks a caption where a user's click lands: on the label's text inside it.
+inline void ClickCaption(QS2Label *caption) {
+    const QPoint centre = caption->rect().center();
+    QWidget *target = caption->childAt(centre);
+    if (!target)
+        target = caption;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(caption, centre));
 }
 
 class RecordingHelpLine : public controls::HelpLineTarget {

@@ -66,13 +66,8 @@ protected:
         page = expertformtest::ShowInArea(area, new frmFDWizard3(host));
         return page;
     }
-    // Clicks a caption where a user's click lands: on the label's text inside it.
     static void click(QS2Label *caption) {
-        const QPoint centre = caption->rect().center();
-        QWidget *target = caption->childAt(centre);
-        if (!target)
-            target = caption;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(caption, centre));
+        expertformtest::ClickCaption(caption);
         QApplication::processEvents();
     }
     static void press(QPushButton *button) {

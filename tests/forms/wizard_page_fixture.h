@@ -82,14 +82,7 @@ protected:
         QTest::keyClicks(box->txtSingleLine(), text);
         focus(next);
     }
-    // Clicks a caption where a user's click lands: on the label's text inside it.
-    static void click(QS2Label *caption) {
-        const QPoint centre = caption->rect().center();
-        QWidget *target = caption->childAt(centre);
-        if (!target)
-            target = caption;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(caption, centre));
-    }
+    static void click(QS2Label *caption) { expertformtest::ClickCaption(caption); }
 
     vxtest::TempDir dir;
     vx::ui::MessageRecorder messages;
