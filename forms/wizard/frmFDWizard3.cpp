@@ -22,6 +22,7 @@
 #include "engine/EngineData.h"
 #include "engine/basStrovane.h"
 #include "frmFDWizard2.h"
+#include "mdiMain.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -268,9 +269,10 @@ void frmFDWizard3::nextClick() {
     }
     if (!self)
         return;
-    if (!wizard::ShowPageInPlaceOf(this, 4, conventions_->host()))
-        shell::LogFailure("The wizard's results page is not available; the design was run and "
-                          "its results are kept");
+    if (wizard::ShowPageInPlaceOf(this, 4, conventions_->host()))
+        return;
+    shell::LogFailure("The wizard's results page is not available");
+    DesignFormConventions::ShowCheckMessage(mdiMain::FeatureNotAvailable);
 }
 
 void frmFDWizard3::backClick() {

@@ -1,14 +1,12 @@
-// The wizard's design-defaults page in the whole program: reached through the first page's Next
-// and from the loading page as its Next reaches it, found again by the Design menu, edited with the
-// keyboard, and its Next running the design.
+// The wizard's design-defaults page in the whole program: reached through the Next buttons of the
+// first two pages, found again by the Design menu, edited with the keyboard, and its Next
+// running the design.
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "MainWindowDesignHost.h"
 #include "QS2CheckBox.h"
 #include "QSTextBox.h"
-#include "WizardPages.h"
 #include "WizardWindow.h"
 #include "engine/EngineData.h"
 #include "frmFDWizard1.h"
@@ -47,8 +45,9 @@ TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
     ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
     auto *loading = main.findChild<frmFDWizard2 *>();
     ASSERT_NE(loading, nullptr);
-    ASSERT_TRUE(wizard::ShowPageInPlaceOf(loading, 3, forms::MainWindowDesignHost()));
+    QTest::mouseClick(loading->cmdNext, Qt::LeftButton);
     QApplication::processEvents();
+    ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
     auto *page = main.findChild<frmFDWizard3 *>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(designWindows(), 1);
@@ -74,9 +73,17 @@ TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
     QTest::keyClick(dead, Qt::Key_Tab);
 
     basVxDsn::design_done = "N";
+    QPointer<frmFDWizard3> still(page);
     QTest::mouseClick(page->cmdNext, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    if (still) {
+        // A program without the results page says so and keeps this one.
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
+    } else {
+        EXPECT_TRUE(messages.messages().empty()) << messages.last().prompt;
+        EXPECT_EQ(designWindows(), 1);
+    }
     EXPECT_EQ(loads::DeadLoadFactor(), 1.5f);
     EXPECT_EQ(deck::ModifyDesignDefaults(), -1);
     EXPECT_EQ(basVxDsn::design_done, "Y");

@@ -25,6 +25,7 @@
 #include "expert_fixture.h"
 #include "frmFDWizard2.h"
 #include "frmFDWizard3.h"
+#include "mdiMain.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
@@ -70,9 +71,12 @@ protected:
         expertformtest::ClickCaption(caption);
         QApplication::processEvents();
     }
+    // Clicks a button and lets what it queued (Cancel's close) run to its end.
     static void press(QPushButton *button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void tick() {
         click(page->lblModify);
@@ -372,7 +376,14 @@ TEST_F(DesignDefaultsPageTest, NextRunsTheDesignWithTheFireTablesCleared) {
     basVxDsn::design_done = "N";
     openPage();
     press(page->cmdNext);
-    EXPECT_EQ(messages.count(), 0u);
+    if (page) {
+        // A program without the results page says so and keeps this one.
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
+    } else {
+        EXPECT_EQ(messages.count(), 0u);
+        EXPECT_NE(area.activeSubWindow(), nullptr);
+    }
     EXPECT_GT(designs, 0);
     EXPECT_FALSE(usedAtStart);
     EXPECT_EQ(basVxDsn::design_done, "Y");
