@@ -4,6 +4,7 @@
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "platform/VbText.h"
 
 #include <cmath>
@@ -91,6 +92,18 @@ std::string MaximumShearSentence(const std::string &support) {
     return "Maximum shear at: " + support;
 }
 
+std::string MaxMomentLocationText(float m) {
+    return vx::Format(m, "#0.000") + " m";
+}
+
+std::string MaxMomentLocationSentence(float m) {
+    return std::string(kMaxMomentLocationCaption) + " " + MaxMomentLocationText(m);
+}
+
+std::string PunchingCriticalLoadText() {
+    return "Critical load: Load " + vx::Format(basVxDsn::deckout.punch_crit_load, "#");
+}
+
 std::string ZeroPerimeterLoadList() {
     std::string list;
     using Slots = decltype(basVxDsn::pa_zero_perimeter);
@@ -113,7 +126,7 @@ std::string ZeroPerimeterNote(const std::string &loadList) {
 
 std::string DeflectionCriticalLoadText(CriticalLoadCheck check) {
     const CriticalLoad critical = CriticalLoadOf(check);
-    return critical.uniform ? std::string("UDL") : "Load " + vx::Format(critical.load, "#");
+    return critical.uniform ? std::string("UDL") : LoadNumberText(critical.load);
 }
 
 namespace {
@@ -164,10 +177,42 @@ std::string SuperLoadAbsoluteLimitText() {
     return "or limit = " + vx::Format(deck::SuperLoadMaxDeflection(), kDeflectionPattern) + " mm";
 }
 
+std::string SuperLoadLimitSentence() {
+    return SuperLoadLimitCaption() + " " + SuperLoadRatioLimitText();
+}
+
 std::string TotalLoadLimitSentence() {
     const SpanOverLimit limit = CurrentTotalLoadSpanOverLimit();
     return "Allowable deflection is given as span/" + vx::Format(limit.ratio, kRatioPattern) +
            " = " + QuotientText(limit);
+}
+
+namespace {
+
+constexpr float kFireCheckRating_h = 0.5f;
+
+// Whether the last design took its fire span capacity from one of the fire tables.
+bool FireTableUsed() {
+    return (g_objFireTable && g_objFireTable->Used()) ||
+           (g_objStrovaneFireTable && g_objStrovaneFireTable->Used());
+}
+
+bool FireChecked() {
+    return deck::qs_fire_rate() > kFireCheckRating_h;
+}
+
+} // namespace
+
+bool FireSpanCapacityShown() {
+    return FireChecked() && FireTableUsed();
+}
+
+bool FireMomentShown() {
+    return FireChecked() && !FireTableUsed();
+}
+
+bool FireInsulationShown() {
+    return deck::qs_fire_rate() > 0.0f;
 }
 
 std::string ProfileAndGaugeText() {

@@ -3,6 +3,7 @@
 // both show, worked out once from the design data and the last design's results so the two
 // reports always agree.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,37 @@ std::string VerticalShearSupportText();
 // "Maximum shear at: " followed by the support.
 std::string MaximumShearSentence(const std::string &support);
 
+// "Maximum moment location from left hand support:", and the sentence with the distance in m:
+// "Maximum moment location from left hand support: 2.250 m".
+inline constexpr const char *kMaxMomentLocationCaption =
+    "Maximum moment location from left hand support:";
+std::string MaxMomentLocationText(float m); // "2.250 m"
+std::string MaxMomentLocationSentence(float m);
+
+// End anchors that also connect the slab to composite beams take shear twice over: the reminder
+// printed under the shear bond check of a slab with end anchors, one line each.
+inline constexpr std::array<const char *, 3> kEndAnchorNote = {
+    "Note: Where end anchors are included in the slab longitudinal shear capacity and also "
+    "provide the shear",
+    "connection to composite beams, the resultant shear connection should be checked for "
+    "compliance with",
+    "with BS5950: Part 4: 1994 Cl 6.10",
+};
+
+// The punching shear check of the critical concentrated load: "Critical load: Load 2" (the
+// lower-case "load" is the check's own), the perimeter's captions and the two notes.
+std::string PunchingCriticalLoadText();
+inline constexpr const char *kCriticalPerimeterCaption = "Critical perimeter:";
+inline constexpr const char *kLeftLengthCaption = "Left len:";
+inline constexpr const char *kBottomLengthCaption = "Bottom len:";
+inline constexpr const char *kRightLengthCaption = "Right len:";
+inline constexpr const char *kTopLengthCaption = "Top len:";
+inline constexpr const char *kManualPunchingShearNote =
+    "Note: Manual punching shear calculations will be required if critical perimeters of partial "
+    "area loads overlap with other partial area load critical perimeters or holes.";
+inline constexpr const char *kPunchingShearCalcNote =
+    "Punching Shear calculations are only considered for concentrated partial area loads.";
+
 // The concentrated partial loads that had no critical perimeter, in slot order, joined by ", "
 // ("2, 4"); every slot is looked at. Empty when every load had one.
 std::string ZeroPerimeterLoadList();
@@ -76,16 +108,36 @@ struct SpanOverLimit {
 SpanOverLimit CurrentSuperLoadSpanOverLimit();
 SpanOverLimit CurrentTotalLoadSpanOverLimit();
 
+// The captions of the deflection checks' results.
+inline constexpr const char *kMaximumSuperLoadDeflectionCaption = "Maximum Super Load Deflection:";
+inline constexpr const char *kAllowableSuperLoadDeflectionCaption =
+    "Allowable Super Load Deflection:";
+inline constexpr const char *kMaximumTotalLoadDeflectionCaption = "Maximum Total Load Deflection:";
+inline constexpr const char *kAllowableTotalLoadDeflectionCaption =
+    "Allowable Total Load Deflection:";
+inline constexpr const char *kActualSpanDepthRatioCaption = "Actual span/depth ratio:";
+inline constexpr const char *kAllowableSpanDepthRatioCaption = "Allowable span/depth ratio:";
+
 // The super-load limits, which the reports print one under the other without saying which is
 // the lesser: "Allowable deflection is lesser of span/350 =", "3600/350 = 10.286 mm" ("3600/0 =
 // n/a" for a ratio of 0) and "or limit = 20.000 mm".
 std::string SuperLoadLimitCaption();
 std::string SuperLoadRatioLimitText();
 std::string SuperLoadAbsoluteLimitText();
+// The caption and the ratio limit as one sentence: "Allowable deflection is lesser of span/350 =
+// 4500/350 = 12.857 mm".
+std::string SuperLoadLimitSentence();
 
 // "Allowable deflection is given as span/250 = 4000/250 = 16.000 mm" ("... = 4000/0 = n/a" for a
 // ratio of 0).
 std::string TotalLoadLimitSentence();
+
+// Which fire sections a design shows: the engine checks fire resistance only above half an
+// hour, from a fire table when one decided it (the span capacity) and by the fire moment
+// otherwise; any rating above 0 has an insulation depth.
+bool FireSpanCapacityShown();
+bool FireMomentShown();
+bool FireInsulationShown();
 
 // The fire inputs as the fire-table sections restate them.
 // (The concrete and profile type texts are SummaryTexts' ConcreteTypeText/ProfileTypeText.)

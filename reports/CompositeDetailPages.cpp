@@ -1,45 +1,17 @@
 // The four calculation pages of a composite slab's detailed report: each page starts with the
 // page header and the body font, its sections follow in order under their conditions, and the
 // pages end on a new page so the construction requirements begin on a page of their own.
+#include "CalculationTexts.h"
 #include "PrintCanvas.h"
 #include "clsReports.h"
-#include "model/Deck.h"
 #include "model/PaIn.h"
-#include "model/StrovaneFireTable.h"
-#include "model/clsFireTable.h"
 
 #include <array>
 
 namespace {
 
-// The engine checks fire resistance only above half an hour; any rating above 0 has an
-// insulation depth.
-constexpr float kFireCheckRating_h = 0.5f;
-
 bool HasPartialLoads() {
     return PaIn::NumLoads() > 0;
-}
-
-// Whether the last design took its fire span capacity from one of the fire tables.
-bool FireTableUsed() {
-    return (g_objFireTable && g_objFireTable->Used()) ||
-           (g_objStrovaneFireTable && g_objStrovaneFireTable->Used());
-}
-
-bool FireChecked() {
-    return deck::qs_fire_rate() > kFireCheckRating_h;
-}
-
-bool FireSpanFromTable() {
-    return FireChecked() && FireTableUsed();
-}
-
-bool FireMomentChecked() {
-    return FireChecked() && !FireTableUsed();
-}
-
-bool FireRated() {
-    return deck::qs_fire_rate() > 0.0f;
 }
 
 } // namespace
@@ -72,9 +44,11 @@ void clsReports::PrintCompositeDetail(PrintCanvas &canvas) {
         // fire rating.
         {4, [](clsReports &, PrintCanvas &c) { c.PrintParagraph("\r\n"); }, nullptr},
         {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireSpanCapacitySection(c); },
-         FireSpanFromTable},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireMomentSection(c); }, FireMomentChecked},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireInsulationSection(c); }, FireRated},
+         reports::FireSpanCapacityShown},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireMomentSection(c); },
+         reports::FireMomentShown},
+        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireInsulationSection(c); },
+         reports::FireInsulationShown},
     }};
 
     int page = 0;

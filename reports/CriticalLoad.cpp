@@ -106,9 +106,13 @@ CriticalLoad CriticalLoadOf(CriticalLoadCheck check) {
     return critical;
 }
 
+std::string LoadNumberText(int n) {
+    return "Load " + vx::Format(n, "#");
+}
+
 std::string CriticalLoadCaption(const CriticalLoad &critical) {
-    return critical.uniform ? std::string("Critical Load: UDL")
-                            : "Critical Load: Load " + vx::Format(critical.load, "#");
+    return "Critical Load: " +
+           (critical.uniform ? std::string("UDL") : LoadNumberText(critical.load));
 }
 
 std::string CriticalLoadWidthText(float m) {

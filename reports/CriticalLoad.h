@@ -3,6 +3,7 @@
 // the strip of slab width it acts on, and how much of each partial load falls within that
 // strip. Shared by the printed and the word-processor detailed reports.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,23 @@ struct CriticalLoad {
 // uniform case: no table of the design is read at it.
 CriticalLoad CriticalLoadOf(CriticalLoadCheck check);
 
+// "Load 3".
+std::string LoadNumberText(int n);
+
+// The captions of the strip's two edges.
+inline constexpr const char *kEffectiveSlabWidthFromCaption = "Effective Slab Width From:";
+inline constexpr const char *kEffectiveSlabWidthToCaption = "To:";
+
 // "Critical Load: UDL" or "Critical Load: Load 3".
 std::string CriticalLoadCaption(const CriticalLoad &critical);
 // An edge of the strip, m with three decimals.
 std::string CriticalLoadWidthText(float m);
+
+// The headings of a contribution table before its value columns, two lines of a caption
+// ("Partial area" over "loads active:"), of the load column ("Load" over "No.") and the title
+// over the values, in reading order.
+inline constexpr std::array<const char *, 5> kContributionHeadings = {
+    "Partial area", "loads active:", "Load", "No.", "Unfactored load contributions"};
 
 // One column of a check's unfactored load contributions: its heading and the table it shows.
 struct ContributionColumn {

@@ -90,14 +90,14 @@ void PrintContributionTable(vx::printview::PrintCanvas &canvas, const BlockLayou
         return -1;
     };
 
-    table.Text(1, 1, "Partial area");
-    table.Text(1, 2, "Load").Align(kAlignCentre);
+    table.Text(1, 1, kContributionHeadings[0]);
+    table.Text(1, 2, kContributionHeadings[2]).Align(kAlignCentre);
     table.Text(1, 3, "");
-    table.Text(1, 4, "Unfactored load contributions").Span(layout.headingSpan).Align(kAlignCentre);
+    table.Text(1, 4, kContributionHeadings[4]).Span(layout.headingSpan).Align(kAlignCentre);
     table.EmptyCells(1, 5);
 
-    table.Text(2, 1, "loads active:");
-    table.Text(2, 2, "No.").Align(kAlignCentre);
+    table.Text(2, 1, kContributionHeadings[1]);
+    table.Text(2, 2, kContributionHeadings[3]).Align(kAlignCentre);
     table.Text(2, 3, "");
     for (int column = 4; column <= table.Columns(); ++column) {
         const int value = valueIndex(column);
@@ -114,7 +114,7 @@ void PrintContributionTable(vx::printview::PrintCanvas &canvas, const BlockLayou
     int row = layout.firstLoadRow;
     for (const int n : ContributingLoads(layout.check, critical)) {
         table.Text(row, 1, "");
-        table.Text(row, 2, "Load " + vx::Format(n, "#")).Align(kAlignCentre);
+        table.Text(row, 2, LoadNumberText(n)).Align(kAlignCentre);
         table.Text(row, 3, "");
         for (int column = 4; column <= table.Columns(); ++column) {
             const int value = valueIndex(column);
@@ -145,14 +145,14 @@ void PrintCriticalLoadBlock(vx::printview::PrintCanvas &canvas, ReportTable &sec
     const int r = layout.firstRow;
 
     sectionTable.Text(r, 1, CriticalLoadCaption(critical));
-    sectionTable.Text(r, 2, "Effective Slab Width From:").Span(3).Align(kAlignRight);
+    sectionTable.Text(r, 2, kEffectiveSlabWidthFromCaption).Span(3).Align(kAlignRight);
     sectionTable.Text(r, 3, "");
     sectionTable.Text(r, 4, "");
     sectionTable.Text(r, 5, CriticalLoadWidthText(critical.from_m)).Align(kAlignRight);
     sectionTable.Text(r, 6, "m");
 
     sectionTable.Text(r + 1, 1, "");
-    sectionTable.Text(r + 1, 2, "To:").Span(3).Align(kAlignRight);
+    sectionTable.Text(r + 1, 2, kEffectiveSlabWidthToCaption).Span(3).Align(kAlignRight);
     sectionTable.Text(r + 1, 3, "");
     sectionTable.Text(r + 1, 4, "");
     sectionTable.Text(r + 1, 5, CriticalLoadWidthText(critical.to_m)).Align(kAlignRight);

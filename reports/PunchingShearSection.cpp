@@ -1,7 +1,7 @@
 // The punching shear check of the critical concentrated partial load, the first section of the
 // third calculation page, and the notes on which partial loads entered as concentrated were
 // checked for punching and which could not be. A design without partial loads has none.
-#include "CalculationRows.h"
+#include "CalculationRowSets.h"
 #include "CalculationTexts.h"
 #include "IndentedParagraph.h"
 #include "PrintCanvas.h"
@@ -11,8 +11,6 @@
 #include "engine/EngineData.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
-
-#include <array>
 
 namespace {
 
@@ -28,31 +26,21 @@ RowCell SideLength(float m) {
 void PrintPunchingCalculation(reports::ReportTable &table) {
     using basVxDsn::deckout;
     table.EmptyCells(2);
-    reports::WriteRow(table, 3,
-                      {"Critical load: Load " + vx::Format(deckout.punch_crit_load, "#")});
+    reports::WriteRow(table, 3, {reports::PunchingCriticalLoadText()});
     table.EmptyCells(4);
-    reports::WriteRow(table, 5,
-                      {"Critical perimeter:", RowCell("Left len:").Align(kAlignRight),
-                       SideLength(deckout.l_len), "", RowCell("Bottom len:").Align(kAlignRight),
-                       SideLength(deckout.b_len)});
-    reports::WriteRow(table, 6,
-                      {"", RowCell("Right len:").Align(kAlignRight), SideLength(deckout.r_len), "",
-                       RowCell("Top len:").Align(kAlignRight), SideLength(deckout.t_len)});
+    reports::WriteRow(
+        table, 5,
+        {reports::kCriticalPerimeterCaption,
+         RowCell(reports::kLeftLengthCaption).Align(kAlignRight), SideLength(deckout.l_len), "",
+         RowCell(reports::kBottomLengthCaption).Align(kAlignRight), SideLength(deckout.b_len)});
+    reports::WriteRow(
+        table, 6,
+        {"", RowCell(reports::kRightLengthCaption).Align(kAlignRight), SideLength(deckout.r_len),
+         "", RowCell(reports::kTopLengthCaption).Align(kAlignRight), SideLength(deckout.t_len)});
     table.EmptyCells(7);
-    const std::array<reports::CalculationRow, 5> perimeter = {{
-        {"Critical shear perimeter:", deckout.punch_perimeter, "#0.000", "m"},
-        {"Effective slab depth:", deckout.punch_d, "##0.000", "mm"},
-        {"Total deck steel area:", deckout.punch_steel_area, "###0.000", "mm²"},
-        {"Percentage deck area:", deckout.punch_deck_pct, "#0.000", "%"},
-        {"Concrete shear stress:", deckout.punch_vc, "#0.000", "N/mm²"},
-    }};
-    reports::WriteCalculationRows(table, 8, perimeter);
+    reports::WriteCalculationRows(table, 8, reports::PunchingPerimeterRows());
     table.EmptyCells(13);
-    const std::array<reports::CalculationRow, 2> shear = {{
-        {"Design Punching Shear:", deckout.punch_design, "##0.000", "kN"},
-        {"Punching Shear Capacity:", deckout.punch_capacity, "##0.000", "kN"},
-    }};
-    reports::WriteCalculationRows(table, 14, shear);
+    reports::WriteCalculationRows(table, 14, reports::PunchingShearRows());
     table.EmptyCells(16);
 }
 
@@ -79,15 +67,10 @@ void clsReports::PrintPunchingShearSection(PrintCanvas &canvas) {
         canvas.PrintParagraph("\r\n");
     }
     if (anyTreated) {
-        reports::PrintIndentedParagraph(
-            canvas, "Note: Manual punching shear calculations will be required if critical "
-                    "perimeters of partial area loads overlap with other partial area load "
-                    "critical perimeters or holes.");
+        reports::PrintIndentedParagraph(canvas, reports::kManualPunchingShearNote);
         canvas.PrintParagraph("\r\n");
     } else if (zeroPerimeter.empty()) {
-        reports::PrintIndentedParagraph(
-            canvas, "Punching Shear calculations are only considered for concentrated partial "
-                    "area loads.");
+        reports::PrintIndentedParagraph(canvas, reports::kPunchingShearCalcNote);
         canvas.PrintParagraph("\r\n");
     }
 }

@@ -43,18 +43,20 @@ void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas) {
             limits, 2,
             {"", "", RowCell(reports::SuperLoadAbsoluteLimitText()).Span(2).Align(kAlignRight)});
         reports::WriteRow(limits, 3, {});
-        reports::WriteRow(limits, 4, {"Maximum Super Load Deflection:", Value(maximum), "mm"});
+        reports::WriteRow(limits, 4,
+                          {reports::kMaximumSuperLoadDeflectionCaption, Value(maximum), "mm"});
         reports::WriteRow(limits, 5,
-                          {"Allowable Super Load Deflection:",
+                          {reports::kAllowableSuperLoadDeflectionCaption,
                            Value(vx::Format(deckout.sl_allow, "##0.000")), "mm"});
     } else {
-        reports::WriteRow(limits, 1, {"Maximum Super Load Deflection:", Value(maximum), "mm"});
-        reports::WriteRow(
-            limits, 2,
-            {"Actual span/depth ratio:", Value(vx::Format(deckout.sl_span_depth, "##0.00"))});
-        reports::WriteRow(
-            limits, 3,
-            {"Allowable span/depth ratio:", Value(vx::Format(deckout.sl_allow, "##0.00"))});
+        reports::WriteRow(limits, 1,
+                          {reports::kMaximumSuperLoadDeflectionCaption, Value(maximum), "mm"});
+        reports::WriteRow(limits, 2,
+                          {reports::kActualSpanDepthRatioCaption,
+                           Value(vx::Format(deckout.sl_span_depth, "##0.00"))});
+        reports::WriteRow(limits, 3,
+                          {reports::kAllowableSpanDepthRatioCaption,
+                           Value(vx::Format(deckout.sl_allow, "##0.00"))});
     }
     // Left open: the page end closes it.
     limits.TrimToRowsWritten();

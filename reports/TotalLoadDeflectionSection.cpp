@@ -38,18 +38,20 @@ void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas) {
             reports::CurrentTotalLoadSpanOverLimit().byRatio_mm;
         reports::WriteRow(limits, 1, {RowCell(reports::TotalLoadLimitSentence()).Span(4)});
         reports::WriteRow(limits, 2, {});
-        reports::WriteRow(limits, 3, {"Maximum Total Load Deflection:", Value(maximum), "mm"});
+        reports::WriteRow(limits, 3,
+                          {reports::kMaximumTotalLoadDeflectionCaption, Value(maximum), "mm"});
         reports::WriteRow(limits, 4,
-                          {"Allowable Total Load Deflection:",
+                          {reports::kAllowableTotalLoadDeflectionCaption,
                            Value(reports::FormatOrNotApplicable(allowable_mm, "#0.000")), "mm"});
     } else {
-        reports::WriteRow(limits, 1, {"Maximum Total Load Deflection:", Value(maximum), "mm"});
-        reports::WriteRow(
-            limits, 2,
-            {"Actual span/depth ratio:", Value(vx::Format(deckout.tl_span_depth, "##0.00"))});
-        reports::WriteRow(
-            limits, 3,
-            {"Allowable span/depth ratio:", Value(vx::Format(deckout.tl_allow, "##0.00"))});
+        reports::WriteRow(limits, 1,
+                          {reports::kMaximumTotalLoadDeflectionCaption, Value(maximum), "mm"});
+        reports::WriteRow(limits, 2,
+                          {reports::kActualSpanDepthRatioCaption,
+                           Value(vx::Format(deckout.tl_span_depth, "##0.00"))});
+        reports::WriteRow(limits, 3,
+                          {reports::kAllowableSpanDepthRatioCaption,
+                           Value(vx::Format(deckout.tl_allow, "##0.00"))});
     }
     limits.TrimToRowsWritten();
     limits.End();

@@ -30,6 +30,10 @@ void clsWordReports::repPermanentShuttering_Summary() {
 }
 
 void clsWordReports::repPermanentShuttering_Detailed() {
+    FillConstructionStage();
+}
+
+void clsWordReports::FillConstructionStage() {
     const reports::ConstructionStageTexts t = reports::CurrentConstructionStageTexts();
     Fill("SpanTypeAndProps2", t.spanType);
     Fill("SpanDimensions", t.spanDimensions);

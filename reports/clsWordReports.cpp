@@ -65,9 +65,6 @@ void clsWordReports::ExecuteReport(const std::string &ReportName, bool &Cancel) 
     }
 }
 
-// The composite report's calculation pages are not written yet.
-void clsWordReports::repCompositeSlabDesign_Detailed() {}
-
 void clsWordReports::PopulateReportHeader() {
     const std::string version = clsCommon().AppVersion();
     const std::string jobNumber = application_.JobNumber();

@@ -60,6 +60,8 @@ private:
     void FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t);
     void FillPartialLoads();
     void FillDesignSummaryRows();
+    // The construction-stage page that the shuttering and the composite detailed reports share.
+    void FillConstructionStage();
     // Fills one bookmark of the run's document; a name the document lacks is skipped.
     void Fill(const std::string &name, const std::string &value);
     WordOutput &Output() const;

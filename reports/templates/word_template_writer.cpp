@@ -7,8 +7,10 @@
 // A recipe holds "title <text>" and one "page <file>" line per body page, files relative to
 // the recipe. A page source has one paragraph per line:
 //   tabs <stop>...   tab stops in cm for the paragraphs that follow, "r" after a right stop,
-//                    "d" after a decimal one; "tabs" alone clears them
+//                    "c" after a centred one, "d" after a decimal one; "tabs" alone clears them
 //   p <text>         a paragraph; "p" alone is an empty one
+//   pb <text>        a bold paragraph: what a bookmark in it receives is bold too
+//   pj <text>        a justified paragraph
 //   small            an empty paragraph in 8-point type
 //   rule             an empty paragraph with a thin rule under it
 // and "#" starts a comment line. In a text, "\t" is a tab, "**" turns bold on and off,
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/docx/Document.h"
@@ -100,7 +103,7 @@ int CmToTwips(double cm) {
 
 struct TabStop {
     int pos_twips;
-    const char *alignment; // "left", "right" or "decimal"
+    const char *alignment; // the WordprocessingML tab value: left, right, center, decimal
 };
 
 class Writer {
@@ -191,15 +194,31 @@ public:
                 tabs.clear();
                 std::istringstream stops(rest);
                 for (std::string stop; stops >> stop;) {
-                    const char kind = stop.back();
-                    const char *alignment =
-                        kind == 'r' ? "right" : (kind == 'd' ? "decimal" : "left");
-                    if (kind == 'r' || kind == 'd')
+                    const char *alignment = "left";
+                    switch (stop.back()) {
+                    case 'r':
+                        alignment = "right";
+                        break;
+                    case 'c':
+                        alignment = "center";
+                        break;
+                    case 'd':
+                        alignment = "decimal";
+                        break;
+                    default:
+                        break;
+                    }
+                    if (std::string_view(alignment) != "left")
                         stop.pop_back();
                     tabs.push_back({CmToTwips(std::stod(stop)), alignment});
                 }
             } else if (word == "p") {
                 out += Para(Runs(rest), Tabs(tabs));
+            } else if (word == "pb") {
+                // The mark's bold is what a filled bookmark's text takes on.
+                out += Para(Runs("**" + rest + "**"), Tabs(tabs) + "<w:rPr><w:b/></w:rPr>");
+            } else if (word == "pj") {
+                out += Para(Runs(rest), Tabs(tabs) + "<w:jc w:val=\"both\"/>");
             } else if (word == "small") {
                 out += Para("", "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");
             } else if (word == "rule") {
