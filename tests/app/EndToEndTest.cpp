@@ -1,7 +1,7 @@
 // The whole program from start-up to a saved design: a design entered and selected in the
 // expert form is saved, opened again, selected again and saved under a new name; the second
-// file holds exactly the bytes of the first. A selected composite design is written into a
-// word-processor document.
+// file holds exactly the bytes of the first. A selected composite design is written into its
+// summary and its detailed word-processor documents.
 #include "StartupFixture.h"
 
 #include "DesignSummaryTable.h"
@@ -179,6 +179,44 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
     EXPECT_NE(text.find("Design Summary\t" + reports::DesignSummaryText()), std::string::npos)
         << text;
     EXPECT_NE(text.find("Composite Slab Construction Requirements"), std::string::npos);
+}
+
+TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoADetailedWordDocument) {
+    reports_ui::InstallWordReportServices(services);
+    ASSERT_NO_FATAL_FAILURE(startExpert());
+    mdiMain &main = *MainWindow();
+    auto *form = settledExpertForm(main);
+    ASSERT_NE(form, nullptr);
+
+    EnterOfficeSlab(*form);
+    ASSERT_NE(select(main), nullptr);
+    drain();
+
+    // The detailed report chosen in the chooser, saved where the user says.
+    const auto saved = files.path() / "Office floor detailed.docx";
+    dialogs.answer(saved.string());
+    ModalScript script;
+    script.ConfirmReportChooser(1);
+    script.start();
+    main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
+    drain();
+    EXPECT_TRUE(script.done());
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+
+    std::string error;
+    const auto document = vx::docx::Document::LoadFile(saved, error);
+    ASSERT_TRUE(document) << error;
+    EXPECT_TRUE(document->BookmarkNames().empty());
+    const std::string text = document->BodyText();
+    for (const char *heading :
+         {"Construction Stage – Zeduzovez Design", "Ultimate Moment", "Shear Bond",
+          "Vertical Shear", "Deflections", "Total Load Deflection",
+          "Composite Slab Construction Requirements"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    // No partial loads: every critical load is the uniform load, and nothing punches.
+    EXPECT_NE(text.find("Critical Load: UDL"), std::string::npos);
+    EXPECT_EQ(text.find("Punching Shear"), std::string::npos);
 }
 
 } // namespace

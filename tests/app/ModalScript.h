@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <optional>
 
+#include "QSComboBox.h"
 #include "frmReport.h"
 
 namespace apptest {
@@ -29,12 +31,15 @@ public:
         timer_.start();
     }
     bool done() const { return actions_.empty(); }
-    // The report chooser confirmed as it stands.
-    void ConfirmReportChooser() {
-        then([](QWidget *modal) {
+    // The report chooser confirmed as it stands, or with the report of that place in its list
+    // (0 the summary, 1 the detailed report) chosen first.
+    void ConfirmReportChooser(std::optional<int> report = std::nullopt) {
+        then([report](QWidget *modal) {
             auto *chooser = dynamic_cast<frmReport *>(modal);
             if (!chooser)
                 return false;
+            if (report)
+                chooser->cboChosenReport()->ListIndex(*report);
             QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
             return true;
         });
