@@ -1,0 +1,33 @@
+// The composite detailed word-processor document of a slab with five partial loads, from the
+// report run to the saved document: what a user waits on after choosing the report and the
+// document's name. Run it from a release build:
+//     build/release/bin/word_report_bench
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "BenchDesigns.h"
+#include "BenchWordDocuments.h"
+
+namespace {
+
+void BM_CompositeDetailedDocument(benchmark::State &state) {
+    benchsupport::WriteWordDocuments(state, "repDetailed");
+}
+BENCHMARK(BM_CompositeDetailedDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchsupport::UseScratchFolder("vx_word_report_bench");
+    QGuiApplication app(argc, argv);
+    benchsupport::LoadReferenceData();
+    benchsupport::DesignOfficeFloor(5);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
