@@ -2,6 +2,7 @@
 // expert form is saved, opened again, selected again and saved under a new name; the second
 // file holds exactly the bytes of the first. A selected composite design is written into its
 // summary and its detailed word-processor documents.
+#include "ExpertFormTyping.h"
 #include "StartupFixture.h"
 
 #include "DesignSummaryTable.h"
@@ -33,15 +34,6 @@ std::string Bytes(const std::filesystem::path &file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Type(QSTextBox *box, const char *text) {
-    QLineEdit *line = box->txtSingleLine();
-    line->setFocus(Qt::TabFocusReason);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Tab);
-}
-
 class EndToEnd : public StartupTest {
 protected:
     // Presses Select and answers for the results window it opens.
@@ -71,15 +63,6 @@ protected:
         drain();
         messages.clear();
         return main.findChild<frmDeckMain *>();
-    }
-    // A 3 m office slab, 130 mm deep and allowed to deepen to 200 mm.
-    static void EnterOfficeSlab(frmDeckMain &form) {
-        Type(form.txtSpan, "3");
-        Type(form.txtSlabDepth, "130");
-        Type(form.txtMaxSlabDepth, "200");
-        Type(form.txtConsLd, "1.5");
-        Type(form.txtDeadLd, "1");
-        Type(form.txtSuperLd, "3.5");
     }
     vx::ui::ScriptedFileDialogs dialogs;
     vxtest::TempDir files;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
+#include "ExpertFormTyping.h"
 #include "MainWindowDesignHost.h"
 #include "QS2Label.h"
 #include "QSTextBox.h"
@@ -15,15 +16,6 @@
 using namespace apptest;
 
 namespace {
-
-void Type(QSTextBox *box, const char *text) {
-    QLineEdit *line = box->txtSingleLine();
-    line->setFocus(Qt::TabFocusReason);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Tab);
-}
 
 // Something is drawn: the picture holds more than one colour.
 bool Drawn(const QImage &picture) {
@@ -47,14 +39,7 @@ TEST_F(MainWindowApp, SelectRunsTheEnteredDesignAndItsResultsAllowSaving) {
     auto *form = main.findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
 
-    // A 3 m span, a 130 mm slab that may deepen to 200 mm, the recommended construction load
-    // and loads on the slab: no questions.
-    Type(form->txtSpan, "3");
-    Type(form->txtSlabDepth, "130");
-    Type(form->txtMaxSlabDepth, "200");
-    Type(form->txtConsLd, "1.5");
-    Type(form->txtDeadLd, "1");
-    Type(form->txtSuperLd, "3.5");
+    EnterOfficeSlab(*form);
     EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
 
     QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
+#include "ExpertFormTyping.h"
 #include "MainWindowDesignHost.h"
 #include "QSComboBox.h"
 #include "QSTextBox.h"
@@ -13,17 +14,6 @@
 #include "model/PaIn.h"
 
 using namespace apptest;
-
-namespace {
-void Type(QSTextBox *box, const char *text) {
-    QLineEdit *edit = box->txtSingleLine();
-    edit->setFocus(Qt::TabFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromLatin1(text));
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
-} // namespace
 
 TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     shell::MainWindowServices services;

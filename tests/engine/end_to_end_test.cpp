@@ -23,6 +23,7 @@
 namespace {
 
 using namespace basVxDsn;
+using shippeddatatest::SetPartialLoad;
 using shippeddatatest::ShippedDataTest;
 
 struct Outcome {
@@ -88,20 +89,6 @@ protected:
             worst = std::max(worst, r.fire);
         EXPECT_FLOAT_EQ(deckout.crit_ratio, worst);
         EXPECT_EQ(modVxw::ResultText() == "Passed Design", worst <= 1.001f);
-    }
-
-    static void SetPartialLoad(int16_t n, int16_t type, double dead, double perm, double temp,
-                               float x, float y, float along, float across,
-                               const char *concentrated) {
-        PaIn::LoadType(n, type);
-        PaIn::DeadLoad(n, dead);
-        PaIn::SuperLoadPerm(n, perm);
-        PaIn::SuperLoadTemp(n, temp);
-        PaIn::XStart(n, x);
-        PaIn::YStart(n, y);
-        PaIn::DimAlongSpan(n, along);
-        PaIn::DimAcrossSpan(n, across);
-        PaIn::Concentrated(n, concentrated);
     }
 };
 

@@ -65,6 +65,22 @@ inline void SetOfficeSlab() {
     PaIn::NumLoads(0);
 }
 
+// Partial load n of a type (0 area, 1 line, 2 point), its dead, permanent and temporary super
+// loads (kN/m2), its corner at (x, y) m, its sizes along and across the span (m), and "Y" when
+// it is treated as concentrated.
+inline void SetPartialLoad(int16_t n, int16_t type, double dead, double perm, double temp, float x,
+                           float y, float along, float across, const char *concentrated) {
+    PaIn::LoadType(n, type);
+    PaIn::DeadLoad(n, dead);
+    PaIn::SuperLoadPerm(n, perm);
+    PaIn::SuperLoadTemp(n, temp);
+    PaIn::XStart(n, x);
+    PaIn::YStart(n, y);
+    PaIn::DimAlongSpan(n, along);
+    PaIn::DimAcrossSpan(n, across);
+    PaIn::Concentrated(n, concentrated);
+}
+
 class ShippedDataTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -3,6 +3,7 @@
 // per-load tables, the punching shear notes, the deflections and the fire blocks.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "WordReportsFixture.h"
@@ -32,13 +33,12 @@ class CompositeDetail : public WordReportTest {
 protected:
     void SetUp() override {
         WordReportTest::SetUp();
-        savedMeshTable_ = std::move(g_objFireTable);
-        savedFibreTable_ = std::move(g_objStrovaneFireTable);
-        g_objFireTable = clsFireTable::FromText("");
-        // A fibre product for the VX60 at one hour.
-        g_objStrovaneFireTable = StrovaneFireTable::FromText(
-            "<Profile>VX60</Profile>\r\n<FireRating>1</FireRating>\r\n"
-            "<FibreReference>SF 65/35</FibreReference>\r\n<Value>3.0</Value>\r\n");
+        // An empty mesh table, and a fibre product for the VX60 at one hour.
+        fireTables.emplace(
+            clsFireTable::FromText(""),
+            StrovaneFireTable::FromText(
+                "<Profile>VX60</Profile>\r\n<FireRating>1</FireRating>\r\n"
+                "<FibreReference>SF 65/35</FibreReference>\r\n<Value>3.0</Value>\r\n"));
         deck::SlabWidth(1.0f);
         deck::qs_inp_span(4.5f);
         deck::SuperLoadSpanOver(350);
@@ -48,8 +48,7 @@ protected:
         deck::ConstructionStageMaxDeflection(20);
     }
     void TearDown() override {
-        g_objFireTable = std::move(savedMeshTable_);
-        g_objStrovaneFireTable = std::move(savedFibreTable_);
+        fireTables.reset();
         WordReportTest::TearDown();
     }
 
@@ -94,9 +93,7 @@ protected:
         return names;
     }
 
-private:
-    std::unique_ptr<clsFireTable> savedMeshTable_;
-    std::unique_ptr<StrovaneFireTable> savedFibreTable_;
+    std::optional<ScopedFireTables> fireTables;
 };
 
 TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemains) {

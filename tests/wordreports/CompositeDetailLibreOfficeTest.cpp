@@ -2,12 +2,12 @@
 // LibreOffice reads it: each calculation page on a page of its own.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DocxFixtures.h"
 #include "WordReportsFixture.h"
-#include "engine/DesignRun.h"
-#include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
-#include "model/Udl.h"
+#include "shipped_data_fixture.h"
 
 using namespace wordreporttest;
 
@@ -20,67 +20,28 @@ class CompositeDetailLibreOffice : public WordReportTest {
 protected:
     void SetUp() override {
         WordReportTest::SetUp();
-        savedMeshTable_ = std::move(g_objFireTable);
-        savedFibreTable_ = std::move(g_objStrovaneFireTable);
-        g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
-        g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
+        fireTables.emplace(clsFireTable::Load(vx::ProgramFolder()),
+                           StrovaneFireTable::Load(vx::ProgramFolder()));
     }
     void TearDown() override {
-        g_objFireTable = std::move(savedMeshTable_);
-        g_objStrovaneFireTable = std::move(savedFibreTable_);
+        fireTables.reset();
         WordReportTest::TearDown();
     }
 
-    // A two-span VX60 office floor of 3 m width at one hour, with an area load and a line load.
+    // The office slab of the engine's tests over two 3.2 m spans at one hour, with an area
+    // load and a line load across the whole width.
     static void DesignFloorWithTwoPartialLoads() {
-        deck::CompositeDesign("Y");
-        deck::AnalysisAndDesign("Y");
-        deck::qs_profile("VX60");
-        deck::Gauge("0.90");
+        shippeddatatest::SetOfficeSlab();
         deck::qs_inp_span(3.2f);
         deck::NumberOfSpans(2);
-        deck::UnequalSpans("N");
-        deck::NumberOfProps(0);
-        deck::SlabWidth(3.0f);
-        deck::SlabDepth(130);
-        deck::MaxSlabDepth(200);
         deck::qs_fire_rate(1.0f);
-        deck::ConcreteType(0);
-        deck::ConcreteGrade(30.0f);
-        loads::DeadLoad(1.0f);
-        loads::SuperLoad(3.5f);
-        loads::ConstructionLoad(1.5f);
-        UDL::Finishes(0.5f);
-        UDL::Ceilings(0.5f);
-        UDL::Temporary(2.5f);
-        UDL::Partitions(1.0f);
-        fire::ReinforcementType(0);
-        fire::Mesh("Min");
-        fire::BarsPerTrough("0");
         PaIn::NumLoads(2);
-        PaIn::LoadType(1, 0); // area
-        PaIn::DeadLoad(1, 2.0);
-        PaIn::SuperLoadPerm(1, 1.0);
-        PaIn::SuperLoadTemp(1, 1.0);
-        PaIn::XStart(1, 0.8f);
-        PaIn::YStart(1, 0.5f);
-        PaIn::DimAlongSpan(1, 1.0f);
-        PaIn::DimAcrossSpan(1, 1.0f);
-        PaIn::Concentrated(1, "N");
-        PaIn::LoadType(2, 1); // line
-        PaIn::DeadLoad(2, 8.0);
-        PaIn::SuperLoadPerm(2, 2.0);
-        PaIn::XStart(2, 1.5f);
-        PaIn::YStart(2, 0.0f);
-        PaIn::DimAlongSpan(2, 0.1f);
-        PaIn::DimAcrossSpan(2, 3.0f);
-        PaIn::Concentrated(2, "N");
+        shippeddatatest::SetPartialLoad(1, 0, 2.0, 1.0, 1.0, 0.8f, 0.5f, 1.0f, 1.0f, "N");
+        shippeddatatest::SetPartialLoad(2, 1, 8.0, 2.0, 0.0, 1.5f, 0.0f, 0.1f, 3.0f, "N");
         design_run::RunDesign(design_run::FrontEnd::Expert);
     }
 
-private:
-    std::unique_ptr<clsFireTable> savedMeshTable_;
-    std::unique_ptr<StrovaneFireTable> savedFibreTable_;
+    std::optional<ScopedFireTables> fireTables;
 };
 
 std::vector<std::string> Pages(const std::string &text) {

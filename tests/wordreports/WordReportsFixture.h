@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReportFixture.h"
 #include "clsWordReports.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "platform/docx/Document.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
@@ -92,6 +95,24 @@ protected:
     std::map<std::string, std::string> filled;
     std::vector<std::string> order;
     fs::path saved;
+};
+
+// The program's two fire tables replaced by a test's own while the object lives.
+class ScopedFireTables {
+public:
+    ScopedFireTables(std::unique_ptr<clsFireTable> mesh, std::unique_ptr<StrovaneFireTable> fibres)
+        : savedMesh_(std::exchange(g_objFireTable, std::move(mesh))),
+          savedFibres_(std::exchange(g_objStrovaneFireTable, std::move(fibres))) {}
+    ~ScopedFireTables() {
+        g_objFireTable = std::move(savedMesh_);
+        g_objStrovaneFireTable = std::move(savedFibres_);
+    }
+    ScopedFireTables(const ScopedFireTables &) = delete;
+    ScopedFireTables &operator=(const ScopedFireTables &) = delete;
+
+private:
+    std::unique_ptr<clsFireTable> savedMesh_;
+    std::unique_ptr<StrovaneFireTable> savedFibres_;
 };
 
 // The header and client block every template holds.
