@@ -74,6 +74,21 @@ protected:
         modVxw::VSEffectiveWidthTo(0.7f);
     }
 
+    // What fills the most lines: five loads in every table, a treated concentrated load and
+    // two without a perimeter, end anchors, both deflections judged by span/depth and the fire
+    // moment.
+    static void SetFullestDesign() {
+        SetPartialLoads(5, 1);
+        basVxDsn::num_conc_treated = 1;
+        basVxDsn::pa_zero_perimeter(2) = 2;
+        basVxDsn::pa_zero_perimeter(4) = 4;
+        deck::EndAnchorsPerMetre(2.0f);
+        deckout.sl_use_ratio = 1;
+        deckout.tl_use_ratio = 1;
+        deck::qs_fire_rate(1.0f);
+        FireTablesUsed(false, false);
+    }
+
     static void FireTablesUsed(bool fibreTable, bool meshTable) {
         g_objStrovaneFireTable->Used(fibreTable);
         g_objFireTable->Used(meshTable);
@@ -109,18 +124,7 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
     };
     const std::vector<Design> designs = {
         {"uniform load, no fire", [] {}},
-        {"five loads, a treated and an untreated concentrated load, anchors, span/depth "
-         "ratios, fire moment",
-         [] {
-             SetPartialLoads(5, 1);
-             basVxDsn::num_conc_treated = 1;
-             basVxDsn::pa_zero_perimeter(2) = 2;
-             deck::EndAnchorsPerMetre(2.0f);
-             deckout.sl_use_ratio = 1;
-             deckout.tl_use_ratio = 1;
-             deck::qs_fire_rate(1.0f);
-             FireTablesUsed(false, false);
-         }},
+        {"the fullest pages", [] { SetFullestDesign(); }},
         {"one load not concentrated, steel fibres from their table",
          [] {
              SetPartialLoads(1, 1);
@@ -449,6 +453,25 @@ TEST_F(CompositeDetail, FireBlocksFollowTheRatingAndTheTables) {
     deck::qs_fire_rate(0.0f);
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_TRUE(FilledWith("FI").empty());
+}
+
+TEST_F(CompositeDetail, FullestPagesStayOnePageEach) {
+    SetFullestDesign();
+    ASSERT_TRUE(Run("repDetailed"));
+    const auto pages = PagesViaLibreOffice(saved);
+    if (!pages)
+        GTEST_SKIP() << "soffice is not installed: the document was not converted";
+    ASSERT_EQ(pages->size(), kPagesBeforeCalculations + 4);
+    // The last line of each page's last section.
+    const std::pair<std::size_t, const char *> lastLines[] = {
+        {1, "Moment Capacity:"},
+        {2, "Vertical Shear Capacity:"},
+        {3, "Allowable span/depth ratio:"},
+        {4, "Insulation Slab Depth Provided:"}};
+    for (const auto &[page, line] : lastLines) {
+        const std::string &text = (*pages)[kPagesBeforeCalculations + page - 1];
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
 }
 
 } // namespace

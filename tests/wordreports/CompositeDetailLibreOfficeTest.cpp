@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "DocxFixtures.h"
 #include "WordReportsFixture.h"
 #include "model/StrovaneFireTable.h"
 #include "shipped_data_fixture.h"
@@ -12,9 +11,6 @@
 using namespace wordreporttest;
 
 namespace {
-
-// The pages of the document before the calculation pages.
-constexpr int kPagesBeforeCalculations = 0;
 
 class CompositeDetailLibreOffice : public WordReportTest {
 protected:
@@ -44,24 +40,13 @@ protected:
     std::optional<ScopedFireTables> fireTables;
 };
 
-std::vector<std::string> Pages(const std::string &text) {
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        pages.push_back(text.substr(start, end - start));
-    if (start < text.size() && text.find_first_not_of(" \n", start) != std::string::npos)
-        pages.push_back(text.substr(start));
-    return pages;
-}
-
 TEST_F(CompositeDetailLibreOffice, EachCalculationPageIsAPageOfItsOwn) {
     DesignFloorWithTwoPartialLoads();
     ASSERT_TRUE(Run("repDetailed"));
-    const auto text = docxtest::PdfTextViaLibreOffice(saved);
-    if (!text)
+    const auto pages = PagesViaLibreOffice(saved);
+    if (!pages)
         GTEST_SKIP() << "soffice is not installed: the document was not converted";
-    const std::vector<std::string> pages = Pages(*text);
-    ASSERT_EQ(pages.size(), static_cast<std::size_t>(kPagesBeforeCalculations + 4)) << *text;
+    ASSERT_EQ(pages->size(), kPagesBeforeCalculations + 4);
     const std::pair<int, const char *> starts[] = {
         {1, "Construction Stage – Zeduzovez Design"},
         {2, "Shear Bond"},
@@ -69,16 +54,15 @@ TEST_F(CompositeDetailLibreOffice, EachCalculationPageIsAPageOfItsOwn) {
         {4, "Total Load Deflection"},
     };
     for (const auto &[page, heading] : starts) {
-        const std::string &shown =
-            pages[static_cast<std::size_t>(kPagesBeforeCalculations + page - 1)];
+        const std::string &shown = (*pages)[kPagesBeforeCalculations + page - 1];
         EXPECT_NE(shown.find(heading), std::string::npos) << heading << " in\n" << shown;
         EXPECT_NE(shown.find("Composite Slab Design Detail Report"), std::string::npos);
     }
     // The two loads' table under the ultimate moment, and the fire rating's insulation.
-    const std::string &moment = pages[kPagesBeforeCalculations];
+    const std::string &moment = (*pages)[kPagesBeforeCalculations];
     EXPECT_NE(moment.find("Critical Load: Load"), std::string::npos) << moment;
     EXPECT_NE(moment.find("Unfactored load contributions"), std::string::npos) << moment;
-    const std::string &fire = pages[kPagesBeforeCalculations + 3];
+    const std::string &fire = (*pages)[kPagesBeforeCalculations + 3];
     EXPECT_NE(fire.find("Fire Insulation"), std::string::npos) << fire;
     EXPECT_NE(fire.find("1.0"), std::string::npos);
 }

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DocxFixtures.h"
 #include "ReportFixture.h"
 #include "clsWordReports.h"
 #include "model/StrovaneFireTable.h"
@@ -114,6 +116,24 @@ private:
     std::unique_ptr<clsFireTable> savedMesh_;
     std::unique_ptr<StrovaneFireTable> savedFibres_;
 };
+
+// The pages of the composite detailed document before its four calculation pages.
+inline constexpr std::size_t kPagesBeforeCalculations = 0;
+
+// The pages of a document as LibreOffice converts it to PDF and pdftotext reads it; nothing
+// when LibreOffice is not installed.
+inline std::optional<std::vector<std::string>> PagesViaLibreOffice(const fs::path &document) {
+    const auto text = docxtest::PdfTextViaLibreOffice(document);
+    if (!text)
+        return std::nullopt;
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text->find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(text->substr(start, end - start));
+    if (text->find_first_not_of(" \n", start) != std::string::npos)
+        pages.push_back(text->substr(start));
+    return pages;
+}
 
 // The header and client block every template holds.
 inline const std::vector<std::string> kFrameBookmarks = {
