@@ -74,14 +74,21 @@ protected:
         modVxw::VSEffectiveWidthTo(0.7f);
     }
 
+    // Load n entered as concentrated, with a critical perimeter or without one; the summary
+    // pages count the loads treated as concentrated for the punching block.
+    static void SetConcentrated(int16_t n, bool withPerimeter) {
+        PaIn::Concentrated(n, "Y");
+        basVxDsn::pa_zero_perimeter(n) = withPerimeter ? int16_t{0} : n;
+    }
+
     // What fills the most lines: five loads in every table, a treated concentrated load and
     // two without a perimeter, end anchors, both deflections judged by span/depth and the fire
     // moment.
     static void SetFullestDesign() {
         SetPartialLoads(5, 1);
-        basVxDsn::num_conc_treated = 1;
-        basVxDsn::pa_zero_perimeter(2) = 2;
-        basVxDsn::pa_zero_perimeter(4) = 4;
+        SetConcentrated(1, true);
+        SetConcentrated(2, false);
+        SetConcentrated(4, false);
         deck::EndAnchorsPerMetre(2.0f);
         deckout.sl_use_ratio = 1;
         deckout.tl_use_ratio = 1;
@@ -114,9 +121,17 @@ protected:
 TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemains) {
     const std::vector<std::string> names = TemplateBookmarks("repCompositeSlabDesign_Detailed");
     const std::set<std::string> inTemplate(names.begin(), names.end());
+    EXPECT_EQ(names.size(), 603u);
     EXPECT_EQ(inTemplate.size(), names.size()); // no name twice
     for (const std::string &name : kNeverFilled)
         EXPECT_TRUE(inTemplate.count(name)) << name;
+    // The summary's pages and the construction requirements are the summary template's, filled
+    // by the same members, and checked with it; here the calculation pages.
+    const std::vector<std::string> summary = TemplateBookmarks("repCompositeSlabDesign_Summary");
+    std::set<std::string> calculationPages = inTemplate;
+    for (const std::string &name : summary)
+        calculationPages.erase(name);
+    EXPECT_EQ(calculationPages.size(), 603u - 251u);
 
     struct Design {
         const char *what;
@@ -138,6 +153,7 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
     for (const Design &d : designs) {
         SCOPED_TRACE(d.what);
         basVxDsn::ResetEngineDataToStart();
+        PaIn::Reset();
         SetPassingVx60Results();
         deck::SlabWidth(1.0f);
         d.set();
@@ -150,9 +166,8 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
             everFilled.insert(name);
         }
     }
-    const std::set<std::string> frame(kFrameBookmarks.begin(), kFrameBookmarks.end());
-    for (const std::string &name : inTemplate)
-        if (!frame.count(name) && !kNeverFilled.count(name))
+    for (const std::string &name : calculationPages)
+        if (!kNeverFilled.count(name))
             EXPECT_TRUE(everFilled.count(name)) << name << " is filled by no design";
 }
 
@@ -201,7 +216,8 @@ TEST_F(CompositeDetail, WithoutPartialLoadsEveryBlockIsTheUniformLoad) {
         EXPECT_EQ(At(prefix + "CriticalLoad_Caption"), "Critical Load: UDL");
         EXPECT_EQ(At(prefix + "EffectiveSlabWidthFrom_m"), "0.000");
         EXPECT_EQ(At(prefix + "EffectiveSlabWidthTo_m"), "1.000");
-        EXPECT_TRUE(FilledWith(prefix + "PA").empty()) << prefix;
+        EXPECT_TRUE(FilledWith(prefix + "PAHeading").empty()) << prefix;
+        EXPECT_TRUE(FilledWith(prefix + "PACaption_Load").empty()) << prefix;
     }
     EXPECT_EQ(At("SuperLoadCritical_Caption"), "Critical Load: UDL");
     EXPECT_EQ(At("TotalLoadEffectiveSlabWidthTo"), "1.000");
@@ -260,8 +276,9 @@ TEST_F(CompositeDetail, CriticalIndexThatIsNoPartialLoadInUseIsTheUniformLoad) {
             EXPECT_EQ(At(caption), "Critical Load: UDL") << caption << " at " << c;
         EXPECT_EQ(At("CriticalTotalLoad_Heading"), "UDL") << c;
         EXPECT_EQ(At("FMEffectiveSlabWidthTo"), "1.000") << c;
-        for (const char *table : {"PA", "SBPA", "VSPA", "SLPA", "TLPA", "FMPA"})
-            EXPECT_TRUE(FilledWith(table).empty()) << table << " at " << c;
+        for (const char *p : {"", "SB", "VS", "SL", "TL", "FM"})
+            for (const char *stem : {"PAHeading", "PACaption_Load"})
+                EXPECT_TRUE(FilledWith(std::string(p) + stem).empty()) << p << stem << " at " << c;
     }
 }
 
@@ -296,8 +313,8 @@ TEST_F(CompositeDetail, PunchingBlockFollowsTheConcentratedLoads) {
     EXPECT_EQ(At("PunchingShear_Spacer_8"), "\r");
 
     // Loads 2 and 4 without a critical perimeter, none treated: the special note alone.
-    basVxDsn::pa_zero_perimeter(2) = 2;
-    basVxDsn::pa_zero_perimeter(4) = 4;
+    SetConcentrated(2, false);
+    SetConcentrated(4, false);
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("PASpecialNote"), zeroPerimeterNote);
     EXPECT_EQ(At("PunchingShear_Spacer_6"), "\r");
@@ -306,7 +323,7 @@ TEST_F(CompositeDetail, PunchingBlockFollowsTheConcentratedLoads) {
     EXPECT_FALSE(Has("PSCriticalLoad_Caption"));
 
     // One load treated: its calculation and the manual note as well.
-    basVxDsn::num_conc_treated = 1;
+    SetConcentrated(3, true);
     deckout.punch_crit_load = 3;
     deckout.l_len = 0.45f;
     deckout.punch_steel_area = 1234.5f;
@@ -461,7 +478,7 @@ TEST_F(CompositeDetail, FullestPagesStayOnePageEach) {
     const auto pages = PagesViaLibreOffice(saved);
     if (!pages)
         GTEST_SKIP() << "soffice is not installed: the document was not converted";
-    ASSERT_EQ(pages->size(), kPagesBeforeCalculations + 4);
+    ASSERT_EQ(pages->size(), kCompositeDetailedPages);
     // The last line of each page's last section.
     const std::pair<std::size_t, const char *> lastLines[] = {
         {1, "Moment Capacity:"},

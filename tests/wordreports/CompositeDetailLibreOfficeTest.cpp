@@ -1,5 +1,6 @@
 // The composite detailed document of a slab designed on the shipped reference data, as
-// LibreOffice reads it: each calculation page on a page of its own.
+// LibreOffice reads it: the summary's two pages, each calculation page on a page of its own, and
+// the construction requirements.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,12 +47,13 @@ TEST_F(CompositeDetailLibreOffice, EachCalculationPageIsAPageOfItsOwn) {
     const auto pages = PagesViaLibreOffice(saved);
     if (!pages)
         GTEST_SKIP() << "soffice is not installed: the document was not converted";
-    ASSERT_EQ(pages->size(), kPagesBeforeCalculations + 4);
+    ASSERT_EQ(pages->size(), kCompositeDetailedPages);
     const std::pair<int, const char *> starts[] = {
         {1, "Construction Stage – Zeduzovez Design"},
         {2, "Shear Bond"},
         {3, "Deflections"},
         {4, "Total Load Deflection"},
+        {5, "Composite Slab Construction Requirements"},
     };
     for (const auto &[page, heading] : starts) {
         const std::string &shown = (*pages)[kPagesBeforeCalculations + page - 1];

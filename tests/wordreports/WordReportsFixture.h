@@ -117,8 +117,10 @@ private:
     std::unique_ptr<StrovaneFireTable> savedFibres_;
 };
 
-// The pages of the composite detailed document before its four calculation pages.
-inline constexpr std::size_t kPagesBeforeCalculations = 0;
+// The composite detailed document: the summary's input-data and loads pages, the four
+// calculation pages, then the construction requirements.
+inline constexpr std::size_t kPagesBeforeCalculations = 2;
+inline constexpr std::size_t kCompositeDetailedPages = kPagesBeforeCalculations + 4 + 1;
 
 // The pages of a document as LibreOffice converts it to PDF and pdftotext reads it; nothing
 // when LibreOffice is not installed.
