@@ -1,7 +1,10 @@
 #pragma once
-// The designed slab the report benchmarks report on, over the shipped reference data, and the
-// scratch per-user folder they keep away from the user's own.
+// The designed slab the report benchmarks report on, over the shipped reference data, the
+// scratch per-user folder they keep away from the user's own, and their main program.
 
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -89,6 +92,24 @@ inline void DesignOfficeFloor(int partialLoads) {
         PaIn::Concentrated(n, "N");
     }
     design_run::RunDesign(design_run::FrontEnd::Expert);
+}
+
+// The main program of a report benchmark: its scratch folder, the offscreen application, the
+// reference data and the office floor with that many partial loads designed, then the
+// benchmarks.
+inline int RunOnOfficeFloor(int argc, char **argv, const std::string &scratchFolder,
+                            int partialLoads) {
+    UseScratchFolder(scratchFolder);
+    QGuiApplication app(argc, argv);
+    LoadReferenceData();
+    DesignOfficeFloor(partialLoads);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchsupport

@@ -4,7 +4,6 @@
 //     build/release/bin/report_run_bench
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <string>
 
@@ -60,15 +59,5 @@ BENCHMARK(BM_CompositeSummaryToWordDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchsupport::UseScratchFolder("vx_report_run_bench");
-    QGuiApplication app(argc, argv);
-    benchsupport::LoadReferenceData();
-    benchsupport::DesignOfficeFloor(1);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_run_bench", 1);
 }

@@ -4,8 +4,6 @@
 //     build/release/bin/word_report_bench
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "BenchDesigns.h"
 #include "BenchWordDocuments.h"
 
@@ -19,15 +17,5 @@ BENCHMARK(BM_CompositeDetailedDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchsupport::UseScratchFolder("vx_word_report_bench");
-    QGuiApplication app(argc, argv);
-    benchsupport::LoadReferenceData();
-    benchsupport::DesignOfficeFloor(5);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_word_report_bench", 5);
 }

@@ -127,7 +127,7 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
         ADD_FAILURE() << m.title << ": " << m.prompt;
 }
 
-TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
+TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoItsSummaryAndDetailedWordDocuments) {
     reports_ui::InstallWordReportServices(services);
     ASSERT_NO_FATAL_FAILURE(startExpert());
     mdiMain &main = *MainWindow();
@@ -138,68 +138,47 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoAWordDocument) {
     ASSERT_NE(select(main), nullptr);
     drain();
 
-    // File, Output to Word Document File: the summary report, saved where the user says.
-    const auto saved = files.path() / "Office floor.docx";
-    dialogs.answer(saved.string());
-    ModalScript script;
-    script.ConfirmReportChooser();
-    script.start();
-    main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
-    drain();
-    EXPECT_TRUE(script.done());
-    for (const auto &m : messages.messages())
-        ADD_FAILURE() << m.title << ": " << m.prompt;
+    // File, Output to Word Document File: the report of that place in the chooser's list (0 the
+    // summary, 1 the detailed report), saved where the user says; its text.
+    auto write = [&](const char *name, int report) -> std::string {
+        const auto saved = files.path() / name;
+        dialogs.answer(saved.string());
+        ModalScript script;
+        script.ConfirmReportChooser(report);
+        script.start();
+        main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
+        drain();
+        EXPECT_TRUE(script.done()) << name;
+        for (const auto &m : messages.messages())
+            ADD_FAILURE() << name << ": " << m.title << ": " << m.prompt;
+        std::string error;
+        const auto document = vx::docx::Document::LoadFile(saved, error);
+        if (!document) {
+            ADD_FAILURE() << name << ": " << error;
+            return {};
+        }
+        EXPECT_TRUE(document->BookmarkNames().empty()) << name;
+        return document->BodyText();
+    };
 
-    ASSERT_TRUE(std::filesystem::exists(saved));
-    std::string error;
-    const auto document = vx::docx::Document::LoadFile(saved, error);
-    ASSERT_TRUE(document) << error;
-    EXPECT_TRUE(document->BookmarkNames().empty());
-    const std::string text = document->BodyText();
-    EXPECT_NE(text.find("Composite Slab Design\tAnalysis Type\tAnalysis & Design"),
+    const std::string summary = write("Office floor.docx", 0);
+    EXPECT_NE(summary.find("Composite Slab Design\tAnalysis Type\tAnalysis & Design"),
               std::string::npos)
-        << text;
-    EXPECT_NE(text.find("Design Summary\t" + reports::DesignSummaryText()), std::string::npos)
-        << text;
-    EXPECT_NE(text.find("Composite Slab Construction Requirements"), std::string::npos);
-}
+        << summary;
+    EXPECT_NE(summary.find("Design Summary\t" + reports::DesignSummaryText()), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("Composite Slab Construction Requirements"), std::string::npos);
+    EXPECT_EQ(summary.find("Construction Stage – Zeduzovez Design"), std::string::npos);
 
-TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoADetailedWordDocument) {
-    reports_ui::InstallWordReportServices(services);
-    ASSERT_NO_FATAL_FAILURE(startExpert());
-    mdiMain &main = *MainWindow();
-    auto *form = settledExpertForm(main);
-    ASSERT_NE(form, nullptr);
-
-    EnterOfficeSlab(*form);
-    ASSERT_NE(select(main), nullptr);
-    drain();
-
-    // The detailed report chosen in the chooser, saved where the user says.
-    const auto saved = files.path() / "Office floor detailed.docx";
-    dialogs.answer(saved.string());
-    ModalScript script;
-    script.ConfirmReportChooser(1);
-    script.start();
-    main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
-    drain();
-    EXPECT_TRUE(script.done());
-    for (const auto &m : messages.messages())
-        ADD_FAILURE() << m.title << ": " << m.prompt;
-
-    std::string error;
-    const auto document = vx::docx::Document::LoadFile(saved, error);
-    ASSERT_TRUE(document) << error;
-    EXPECT_TRUE(document->BookmarkNames().empty());
-    const std::string text = document->BodyText();
+    const std::string detailed = write("Office floor detailed.docx", 1);
     for (const char *heading :
-         {"Construction Stage – Zeduzovez Design", "Ultimate Moment", "Shear Bond",
-          "Vertical Shear", "Deflections", "Total Load Deflection",
+         {"Design Summary", "Construction Stage – Zeduzovez Design", "Ultimate Moment",
+          "Shear Bond", "Vertical Shear", "Deflections", "Total Load Deflection",
           "Composite Slab Construction Requirements"})
-        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+        EXPECT_NE(detailed.find(heading), std::string::npos) << heading;
     // No partial loads: every critical load is the uniform load, and nothing punches.
-    EXPECT_NE(text.find("Critical Load: UDL"), std::string::npos);
-    EXPECT_EQ(text.find("Punching Shear"), std::string::npos);
+    EXPECT_NE(detailed.find("Critical Load: UDL"), std::string::npos);
+    EXPECT_EQ(detailed.find("Punching Shear"), std::string::npos);
 }
 
 } // namespace
