@@ -96,6 +96,16 @@ QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int widt
     return frame;
 }
 
+QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption) {
+    QS2Label *title = AddLabel(frame, name, caption, 120, 0);
+    QFont font = title->Font();
+    font.setBold(true);
+    title->Font(font);
+    title->BackStyle(QS2Label::BackOpaque);
+    title->raise();
+    return title;
+}
+
 } // namespace forms
 
 #include "platform/VbText.h"

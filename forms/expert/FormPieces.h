@@ -32,6 +32,9 @@ QWidget *AddGroup(QWidget *parent, int left, int top, int width, int height);
 // A frame without caption at the given place; its title (a bold label or check box placed at
 // the top edge by the caller) covers the line. Controls are placed within the frame.
 QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int width, int height);
+// A frame's title: a bold caption over the frame's top edge, its access key leading to the
+// first control placed in the frame after it.
+QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption);
 
 } // namespace forms
 

@@ -23,16 +23,6 @@ namespace {
 constexpr int kList = QSComboBox::StyleDropdownList;
 constexpr int kCombo = QSComboBox::StyleDropdownCombo;
 
-QS2Label *Title(QWidget *frame, const char *name, const QString &caption) {
-    QS2Label *title = AddLabel(frame, name, caption, 120, 0);
-    QFont font = title->Font();
-    font.setBold(true);
-    title->Font(font);
-    title->BackStyle(QS2Label::BackOpaque);
-    title->raise();
-    return title;
-}
-
 } // namespace
 
 void frmDeckMain::buildLayout() {
@@ -44,7 +34,7 @@ void frmDeckMain::buildLayout() {
     // Use of product and analysis type.
     fraUseOfProduct = AddFrame(this, "fraUseOfProduct", 180, 0, 3060, 735);
     lblUseOfProduct =
-        Title(fraUseOfProduct, "lblUseOfProduct", QStringLiteral(" &Use of Product "));
+        AddFrameTitle(fraUseOfProduct, "lblUseOfProduct", QStringLiteral(" &Use of Product "));
     QWidget *group = AddGroup(fraUseOfProduct, 120, 210, 2820, 500);
     optCompDesign =
         AddOption(group, "optCompDesign", QStringLiteral("Composite Slab Design"), 0, 0, 2800);
@@ -52,7 +42,8 @@ void frmDeckMain::buildLayout() {
         AddOption(group, "optPermShutt", QStringLiteral("Permanent Shuttering"), 0, 240, 2800);
 
     fraAnalysisType = AddFrame(this, "fraFrame(1)", 180, 930, 3060, 735);
-    lblAnalysisType = Title(fraAnalysisType, "lblAnalysisType", QStringLiteral(" &Analysis Type "));
+    lblAnalysisType =
+        AddFrameTitle(fraAnalysisType, "lblAnalysisType", QStringLiteral(" &Analysis Type "));
     group = AddGroup(fraAnalysisType, 120, 210, 2820, 500);
     optAnalDesign =
         AddOption(group, "optAnalDesign", QStringLiteral("Analysis && Design"), 0, 0, 2800);
@@ -60,8 +51,9 @@ void frmDeckMain::buildLayout() {
 
     // Deck profile and gauge.
     fraDeck = AddFrame(this, "fraFrame(2)", 180, 1830, 3060, 1275);
-    lblZeduzovezDetails = Title(fraDeck, "lblZeduzovezDetails",
-                                QString::fromStdString(expert_rules::DeckFrameCaption(true)));
+    lblZeduzovezDetails =
+        AddFrameTitle(fraDeck, "lblZeduzovezDetails",
+                      QString::fromStdString(expert_rules::DeckFrameCaption(true)));
     DeckListBox = new QListWidget(fraDeck);
     DeckListBox->setObjectName(QStringLiteral("DeckListBox"));
     shell::PlaceTwips(DeckListBox, 120, 270, 1365, 900);
@@ -73,7 +65,7 @@ void frmDeckMain::buildLayout() {
 
     // Fire data.
     fraFireData = AddFrame(this, "fraFrame(6)", 180, 3120, 3060, 3015);
-    lblFireData = Title(fraFireData, "lblFireData", QStringLiteral(" Fi&re Data "));
+    lblFireData = AddFrameTitle(fraFireData, "lblFireData", QStringLiteral(" Fi&re Data "));
     lblFireRating = AddLabel(fraFireData, "lblFireRating", QStringLiteral("Fire Rating"), 120, 300);
     cboFireRating = AddCombo(fraFireData, "cboFireRating", kList, 1140, 255, 960);
     lblFireRating_hours =
@@ -128,7 +120,8 @@ void frmDeckMain::buildLayout() {
 
     // Span details.
     fraSpanDetails = AddFrame(this, "fraFrame(3)", 3330, 0, 2895, 3105);
-    lblSpanDetails = Title(fraSpanDetails, "lblSpanDetails", QStringLiteral(" Spa&n Details "));
+    lblSpanDetails =
+        AddFrameTitle(fraSpanDetails, "lblSpanDetails", QStringLiteral(" Spa&n Details "));
     lblSpan = AddLabel(fraSpanDetails, "lblSpan", QStringLiteral("Span"), 120, 300);
     txtSpan = AddText(fraSpanDetails, "txtSpan", 1440, 255, 900, 0);
     lblSpan_m = AddLabel(fraSpanDetails, "lblSpan_m", QStringLiteral("m"), 2400, 300);
@@ -215,7 +208,8 @@ void frmDeckMain::buildLayout() {
 
     // Slab details.
     fraSlabDetails = AddFrame(this, "fraFrame(4)", 6315, 0, 3060, 1510);
-    lblSlabDetails = Title(fraSlabDetails, "lblSlabDetails", QStringLiteral(" Sla&b Details "));
+    lblSlabDetails =
+        AddFrameTitle(fraSlabDetails, "lblSlabDetails", QStringLiteral(" Sla&b Details "));
     struct SlabRow {
         QS2Label **label;
         const char *labelName;
@@ -248,7 +242,7 @@ void frmDeckMain::buildLayout() {
 
     // Loadings.
     fraLoadings = AddFrame(this, "fraFrame(5)", 6315, 1520, 3060, 1590);
-    lblLoadings = Title(fraLoadings, "lblLoadings", QStringLiteral(" &Loadings (kN/m²) "));
+    lblLoadings = AddFrameTitle(fraLoadings, "lblLoadings", QStringLiteral(" &Loadings (kN/m²) "));
     lblConsLd = AddLabel(fraLoadings, "lblConsLd", QStringLiteral("Construction"), 120, 285);
     txtConsLd = AddText(fraLoadings, "txtConsLd", 1260, 240, 900, 0);
     lblDeadLd = AddLabel(fraLoadings, "lblDeadLd", QStringLiteral("UDL Dead"), 120, 615);

@@ -14,7 +14,6 @@
 #include "QSTextBox.h"
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
-#include "ShellLog.h"
 #include "Twips.h"
 #include "VbKeys.h"
 #include "clsMain.h"
@@ -22,6 +21,7 @@
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "forms/partialloads/frmALdGuide.h"
+#include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPLdGuide.h"
 #include "model/Fire.h"
 
@@ -95,15 +95,20 @@ LoadGuideForm::LoadGuideForm(const LoadGuideSpec &spec, forms::DesignFormHost &h
                              int16_t loadNumber, QWidget *parent)
     : QWidget(parent), spec_(spec), loadNumber_(loadNumber),
       conventions_(new DesignFormConventions(this, host, forms::FormKind::Input)) {
-    buildLayout();
     conventions_->onUnload = [] {
         if (PartialLoadHost *h = ActiveForm())
             ShowForm(h->HostForm(), true);
     };
-    DesignFormConventions::Guarded("Load guide load", [this] { formLoad(); });
 }
 
 LoadGuideForm::~LoadGuideForm() = default;
+
+QSTextBox *LoadGuideForm::txtTextBox(int index) const {
+    static constexpr GuideBox kByIndex[] = {
+        GuideBox::XStart, GuideBox::DeadLoad, GuideBox::SuperLoadPerm, GuideBox::SuperLoadTemp,
+        GuideBox::YStart, GuideBox::Width,    GuideBox::Length};
+    return index >= 0 && index <= 6 ? Box(kByIndex[index]) : nullptr;
+}
 
 uint32_t LoadGuideForm::LoadColourShown() const {
     return loadSquare_->FillColor();
@@ -120,6 +125,7 @@ void LoadGuideForm::buildLayout() {
     const QRect &sq = spec_.LoadSquare_tw;
     shell::PlaceTwips(loadSquare_, sq.x(), sq.y(), sq.width(), sq.height());
 
+    buildLeadingControls();
     // Each caption comes right before its unit and its box, so its access key leads there.
     for (int i = 0; i < 7; ++i) {
         const GuideBoxSpec &b = spec_.Boxes[i];
@@ -129,10 +135,12 @@ void LoadGuideForm::buildLayout() {
         const int labelLeft = load && spec_.LoadLabelLeft > 0
                                   ? spec_.LoadLabelLeft
                                   : b.Left - kLabelGap_tw - vx::ui::PixelsToTwips(label->width());
-        shell::MoveTwips(label, labelLeft, b.Top + 45);
+        shell::MoveTwips(label, labelLeft, b.Top + kCaptionDrop_tw);
         const QString unit = load ? QString::fromUtf8(spec_.Unit) : QStringLiteral("m");
         QS2Label *unitLabel = forms::AddLabel(this, "lblLabel", unit, 0, 0);
-        shell::MoveTwips(unitLabel, b.Left + b.Width + kLabelGap_tw, b.Top + 45);
+        shell::MoveTwips(unitLabel, b.Left + b.Width + kLabelGap_tw, b.Top + kCaptionDrop_tw);
+        captions_[i] = label;
+        units_[i] = unitLabel;
         boxes_[i] = forms::AddText(this, b.Name, b.Left, b.Top, b.Width, kBoxHeight_tw);
         if (i == static_cast<int>(GuideBox::Width) && spec_.PunchingNote) {
             QS2Label *note =
@@ -167,38 +175,49 @@ void LoadGuideForm::buildLayout() {
     installEventFilter(this);
 }
 
-void LoadGuideForm::formLoad() {
-    const QString name = QString::fromLatin1(spec_.FormName);
-    QSForm *qsfrm =
-        conventions_->SetUpPersistence(spec_.Height_tw, spec_.Width_tw, QSForm::BottomRight, name);
-    // Escape presses Cancel, the window's cancel button, before the form would close on it;
-    // the close box alone only unloads.
-    qsfrm->EnableEscape(false);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdCancel_, &QPushButton::click);
+void LoadGuideForm::Load() {
+    buildLayout();
+    DesignFormConventions::Guarded("Load guide load", [this] {
+        const QString name = QString::fromLatin1(spec_.FormName);
+        QSForm *qsfrm = conventions_->SetUpPersistence(spec_.Height_tw, spec_.Width_tw,
+                                                       QSForm::BottomRight, name);
+        // Escape presses Cancel, the window's cancel button, before the form would close on it;
+        // the close box alone only unloads.
+        qsfrm->EnableEscape(false);
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(escape, &QShortcut::activated, cmdCancel_, &QPushButton::click);
 
-    for (int i = 0; i < 7; ++i) {
-        QSTextBox *box = boxes_[i];
-        conventions_->GiveHelp(box, QString::fromUtf8(spec_.Boxes[i].Help));
-        box->Format(QStringLiteral("0.000"));
-        box->FormatZeroAsBlank(!IsPositionBox(i));
-        box->InputMask(IsPositionBox(i) ? QStringLiteral("0.000")
-                                        : QString::fromLatin1(spec_.LoadMask));
-        box->DisabledKeys(QStringLiteral("-"));
-    }
+        for (int i = 0; i < 7; ++i) {
+            QSTextBox *box = boxes_[i];
+            conventions_->GiveHelp(box, QString::fromUtf8(spec_.Boxes[i].Help));
+            box->Format(QStringLiteral("0.000"));
+            box->FormatZeroAsBlank(!IsPositionBox(i));
+            box->InputMask(IsPositionBox(i) ? QStringLiteral("0.000")
+                                            : QString::fromLatin1(spec_.LoadMask));
+            box->DisabledKeys(QStringLiteral("-"));
+        }
 
-    if (PartialLoadHost *h = ActiveForm())
-        ShowForm(h->HostForm(), false);
-    setWindowTitle(QStringLiteral("Partial Area Load %1%2")
-                       .arg(loadNumber_)
-                       .arg(QString::fromUtf8(spec_.CaptionSuffix)));
+        if (PartialLoadHost *h = ActiveForm())
+            ShowForm(h->HostForm(), false);
+        setWindowTitle(QStringLiteral("Partial Area Load %1%2")
+                           .arg(loadNumber_)
+                           .arg(QString::fromUtf8(spec_.CaptionSuffix)));
+        fillFromRow();
+    });
+}
+
+void LoadGuideForm::fillFromRow() {
     if (loadNumber_ >= 1 && loadNumber_ <= 5) {
         loadSquare_->FillColor(LoadColour(loadNumber_));
         for (int i = 0; i < 7; ++i)
             boxes_[i]->NumericValue(vx::Variant(RowValue(kRowFields[i], loadNumber_)));
     }
     boxes_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+GuideCheck LoadGuideForm::checkEntries(const GuideEntries &entries) const {
+    return CheckGuideEntries(entries, Span(), SlabWidth(), spec_.Unit, spec_.Limit);
 }
 
 void LoadGuideForm::boxChange(GuideBox box) {
@@ -218,8 +237,7 @@ void LoadGuideForm::OkClick() {
                             &entries.Dead,   &entries.Perm,   &entries.Temp};
     for (int i = 0; i < 7; ++i)
         *texts[i] = boxes_[i]->Text().toStdString();
-    const GuideCheck check =
-        CheckGuideEntries(entries, Span(), SlabWidth(), spec_.Unit, spec_.Limit);
+    const GuideCheck check = checkEntries(entries);
     if (!check.Passed()) {
         DesignFormConventions::ShowCheckMessage(check.Message);
         Box(check.Focus)->setFocus(Qt::OtherFocusReason);
@@ -230,6 +248,7 @@ void LoadGuideForm::OkClick() {
     PartialLoadHost *host = ActiveForm();
     const bool ownRow = n >= 1 && n <= 5;
     if (ownRow) {
+        writeRowExtras(n);
         for (int i = 0; i < 7; ++i)
             RowValue(kRowFields[i], n, vx::ToSingle(boxes_[i]->NumericValue()));
         if (spec_.TicksConcentrated)
@@ -341,10 +360,10 @@ LoadGuideForm *OpenLoadGuide(forms::DesignFormHost &host, int16_t typeIndex, int
     LoadGuideForm *guide = nullptr;
     if (typeIndex == 0)
         guide = new frmALdGuide(host, n);
+    else if (typeIndex == 1)
+        guide = new frmLLdGuide(host, n);
     else if (typeIndex == 2)
         guide = new frmPLdGuide(host, n);
-    else if (typeIndex == 1)
-        shell::LogFailure("The line load guide is not available");
     if (guide)
         OpenBeside(guide, beside);
     return guide;

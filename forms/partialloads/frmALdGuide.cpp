@@ -6,17 +6,10 @@ const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
         " - Area Load Guide",
         9315,
         3435,
-        {{{"txtXStart", 2160, 2610, 675,
-           "Enter the distance from the left side to the start of the load (0 - 9.999 m)"},
-          {"txtLength", 5250, 1860, 675,
-           "Enter the distance from the X start point to the end of the load towards the span "
-           "right side (0 - 9.999 m)"},
-          {"txtYStart", 585, 2055, 675,
-           "Enter the distance from the slab on the plan bottom edge to the start of the load "
-           "(0 - 9.999 m)"},
-          {"txtWidth", 2400, 1290, 675,
-           "Enter the distance from the Y start point to the end of the load towards the slab on "
-           "the plan top edge (0 - 9.999 m)"},
+        {{{"txtXStart", 2160, 2610, 675, basPALoads::kXStartHelp},
+          {"txtLength", 5250, 1860, 675, basPALoads::kAlongHelp},
+          {"txtYStart", 585, 2055, 675, basPALoads::kYStartHelp},
+          {"txtWidth", 2400, 1290, 675, basPALoads::kAcrossHelp},
           {"txtDeadLoad", 7800, 1560, 915,
            "Enter the Dead Load as a UDL Acting Over the Whole Load Area (0 - 99999.999 kN/m²)"},
           {"txtSuperLoadPerm", 7800, 1920, 915,
@@ -41,4 +34,6 @@ const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
 }
 
 frmALdGuide::frmALdGuide(forms::DesignFormHost &host, int16_t loadNumber, QWidget *parent)
-    : LoadGuideForm(Spec(), host, loadNumber, parent) {}
+    : LoadGuideForm(Spec(), host, loadNumber, parent) {
+    Load();
+}

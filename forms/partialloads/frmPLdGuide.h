@@ -10,11 +10,4 @@ public:
     static const basPALoads::LoadGuideSpec &Spec();
 
     frmPLdGuide(forms::DesignFormHost &host, int16_t loadNumber, QWidget *parent = nullptr);
-
-    // The boxes by their index on the form: 0 X start, 6 length, 4 Y start, 5 width, 1 dead,
-    // 2 permanent super, 3 temporary super load.
-    QSTextBox *txtTextBox(int index) const;
-    QPushButton *cmdCommandButton(int index) const {
-        return index == 0 ? OkButton() : CancelButton();
-    }
 };
