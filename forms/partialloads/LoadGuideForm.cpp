@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "DesignDocumentObject.h"
 #include "DesignFormConventions.h"
@@ -110,6 +111,20 @@ QSTextBox *LoadGuideForm::txtTextBox(int index) const {
     return index >= 0 && index <= 6 ? Box(kByIndex[index]) : nullptr;
 }
 
+void LoadGuideForm::KeepCaptionClear(QS2Label *caption, QWidget *box, QWidget *unit) {
+    // A caption drawn wider than its place allows moves left, as far as the window's edge; the
+    // box and its unit then make the rest of the room.
+    const int overlap = caption->geometry().right() + 1 - box->x();
+    if (overlap <= 0)
+        return;
+    const int left = std::max(0, caption->x() - overlap);
+    const int still = overlap - (caption->x() - left);
+    caption->move(left, caption->y());
+    if (still > 0)
+        for (QWidget *w : {box, unit})
+            w->move(w->x() + still, w->y());
+}
+
 uint32_t LoadGuideForm::LoadColourShown() const {
     return loadSquare_->FillColor();
 }
@@ -142,6 +157,7 @@ void LoadGuideForm::buildLayout() {
         captions_[i] = label;
         units_[i] = unitLabel;
         boxes_[i] = forms::AddText(this, b.Name, b.Left, b.Top, b.Width, kBoxHeight_tw);
+        KeepCaptionClear(label, boxes_[i], unitLabel);
         if (i == static_cast<int>(GuideBox::Width) && spec_.PunchingNote) {
             QS2Label *note =
                 forms::AddLabel(this, "lblArray(0)", QString::fromUtf8(spec_.PunchingNote), 0, 0);

@@ -114,6 +114,8 @@ protected:
     QS2Label *CaptionLabel(GuideBox box) const { return captions_[static_cast<int>(box)]; }
     QS2Label *UnitLabel(GuideBox box) const { return units_[static_cast<int>(box)]; }
     ColourSwatch *LoadShape() const { return loadSquare_; }
+    // Moves a caption clear of the box it names (with its unit) in the font the window uses.
+    static void KeepCaptionClear(QS2Label *caption, QWidget *box, QWidget *unit);
     // A caption sits this far below the top of the box it names, level with the box's text.
     static constexpr int kCaptionDrop_tw = 45;
 

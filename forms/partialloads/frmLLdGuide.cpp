@@ -1,6 +1,8 @@
 #include "forms/partialloads/frmLLdGuide.h"
 
+#include <QFrame>
 #include <QPainter>
+#include <algorithm>
 
 #include "DesignFormConventions.h"
 #include "FormPieces.h"
@@ -18,6 +20,9 @@ using namespace basPALoads;
 using forms::DesignFormConventions;
 
 namespace {
+
+// The room kept between a frame's edge and what it holds.
+constexpr int kFrameEdge_px = 2;
 
 void MoveTo(QWidget *widget, TwipPoint place, int drop_tw = 0) {
     shell::MoveTwips(widget, place.X, place.Y + drop_tw);
@@ -72,6 +77,7 @@ void frmLLdGuide::buildLeadingControls() {
         forms::AddOption(frame, "optOptionButton(0)", QStringLiteral("Transverse"), 150, 300, 1200);
     optOptionButton[1] = forms::AddOption(frame, "optOptionButton(1)",
                                           QStringLiteral("Longitudinal"), 1380, 300, 1155);
+    fitOptionsInFrame(frame);
     for (int i = 0; i < 2; ++i) {
         conventions().GiveHelp(optOptionButton[i], QString());
         connect(optOptionButton[i], &QS2OptionButton::Click, this, [this, i] {
@@ -79,6 +85,26 @@ void frmLLdGuide::buildLeadingControls() {
                                            [this, i] { directionClick(i == 0); });
         });
     }
+}
+
+void frmLLdGuide::fitOptionsInFrame(QWidget *frame) {
+    // The frame's design width fits the two captions in the font the layout was drawn in; in a
+    // wider font the options close up and the frame grows to the left, towards the slab, so
+    // that no caption is cut.
+    QS2OptionButton *first = optOptionButton[0];
+    QS2OptionButton *second = optOptionButton[1];
+    const int firstWidth = first->sizeHint().width();
+    const int secondWidth = second->sizeHint().width();
+    if (second->x() + secondWidth <= frame->width() - kFrameEdge_px)
+        return;
+    const int indent = std::min(first->x(), kFrameEdge_px * 2);
+    const int needed = indent + firstWidth + secondWidth + kFrameEdge_px;
+    const int grow = std::max(0, needed - frame->width());
+    frame->setGeometry(frame->x() - grow, frame->y(), frame->width() + grow, frame->height());
+    for (QFrame *line : frame->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+        line->resize(line->width() + grow, line->height());
+    first->setGeometry(indent, first->y(), firstWidth, first->height());
+    second->setGeometry(indent + firstWidth, second->y(), secondWidth, second->height());
 }
 
 QS2Label *frmLLdGuide::lblLabel(int index) const {
@@ -167,18 +193,13 @@ void frmLLdGuide::layOut(bool transverse) {
     MoveTo(Box(GuideBox::YStart), layout.YStartBox);
     for (int index = 4; index <= 11; ++index)
         MoveTo(lblLabel(index), layout.Labels[index - 4], kCaptionDrop_tw);
-    // A caption wider in this font than in the layout's keeps clear of the box it names.
+    // Each caption names the box beside it, which changes with the direction for the extents.
+    const GuideBox lengthBox = transverse ? GuideBox::Width : GuideBox::Length;
+    const GuideBox widthBox = transverse ? GuideBox::Length : GuideBox::Width;
     const std::pair<int, GuideBox> captioned[] = {
-        {4, transverse ? GuideBox::Length : GuideBox::Width},
-        {5, transverse ? GuideBox::Width : GuideBox::Length},
-        {6, GuideBox::XStart},
-        {7, GuideBox::YStart}};
-    for (const auto &[index, box] : captioned) {
-        QS2Label *caption = lblLabel(index);
-        const int room = Box(box)->x() - 1 - caption->geometry().right();
-        if (room < 0)
-            caption->move(caption->x() + room, caption->y());
-    }
+        {4, widthBox}, {5, lengthBox}, {6, GuideBox::XStart}, {7, GuideBox::YStart}};
+    for (const auto &[index, box] : captioned)
+        KeepCaptionClear(lblLabel(index), Box(box), UnitLabel(box));
     conventions().GiveHelp(Box(GuideBox::Length), QString::fromLatin1(kAlongHelp));
     conventions().GiveHelp(Box(GuideBox::Width), QString::fromLatin1(kAcrossHelp));
     update();

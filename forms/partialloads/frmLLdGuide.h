@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitOptionsInFrame(QWidget *frame);
     void directionClick(bool transverse);
     void layOut(bool transverse);
 

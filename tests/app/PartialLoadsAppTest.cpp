@@ -6,14 +6,42 @@
 #include "AppFixture.h"
 #include "ExpertFormTyping.h"
 #include "MainWindowDesignHost.h"
+#include <QRadioButton>
+
+#include "QS2CheckBox.h"
+#include "QS2OptionButton.h"
 #include "QSComboBox.h"
 #include "QSTextBox.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
+#include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPaLoads.h"
 #include "frmDeckMain.h"
 #include "model/PaIn.h"
 
 using namespace apptest;
+
+namespace {
+
+// The expert form from the Design menu with a 6 m span and a 3 m wide slab, and the partial-load
+// entry form from its button.
+frmPaLoads *OpenEntryForm(mdiMain &main) {
+    main.mnuDesign()(0)->trigger();
+    QApplication::processEvents();
+    auto *expert = main.findChild<frmDeckMain *>();
+    if (!expert)
+        return nullptr;
+    Type(expert->txtSpan, "6");
+    Type(expert->txtSlabWidth, "3");
+    QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
+    QApplication::processEvents();
+    return main.findChild<frmPaLoads *>();
+}
+
+void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
 
 TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     shell::MainWindowServices services;
@@ -23,17 +51,10 @@ TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    main.mnuDesign()(0)->trigger();
-    QApplication::processEvents();
-    auto *expert = main.findChild<frmDeckMain *>();
-    ASSERT_NE(expert, nullptr);
-    Type(expert->txtSpan, "6");
-    Type(expert->txtSlabWidth, "3");
-    QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(messages.messages().empty());
-    auto *form = main.findChild<frmPaLoads *>();
+    frmPaLoads *form = OpenEntryForm(main);
     ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(messages.messages().empty());
+    auto *expert = main.findChild<frmDeckMain *>();
     EXPECT_FALSE(expert->isVisible());
 
     const basPALoads::LoadRow row = form->LoadRowControls(1);
@@ -53,5 +74,54 @@ TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     EXPECT_FLOAT_EQ(PaIn::DimAlongSpan(1), 2.0f);
     EXPECT_EQ(expert->cmdPartialAreaLoads->text(),
               QStringLiteral("Partial Area Loads (1 Entered)..."));
+    EXPECT_TRUE(main.SaveFile().Dirty());
+}
+
+TEST_F(MainWindowApp, ALineLoadAcrossTheSpanFromTheLineGuideIsStoredWithItsDirection) {
+    shell::MainWindowServices services;
+    services.expertForm = &forms::CreateExpertForm;
+    services.partialLoadForm = &forms::CreatePartialLoadForm;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    frmPaLoads *form = OpenEntryForm(main);
+    ASSERT_NE(form, nullptr);
+
+    // Choosing "Line" for the first row opens the line guide in place of the entry form.
+    const basPALoads::LoadRow row = form->LoadRowControls(1);
+    row.TypeBox->setFocus(Qt::TabFocusReason);
+    row.TypeBox->Text(QStringLiteral("Line"));
+    Settle();
+    auto *guide = main.findChild<frmLLdGuide *>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(form->isVisible());
+
+    // A wall 2 m long across the span, 0.2 m thick, 1 m from the left support: 4 kN/m.
+    QTest::mouseClick(guide->optOptionButton[0]->optStandard(), Qt::LeftButton);
+    ASSERT_TRUE(guide->Transverse());
+    Type(guide->txtTextBox(0), "1");
+    Type(guide->txtTextBox(5), "2"); // the length box once the line runs across
+    Type(guide->txtTextBox(6), "0.2");
+    Type(guide->txtTextBox(4), "0.5");
+    Type(guide->txtTextBox(1), "4");
+    QTest::mouseClick(guide->cmdCommandButton(0), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(main.findChild<frmLLdGuide *>(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(row.DeadBox->Text(), QStringLiteral("4.000 kN/m"));
+    EXPECT_TRUE(row.ConcentratedBox->IsChecked());
+
+    QTest::mouseClick(form->cmdCommandButton[0], Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(PaIn::NumLoads(), 1);
+    EXPECT_EQ(PaIn::LoadType(1), 1);
+    EXPECT_EQ(PaIn::LineLoadTransverse(1), -1);
+    EXPECT_FLOAT_EQ(PaIn::DimAlongSpan(1), 0.2f);
+    EXPECT_FLOAT_EQ(PaIn::DimAcrossSpan(1), 2.0f);
+    // 4 kN/m spread over the line's 0.2 m thickness: 20 kN/m².
+    EXPECT_NEAR(PaIn::DeadLoad(1), 20.0, 1e-4);
+    EXPECT_EQ(PaIn::Concentrated(1), "Y");
     EXPECT_TRUE(main.SaveFile().Dirty());
 }

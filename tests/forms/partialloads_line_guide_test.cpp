@@ -285,9 +285,16 @@ TEST_F(LineGuideTest, ThePreviewDrawsTheGuidesLineAndRelaysAltA) {
     EXPECT_TRUE(redAt(0.05, 0.5));
     EXPECT_FALSE(redAt(0.2, 0.1));
 
-    // Alt+A relayed from the preview goes to the chosen direction.
+    // Alt+A relayed from the preview goes to the chosen direction; Enter presses OK, which
+    // stores the line across the span.
     int16_t key = 'A';
     EXPECT_TRUE(p->RelayKey(key, 4));
     settle();
     EXPECT_TRUE(HasFocusIn(g->optOptionButton[0]));
+    QTest::keyClick(p->txtText[0], Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(guide<frmLLdGuide>(), nullptr);
+    EXPECT_EQ(basPALoads::LineLoadTransverse(1), -1);
+    EXPECT_NE(area.findChild<frmPaLdPrev *>(), nullptr);
 }
