@@ -8,9 +8,6 @@ namespace basPALoads {
 
 namespace {
 
-// The slab on plan, between the two supports.
-constexpr TwipRect kSlab_tw{1470, 480, 4755, 2040};
-
 QPoint Px(int x_tw, int y_tw) {
     return {vx::ui::TwipsToPixels(x_tw), vx::ui::TwipsToPixels(y_tw)};
 }
@@ -42,14 +39,14 @@ QImage ArrowheadImage(ArrowPoint points) {
     return image;
 }
 
-void PaintLineGuideDiagram(QPainter &painter, const LineGuideLayout &layout) {
+void PaintLineGuideDiagram(QPainter &painter, const LineGuideLayout &layout, const QRect &Slab_tw) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
     // The outline lies inside the shape's width and height, as the shapes of the forms draw it.
-    const QPoint topLeft = Px(kSlab_tw.Left, kSlab_tw.Top);
-    const QPoint size = Px(kSlab_tw.Width, kSlab_tw.Height);
+    const QPoint topLeft = Px(Slab_tw.x(), Slab_tw.y());
+    const QPoint size = Px(Slab_tw.width(), Slab_tw.height());
     painter.drawRect(QRect(topLeft.x(), topLeft.y(), size.x() - 1, size.y() - 1));
     for (const TwipLine &line : layout.Lines) {
         painter.setPen(QPen(Qt::black, 1, line.Dotted ? Qt::DotLine : Qt::SolidLine));

@@ -3,6 +3,7 @@
 // lines, the solid dimension lines and support marks, and the stepped arrowheads.
 
 #include <QImage>
+#include <QRect>
 
 #include "forms/partialloads/LineGuideLayout.h"
 
@@ -14,7 +15,8 @@ namespace basPALoads {
 // right, 5 x 10 pixels pointing up or down, built row by row from the fixed pixel rows.
 QImage ArrowheadImage(ArrowPoint points);
 
-// The diagram of one direction, in the guide's pixels; the load bar is a control of its own.
-void PaintLineGuideDiagram(QPainter &painter, const LineGuideLayout &layout);
+// The diagram of one direction over the slab's outline (twips), in the guide's pixels; the load
+// bar is a control of its own.
+void PaintLineGuideDiagram(QPainter &painter, const LineGuideLayout &layout, const QRect &Slab_tw);
 
 } // namespace basPALoads

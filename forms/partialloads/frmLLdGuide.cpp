@@ -143,7 +143,12 @@ QWidget *frmLLdGuide::ChosenDirection() const {
 }
 
 void frmLLdGuide::fillFromRow() {
-    LoadingState(kLoadingFill);
+    // The row's type boxes change nothing while the guide fills itself; the state goes back to
+    // idle however the filling ends.
+    struct FillBracket {
+        FillBracket() { LoadingState(kLoadingFill); }
+        ~FillBracket() { LoadingState(kLoadingIdle); }
+    } bracket;
     const int16_t n = LoadNumber();
     const bool ownRow = n >= 1 && n <= 5;
     const float along = ownRow ? DimAlongSpan(n) : 0.0f;
@@ -164,7 +169,6 @@ void frmLLdGuide::fillFromRow() {
         Box(GuideBox::SuperLoadPerm)->NumericValue(vx::Variant(SuperLoadPerm(n)));
         Box(GuideBox::SuperLoadTemp)->NumericValue(vx::Variant(SuperLoadTemp(n)));
     }
-    LoadingState(kLoadingIdle);
     optOptionButton[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -215,5 +219,5 @@ void frmLLdGuide::writeRowExtras(int16_t n) {
 
 void frmLLdGuide::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    PaintLineGuideDiagram(painter, LineGuideLayoutFor(shownTransverse_));
+    PaintLineGuideDiagram(painter, LineGuideLayoutFor(shownTransverse_), spec().Slab_tw);
 }

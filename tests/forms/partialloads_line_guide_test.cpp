@@ -87,6 +87,7 @@ TEST_F(LineGuideTest, OpensInTheDirectionOfTheLongerExtent) {
         EXPECT_EQ(g->LoadColourShown(), 0x0000FFu); // red
         EXPECT_FALSE(entry->isVisible());
         EXPECT_TRUE(host.dirty); // choosing the direction marks the design changed
+        EXPECT_EQ(basPALoads::LoadingState(), basPALoads::kLoadingIdle);
         EXPECT_EQ(g->Transverse(), c.transverse);
         EXPECT_EQ(g->optOptionButton[c.transverse ? 1 : 0]->Value(), false);
         EXPECT_TRUE(HasFocusIn(g->optOptionButton[0]));
