@@ -112,14 +112,15 @@ QSTextBox *LoadGuideForm::txtTextBox(int index) const {
 }
 
 void LoadGuideForm::KeepCaptionClear(QS2Label *caption, QWidget *box, QWidget *unit) {
-    // A caption drawn wider than its place allows moves left, as far as the window's edge; the
-    // box and its unit then make the rest of the room.
-    const int overlap = caption->geometry().right() + 1 - box->x();
-    if (overlap <= 0)
-        return;
-    const int left = std::max(0, caption->x() - overlap);
-    const int still = overlap - (caption->x() - left);
+    // A caption drawn wider than its place allows moves left, but not past the window's left
+    // edge; the box and its unit then make the rest of the room.
+    int left = caption->x();
+    const int overlap = left + caption->width() - box->x();
+    if (overlap > 0)
+        left -= overlap;
+    left = std::max(left, 0);
     caption->move(left, caption->y());
+    const int still = left + caption->width() - box->x();
     if (still > 0)
         for (QWidget *w : {box, unit})
             w->move(w->x() + still, w->y());

@@ -99,6 +99,9 @@ TEST_F(LineGuideTest, OpensInTheDirectionOfTheLongerExtent) {
         EXPECT_EQ(g->lblLabel(5)->Caption(), QStringLiteral("&Length:"));
         EXPECT_TRUE(Captions(g->lblLabel(5), lengthBox));
         EXPECT_TRUE(Captions(g->lblLabel(4), widthBox));
+        // "&Y Start:" at the window's left edge stays whole and clear of its box.
+        EXPECT_GE(g->lblLabel(7)->x(), 0);
+        EXPECT_TRUE(Captions(g->lblLabel(7), g->txtTextBox(4)));
         EXPECT_EQ(lengthBox->HelpText().isEmpty(), false);
 
         // Every check passes (1 m + 3 m along fits the 6 m span): OK stores the direction.
