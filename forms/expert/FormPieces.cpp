@@ -1,4 +1,5 @@
 #include "FormPieces.h"
+#include <algorithm>
 
 #include <QFrame>
 #include <QPushButton>
@@ -104,6 +105,23 @@ QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption
     title->BackStyle(QS2Label::BackOpaque);
     title->raise();
     return title;
+}
+
+void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWidget *> followers,
+                      int gap) {
+    int left = caption->x();
+    const int overlap = left + caption->width() + gap - box->x();
+    if (overlap > 0)
+        left -= overlap;
+    left = std::max(left, 0);
+    caption->move(left, caption->y());
+    const int still = left + caption->width() + gap - box->x();
+    if (still > 0) {
+        box->move(box->x() + still, box->y());
+        for (QWidget *w : followers)
+            if (w)
+                w->move(w->x() + still, w->y());
+    }
 }
 
 } // namespace forms

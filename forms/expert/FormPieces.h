@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QPushButton;
 class QS2CheckBox;
@@ -35,6 +36,12 @@ QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int widt
 // A frame's title: a bold caption over the frame's top edge, its access key leading to the
 // first control placed in the frame after it.
 QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption);
+// Keeps a caption whole beside the box it names, in the font the window draws it in (wider than
+// the one the twip places were drawn for): the caption moves left, never past its parent's left
+// edge; what room is still missing the box and the controls that follow it make by moving right.
+// gap: pixels kept free between caption and box.
+void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWidget *> followers,
+                      int gap = 0);
 
 } // namespace forms
 

@@ -112,18 +112,7 @@ QSTextBox *LoadGuideForm::txtTextBox(int index) const {
 }
 
 void LoadGuideForm::KeepCaptionClear(QS2Label *caption, QWidget *box, QWidget *unit) {
-    // A caption drawn wider than its place allows moves left, but not past the window's left
-    // edge; the box and its unit then make the rest of the room.
-    int left = caption->x();
-    const int overlap = left + caption->width() - box->x();
-    if (overlap > 0)
-        left -= overlap;
-    left = std::max(left, 0);
-    caption->move(left, caption->y());
-    const int still = left + caption->width() - box->x();
-    if (still > 0)
-        for (QWidget *w : {box, unit})
-            w->move(w->x() + still, w->y());
+    forms::KeepCaptionClear(caption, box, {unit});
 }
 
 uint32_t LoadGuideForm::LoadColourShown() const {

@@ -226,6 +226,7 @@ void frmFDWizard2::buildLayout() {
         *u.label =
             AddLabel(this, u.labelName, QString::fromUtf8(u.caption), u.left - 1260, u.top + 45);
         *u.box = AddText(this, u.name, u.left, u.top, 615, 315);
+        forms::KeepCaptionClear(*u.label, *u.box, {}, 4);
     }
     txtUDLDead_UDL_kNm2->BackColor(kLightYellow);
     txtUDLSuper_UDL_kNm2->BackColor(kLightYellow);
