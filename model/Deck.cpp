@@ -1,5 +1,6 @@
 #include "model/Deck.h"
 
+#include "model/DesignDataSnapshot.h"
 #include "model/Diagnostics.h"
 #include "model/ModuleFields.h"
 #include "model/Profile.h"
@@ -124,6 +125,13 @@ void Reset(const ProfileCollection &profiles) {
     const Profile &fourth = profiles.Item(4);
     f.qs_profile = FitText(fourth.Profile, 9);
     f.Gauge = FitText(vx::CStr(fourth.Gauge), 4);
+}
+
+std::any SaveState() {
+    return f;
+}
+void RestoreState(const std::any &state) {
+    f = std::any_cast<const Fields &>(state);
 }
 
 } // namespace deck

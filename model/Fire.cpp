@@ -1,5 +1,6 @@
 #include "model/Fire.h"
 
+#include "model/DesignDataSnapshot.h"
 #include "model/ModuleFields.h"
 
 namespace fire {
@@ -36,6 +37,13 @@ void Reset() {
     f.BarHeight = 0;
     f.BarDiameter = 6;
     f.BarYield = 460;
+}
+
+std::any SaveState() {
+    return f;
+}
+void RestoreState(const std::any &state) {
+    f = std::any_cast<const Fields &>(state);
 }
 
 } // namespace fire

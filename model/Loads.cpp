@@ -1,5 +1,6 @@
 #include "model/Loads.h"
 
+#include "model/DesignDataSnapshot.h"
 #include "model/ModuleFields.h"
 
 namespace loads {
@@ -27,6 +28,13 @@ void Reset() {
     f.SuperLoadFactor = 1.6f;
     f.ConstructionLoadFactor = 1.6f;
     f.FireLoadFactor = 0.8f;
+}
+
+std::any SaveState() {
+    return f;
+}
+void RestoreState(const std::any &state) {
+    f = std::any_cast<const Fields &>(state);
 }
 
 } // namespace loads

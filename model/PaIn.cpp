@@ -1,5 +1,6 @@
 #include "model/PaIn.h"
 
+#include "model/DesignDataSnapshot.h"
 #include "model/FixedText.h"
 #include "model/VbArray.h"
 
@@ -54,6 +55,22 @@ void Reset() {
     Slot fresh;
     fresh.LineLoadTransverse = -1;
     slots.Fill(fresh);
+}
+
+namespace {
+struct State {
+    int16_t num_loads;
+    VbArray<Slot, 1, 5> slots;
+};
+} // namespace
+
+std::any SaveState() {
+    return State{num_loads, slots};
+}
+void RestoreState(const std::any &state) {
+    const auto &saved = std::any_cast<const State &>(state);
+    num_loads = saved.num_loads;
+    slots = saved.slots;
 }
 
 } // namespace PaIn

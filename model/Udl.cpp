@@ -1,5 +1,6 @@
 #include "model/Udl.h"
 
+#include "model/DesignDataSnapshot.h"
 #include "model/ModuleFields.h"
 
 namespace UDL {
@@ -20,6 +21,13 @@ VX_VALUE_FIELD(float, Partitions)
 
 void Reset() {
     f = Fields{};
+}
+
+std::any SaveState() {
+    return f;
+}
+void RestoreState(const std::any &state) {
+    f = std::any_cast<const Fields &>(state);
 }
 
 } // namespace UDL
