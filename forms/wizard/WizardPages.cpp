@@ -8,6 +8,7 @@
 #include "frmFDWizard1.h"
 #include "frmFDWizard2.h"
 #include "frmFDWizard3.h"
+#include "frmFDWizard4.h"
 
 namespace wizard {
 
@@ -21,6 +22,8 @@ QWidget *NewPage(int number, forms::DesignFormHost &host) {
         return new frmFDWizard2(host);
     case 3:
         return new frmFDWizard3(host);
+    case 4:
+        return new frmFDWizard4(host);
     default:
         return nullptr;
     }

@@ -1,0 +1,111 @@
+#include "FibreAlternative.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "common/Globals.h"
+#include "engine/DesignRun.h"
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/DesignDataSnapshot.h"
+#include "model/Fire.h"
+#include "model/StrovaneFireTable.h"
+#include "platform/VbText.h"
+
+namespace wizard {
+
+namespace {
+
+constexpr int32_t kMesh = 0;
+constexpr int32_t kFibres = 1;
+
+void UseDensities(const ConcreteDensities &d) {
+    deck::qs_wc_wet(d.wet_kgm3);
+    deck::qs_wc_dry(d.dry_kgm3);
+}
+
+void LogTrialFailure(const std::string &what) {
+    const std::string line = "Steel-fibre trial abandoned: " + what;
+    if (g_objErrorLog)
+        g_objErrorLog->LogError(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Whether the profile can be offered fibres at all: never the deep deck, and never a profile
+// the steel-fibre fire table already covers (its users choose fibres on the first page).
+bool ProfileMayBeOffered() {
+    const std::string profile = deck::qs_profile();
+    if (vx::Utf8Left(profile, 4) == "VX14")
+        return false;
+    if (!g_objStrovaneFireTable)
+        return false;
+    const std::string any = StrovaneFireTable::kWildcard;
+    return !g_objStrovaneFireTable->Applicable(profile, any, any, any, any, any, any, any, any);
+}
+
+} // namespace
+
+ConcreteDensities FibreDensities(int16_t concreteType) {
+    return concreteType == 0 ? ConcreteDensities{2423.0f, 2374.0f}
+                             : ConcreteDensities{1926.0f, 1826.0f};
+}
+
+ConcreteDensities MeshDensities(int16_t concreteType) {
+    return concreteType == 0 ? ConcreteDensities{2400.0f, 2350.0f}
+                             : ConcreteDensities{1900.0f, 1800.0f};
+}
+
+void RunWizardDesign() {
+    design_run::RunDesign(design_run::FrontEnd::Wizard);
+}
+
+bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
+    const DesignDataSnapshot inputs;
+    bool offer = false;
+    try {
+        fire::ReinforcementType(kFibres);
+        UseDensities(FibreDensities(deck::ConcreteType()));
+        if (ProfileMayBeOffered()) {
+            bool passed = true;
+            for (const TrialCheck &check : checks)
+                if (!(passed = check()))
+                    break;
+            if (passed) {
+                RunWizardDesign();
+                offer = modVxw::ResultText() == "Passed Design";
+            }
+        }
+    } catch (const std::exception &e) {
+        LogTrialFailure(e.what());
+        offer = false;
+    } catch (...) {
+        LogTrialFailure("unknown error");
+        offer = false;
+    }
+    // The user's inputs as they were, and the engine back on the design on display.
+    inputs.Restore();
+    RunWizardDesign();
+    return offer;
+}
+
+void SwitchToFibres() {
+    fire::ReinforcementType(kFibres);
+    UseDensities(FibreDensities(deck::ConcreteType()));
+    RunWizardDesign();
+}
+
+void SwitchToMesh() {
+    fire::ReinforcementType(kMesh);
+    UseDensities(MeshDensities(deck::ConcreteType()));
+    RunWizardDesign();
+}
+
+FibreChoice ReinforcementRules(int32_t typeAtLoad, const std::vector<TrialCheck> &checks) {
+    if (fire::ReinforcementType() != kFibres)
+        return TryFibreAlternative(checks) ? FibreChoice::Offer : FibreChoice::None;
+    return typeAtLoad == kMesh ? FibreChoice::WayBack : FibreChoice::None;
+}
+
+} // namespace wizard

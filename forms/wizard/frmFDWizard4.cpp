@@ -1,0 +1,166 @@
+#include "frmFDWizard4.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <exception>
+#include <string>
+
+#include "FibreTrialChecks.h"
+#include "HelpLineTarget.h"
+#include "HostedControlFocus.h"
+#include "QS2Label.h"
+#include "QSForm.h"
+#include "ShellLog.h"
+#include "WizardPages.h"
+#include "mdiMain.h"
+#include "model/Deck.h"
+#include "model/DesignDataSnapshot.h"
+#include "model/Fire.h"
+
+using forms::DesignFormConventions;
+
+frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, QWidget *parent)
+    : frmFDWizard4(host, wizard::WizardTrialChecks(), parent) {}
+
+frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, std::vector<wizard::TrialCheck> checks,
+                           QWidget *parent)
+    : QWidget(parent),
+      conventions_(new DesignFormConventions(this, host, forms::FormKind::Results)),
+      checks_(std::move(checks)) {
+    buildLayout();
+    connectHandlers();
+    DesignFormConventions::Guarded("Wizard page 4 load", [this] { formLoad(); });
+}
+
+void frmFDWizard4::formLoad() {
+    conventions_->SetUpPersistence(kHeight_tw, kWidth_tw, QSForm::CentreOverParent,
+                                   QString::fromLatin1(kSection));
+    reinforcementTypeAtLoad_ = fire::ReinforcementType();
+    ShowResults();
+}
+
+void frmFDWizard4::ShowResults() {
+    applyLayout(wizard::LayOutResults());
+    wizard::FibreChoice choice = wizard::FibreChoice::None;
+    if (deck::CompositeDesign() != "N")
+        choice = wizard::ReinforcementRules(reinforcementTypeAtLoad_, checks_);
+    applyChoice(choice);
+}
+
+void frmFDWizard4::applyChoice(wizard::FibreChoice choice) {
+    choice_ = choice;
+    cmdToggleToStrovane->setVisible(choice == wizard::FibreChoice::Offer);
+    cmdToggleToMesh->setVisible(choice == wizard::FibreChoice::WayBack);
+    const char *message = choice == wizard::FibreChoice::Offer     ? kOfferText
+                          : choice == wizard::FibreChoice::WayBack ? kWayBackText
+                                                                   : nullptr;
+    if (message)
+        lblToggleMessage->Caption(
+            QString::fromLatin1(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    lblToggleMessage->setVisible(message != nullptr);
+}
+
+void frmFDWizard4::connectHandlers() {
+    auto guarded = [](const char *what, auto handler) {
+        return [what, handler] { DesignFormConventions::Guarded(what, handler); };
+    };
+    connect(cmdToggleToStrovane, &QPushButton::clicked, this,
+            guarded("Switch to steel fibres", [this] { toggle(true); }));
+    connect(cmdToggleToMesh, &QPushButton::clicked, this,
+            guarded("Switch to mesh", [this] { toggle(false); }));
+    connect(cmdBack, &QPushButton::clicked, this, guarded("Back", [this] { leaveFor(3); }));
+    connect(cmdPage1, &QPushButton::clicked, this, guarded("Page 1", [this] { leaveFor(1); }));
+    connect(cmdPage2, &QPushButton::clicked, this, guarded("Page 2", [this] { leaveFor(2); }));
+    connect(cmdFinish, &QPushButton::clicked, this, guarded("Finish", [this] { finishClick(); }));
+    connect(cmdCancel, &QPushButton::clicked, this, guarded("Cancel", [this] { cancelClick(); }));
+
+    // The navigation buttons write their help texts into the help line themselves.
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {cmdCancel, "Cancel wizard"},
+        {cmdBack, "Back to previous page (Design Defaults)"},
+        {cmdPage1, "Back to page 1 (General Input)"},
+        {cmdPage2, "Back to page 2 (Loading Input)"},
+        {cmdFinish, "End wizard"}};
+    for (auto [button, help] : buttons) {
+        common_ui::WatchHostedFocus(
+            button,
+            [this, help] {
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(QString::fromLatin1(help));
+            },
+            [this] {
+                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
+                    line->Text(line->DefaultText());
+            });
+    }
+}
+
+void frmFDWizard4::keyPressEvent(QKeyEvent *event) {
+    if (event->modifiers() & Qt::AltModifier) {
+        QPushButton *button = event->key() == Qt::Key_D   ? cmdToggleToStrovane
+                              : event->key() == Qt::Key_M ? cmdToggleToMesh
+                                                          : nullptr;
+        if (button) {
+            // The key is the page's whether or not its button shows.
+            if (button->isVisibleTo(this))
+                button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmFDWizard4::toggle(bool toFibres) {
+    conventions_->MarkEdit();
+    // A switch whose design cannot run leaves the inputs and the page as they were.
+    const DesignDataSnapshot before;
+    try {
+        if (toFibres)
+            wizard::SwitchToFibres();
+        else
+            wizard::SwitchToMesh();
+        ShowResults();
+    } catch (const std::exception &e) {
+        before.Restore();
+        shell::LogFailure(std::string("Reinforcement switch failed: ") + e.what());
+        DesignFormConventions::Guarded("Design run after a failed switch", [this] {
+            wizard::RunWizardDesign();
+            ShowResults();
+        });
+        DesignFormConventions::ShowCheckMessage(e.what());
+        return;
+    }
+    QPushButton *next = toFibres ? cmdToggleToMesh : cmdToggleToStrovane;
+    // Without an offer the steel-fibre button is hidden; Finish is where the user goes next.
+    if (!next->isVisibleTo(this))
+        next = cmdFinish;
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void frmFDWizard4::leaveFor(int page) {
+    if (!wizard::ShowPageInPlaceOf(this, page, conventions_->host()))
+        DesignFormConventions::ShowCheckMessage(mdiMain::FeatureNotAvailable);
+}
+
+void frmFDWizard4::finishClick() {
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void frmFDWizard4::cancelClick() {
+    // A second press while the first waits for the pending events is the same request.
+    if (cancelling_)
+        return;
+    cancelling_ = true;
+    QPointer<frmFDWizard4> self(this);
+    QApplication::processEvents();
+    // The pending events may have closed the page already.
+    if (!self)
+        return;
+    finishClick();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The design wizard's last page, "Results": the deck the design reached with its verdict, the
+// inputs the design used and the table of design checks, the governing check marked. For a
+// mesh design it tries the same slab with steel fibres and, when that passes, offers to switch;
+// a switch changes the design data, runs the design again and shows its results. While it is
+// the active window the design may be saved and printed.
+//
+// What the labels show is worked out without a window (ResultsLayout); the trial and the
+// switches are functions over the design data (FibreAlternative). The page applies them.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "DesignFormConventions.h"
+#include "FibreAlternative.h"
+#include "ResultsLayout.h"
+
+class QPushButton;
+class QS2Label;
+
+class frmFDWizard4 : public QWidget {
+    Q_OBJECT
+public:
+    // Client area of the page, twips.
+    static constexpr int kWidth_tw = 9990;
+    static constexpr int kHeight_tw = 6555;
+    static constexpr const char *kCaption = "Velantrix Design Wizard - Page 4 of 4";
+    // The window-position section the four wizard pages share.
+    static constexpr const char *kSection = "VelantrixDesignWizard";
+    static constexpr const char *kOfferText =
+        "Select this button to view the Strovane design results\r\rStrovane Fibres are a "
+        "viable alternative to the selected mesh reinforcement method and may provide a more "
+        "economic solution";
+    static constexpr const char *kWayBackText =
+        "Select this button to return to viewing the mesh design results";
+
+    // Builds the page and runs its load on the last design's results, the steel-fibre trial
+    // included. checks: the trial's silent checks; by default the wizard pages' own.
+    explicit frmFDWizard4(forms::DesignFormHost &host, QWidget *parent = nullptr);
+    frmFDWizard4(forms::DesignFormHost &host, std::vector<wizard::TrialCheck> checks,
+                 QWidget *parent = nullptr);
+
+    forms::DesignFormConventions &conventions() const { return *conventions_; }
+    bool Dirty() const { return conventions_->Dirty(); }
+    bool Loading() const { return conventions_->Loading(); }
+    int32_t ReinforcementTypeAtLoad() const { return reinforcementTypeAtLoad_; }
+    wizard::FibreChoice Choice() const { return choice_; }
+
+    // A label by its control name; nullptr when the page has none.
+    QS2Label *label(const char *name) const;
+    // Whether frame line n (1 to 30) is drawn.
+    bool LineVisible(int n) const { return lineVisible_.at(static_cast<std::size_t>(n - 1)); }
+
+    QPushButton *cmdCancel, *cmdBack, *cmdPage1, *cmdPage2, *cmdFinish;
+    QPushButton *cmdToggleToStrovane, *cmdToggleToMesh;
+    QS2Label *lblToggleMessage;
+
+    // The 78 x 21 word mark on the steel-fibre button; white is transparent.
+    static QPixmap FibreWordMark();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Layout (frmFDWizard4_Layout.cpp).
+    void buildLayout();
+    void applyLayout(const wizard::ResultsLayout &layout);
+    void applyChoice(wizard::FibreChoice choice);
+
+    // Load and handlers (frmFDWizard4.cpp).
+    void formLoad();
+    void ShowResults();
+    void connectHandlers();
+    void toggleToStrovaneClick();
+    void toggleToMeshClick();
+    void toggle(bool toFibres);
+    void leaveFor(int page);
+    void finishClick();
+    void cancelClick();
+
+    forms::DesignFormConventions *conventions_;
+    std::vector<wizard::TrialCheck> checks_;
+    std::vector<QS2Label *> labels_; // in the order of ResultsLayout::Home()
+    std::array<bool, 30> lineVisible_{};
+    int32_t reinforcementTypeAtLoad_ = 0;
+    wizard::FibreChoice choice_ = wizard::FibreChoice::None;
+    bool cancelling_ = false;
+};

@@ -1,0 +1,194 @@
+// The results page's controls at their places (twips, on the page itself), the group frames and
+// rules it paints, the steel-fibre button's word mark, and applying a worked-out layout to the
+// labels.
+#include <QFont>
+#include <QIcon>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "FormPieces.h"
+#include "QS2Label.h"
+#include "ShellDialog.h"
+#include "ShellDialogFields.h"
+#include "Twips.h"
+#include "frmFDWizard4.h"
+
+using forms::AddCommand;
+using wizard::ResultsLabel;
+
+namespace {
+
+constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
+constexpr QRgb kWordMarkBlue = qRgb(0x00, 0x00, 0xFF);
+// The rules of the wizard's background: under the page heading and above the buttons.
+constexpr int kTopRule_tw = 660;
+constexpr int kBottomRule_tw = 6000;
+// Room left either side of a frame's heading in the frame's top line.
+constexpr int kHeadingGap_tw = 60;
+// One line of 8-point text.
+constexpr int kLineHeight_tw = 195;
+
+int Px(int twips) {
+    return vx::ui::TwipsToPixels(twips);
+}
+
+QFont LabelFont(ResultsLabel::Style style) {
+    QFont font = shell::DialogFont();
+    if (style == ResultsLabel::Style::Title) {
+        font = QFont(QStringLiteral("MS Sans Serif"));
+        font.setPointSizeF(9.75);
+    }
+    font.setBold(style != ResultsLabel::Style::Plain);
+    return font;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int left,
+                    int width) {
+    QPushButton *button = AddCommand(parent, name, caption, left, 6180, width, 315);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+QPixmap frmFDWizard4::FibreWordMark() {
+    QPixmap mark(78, 21);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(kWordMarkBlue));
+    QFont word(QStringLiteral("Arial"));
+    word.setPixelSize(15);
+    word.setBold(true);
+    painter.setFont(word);
+    const QRect wordBox = painter.boundingRect(
+        QRect(0, 0, 78, 21), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Strovane"));
+    const int left = (78 - wordBox.width() - 7) / 2;
+    painter.drawText(QRect(left, 0, wordBox.width(), 21), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Strovane"));
+    QFont mark8(QStringLiteral("Arial"));
+    mark8.setPixelSize(8);
+    painter.setFont(mark8);
+    painter.drawText(QRect(left + wordBox.width(), 2, 8, 9), Qt::AlignLeft | Qt::AlignTop,
+                     QString(QChar(0x00AE)));
+    return mark;
+}
+
+void frmFDWizard4::buildLayout() {
+    setObjectName(QStringLiteral("frmFDWizard4"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
+    setFixedSize(size());
+    setFont(shell::DialogFont());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    const wizard::ResultsLayout home = wizard::ResultsLayout::Home();
+    for (const ResultsLabel &spec : home.labels()) {
+        auto *label = new QS2Label(this);
+        label->setObjectName(QString::fromStdString(spec.name));
+        label->BackStyle(QS2Label::BackTransparent);
+        label->Font(LabelFont(spec.style));
+        if (spec.width_tw > 0) {
+            label->AutoSize(false);
+            label->WordWrap(spec.height_tw > 0);
+            label->Alignment(spec.align == ResultsLabel::Align::Right ? QS2Label::AlignRightJustify
+                             : spec.align == ResultsLabel::Align::Centre
+                                 ? QS2Label::AlignCenter
+                                 : QS2Label::AlignLeftJustify);
+            shell::PlaceTwips(label, spec.left_tw, spec.top_tw, spec.width_tw,
+                              spec.height_tw > 0 ? spec.height_tw : kLineHeight_tw);
+        } else {
+            label->AutoSize(true);
+        }
+        labels_.push_back(label);
+    }
+    lblToggleMessage = label("lblToggleMessage");
+
+    // The reinforcement buttons share one place; at most one of them shows.
+    cmdToggleToStrovane = AddCommand(this, "cmdToggleToStrovane", QString(), 7440, 3540, 1635, 555);
+    cmdToggleToStrovane->setAutoDefault(false);
+    cmdToggleToStrovane->setIcon(QIcon(FibreWordMark()));
+    cmdToggleToStrovane->setIconSize(QSize(78, 21));
+    cmdToggleToStrovane->setAccessibleName(QStringLiteral("Strovane"));
+    cmdToggleToMesh =
+        AddCommand(this, "cmdToggleToMesh", QStringLiteral("&Mesh"), 7440, 3540, 1635, 555);
+    cmdToggleToMesh->setAutoDefault(false);
+    QFont mesh(QStringLiteral("Arial"));
+    mesh.setPointSizeF(14.25);
+    mesh.setBold(true);
+    cmdToggleToMesh->setFont(mesh);
+    cmdToggleToStrovane->setVisible(false);
+    cmdToggleToMesh->setVisible(false);
+
+    cmdCancel = Button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 1395);
+    cmdBack = Button(this, "cmdBack", QStringLiteral("<  &Back"), 5100, 1335);
+    cmdPage1 = Button(this, "cmdPage1", QStringLiteral("Page &1"), 6660, 735);
+    cmdPage2 = Button(this, "cmdPage2", QStringLiteral("Page &2"), 7560, 735);
+    cmdFinish = Button(this, "cmdFinish", QStringLiteral("&Finish"), 8520, 1335);
+    setTabOrder(cmdCancel, cmdBack);
+    setTabOrder(cmdBack, cmdPage1);
+    setTabOrder(cmdPage1, cmdPage2);
+    setTabOrder(cmdPage2, cmdFinish);
+
+    applyLayout(home);
+}
+
+QS2Label *frmFDWizard4::label(const char *name) const {
+    const QString wanted = QString::fromLatin1(name);
+    for (QS2Label *l : labels_)
+        if (l->objectName() == wanted)
+            return l;
+    return nullptr;
+}
+
+void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
+    const auto &specs = layout.labels();
+    for (std::size_t i = 0; i < specs.size() && i < labels_.size(); ++i) {
+        const ResultsLabel &spec = specs[i];
+        QS2Label *l = labels_[i];
+        // A carriage return in a text starts a new line on screen.
+        l->Caption(QString::fromStdString(spec.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        l->ForeColor(spec.colour);
+        shell::MoveTwips(l, spec.left_tw, spec.top_tw);
+        l->setVisible(spec.visible);
+    }
+    lineVisible_ = layout.lineVisible;
+    update();
+}
+
+void frmFDWizard4::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(kRuleBlue), 1));
+    painter.drawLine(0, Px(kTopRule_tw), width(), Px(kTopRule_tw));
+    painter.drawLine(0, Px(kBottomRule_tw), width(), Px(kBottomRule_tw));
+
+    painter.setPen(QPen(QColor(kFrameGrey), 1));
+    for (const wizard::ResultsFrame &frame : wizard::kResultsFrames) {
+        const int l = Px(frame.left_tw), r = Px(frame.right_tw);
+        const int t = Px(frame.top_tw), b = Px(frame.bottom_tw);
+        // The top line stops short of the heading and goes on after it.
+        int gapFrom = l, gapTo = l;
+        if (const QS2Label *heading = label(frame.heading)) {
+            gapFrom = heading->x() - Px(kHeadingGap_tw);
+            gapTo = heading->x() + heading->width() + Px(kHeadingGap_tw);
+        }
+        const auto drawn = [&](int offset) { return LineVisible(frame.firstLine + offset); };
+        if (drawn(0))
+            painter.drawLine(l, t, gapFrom, t);
+        if (drawn(1))
+            painter.drawLine(gapTo, t, r, t);
+        if (drawn(2))
+            painter.drawLine(l, t, l, b);
+        if (drawn(3))
+            painter.drawLine(r, t, r, b);
+        if (drawn(4))
+            painter.drawLine(l, b, r, b);
+    }
+}
