@@ -97,18 +97,36 @@ void frmFDWizard4::connectHandlers() {
     }
 }
 
+QPushButton *frmFDWizard4::toggleForKey(const QKeyEvent &key) const {
+    if (!(key.modifiers() & Qt::AltModifier))
+        return nullptr;
+    if (key.key() == Qt::Key_D)
+        return cmdToggleToStrovane;
+    if (key.key() == Qt::Key_M)
+        return cmdToggleToMesh;
+    return nullptr;
+}
+
+bool frmFDWizard4::event(QEvent *event) {
+    // Alt+D and Alt+M are the page's before any menu or button access key of the same letter:
+    // claiming them here sends them on as key presses, which reach keyPressEvent.
+    if (event->type() == QEvent::ShortcutOverride &&
+        toggleForKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void frmFDWizard4::keyPressEvent(QKeyEvent *event) {
-    if (event->modifiers() & Qt::AltModifier) {
-        QPushButton *button = event->key() == Qt::Key_D   ? cmdToggleToStrovane
-                              : event->key() == Qt::Key_M ? cmdToggleToMesh
-                                                          : nullptr;
-        if (button) {
-            // The key is the page's whether or not its button shows.
+    if (QPushButton *button = toggleForKey(*event)) {
+        // The key is the page's whether or not its button shows.
+        DesignFormConventions::Guarded("Reinforcement key", [this, button] {
             if (button->isVisibleTo(this))
                 button->click();
-            event->accept();
-            return;
-        }
+        });
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

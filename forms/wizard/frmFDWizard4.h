@@ -62,6 +62,7 @@ public:
     static QPixmap FibreWordMark();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -81,6 +82,8 @@ private:
     void leaveFor(int page);
     void finishClick();
     void cancelClick();
+    // The button Alt and this key presses (D steel fibres, M mesh); nullptr for other keys.
+    QPushButton *toggleForKey(const QKeyEvent &key) const;
 
     forms::DesignFormConventions *conventions_;
     std::vector<wizard::TrialCheck> checks_;
