@@ -328,16 +328,21 @@ struct FibreProfile {
     const char *prefix;
     int lowest[3];
     int highest;
+    // Whether the fibres were fire tested on the profile: an untested profile has no rows.
+    bool tested;
 };
 
 } // namespace
 
 std::string FibreFireTableText(const Sources &sources) {
     basVxDsn::mindepth_file = MinDepthFile::FromRecords(sources.minDepths);
-    const FibreProfile profiles[] = {{"VX50", {100, 110, 125}, 250},
-                                     {"VX60", {130, 140, 150}, 250},
-                                     {"VX80", {140, 150, 160}, 250},
-                                     {"VX14", {215, 225, 235}, 305}};
+    // No fire data exists for the fibres on the re-entrant VX50: its users design with mesh
+    // and bars, and the results page may offer fibres to a mesh design that needs no fire
+    // table (half an hour or less).
+    const FibreProfile profiles[] = {{"VX50", {100, 110, 125}, 250, false},
+                                     {"VX60", {130, 140, 150}, 250, true},
+                                     {"VX80", {140, 150, 160}, 250, true},
+                                     {"VX14", {215, 225, 235}, 305, true}};
     const auto &ratings = FibreRatings();
     const auto loads = TabulatedLoads(false);
 
@@ -345,6 +350,8 @@ std::string FibreFireTableText(const Sources &sources) {
     std::vector<std::vector<const DeckProfileRecord *>> records;
     for (int p = 0; p < 4; ++p) {
         records.push_back(RecordsOf(sources, profiles[p].prefix));
+        if (!profiles[p].tested)
+            continue;
         for (int r = 0; r < int(ratings.size()); ++r)
             for (int g = 0; g < int(records[std::size_t(p)].size()); ++g)
                 for (int concrete = 0; concrete <= 1; ++concrete)

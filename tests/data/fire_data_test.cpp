@@ -244,15 +244,24 @@ TEST(FibreTableFile, MarkedIllustrativeAndReadByTheProgram) {
     EXPECT_GT(table->RowCount(), 0);
 }
 
-TEST(FibreTableFile, EveryProfileRatingAndGaugeIsCovered) {
+TEST(FibreTableFile, EveryTestedProfileRatingAndGaugeIsCoveredAndVX50HasNoRows) {
     auto table = StrovaneFireTable::Load(vx::ProgramFolder());
     const auto shipped = ShippedGauges();
     ASSERT_EQ(shipped.size(), 4u);
+    const std::string any = StrovaneFireTable::kWildcard;
     for (const auto &[profile, gauges] : shipped) {
         std::set<std::string> rowGauges;
         for (int n = 1; n <= table->RowCount(); ++n)
             if (table->Row(n).Profile.substr(0, 4) == profile)
                 rowGauges.insert(table->Row(n).DeckGauge);
+        // The fibres have no fire data on VX50: the results page may offer them to its mesh
+        // designs only because the table has no rows for it.
+        if (profile == "VX50") {
+            EXPECT_TRUE(rowGauges.empty());
+            EXPECT_FALSE(table->Applicable(profile, any, any, any, any, any, any, any));
+            continue;
+        }
+        EXPECT_TRUE(table->Applicable(profile, any, any, any, any, any, any, any));
         EXPECT_EQ(rowGauges, std::set<std::string>(gauges.begin(), gauges.end())) << profile;
         EXPECT_EQ(table->MaximumFireRating(profile), 2);
         for (const char *rating : {"1", "1.5", "2"}) {
