@@ -18,6 +18,7 @@
 #include <string>
 
 #include "DesignDocumentObject.h"
+#include "FibreAlternative.h"
 #include "HelpWindow.h"
 #include "MainWindowDesignHost.h"
 #include "ProgramFont.h"
@@ -32,6 +33,10 @@
 #include "frmTitle.h"
 #include "mdiMain.h"
 #include "model/Deck.h"
+#include "model/Loads.h"
+#include "model/StrovaneFireTable.h"
+#include "model/Udl.h"
+#include "model/clsFireTable.h"
 
 namespace {
 
@@ -46,6 +51,26 @@ bool Save(QWidget &window, const QDir &folder, const QString &name) {
     std::printf("%s\n", qPrintable(file));
     window.hide();
     return true;
+}
+
+// Wizard page `number` in the main window's document area, as the wizard shows it; its
+// picture is named after the page unless a name is given.
+bool SaveWizardPage(mdiMain &window, const QDir &folder, int number, QString name = {}) {
+    QWidget *page = wizard::CreatePage(number, forms::MainWindowDesignHost());
+    if (!page)
+        return false;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *frame = window.mdiArea()->addSubWindow(page);
+    frame->show();
+    QApplication::processEvents();
+    if (name.isEmpty())
+        name = page->objectName();
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    const bool saved = page->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+    frame->close();
+    QApplication::processEvents();
+    return saved;
 }
 
 // A small composite design on a VX60 deck, so the windows show real values.
@@ -104,20 +129,28 @@ int main(int argc, char **argv) {
             window->show();
         }
         // The wizard's input pages in the document area, one at a time.
-        for (int n = 1; n <= 3; ++n) {
-            QWidget *page = wizard::CreatePage(n, forms::MainWindowDesignHost());
-            if (!page)
-                continue;
-            page->setAttribute(Qt::WA_DeleteOnClose);
-            QMdiSubWindow *frame = window->mdiArea()->addSubWindow(page);
-            frame->show();
-            QApplication::processEvents();
-            const QString file = folder.filePath(page->objectName() + QStringLiteral(".png"));
-            ok &= page->grab().save(file);
-            std::printf("%s\n", qPrintable(file));
-            frame->close();
-            QApplication::processEvents();
-        }
+        for (int n = 1; n <= 3; ++n)
+            ok &= SaveWizardPage(*window, folder, n);
+        // The results page over a design run on the sample design, with the gauge as the
+        // wizard's gauge list stores it.
+        g_objFireTable = clsFireTable::Load();
+        g_objStrovaneFireTable = StrovaneFireTable::Load();
+        deck::Gauge("0.90");
+        wizard::RunWizardDesign();
+        ok &= SaveWizardPage(*window, folder, 4);
+        // A light VX50 slab at half an hour, which the page offers steel fibres.
+        deck::qs_profile("VX50");
+        deck::qs_inp_span(2.4f);
+        deck::SlabDepth(160);
+        deck::MaxSlabDepth(200);
+        deck::qs_fire_rate(0.5f);
+        loads::ConstructionLoad(1.5f);
+        loads::DeadLoad(0.5f);
+        UDL::Finishes(0.5f);
+        loads::SuperLoad(2.5f);
+        UDL::Permanent(2.5f);
+        wizard::RunWizardDesign();
+        ok &= SaveWizardPage(*window, folder, 4, QStringLiteral("frmFDWizard4_offer"));
         const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
         {
             frmTitle title(*g_objTovrin, links);
@@ -147,5 +180,7 @@ int main(int argc, char **argv) {
     }
     g_objMain.reset();
     g_objTovrin.reset();
+    g_objFireTable.reset();
+    g_objStrovaneFireTable.reset();
     return ok ? 0 : 1;
 }
