@@ -35,15 +35,15 @@ void CancelPage(QWidget *page) {
     // Queued with the page as its context: a page destroyed meanwhile drops the call.
     QMetaObject::invokeMethod(
         page,
-        [page] {
-            forms::DesignFormConventions::Guarded("Cancel", [page] {
-                if (auto *frame = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
-                    frame->close();
-                else
-                    page->close();
-            });
-        },
+        [page] { forms::DesignFormConventions::Guarded("Cancel", [page] { ClosePage(page); }); },
         Qt::QueuedConnection);
+}
+
+void ClosePage(QWidget *page) {
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        frame->close();
+    else
+        page->close();
 }
 
 } // namespace wizard

@@ -25,4 +25,7 @@ void ShowHelpWhileFocused(QPushButton *button, const QString &help, forms::Desig
 // the same request.
 void CancelPage(QWidget *page);
 
+// Closes the page now, with its frame in the document area (Finish).
+void ClosePage(QWidget *page);
+
 } // namespace wizard

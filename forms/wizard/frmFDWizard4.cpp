@@ -1,18 +1,15 @@
 #include "frmFDWizard4.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <exception>
 #include <string>
 
 #include "FibreTrialChecks.h"
-#include "HelpLineTarget.h"
-#include "HostedControlFocus.h"
 #include "QS2Label.h"
 #include "QSForm.h"
 #include "ShellLog.h"
+#include "WizardButtons.h"
 #include "WizardPages.h"
 #include "mdiMain.h"
 #include "model/Deck.h"
@@ -83,18 +80,8 @@ void frmFDWizard4::connectHandlers() {
         {cmdPage1, "Back to page 1 (General Input)"},
         {cmdPage2, "Back to page 2 (Loading Input)"},
         {cmdFinish, "End wizard"}};
-    for (auto [button, help] : buttons) {
-        common_ui::WatchHostedFocus(
-            button,
-            [this, help] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(QString::fromLatin1(help));
-            },
-            [this] {
-                if (controls::HelpLineTarget *line = conventions_->host().HelpLine())
-                    line->Text(line->DefaultText());
-            });
-    }
+    for (auto [button, help] : buttons)
+        wizard::ShowHelpWhileFocused(button, QString::fromLatin1(help), conventions_->host());
 }
 
 QPushButton *frmFDWizard4::toggleForKey(const QKeyEvent &key) const {
@@ -164,21 +151,9 @@ void frmFDWizard4::leaveFor(int page) {
 }
 
 void frmFDWizard4::finishClick() {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    wizard::ClosePage(this);
 }
 
 void frmFDWizard4::cancelClick() {
-    // A second press while the first waits for the pending events is the same request.
-    if (cancelling_)
-        return;
-    cancelling_ = true;
-    QPointer<frmFDWizard4> self(this);
-    QApplication::processEvents();
-    // The pending events may have closed the page already.
-    if (!self)
-        return;
-    finishClick();
+    wizard::CancelPage(this);
 }

@@ -8,7 +8,6 @@
 // What the labels show is worked out without a window (ResultsLayout); the trial and the
 // switches are functions over the design data (FibreAlternative). The page applies them.
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -91,5 +90,4 @@ private:
     std::array<bool, 30> lineVisible_{};
     int32_t reinforcementTypeAtLoad_ = 0;
     wizard::FibreChoice choice_ = wizard::FibreChoice::None;
-    bool cancelling_ = false;
 };
