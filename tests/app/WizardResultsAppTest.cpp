@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "../forms/wizard_fixture.h"
 #include "AppFixture.h"
 #include "FibreAlternative.h"
 #include "MainWindowDesignHost.h"
@@ -37,21 +38,7 @@ TEST_F(MainWindowApp, WizardResultsOfferFibresOnVX50AndFinishForbidsSaving) {
     ASSERT_NE(first, nullptr);
 
     // A light two-span VX50 slab at half an hour, as the wizard's pages leave it.
-    deck::qs_profile("VX50");
-    deck::Gauge("0.90");
-    deck::NumberOfSpans(2);
-    deck::qs_inp_span(2.4f);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(160);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(0.5f);
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(0.5f);
-    UDL::Finishes(0.5f);
-    loads::SuperLoad(2.5f);
-    UDL::Permanent(2.5f);
-    fire::ReinforcementType(0);
-    fire::BarsPerTrough("0");
+    wizardtest::LightVX50MeshDesign();
     wizard::RunWizardDesign();
     ASSERT_TRUE(wizard::ShowPageInPlaceOf(first, 4, forms::MainWindowDesignHost()));
     QApplication::processEvents();

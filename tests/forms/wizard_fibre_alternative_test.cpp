@@ -23,34 +23,12 @@ using basVxDsn::deckout;
 using wizard::FibreChoice;
 using wizard::TrialCheck;
 
-// A light two-span VX50 slab at half an hour: mesh and fibres both pass, and the fibre table
-// has no rows for the profile, so the trial may offer fibres.
+// The trial on a light VX50 slab whose mesh and fibre designs both pass.
 class FibreAlternativeTest : public wizardtest::WizardDataTest {
 protected:
     void SetUp() override {
         WizardDataTest::SetUp();
-        deck::CompositeDesign("Y");
-        deck::AnalysisAndDesign("Y");
-        deck::qs_profile("VX50");
-        deck::Gauge("0.90");
-        deck::NumberOfSpans(2);
-        deck::NumberOfProps(0);
-        deck::qs_inp_span(2.4f);
-        deck::SlabWidth(3.0f);
-        deck::SlabDepth(160);
-        deck::MaxSlabDepth(200);
-        deck::qs_fire_rate(0.5f);
-        deck::ConcreteType(0);
-        // Densities of the user's own, not the standard ones.
-        deck::qs_wc_wet(2450);
-        deck::qs_wc_dry(2380);
-        loads::ConstructionLoad(1.5f);
-        loads::DeadLoad(0.5f);
-        UDL::Finishes(0.5f);
-        loads::SuperLoad(2.5f);
-        UDL::Permanent(2.5f);
-        fire::ReinforcementType(0);
-        fire::BarsPerTrough("0");
+        wizardtest::LightVX50MeshDesign();
     }
 
     // A check that counts its calls and answers as told.

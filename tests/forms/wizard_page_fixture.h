@@ -1,5 +1,5 @@
 #pragma once
-// The wizard's general-input page in a bare document area offscreen, over the shipped reference
+// The wizard's pages in a bare document area offscreen, over the shipped reference
 // data and the small steel-fibre table of the wizard tests, with the recording host of the
 // expert form's tests and a recorder answering messages.
 
@@ -26,7 +26,9 @@ namespace wizardpagetest {
 
 using expertformtest::FakeHost;
 
-class WizardPageTest : public ::testing::Test {
+// The document area, the design data and the application object every wizard page test
+// starts from.
+class WizardAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
@@ -36,8 +38,6 @@ protected:
         g_objTovrin = std::make_unique<clsTovrin>();
         g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
         g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());
-        // A composite VX60 design with mesh and bars at an hour, every group in play.
-        vxtest::PutWizardSampleDesign();
         area.resize(900, 600);
         area.show();
         area.activateWindow();
@@ -50,6 +50,23 @@ protected:
         g_objTovrin.reset();
         g_objStrovaneFireTable = std::move(keptFibres_);
         SetReferenceDataFolder({});
+    }
+
+    vxtest::TempDir dir;
+    vx::ui::MessageRecorder messages;
+    FakeHost host;
+    QMdiArea area;
+
+private:
+    std::unique_ptr<StrovaneFireTable> keptFibres_;
+};
+
+class WizardPageTest : public WizardAreaTest {
+protected:
+    void SetUp() override {
+        WizardAreaTest::SetUp();
+        // A composite VX60 design with mesh and bars at an hour, every group in play.
+        vxtest::PutWizardSampleDesign();
     }
 
     // Creates the page (its load runs) as the active window of the document area.
@@ -84,14 +101,7 @@ protected:
     }
     static void click(QS2Label *caption) { expertformtest::ClickCaption(caption); }
 
-    vxtest::TempDir dir;
-    vx::ui::MessageRecorder messages;
-    FakeHost host;
-    QMdiArea area;
     QPointer<frmFDWizard1> page;
-
-private:
-    std::unique_ptr<StrovaneFireTable> keptFibres_;
 };
 
 } // namespace wizardpagetest

@@ -13,6 +13,7 @@
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
+#include "results_fixture.h"
 #include "wizard_fixture.h"
 
 namespace {
@@ -30,61 +31,16 @@ constexpr int kRow[10] = {0, 3660, 3900, 4140, 4380, 4620, 4860, 5100, 5340, 558
 class ResultsLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        basVxDsn::ResetEngineDataToStart();
-        if (!g_objFireTable)
-            g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
-        g_objFireTable->Used(false);
+        resultstest::PassedVX60Results();
         keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
-        // A VX60 composite mesh design at one hour that passed, governed by shear bond.
-        deck::CompositeDesign("Y");
-        deck::qs_profile("VX60");
-        deck::qs_inp_span(3.0f);
-        deck::NumberOfSpans(2);
-        deck::NumberOfProps(1);
-        deck::SlabWidth(3.0f);
+        // Every input line of a composite mesh design with bars in play.
         deck::ScreedDepth(0);
-        deck::ConcreteType(0);
-        deck::ConcreteGrade(30.0f);
-        deck::qs_wc_wet(2400);
-        deck::qs_wc_dry(2350);
         deck::ModularRatio(0);
         deck::EndAnchorsPerMetre(0);
         deck::EndAnchorStrength(100);
-        deck::qs_fire_rate(1.0f);
         fire::ReinforcementType(0);
         fire::FibreDosage(30);
-        fire::BarsPerTrough("1");
         fire::BarCentres(300);
-        fire::BarHeight(40);
-        fire::BarYield(460);
-        basVxDsn::deckran.yield = 350;
-        deckout.gauge_curr = 1.0f;
-        deckout.Ds_curr = 140;
-        deckout.mesh_curr = "A142";
-        deckout.nbars_curr = 1;
-        deckout.bar_dia_curr = 12;
-        deckout.cons_ratio_mode = "N";
-        deckout.ConStageEffSpan = 3.0f;
-        deckout.Llim = 3.5f;
-        deckout.Mu = 6.0f;
-        deckout.Mc = 12.0f;
-        deckout.sb_design_shear = 9.0f;
-        deckout.sb_total_capacity = 10.0f;
-        deckout.vs_design_shear = 9.0f;
-        deckout.vs_capacity = 30.0f;
-        deckout.punch_design = 5.0f;
-        deckout.punch_capacity = 20.0f;
-        deckout.sl_defl = 3.0f;
-        deckout.sl_allow = 8.57f;
-        deckout.tl_defl = 6.0f;
-        deckout.tl_allow = 12.0f;
-        deckout.Mf = 4.0f;
-        deckout.Mfc = 8.0f;
-        deckout.ins_required = 90.0f;
-        deckout.ins_provided = 110.0f;
-        deckout.crit_check = 3;
-        modVxw::ResultText("Passed Design");
-        modVxw::FailureText("Critical Ratio = 0.900");
     }
     void TearDown() override {
         g_objFireTable->Used(false);
@@ -115,9 +71,10 @@ private:
 TEST_F(ResultsLayoutTest, AFullCompositeDesignShowsEveryRowAtItsHomeTop) {
     const ResultsLayout l = LayOutResults();
     EXPECT_EQ(l.at("lblTitle").text, "Composite Slab Design Results");
-    EXPECT_EQ(l.at("lblSelZeduzOvez").text, "VX60 x 1.00 mm");
+    EXPECT_EQ(l.at("lblSelZeduzOvez").text, "VX60 x 1.10 mm");
     EXPECT_EQ(l.at("lblSpan").text, "3.000 m");
-    EXPECT_EQ(l.at("lblSpanType").text, "Double");
+    EXPECT_EQ(l.at("lblSpanType").text, "Single");
+    EXPECT_EQ(l.at("lblBarCentres").text, "300 mm");
     EXPECT_EQ(l.at("lblWetDensity").text, "2400 kg/m³");
     EXPECT_EQ(l.at("lblYield").text, "350 N/mm²");
     EXPECT_EQ(l.at("lblCapMesh").text, "Mesh:");

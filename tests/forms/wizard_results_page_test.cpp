@@ -8,13 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
-#include <utility>
 
 #include "FibreAlternative.h"
 #include "QS2Label.h"
-#include "clsTovrin.h"
-#include "common/Globals.h"
 #include "engine/EngineData.h"
 #include "expert_fixture.h"
 #include "frmFDWizard1.h"
@@ -22,56 +18,20 @@
 #include "frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "model/Loads.h"
-#include "model/Udl.h"
 #include "wizard_fixture.h"
+#include "wizard_page_fixture.h"
 
 namespace {
 
-using expertformtest::FakeHost;
 using wizard::FibreChoice;
 
-class ResultsPageTest : public ::testing::Test {
+// A light VX50 mesh design at half an hour: the fibre table has no rows for VX50, so a passing
+// fibre version of it is offered.
+class ResultsPageTest : public wizardpagetest::WizardAreaTest {
 protected:
     void SetUp() override {
-        basVxDsn::ResetEngineDataToStart();
-        SetReferenceDataFolder(vx::ProgramFolder());
-        ResetDesignData(host.profiles);
-        keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
-        g_objTovrin = std::make_unique<clsTovrin>();
-        g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
-        g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());
-        // A light VX50 mesh design at half an hour: the fibre table has no rows for VX50, so
-        // a passing fibre version of it is offered.
-        deck::CompositeDesign("Y");
-        deck::qs_profile("VX50");
-        deck::Gauge("0.90");
-        deck::NumberOfSpans(2);
-        deck::qs_inp_span(2.4f);
-        deck::SlabWidth(3.0f);
-        deck::SlabDepth(160);
-        deck::MaxSlabDepth(200);
-        deck::qs_fire_rate(0.5f);
-        deck::qs_wc_wet(2450);
-        deck::qs_wc_dry(2380);
-        loads::ConstructionLoad(1.5f);
-        loads::DeadLoad(0.5f);
-        UDL::Finishes(0.5f);
-        loads::SuperLoad(2.5f);
-        UDL::Permanent(2.5f);
-        fire::BarsPerTrough("0");
-        area.resize(900, 600);
-        area.show();
-        area.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-    }
-
-    void TearDown() override {
-        area.closeAllSubWindows();
-        QApplication::processEvents();
-        g_objTovrin.reset();
-        g_objStrovaneFireTable = std::move(keptFibres_);
-        SetReferenceDataFolder({});
+        WizardAreaTest::SetUp();
+        wizardtest::LightVX50MeshDesign();
     }
 
     // Runs the design as page 3's Next does and shows the page over it. The trial's checks
@@ -91,15 +51,8 @@ protected:
     bool shown(const char *name) const { return page->label(name)->isVisibleTo(page); }
     QString text(const char *name) const { return page->label(name)->Caption(); }
 
-    vxtest::TempDir dir;
-    vx::ui::MessageRecorder messages;
-    FakeHost host;
-    QMdiArea area;
     QPointer<frmFDWizard4> page;
     bool offerAllowed = true;
-
-private:
-    std::unique_ptr<StrovaneFireTable> keptFibres_;
 };
 
 TEST_F(ResultsPageTest, AMeshDesignShowsItsResultsAndTheOffer) {
@@ -246,6 +199,23 @@ TEST_F(ResultsPageTest, FinishForbidsSavingAndThePageButtonsOpenTheirPages) {
     QApplication::processEvents();
     EXPECT_FALSE(page);
     EXPECT_NE(area.findChild<frmFDWizard1 *>(), nullptr);
+}
+
+TEST_F(ResultsPageTest, BackKeepsTheSwitchedDesignInTheDesignData) {
+    open();
+    page->cmdToggleToStrovane->click();
+    page->cmdBack->click();
+    QApplication::processEvents();
+    // The switch stays in the design data, for the page that is shown next.
+    EXPECT_EQ(fire::ReinforcementType(), 1);
+    EXPECT_EQ(deck::qs_wc_wet(), 2423.0f);
+    EXPECT_EQ(deck::qs_wc_dry(), 2374.0f);
+    // This program has no design-defaults page yet: the user is told, and the page stays.
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Cannot Proceed");
+    EXPECT_EQ(messages.messages()[0].text,
+              "This feature is not available in this version of the program.");
+    EXPECT_TRUE(page);
 }
 
 } // namespace
