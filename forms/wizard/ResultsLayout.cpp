@@ -165,8 +165,9 @@ const ResultsLabel &ResultsLayout::at(std::string_view name) const {
 ResultsLayout ResultsLayout::Home() {
     ResultsLayout l;
     l.lineVisible.fill(true);
-    const auto label = [&l](const char *name, const char *text, int left, int top,
-                            Style style = Style::Plain, uint32_t colour = kResultsCaptionColour) {
+    const auto label = [&l](const std::string &name, const char *text, int left, int top,
+                            Style style = Style::Plain,
+                            uint32_t colour = kResultsCaptionColour) -> ResultsLabel & {
         ResultsLabel r;
         r.name = name;
         r.text = text;
@@ -175,6 +176,15 @@ ResultsLayout ResultsLayout::Home() {
         r.style = style;
         r.colour = colour;
         l.add(std::move(r));
+        return l.labels_.back();
+    };
+    // A label of fixed width, its text aligned within it.
+    const auto fixed = [&label](const std::string &name, const char *text, int left, int top,
+                                int width, Align align) -> ResultsLabel & {
+        ResultsLabel &r = label(name, text, left, top, Style::Plain, kResultsBlue);
+        r.width_tw = width;
+        r.align = align;
+        return r;
     };
     label("lblTitle", "Results", 120, 60, Style::Title);
     label("Label1", "Results for the current floordeck design.", 120, 360);
@@ -192,8 +202,8 @@ ResultsLayout ResultsLayout::Home() {
 
     for (const InputLine &in : kInputLines) {
         const std::string stem = in.stem;
-        label(("lblCap" + stem).c_str(), in.caption, in.captionLeft, in.top);
-        label(("lbl" + stem).c_str(), "", in.valueLeft, in.top, Style::Plain, kResultsBlue);
+        label("lblCap" + stem, in.caption, in.captionLeft, in.top);
+        label("lbl" + stem, "", in.valueLeft, in.top, Style::Plain, kResultsBlue);
     }
 
     label("lblCapCritical", "Critical Value", 3300, 3420);
@@ -203,33 +213,18 @@ ResultsLayout ResultsLayout::Home() {
         const auto names = RowLabels(row);
         const int top = HomeTop(row);
         const auto &[caption, unit] = kRowTexts.at(static_cast<std::size_t>(row - 1));
-        label(names[0].c_str(), caption, 240, top);
-        label(names[1].c_str(), unit, 2400, top);
-        const auto cell = [&](const std::string &name, int left, int width, Align align) {
-            ResultsLabel r;
-            r.name = name;
-            r.left_tw = left;
-            r.top_tw = top;
-            r.width_tw = width;
-            r.align = align;
-            r.colour = kResultsBlue;
-            l.add(std::move(r));
-        };
-        cell(names[2], 3300, 735, Align::Right);
-        cell(names[3], 4620, 735, Align::Right);
-        cell(names[4], 6105, 525, Align::Left);
+        label(names[0], caption, 240, top);
+        label(names[1], unit, 2400, top);
+        fixed(names[2], "", 3300, top, 735, Align::Right);
+        fixed(names[3], "", 4620, top, 735, Align::Right);
+        fixed(names[4], "", 6105, top, 525, Align::Left);
     }
 
-    ResultsLabel message;
-    message.name = "lblToggleMessage";
-    message.text = "Label";
-    message.left_tw = 6975;
-    message.top_tw = 4260;
-    message.width_tw = 2595;
+    // The reinforcement message: hidden as designed, shown only with one of its two texts.
+    ResultsLabel &message = fixed("lblToggleMessage", "Label", 6975, 4260, 2595, Align::Centre);
     message.height_tw = 1455;
-    message.align = Align::Centre;
+    message.colour = kResultsCaptionColour;
     message.visible = false;
-    l.add(std::move(message));
     return l;
 }
 
