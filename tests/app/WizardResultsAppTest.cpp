@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "../forms/wizard_fixture.h"
 #include "AppFixture.h"
 #include "FibreAlternative.h"
 #include "MainWindowDesignHost.h"
@@ -19,6 +18,7 @@
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
+#include "wizard_sample_design.h"
 
 using namespace apptest;
 
@@ -38,7 +38,7 @@ TEST_F(MainWindowApp, WizardResultsOfferFibresOnVX50AndFinishForbidsSaving) {
     ASSERT_NE(first, nullptr);
 
     // A light two-span VX50 slab at half an hour, as the wizard's pages leave it.
-    wizardtest::LightVX50MeshDesign();
+    vxtest::PutLightVX50MeshDesign();
     wizard::RunWizardDesign();
     ASSERT_TRUE(wizard::ShowPageInPlaceOf(first, 4, forms::MainWindowDesignHost()));
     QApplication::processEvents();

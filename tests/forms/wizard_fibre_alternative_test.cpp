@@ -16,6 +16,7 @@
 #include "model/Udl.h"
 #include "platform/VbText.h"
 #include "wizard_fixture.h"
+#include "wizard_sample_design.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class FibreAlternativeTest : public wizardtest::WizardDataTest {
 protected:
     void SetUp() override {
         WizardDataTest::SetUp();
-        wizardtest::LightVX50MeshDesign();
+        vxtest::PutLightVX50MeshDesign();
     }
 
     // A check that counts its calls and answers as told.

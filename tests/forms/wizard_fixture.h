@@ -11,11 +11,9 @@
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
-#include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
 #include "model/StrovaneFireTable.h"
-#include "model/Udl.h"
 #include "platform/Folders.h"
 
 namespace wizardtest {
@@ -32,33 +30,6 @@ inline std::unique_ptr<StrovaneFireTable> FibreTableForVX60() {
                 "<Load>5</Load>\n<Value>3.0</Value>\n</Rows>\n";
     }
     return StrovaneFireTable::FromText(text + "</StrovaneFireTable>\n");
-}
-
-// A light two-span VX50 composite slab at half an hour that passes with mesh and with steel
-// fibres: the fibre tables of the tests and the shipped one have no rows for VX50, so the
-// results page may offer it fibres. Its densities are the user's own, not the standard ones.
-inline void LightVX50MeshDesign() {
-    deck::CompositeDesign("Y");
-    deck::AnalysisAndDesign("Y");
-    deck::qs_profile("VX50");
-    deck::Gauge("0.90");
-    deck::NumberOfSpans(2);
-    deck::NumberOfProps(0);
-    deck::qs_inp_span(2.4f);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(160);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(0.5f);
-    deck::ConcreteType(0);
-    deck::qs_wc_wet(2450);
-    deck::qs_wc_dry(2380);
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(0.5f);
-    UDL::Finishes(0.5f);
-    loads::SuperLoad(2.5f);
-    UDL::Permanent(2.5f);
-    fire::ReinforcementType(0);
-    fire::BarsPerTrough("0");
 }
 
 // A new design on the reference data shipped beside the test program, with the fibre table

@@ -20,6 +20,7 @@
 #include "model/Fire.h"
 #include "wizard_fixture.h"
 #include "wizard_page_fixture.h"
+#include "wizard_sample_design.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ResultsPageTest : public wizardpagetest::WizardAreaTest {
 protected:
     void SetUp() override {
         WizardAreaTest::SetUp();
-        wizardtest::LightVX50MeshDesign();
+        vxtest::PutLightVX50MeshDesign();
     }
 
     // Runs the design as page 3's Next does and shows the page over it. The trial's checks

@@ -5,6 +5,8 @@
 
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/Udl.h"
 
 namespace vxtest {
 
@@ -27,6 +29,33 @@ inline void PutWizardSampleDesign() {
     fire::BarHeight(40);
     fire::BarDiameter(10);
     fire::BarYield(460);
+}
+
+// A light two-span VX50 composite slab at half an hour that passes with mesh and with steel
+// fibres: the fibre tables of the tests and the shipped one have no rows for VX50, so the
+// results page may offer it fibres. Its densities are the user's own, not the standard ones.
+inline void PutLightVX50MeshDesign() {
+    deck::CompositeDesign("Y");
+    deck::AnalysisAndDesign("Y");
+    deck::qs_profile("VX50");
+    deck::Gauge("0.90");
+    deck::NumberOfSpans(2);
+    deck::NumberOfProps(0);
+    deck::qs_inp_span(2.4f);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(160);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(0.5f);
+    deck::ConcreteType(0);
+    deck::qs_wc_wet(2450);
+    deck::qs_wc_dry(2380);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(0.5f);
+    UDL::Finishes(0.5f);
+    loads::SuperLoad(2.5f);
+    UDL::Permanent(2.5f);
+    fire::ReinforcementType(0);
+    fire::BarsPerTrough("0");
 }
 
 } // namespace vxtest
