@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "DesignDefaultsRules.h"
 #include "common/Globals.h"
 #include "engine/DesignRun.h"
 #include "engine/EngineData.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr int32_t kMesh = 0;
 constexpr int32_t kFibres = 1;
 
-void UseDensities(const ConcreteDensities &d) {
+// The densities the concrete type puts in with the given reinforcement.
+void UseDensities(bool fibres) {
+    const ConcreteDensities d = DefaultConcreteDensities(deck::ConcreteType() != 0, fibres);
     deck::qs_wc_wet(d.wet_kgm3);
     deck::qs_wc_dry(d.dry_kgm3);
 }
@@ -47,16 +50,6 @@ bool ProfileMayBeOffered() {
 
 } // namespace
 
-ConcreteDensities FibreDensities(int16_t concreteType) {
-    return concreteType == 0 ? ConcreteDensities{2423.0f, 2374.0f}
-                             : ConcreteDensities{1926.0f, 1826.0f};
-}
-
-ConcreteDensities MeshDensities(int16_t concreteType) {
-    return concreteType == 0 ? ConcreteDensities{2400.0f, 2350.0f}
-                             : ConcreteDensities{1900.0f, 1800.0f};
-}
-
 void RunWizardDesign() {
     design_run::RunDesign(design_run::FrontEnd::Wizard);
 }
@@ -66,7 +59,7 @@ bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
     bool offer = false;
     try {
         fire::ReinforcementType(kFibres);
-        UseDensities(FibreDensities(deck::ConcreteType()));
+        UseDensities(true);
         if (ProfileMayBeOffered()) {
             bool passed = true;
             for (const TrialCheck &check : checks)
@@ -92,13 +85,13 @@ bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
 
 void SwitchToFibres() {
     fire::ReinforcementType(kFibres);
-    UseDensities(FibreDensities(deck::ConcreteType()));
+    UseDensities(true);
     RunWizardDesign();
 }
 
 void SwitchToMesh() {
     fire::ReinforcementType(kMesh);
-    UseDensities(MeshDensities(deck::ConcreteType()));
+    UseDensities(false);
     RunWizardDesign();
 }
 

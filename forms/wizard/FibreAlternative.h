@@ -10,15 +10,6 @@
 
 namespace wizard {
 
-// Wet and dry concrete densities, kg/m³.
-struct ConcreteDensities {
-    float wet_kgm3;
-    float dry_kgm3;
-};
-// With steel fibres the mix is heavier than the plain mesh mix of the same concrete type.
-ConcreteDensities FibreDensities(int16_t concreteType);
-ConcreteDensities MeshDensities(int16_t concreteType);
-
 // One silent check of the trial, over the design data as the trial has set it: a wizard page's
 // check that shows no message and creates no page, or a step that must run between two of
 // them. False stops the trial without an offer.

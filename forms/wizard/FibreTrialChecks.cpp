@@ -1,21 +1,11 @@
 #include "FibreTrialChecks.h"
 
+#include "DesignDefaultsValidation.h"
 #include "GeneralInputValidation.h"
 #include "LoadingValidation.h"
 #include "engine/basStrovane.h"
 
 namespace wizard {
-
-namespace {
-
-// The design defaults' silent check. The design-defaults page is not part of this program yet;
-// until its check is, the trial takes the design defaults as they were accepted for the mesh
-// design on display.
-bool DesignDefaultsPassSilently() {
-    return true;
-}
-
-} // namespace
 
 std::vector<TrialCheck> WizardTrialChecks() {
     return {
@@ -25,7 +15,7 @@ std::vector<TrialCheck> WizardTrialChecks() {
             basStrovane::ComputeFireLoad();
             return true;
         },
-        &DesignDefaultsPassSilently,
+        [] { return !ValidateDesignDefaults(true); },
     };
 }
 

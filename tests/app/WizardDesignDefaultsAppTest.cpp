@@ -12,6 +12,7 @@
 #include "frmFDWizard1.h"
 #include "frmFDWizard2.h"
 #include "frmFDWizard3.h"
+#include "frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -76,14 +77,11 @@ TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
     QPointer<frmFDWizard3> still(page);
     QTest::mouseClick(page->cmdNext, Qt::LeftButton);
     QApplication::processEvents();
-    if (still) {
-        // A program without the results page says so and keeps this one.
-        ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.last().prompt, mdiMain::FeatureNotAvailable);
-    } else {
-        EXPECT_TRUE(messages.messages().empty()) << messages.last().prompt;
-        EXPECT_EQ(designWindows(), 1);
-    }
+    // The results page takes this page's place.
+    EXPECT_FALSE(still);
+    EXPECT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    EXPECT_EQ(designWindows(), 1);
+    EXPECT_NE(main.findChild<frmFDWizard4 *>(), nullptr);
     EXPECT_EQ(loads::DeadLoadFactor(), 1.5f);
     EXPECT_EQ(deck::ModifyDesignDefaults(), -1);
     EXPECT_EQ(basVxDsn::design_done, "Y");

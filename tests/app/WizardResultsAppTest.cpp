@@ -1,22 +1,22 @@
-// The wizard's results page in the whole program: shown over the wizard after a design run, the
-// steel-fibre offer on the shipped reference data, the switch by its key, and Finish, which
-// takes saving and printing away again.
+// The wizard's results page in the whole program: reached through the Next buttons of the
+// three input pages, the steel-fibre offer on the shipped reference data, the switch by its key,
+// Back to the design defaults with the fibre densities, and Finish, which takes saving and
+// printing away again.
 #include <QApplication>
 #include <QPushButton>
 #include <utility>
 
 #include "AppFixture.h"
-#include "FibreAlternative.h"
-#include "MainWindowDesignHost.h"
-#include "WizardPages.h"
+#include "QS2Label.h"
+#include "QSTextBox.h"
 #include "WizardWindow.h"
 #include "frmFDWizard1.h"
+#include "frmFDWizard2.h"
+#include "frmFDWizard3.h"
 #include "frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
-#include "model/Udl.h"
 #include "model/clsFireTable.h"
 #include "wizard_sample_design.h"
 
@@ -27,6 +27,7 @@ TEST_F(MainWindowApp, WizardResultsOfferFibresOnVX50AndFinishForbidsSaving) {
     // fibres.
     auto keptFibres = std::exchange(g_objStrovaneFireTable, StrovaneFireTable::Load());
     auto keptMesh = std::exchange(g_objFireTable, clsFireTable::Load());
+    vxtest::PutLightVX50MeshDesign();
     shell::MainWindowServices services;
     services.wizard = &wizard::CreateWizard;
     mdiMain &main = open(std::move(services));
@@ -34,33 +35,52 @@ TEST_F(MainWindowApp, WizardResultsOfferFibresOnVX50AndFinishForbidsSaving) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     main.mnuDesign()(1)->trigger();
     QApplication::processEvents();
-    auto *first = main.findChild<frmFDWizard1 *>();
-    ASSERT_NE(first, nullptr);
 
-    // A light two-span VX50 slab at half an hour, as the wizard's pages leave it.
-    vxtest::PutLightVX50MeshDesign();
-    wizard::RunWizardDesign();
-    ASSERT_TRUE(wizard::ShowPageInPlaceOf(first, 4, forms::MainWindowDesignHost()));
-    QApplication::processEvents();
+    // Next on each input page; the last one runs the design and shows the results.
+    const auto next = [&](auto *page) {
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page->cmdNext, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    };
+    next(main.findChild<frmFDWizard1 *>());
+    next(main.findChild<frmFDWizard2 *>());
+    next(main.findChild<frmFDWizard3 *>());
     QPointer<frmFDWizard4> page = main.findChild<frmFDWizard4 *>();
     ASSERT_TRUE(page);
     EXPECT_EQ(designWindows(), 1);
-    // A results window allows saving and printing; Save itself waits for a change.
+    EXPECT_EQ(page->label("lblSelResult")->Caption(), QStringLiteral("Passed Design"));
+    // A results window allows saving and printing.
     EXPECT_TRUE(g_objTovrin->AllowSave());
+    EXPECT_TRUE(file(mdiMain::FileSave)->isEnabled());
     EXPECT_TRUE(file(mdiMain::FilePrintPreview)->isEnabled());
-    EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
     EXPECT_FALSE(main.mnuOptions()(6)->isEnabled());
 
+    // The shipped data offers fibres; Alt+D switches, the Design menu's own key notwithstanding.
     ASSERT_TRUE(page->cmdToggleToStrovane->isVisibleTo(page)) << "no offer";
-    EXPECT_FALSE(main.SaveFile().Dirty());
     QTest::keyClick(page, Qt::Key_D, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(fire::ReinforcementType(), 1);
-    EXPECT_EQ(deck::qs_wc_wet(), 2423.0f);
-    EXPECT_EQ(deck::qs_wc_dry(), 2374.0f);
-    EXPECT_TRUE(main.SaveFile().Dirty());
-    EXPECT_TRUE(file(mdiMain::FileSave)->isEnabled());
     EXPECT_TRUE(page->cmdToggleToMesh->isVisibleTo(page));
+    EXPECT_EQ(page->label("lblWetDensity")->Caption(), QStringLiteral("2423 kg/m³"));
+
+    // Back shows the design defaults with the fibre densities.
+    QTest::mouseClick(page->cmdBack, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(page);
+    auto *defaults = main.findChild<frmFDWizard3 *>();
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->txtWet->Text(), QStringLiteral("2423"));
+    EXPECT_EQ(defaults->txtDry->Text(), QStringLiteral("2374"));
+    EXPECT_FALSE(g_objTovrin->AllowSave());
+
+    // Designed again with fibres, the page offers no way back to mesh: fibres are the input now.
+    next(defaults);
+    page = main.findChild<frmFDWizard4 *>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->cmdToggleToStrovane->isVisibleTo(page));
+    EXPECT_FALSE(page->cmdToggleToMesh->isVisibleTo(page));
+    EXPECT_EQ(page->label("lblCapMesh")->Caption(), QStringLiteral("Strovane Fibres:"));
 
     page->cmdFinish->click();
     QApplication::processEvents();

@@ -47,17 +47,6 @@ protected:
     }
 };
 
-TEST_F(FibreAlternativeTest, DensitiesOfEachReinforcementAndConcrete) {
-    EXPECT_EQ(wizard::FibreDensities(0).wet_kgm3, 2423.0f);
-    EXPECT_EQ(wizard::FibreDensities(0).dry_kgm3, 2374.0f);
-    EXPECT_EQ(wizard::FibreDensities(1).wet_kgm3, 1926.0f);
-    EXPECT_EQ(wizard::FibreDensities(1).dry_kgm3, 1826.0f);
-    EXPECT_EQ(wizard::MeshDensities(0).wet_kgm3, 2400.0f);
-    EXPECT_EQ(wizard::MeshDensities(0).dry_kgm3, 2350.0f);
-    EXPECT_EQ(wizard::MeshDensities(1).wet_kgm3, 1900.0f);
-    EXPECT_EQ(wizard::MeshDensities(1).dry_kgm3, 1800.0f);
-}
-
 TEST_F(FibreAlternativeTest, APassingMeshDesignIsOfferedFibresAndKeepsItsInputsAndResults) {
     wizard::RunWizardDesign();
     ASSERT_EQ(modVxw::ResultText(), "Passed Design") << modVxw::FailureText();

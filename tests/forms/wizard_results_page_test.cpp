@@ -11,10 +11,12 @@
 
 #include "FibreAlternative.h"
 #include "QS2Label.h"
+#include "QSTextBox.h"
 #include "engine/EngineData.h"
 #include "expert_fixture.h"
 #include "frmFDWizard1.h"
 #include "frmFDWizard2.h"
+#include "frmFDWizard3.h"
 #include "frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -202,21 +204,18 @@ TEST_F(ResultsPageTest, FinishForbidsSavingAndThePageButtonsOpenTheirPages) {
     EXPECT_NE(area.findChild<frmFDWizard1 *>(), nullptr);
 }
 
-TEST_F(ResultsPageTest, BackKeepsTheSwitchedDesignInTheDesignData) {
+TEST_F(ResultsPageTest, BackAfterASwitchShowsTheDesignDefaultsWithTheFibreDensities) {
     open();
     page->cmdToggleToStrovane->click();
     page->cmdBack->click();
     QApplication::processEvents();
-    // The switch stays in the design data, for the page that is shown next.
+    EXPECT_FALSE(page);
+    auto *defaults = area.findChild<frmFDWizard3 *>();
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->txtWet->Text(), QStringLiteral("2423"));
+    EXPECT_EQ(defaults->txtDry->Text(), QStringLiteral("2374"));
     EXPECT_EQ(fire::ReinforcementType(), 1);
-    EXPECT_EQ(deck::qs_wc_wet(), 2423.0f);
-    EXPECT_EQ(deck::qs_wc_dry(), 2374.0f);
-    // This program has no design-defaults page yet: the user is told, and the page stays.
-    ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.messages()[0].title, "Cannot Proceed");
-    EXPECT_EQ(messages.messages()[0].text,
-              "This feature is not available in this version of the program.");
-    EXPECT_TRUE(page);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ inline void PutLightVX50MeshDesign() {
     deck::ConcreteType(0);
     deck::qs_wc_wet(2450);
     deck::qs_wc_dry(2380);
-    loads::ConstructionLoad(1.5f);
+    loads::ConstructionLoad(1.875f); // the code's 4.5 / L on the 2.4 m span: nothing to ask
     loads::DeadLoad(0.5f);
     UDL::Finishes(0.5f);
     loads::SuperLoad(2.5f);
