@@ -14,6 +14,7 @@
 #include "DesignDocumentObject.h"
 #include "FileDialogs.h"
 #include "MessageRecorder.h"
+#include "WizardWindow.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
@@ -76,6 +77,19 @@ protected:
         return *window;
     }
     QString caption() const { return window->windowTitle(); }
+    // The program with the real wizard, its first page opened from the Design menu as a user
+    // opens it.
+    mdiMain &openWizard() {
+        shell::MainWindowServices services;
+        services.wizard = &wizard::CreateWizard;
+        mdiMain &main = open(std::move(services));
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.mnuDesign()(1)->trigger();
+        QApplication::processEvents();
+        return main;
+    }
+
     QAction *file(int index) const { return window->mnuFile()(index); }
     int designWindows() const {
         int open = 0;

@@ -15,14 +15,7 @@
 using namespace apptest;
 
 TEST_F(MainWindowApp, WizardFromTheDesignMenuMarksTheDesignWhenTypedInto) {
-    shell::MainWindowServices services;
-    services.wizard = &wizard::CreateWizard;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-
-    main.mnuDesign()(1)->trigger();
-    QApplication::processEvents();
+    mdiMain &main = openWizard();
     auto *page = main.findChild<frmFDWizard1 *>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(designWindows(), 1);

@@ -30,13 +30,7 @@ TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
     loads::DeadLoad(1.0f);
     loads::SuperLoad(3.5f);
 
-    shell::MainWindowServices services;
-    services.wizard = &wizard::CreateWizard;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.mnuDesign()(1)->trigger();
-    QApplication::processEvents();
+    mdiMain &main = openWizard();
     auto *first = main.findChild<frmFDWizard1 *>();
     ASSERT_NE(first, nullptr);
 

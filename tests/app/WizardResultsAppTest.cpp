@@ -28,13 +28,7 @@ TEST_F(MainWindowApp, WizardResultsOfferFibresOnVX50AndFinishForbidsSaving) {
     auto keptFibres = std::exchange(g_objStrovaneFireTable, StrovaneFireTable::Load());
     auto keptMesh = std::exchange(g_objFireTable, clsFireTable::Load());
     vxtest::PutLightVX50MeshDesign();
-    shell::MainWindowServices services;
-    services.wizard = &wizard::CreateWizard;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.mnuDesign()(1)->trigger();
-    QApplication::processEvents();
+    mdiMain &main = openWizard();
 
     // Next on each input page; the last one runs the design and shows the results.
     const auto next = [&](auto *page) {
