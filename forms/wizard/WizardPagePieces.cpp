@@ -13,7 +13,6 @@ namespace wizard {
 
 namespace {
 constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
-constexpr uint32_t kBrandBlue = 0xEF8C00u;
 } // namespace
 
 QS2Label *FixedLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,

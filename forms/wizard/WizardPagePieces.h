@@ -4,6 +4,7 @@
 // group frames whose top edge breaks where the group's heading sits.
 
 #include <QString>
+#include <cstdint>
 #include <span>
 
 class QPainter;
@@ -12,6 +13,9 @@ class QS2OptionButton;
 class QWidget;
 
 namespace wizard {
+
+// The fibre brand's blue (&HBBGGRR), on its captions and its word mark.
+inline constexpr uint32_t kBrandBlue = 0xEF8C00u;
 
 // A word-wrapping caption of the given size, twips.
 QS2Label *FixedLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,

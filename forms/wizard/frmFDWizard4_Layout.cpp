@@ -7,12 +7,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <vector>
 
 #include "FormPieces.h"
 #include "QS2Label.h"
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
 #include "Twips.h"
+#include "VbColor.h"
+#include "WizardPagePieces.h"
 #include "frmFDWizard4.h"
 
 using forms::AddCommand;
@@ -20,14 +23,10 @@ using wizard::ResultsLabel;
 
 namespace {
 
-constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
 constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
-constexpr QRgb kWordMarkBlue = qRgb(0x00, 0x00, 0xFF);
 // The rules of the wizard's background: under the page heading and above the buttons.
 constexpr int kTopRule_tw = 660;
 constexpr int kBottomRule_tw = 6000;
-// Room left either side of a frame's heading in the frame's top line.
-constexpr int kHeadingGap_tw = 60;
 // One line of 8-point text.
 constexpr int kLineHeight_tw = 195;
 
@@ -59,7 +58,7 @@ QPixmap frmFDWizard4::FibreWordMark() {
     mark.fill(Qt::transparent);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QColor(kWordMarkBlue));
+    painter.setPen(vx::ui::ColorFromVb(wizard::kBrandBlue));
     QFont word(QStringLiteral("Arial"));
     word.setPixelSize(15);
     word.setBold(true);
@@ -164,31 +163,21 @@ void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
 
 void frmFDWizard4::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(kRuleBlue), 1));
-    painter.drawLine(0, Px(kTopRule_tw), width(), Px(kTopRule_tw));
-    painter.drawLine(0, Px(kBottomRule_tw), width(), Px(kBottomRule_tw));
-
-    painter.setPen(QPen(QColor(kFrameGrey), 1));
-    for (const wizard::ResultsFrame &frame : wizard::kResultsFrames) {
-        const int l = Px(frame.left_tw), r = Px(frame.right_tw);
-        const int t = Px(frame.top_tw), b = Px(frame.bottom_tw);
-        // The top line stops short of the heading and goes on after it.
-        int gapFrom = l, gapTo = l;
-        if (const QS2Label *heading = label(frame.heading)) {
-            gapFrom = heading->x() - Px(kHeadingGap_tw);
-            gapTo = heading->x() + heading->width() + Px(kHeadingGap_tw);
-        }
-        const auto drawn = [&](int offset) { return LineVisible(frame.firstLine + offset); };
-        if (drawn(0))
-            painter.drawLine(l, t, gapFrom, t);
-        if (drawn(1))
-            painter.drawLine(gapTo, t, r, t);
-        if (drawn(2))
-            painter.drawLine(l, t, l, b);
-        if (drawn(3))
-            painter.drawLine(r, t, r, b);
-        if (drawn(4))
-            painter.drawLine(l, b, r, b);
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(kRuleBlue), 1));
+        painter.drawLine(0, Px(kTopRule_tw), width(), Px(kTopRule_tw));
+        painter.drawLine(0, Px(kBottomRule_tw), width(), Px(kBottomRule_tw));
     }
+    // A frame's five lines show and hide together.
+    std::vector<wizard::GroupFrame> frames;
+    for (const wizard::ResultsFrame &frame : wizard::kResultsFrames) {
+        bool drawn = true;
+        for (int line = frame.firstLine; line < frame.firstLine + 5; ++line)
+            drawn = drawn && LineVisible(line);
+        if (drawn)
+            frames.push_back({frame.left_tw, frame.top_tw, frame.right_tw, frame.bottom_tw,
+                              label(frame.heading)});
+    }
+    wizard::PaintGroupFrames(this, frames);
 }
