@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPalette>
 
 #include "FormPieces.h"
 #include "QS2Label.h"
@@ -67,6 +68,29 @@ void PaintGroupFrames(QWidget *page, std::span<const GroupFrame> frames) {
         painter.drawLine(right, top, right, bottom);
         painter.drawLine(left, bottom, right, bottom);
     }
+}
+
+namespace {
+constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
+// Under the page heading and above the buttons, twips.
+constexpr int kTopRule_tw = 660;
+constexpr int kBottomRule_tw = 6000;
+} // namespace
+
+void UseWizardBackground(QWidget *page) {
+    page->setAutoFillBackground(true);
+    QPalette white = page->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page->setPalette(white);
+}
+
+void PaintWizardRules(QWidget *page) {
+    QPainter painter(page);
+    painter.setPen(QPen(QColor(kRuleBlue), 1));
+    const int top = vx::ui::TwipsToPixels(kTopRule_tw);
+    const int bottom = vx::ui::TwipsToPixels(kBottomRule_tw);
+    painter.drawLine(0, top, page->width(), top);
+    painter.drawLine(0, bottom, page->width(), bottom);
 }
 
 } // namespace wizard

@@ -36,4 +36,10 @@ struct GroupFrame {
 // Draws the frames in the frames' grey on the page.
 void PaintGroupFrames(QWidget *page, std::span<const GroupFrame> frames);
 
+// The background every wizard page shares: white, with a thin blue rule under the page's
+// heading and another above the buttons. UseWizardBackground makes the page white once;
+// PaintWizardRules draws the rules from the page's paint event, under everything else.
+void UseWizardBackground(QWidget *page);
+void PaintWizardRules(QWidget *page);
+
 } // namespace wizard

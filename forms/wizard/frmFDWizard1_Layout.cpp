@@ -35,6 +35,7 @@ void frmFDWizard1::buildLayout() {
     setWindowTitle(QString::fromLatin1(kCaption));
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
+    wizard::UseWizardBackground(this);
 
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("General Input"), 120, 60);
     QFont title = shell::DialogFont();
@@ -178,6 +179,7 @@ void frmFDWizard1::buildLayout() {
 
 void frmFDWizard1::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
+    wizard::PaintWizardRules(this);
     const wizard::GroupFrame frames[] = {{120, 2340, 3420, 4200, Label4},
                                          {3540, 2340, 7020, 4200, Label6},
                                          {7140, 2340, 9840, 4200, Label8},

@@ -13,6 +13,7 @@
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
 #include "Twips.h"
+#include "WizardPagePieces.h"
 #include "forms/partialloads/LoadGuideRules.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "frmFDWizard2.h"
@@ -103,6 +104,7 @@ void frmFDWizard2::buildLayout() {
     setWindowTitle(QString::fromLatin1(kCaption));
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
+    wizard::UseWizardBackground(this);
     setFont(shell::DialogFont());
 
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Loading"), 120, 60);
@@ -247,6 +249,7 @@ void frmFDWizard2::buildLayout() {
 
 void frmFDWizard2::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
+    wizard::PaintWizardRules(this);
     QPainter painter(this);
     painter.setPen(QPen(QColor(kFrameGrey), 1));
     auto px = [](int twips) { return vx::ui::TwipsToPixels(twips); };

@@ -32,6 +32,7 @@ void frmFDWizard3::buildLayout() {
     setWindowTitle(QString::fromLatin1(kCaption));
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
+    wizard::UseWizardBackground(this);
     setFont(shell::DialogFont());
 
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Design Defaults"), 120, 60);
@@ -164,6 +165,7 @@ void frmFDWizard3::buildLayout() {
 
 void frmFDWizard3::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
+    wizard::PaintWizardRules(this);
     const wizard::GroupFrame frames[] = {
         {120, 1200, 9780, 5640, nullptr, 240, 2400},
         {240, 1740, 3000, 3540, lblConcrete},

@@ -23,10 +23,6 @@ using wizard::ResultsLabel;
 
 namespace {
 
-constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
-// The rules of the wizard's background: under the page heading and above the buttons.
-constexpr int kTopRule_tw = 660;
-constexpr int kBottomRule_tw = 6000;
 // One line of 8-point text.
 constexpr int kLineHeight_tw = 195;
 
@@ -82,10 +78,7 @@ void frmFDWizard4::buildLayout() {
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     setFont(shell::DialogFont());
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    wizard::UseWizardBackground(this);
 
     const wizard::ResultsLayout home = wizard::ResultsLayout::Home();
     for (const ResultsLabel &spec : home.labels()) {
@@ -163,12 +156,7 @@ void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
 
 void frmFDWizard4::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(kRuleBlue), 1));
-        painter.drawLine(0, Px(kTopRule_tw), width(), Px(kTopRule_tw));
-        painter.drawLine(0, Px(kBottomRule_tw), width(), Px(kBottomRule_tw));
-    }
+    wizard::PaintWizardRules(this);
     // A frame's five lines show and hide together.
     std::vector<wizard::GroupFrame> frames;
     for (const wizard::ResultsFrame &frame : wizard::kResultsFrames) {
