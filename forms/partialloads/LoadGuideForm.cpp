@@ -1,5 +1,6 @@
 #include "forms/partialloads/LoadGuideForm.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -157,7 +158,13 @@ void LoadGuideForm::buildLayout() {
             note->AutoSize(false);
             note->WordWrap(true);
             note->Alignment(2);
-            shell::PlaceTwips(note, 6720, 480, 2145, 630);
+            // The bold note wraps onto a fourth line in the substituted font; it grows down
+            // into the free space above the load boxes rather than losing its last words.
+            const QRect wrapped = QFontMetrics(bold).boundingRect(
+                QRect(0, 0, vx::ui::TwipsToPixels(2145), 10000),
+                Qt::AlignHCenter | Qt::TextWordWrap, note->Caption());
+            shell::PlaceTwips(note, 6720, 480, 2145,
+                              std::max(630, vx::ui::PixelsToTwips(wrapped.height() + 2)));
         }
     }
     cmdOk_ = forms::AddCommand(this, "cmdOk", QStringLiteral("&OK"), spec_.OkLeft, kButtonTop_tw,

@@ -209,7 +209,9 @@ void frmPaLoads::buildLayout() {
         217, 3600);
     lblMeshMessage->AutoSize(false);
     lblMeshMessage->Alignment(QS2Label::AlignCenter);
-    shell::PlaceTwips(lblMeshMessage, 217, 3600, 8280, 255);
+    // In the substituted font the line is wider than its place: centred across the whole form it
+    // keeps its first and last words.
+    shell::PlaceTwips(lblMeshMessage, 0, 3600, kWidth_tw, 255);
     installEventFilter(this);
 }
 

@@ -27,6 +27,8 @@
 #include "clsMain.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
+#include "forms/partialloads/LoadGuideForm.h"
+#include "forms/partialloads/PartialLoadFormsApp.h"
 #include "frmClient.h"
 #include "frmDisclaimer.h"
 #include "frmJobDetails.h"
@@ -110,6 +112,7 @@ int main(int argc, char **argv) {
 
         shell::MainWindowServices services;
         services.expertForm = &forms::CreateExpertForm;
+        services.partialLoadForm = &forms::CreatePartialLoadForm;
         auto *window = new mdiMain(std::move(services));
         const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
         window->hlpMain()->DefaultText(address);
@@ -127,6 +130,30 @@ int main(int argc, char **argv) {
             std::printf("%s\n", qPrintable(file));
             ok &= Save(*window, folder, "mdiMain_frmDeckMain");
             window->show();
+        }
+        // The partial-load entry form over the expert form, and each guide of load 1 over it.
+        if (forms::MainWindowDesignHost().ShowPartialLoadForm()) {
+            QApplication::processEvents();
+            if (QWidget *entry = window->findChild<QWidget *>(QStringLiteral("frmPaLoads"))) {
+                const QString file = folder.filePath(QStringLiteral("frmPaLoads.png"));
+                ok &= entry->grab().save(file);
+                std::printf("%s\n", qPrintable(file));
+                for (int16_t type = 0; type <= 2; ++type) {
+                    basPALoads::LoadGuideForm *guide =
+                        basPALoads::OpenLoadGuide(forms::MainWindowDesignHost(), type, 1);
+                    if (!guide)
+                        continue;
+                    QApplication::processEvents();
+                    const QString name = folder.filePath(guide->objectName() + ".png");
+                    ok &= guide->grab().save(name);
+                    std::printf("%s\n", qPrintable(name));
+                    guide->close();
+                    QApplication::processEvents();
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+                entry->close();
+                QApplication::processEvents();
+            }
         }
         // The wizard's input pages in the document area, one at a time.
         for (int n = 1; n <= 3; ++n)
