@@ -5,19 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <fstream>
 
+#include "BenchProgram.h"
 #include "MainWindowDesignHost.h"
 #include "MessageRecorder.h"
 #include "QSTextBox.h"
-#include "ReportServices.h"
 #include "SelectCommand.h"
 #include "basMain.h"
-#include "clsTovrin.h"
 #include "frmDeckMain.h"
 #include "frmDeckRes.h"
 #include "mdiMain.h"
@@ -30,13 +25,7 @@ void Put(QSTextBox *box, const char *text) {
 
 void SelectToResults(benchmark::State &state) {
     vx::ui::MessageRecorder messages;
-    basMain::StartupServices services = basMain::DefaultStartupServices();
-    services.window.expertForm = &forms::CreateExpertForm;
-    reports_ui::InstallReportServices(services.window);
-    services.afterPaths = [] { g_objTovrin->PathToLogoBMP(""); };
-    services.wait = [](QWidget *, int64_t) {};
-    services.showDisclaimer = [] {};
-    services.showClient = [] { return false; };
+    const basMain::StartupServices services = bench::QuietStartupServices();
     if (basMain::Main(services) != basMain::Outcome::Running) {
         state.SkipWithError("start-up did not complete");
         return;
@@ -81,14 +70,5 @@ BENCHMARK(SelectToResults)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    // A throwaway per-user folder holding an empty client file, so no question is asked.
-    QTemporaryDir settings;
-    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
-    QDir(settings.path()).mkpath("VXDesign");
-    std::ofstream(settings.filePath("VXDesign/Client.DAT").toStdString()) << std::string(8, '\n');
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunProgramBenchmarks(argc, argv);
 }

@@ -6,17 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <fstream>
 
+#include "BenchProgram.h"
 #include "MainWindowDesignHost.h"
 #include "MessageRecorder.h"
-#include "ReportServices.h"
 #include "basMain.h"
-#include "clsTovrin.h"
 #include "mdiMain.h"
 
 namespace {
@@ -34,13 +29,7 @@ BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond);
 void StartUpToMainWindow(benchmark::State &state) {
     // Messages (the missing title picture) are answered at once.
     vx::ui::MessageRecorder messages;
-    basMain::StartupServices services = basMain::DefaultStartupServices();
-    services.window.expertForm = &forms::CreateExpertForm;
-    reports_ui::InstallReportServices(services.window);
-    services.afterPaths = [] { g_objTovrin->PathToLogoBMP(""); };
-    services.wait = [](QWidget *, int64_t) {};
-    services.showDisclaimer = [] {};
-    services.showClient = [] { return false; };
+    const basMain::StartupServices services = bench::QuietStartupServices();
     for (auto _ : state) {
         const basMain::Outcome outcome = basMain::Main(services);
         QApplication::processEvents();
@@ -58,14 +47,5 @@ BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    // A throwaway per-user folder holding an empty client file, so no question is asked.
-    QTemporaryDir settings;
-    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
-    QDir(settings.path()).mkpath("VXDesign");
-    std::ofstream(settings.filePath("VXDesign/Client.DAT").toStdString()) << std::string(8, '\n');
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunProgramBenchmarks(argc, argv);
 }
