@@ -74,6 +74,25 @@ std::vector<HelpWindow::Keyword> HelpWindow::KeywordsOf(const QString &folder) {
     return found;
 }
 
+QString HelpWindow::PageOfWindow(const QString &folder, const QString &window) {
+    static const QRegularExpression windowsLine(
+        QStringLiteral("<meta\\s+name=\"windows\"\\s+content=\"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile page(dir.filePath(name));
+        if (!page.open(QIODevice::ReadOnly))
+            continue;
+        const QRegularExpressionMatch match = windowsLine.match(QString::fromUtf8(page.readAll()));
+        if (!match.hasMatch())
+            continue;
+        for (const QString &named : match.captured(1).split(';', Qt::SkipEmptyParts))
+            if (named.trimmed() == window)
+                return name;
+    }
+    return {};
+}
+
 bool HelpWindow::Open(const QString &helpFile) {
     if (!QFileInfo(helpFile).isFile())
         return false;
@@ -103,6 +122,19 @@ void HelpWindow::ShowSearch(const QString &key) {
     raise();
     activateWindow();
     search_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::ShowWindowHelp(const QString &window) {
+    const QString folder = QFileInfo(index_).absolutePath();
+    const QString page = PageOfWindow(folder, window);
+    if (page.isEmpty()) {
+        ShowContents();
+        return;
+    }
+    browser_->setSource(QUrl::fromLocalFile(QDir(folder).filePath(page)));
+    show();
+    raise();
+    activateWindow();
 }
 
 void HelpWindow::filter(const QString &typed) {
@@ -151,6 +183,11 @@ void HelpWindowViewer::ShowContents(const std::string &HelpFile) {
 void HelpWindowViewer::ShowSearch(const std::string &HelpFile, const std::string &HelpKey) {
     if (HelpWindow *window = open(HelpFile))
         window->ShowSearch(QString::fromStdString(HelpKey));
+}
+
+void HelpWindowViewer::ShowWindowHelp(const std::string &HelpFile, const std::string &Window) {
+    if (HelpWindow *window = open(HelpFile))
+        window->ShowWindowHelp(QString::fromStdString(Window));
 }
 
 } // namespace shell

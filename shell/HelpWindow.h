@@ -26,6 +26,9 @@ public:
     void ShowContents();
     // The search field focused and holding the key; the keyword list filtered by it.
     void ShowSearch(const QString &key);
+    // The page that names the window (a form's name) in its "windows" line; the contents when
+    // none does.
+    void ShowWindowHelp(const QString &window);
 
     QTextBrowser *browser() const { return browser_; }
     QLineEdit *searchField() const { return search_; }
@@ -37,6 +40,8 @@ public:
     };
     // The keywords of the pages of a folder, sorted without regard to case.
     static std::vector<Keyword> KeywordsOf(const QString &folder);
+    // The page of a folder whose "windows" line names the window; empty when none does.
+    static QString PageOfWindow(const QString &folder, const QString &window);
 
 private:
     void filter(const QString &typed);
@@ -56,6 +61,7 @@ public:
     ~HelpWindowViewer() override;
     void ShowContents(const std::string &HelpFile) override;
     void ShowSearch(const std::string &HelpFile, const std::string &HelpKey) override;
+    void ShowWindowHelp(const std::string &HelpFile, const std::string &Window) override;
     HelpWindow *window() const { return window_; }
 
 private:

@@ -67,6 +67,11 @@ class HelpService {
 public:
     virtual ~HelpService() = default;
     virtual void ShowHelp(const std::string &HelpFile, int32_t HelpCommand) = 0;
+    // The page of a window (F1 in it); the contents where the service has no pages by window.
+    virtual void ShowWindowHelp(const std::string &HelpFile, const std::string &Window) {
+        (void)Window;
+        ShowHelp(HelpFile, 3);
+    }
 };
 
 // Marks every page of the design wizard (a dynamic property of the page's widget): Next and Back

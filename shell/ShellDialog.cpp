@@ -26,7 +26,7 @@ ShellDialog::ShellDialog(const ShellWindowLinks &links, const char *formName, Qt
     // F1 anywhere in the window shows help contents and goes no further.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] { showHelpContents(); });
+    connect(help, &QShortcut::activated, this, [this] { showWindowHelp(); });
 }
 
 void ShellDialog::setUpPersistence(int height_tw, int width_tw, controls::HelpLineTarget *helpLine,
@@ -43,6 +43,17 @@ void ShellDialog::setUpPersistence(int height_tw, int width_tw, controls::HelpLi
     qsfrm_->PathToWindowPositionsINI(QString::fromStdString(pathToWindowPositionsINI));
     qsfrm_->StartAtLastSize(false);
     qsfrm_->StartAtLastPosition(startAtLastPosition);
+}
+
+void ShellDialog::showWindowHelp() {
+    try {
+        if (links_.showWindowHelp)
+            links_.showWindowHelp(objectName().toStdString());
+        else if (links_.showHelpContents)
+            links_.showHelpContents();
+    } catch (const std::exception &e) {
+        LogFailure(std::string("help failed: ") + e.what());
+    }
 }
 
 void ShellDialog::showHelpContents() {

@@ -32,6 +32,8 @@ protected:
 
 private:
     void showHelpContents();
+    // F1: the window's own help page.
+    void showWindowHelp();
 
     ShellWindowLinks links_;
     QSForm *qsfrm_;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace controls {
 class HelpLineTarget;
@@ -17,6 +18,8 @@ struct ShellWindowLinks {
     QPointer<QWidget> owner;
     controls::HelpLineTarget *helpLine = nullptr;
     std::function<void()> showHelpContents;
+    // F1 in a window: the help page of the window of that name.
+    std::function<void(const std::string &window)> showWindowHelp;
 };
 
 } // namespace shell

@@ -41,6 +41,13 @@ public:
         dialog.HelpCommand(static_cast<int16_t>(HelpCommand));
         dialog.ShowHelp();
     }
+    void ShowWindowHelp(const std::string &HelpFile, const std::string &Window) override {
+        clsQSCommonDialog &dialog = CommonDialog();
+        dialog.HelpFile(HelpFile);
+        dialog.HelpKey(Window);
+        dialog.HelpCommand(static_cast<int16_t>(clsQSCommonDialog::kHelpKey));
+        dialog.ShowHelp();
+    }
 };
 
 } // namespace

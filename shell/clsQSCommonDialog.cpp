@@ -209,6 +209,8 @@ void clsQSCommonDialog::ShowHelp() {
         help_->ShowContents(helpFile_);
     else if (helpCommand_ == kHelpPartialKey)
         help_->ShowSearch(helpFile_, helpKey_);
+    else if (helpCommand_ == kHelpKey)
+        help_->ShowWindowHelp(helpFile_, helpKey_);
 }
 
 // --- The print dialog -------------------------------------------------------------------------

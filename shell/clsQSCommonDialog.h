@@ -32,6 +32,11 @@ public:
     virtual void ShowContents(const std::string &HelpFile) = 0;
     // An empty key opens the search with no keyword.
     virtual void ShowSearch(const std::string &HelpFile, const std::string &HelpKey) = 0;
+    // The page of a window (the form's name), or the contents when no page is the window's.
+    virtual void ShowWindowHelp(const std::string &HelpFile, const std::string &Window) {
+        (void)Window;
+        ShowContents(HelpFile);
+    }
 };
 
 } // namespace shell
@@ -40,6 +45,8 @@ class clsQSCommonDialog {
 public:
     static constexpr int32_t kHelpContents = 3;
     static constexpr int32_t kHelpPartialKey = 261;
+    // The page of the window named by HelpKey (F1 in a window).
+    static constexpr int32_t kHelpKey = 257;
 
     // The current printer starts as the backend's default printer, on A4 portrait, one copy,
     // simplex.
@@ -96,8 +103,8 @@ public:
     std::string HelpKey() const { return helpKey_; }
     void HelpKey(const std::string &value) { helpKey_ = value; }
 
-    // Contents (command 3) or keyword search (261) of HelpFile; any other command does
-    // nothing.
+    // Contents (command 3), keyword search (261) or a window's page (257) of HelpFile; any
+    // other command does nothing.
     void ShowHelp();
 
     // Shows the print dialog; true when the user confirmed it.

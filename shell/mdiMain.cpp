@@ -4,14 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 #include "PrinterRoles.h"
@@ -42,22 +41,11 @@ constexpr int kToolbarEntries[11] = {-1,
                                      mdiMain::FileOutputToWord,
                                      mdiMain::FileOutputToWordDocument};
 
-// A small picture for the toolbar buttons the style has none for: a sheet with a sign on it.
-QIcon SheetIcon(const QString &sign, const QColor &colour) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(4.5, 2.5, 15, 19));
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(4, 3, 16, 18), Qt::AlignCenter, sign);
-    return QIcon(pixmap);
+// A toolbar picture: the desktop's icon theme by its standard name, else our own drawing of
+// the same thing, so the toolbar shows pictures on a machine without a theme too.
+QIcon ToolbarIcon(const char *themeName, const char *ownPicture) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName),
+                            QIcon(QStringLiteral(":/toolbar/") + QString::fromLatin1(ownPicture)));
 }
 
 int32_t WholeTwips(double pixels) {
@@ -110,6 +98,7 @@ mdiMain::mdiMain(shell::MainWindowServices services, QWidget *parent)
         links.owner = this;
         links.helpLine = hlpMain_;
         links.showHelpContents = [this] { mnuHelp_Click(0); };
+        links.showWindowHelp = [this](const std::string &window) { ShowWindowHelp(window); };
         g_objTovrin->WindowLinks(links);
     }
     createStartupObjects();
@@ -221,6 +210,9 @@ void mdiMain::buildMenus() {
 
     QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
     addEntry(helpMenu, mnuHelp_, 0, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), help(0));
+    // The entry chosen shows the contents; its key F1 pressed in a window shows that window's
+    // page.
+    mnuHelp_(0)->installEventFilter(this);
     addEntry(helpMenu, mnuHelp_, 1, QStringLiteral("&Search For Help On..."), none, help(1));
     addEntry(helpMenu, mnuHelp_, 2, QStringLiteral("Velantrix &Technical Handbook..."), none,
              help(2));
@@ -238,15 +230,22 @@ void mdiMain::buildToolbar() {
     tbrMain_->setMovable(false);
     tbrMain_->setFloatable(false);
     tbrMain_->setContextMenuPolicy(Qt::PreventContextMenu);
-    QStyle *look = style();
-    mnuFile_(FileNew)->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    mnuFile_(FileOpen)->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    mnuFile_(FileSave)->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    mnuFile_(FilePrint)->setIcon(SheetIcon(QStringLiteral("P"), Qt::black));
-    mnuFile_(FilePrintPreview)->setIcon(SheetIcon(QStringLiteral("?"), Qt::darkBlue));
-    mnuFile_(FilePrintSetup)->setIcon(SheetIcon(QStringLiteral("S"), Qt::darkGreen));
-    mnuFile_(FileOutputToWord)->setIcon(SheetIcon(QStringLiteral("W"), Qt::blue));
-    mnuFile_(FileOutputToWordDocument)->setIcon(SheetIcon(QStringLiteral("D"), Qt::blue));
+    const struct {
+        int entry;
+        const char *themeName;
+        const char *ownPicture;
+    } pictures[] = {
+        {FileNew, "document-new", "document-new.png"},
+        {FileOpen, "document-open", "document-open.png"},
+        {FileSave, "document-save", "document-save.png"},
+        {FilePrint, "document-print", "document-print.png"},
+        {FilePrintPreview, "document-print-preview", "document-print-preview.png"},
+        {FilePrintSetup, "document-page-setup", "printer-setup.png"},
+        {FileOutputToWord, "x-office-document", "word-output.png"},
+        {FileOutputToWordDocument, "document-export", "word-document-file.png"},
+    };
+    for (const auto &p : pictures)
+        mnuFile_(p.entry)->setIcon(ToolbarIcon(p.themeName, p.ownPicture));
     for (int position = 1; position <= 10; ++position) {
         if (kToolbarEntries[position] < 0) {
             toolbar_[position] = tbrMain_->addSeparator();

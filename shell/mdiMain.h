@@ -96,6 +96,9 @@ public:
     void mnuOptions_Click(int Index);
     void mnuHelp_Click(int Index);
     void tbrMain_ButtonClick(int Position);
+    // F1 in a window: the help page of the window of that name (a form's name), the contents
+    // when it has none.
+    void ShowWindowHelp(const std::string &Window);
 
     // The caption for the controller's state.
     QString CaptionFor(bool Dirty) const;
@@ -125,6 +128,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F1, the Contents entry's key: the page of the window in front.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Load steps.

@@ -319,6 +319,30 @@ void mdiMain::resetCurrentWindowEntry() {
 
 // --- Help ---------------------------------------------------------------------------------------
 
+void mdiMain::ShowWindowHelp(const std::string &Window) {
+    guarded("Help command", [&] {
+        if (!g_objTovrin)
+            return;
+        if (!help_) {
+            notAvailable("Help");
+            return;
+        }
+        help_->ShowWindowHelp(g_objTovrin->PathToHelp(), Window);
+    });
+}
+
+bool mdiMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != mnuHelp_(0) || event->type() != QEvent::Shortcut)
+        return QMainWindow::eventFilter(watched, event);
+    const QMdiSubWindow *front = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
+    if (!front || !front->widget()) {
+        mnuHelp_Click(0);
+        return true;
+    }
+    ShowWindowHelp(front->widget()->objectName().toStdString());
+    return true;
+}
+
 void mdiMain::mnuHelp_Click(int Index) {
     guarded("Help command", [&] {
         if (!g_objTovrin)

@@ -133,7 +133,7 @@ bool DesignFormConventions::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            Guarded("Help contents", [this] { host_.ShowHelpContents(); });
+            Guarded("Help", [this] { host_.ShowWindowHelp(form_->objectName().toStdString()); });
             key->accept();
             return true; // the key goes no further
         }

@@ -7,6 +7,8 @@
 // The Save and Print permissions are the application object's switches (clsTovrin AllowSave
 // and AllowPrint), which every form reaches directly.
 
+#include <string>
+
 class ProfileCollection;
 class QWidget;
 
@@ -28,6 +30,12 @@ public:
     virtual controls::HelpLineTarget *HelpLine() const = 0;
     // Help, Contents.
     virtual void ShowHelpContents() = 0;
+    // F1 in a form: the help page of the form of that name; the contents where there are no
+    // pages by form.
+    virtual void ShowWindowHelp(const std::string &window) {
+        (void)window;
+        ShowHelpContents();
+    }
 
     // Options entry 6, "Reset Current Window &Entry".
     virtual void ResetEntryEnabled(bool enabled) = 0;

@@ -1,4 +1,5 @@
 #include "DetailDialog.h"
+#include "FocusTarget.h"
 
 #include <QPushButton>
 
@@ -95,7 +96,7 @@ bool DetailDialog::OK() {
     auto value = [this](std::size_t i) { return BoxNumber(boxes_[i]->Text()); };
     auto refuse = [this](const char *message, std::size_t i) {
         DesignFormConventions::ShowCheckMessage(message);
-        boxes_[i]->setFocus();
+        common_ui::FocusIfOpen(boxes_[i]);
         return false;
     };
     double sum = 0;

@@ -37,6 +37,10 @@ public:
         if (mdiMain *window = MainWindow())
             window->mnuHelp_Click(0);
     }
+    void ShowWindowHelp(const std::string &form) override {
+        if (mdiMain *window = MainWindow())
+            window->ShowWindowHelp(form);
+    }
     void ResetEntryEnabled(bool enabled) override {
         if (mdiMain *window = MainWindow())
             if (QAction *entry = window->mnuOptions()(6))

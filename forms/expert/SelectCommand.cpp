@@ -1,4 +1,5 @@
 #include "SelectCommand.h"
+#include "FocusTarget.h"
 
 #include <QListWidget>
 #include <QMdiArea>
@@ -89,9 +90,7 @@ QWidget *FieldWidget(frmDeckMain &f, Field field) {
 // A field that is disabled or hidden (a value restored from a file that the form's rules lock)
 // cannot take the focus: the message has been shown and the command simply ends.
 void Focus(frmDeckMain &form, Field field) {
-    QWidget *widget = FieldWidget(form, field);
-    if (widget && widget->isEnabled() && widget->isVisibleTo(&form))
-        widget->setFocus(Qt::OtherFocusReason);
+    common_ui::FocusIfOpen(FieldWidget(form, field));
 }
 
 // Ticking the box runs its Click handling, which enables the fields the defaults govern.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "DetailDialog.h"
+#include "FocusTarget.h"
 #include "FormPieces.h"
 #include "HostedControlFocus.h"
 #include "QS2CheckBox.h"
@@ -418,13 +419,13 @@ void frmDeckMain::partialAreaLoadsClick() {
     const double span = BoxNumber(txtSpan->Text());
     if (span < 1 || span > 10) {
         DesignFormConventions::ShowCheckMessage("Span Must be Between 1 and 10 m!");
-        txtSpan->setFocus();
+        common_ui::FocusIfOpen(txtSpan);
         return;
     }
     const double width = BoxNumber(txtSlabWidth->Text());
     if (width < 1 || width > 10) {
         DesignFormConventions::ShowCheckMessage("Slab Width Must be Between 1 and 10 m!");
-        txtSlabWidth->setFocus();
+        common_ui::FocusIfOpen(txtSlabWidth);
         return;
     }
     conventions_->host().ShowPartialLoadForm();

@@ -1,4 +1,5 @@
 #include "forms/partialloads/LoadGuideForm.h"
+#include "FocusTarget.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
 #include "Twips.h"
+#include "FormKeyPreview.h"
 #include "VbKeys.h"
 #include "clsMain.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
@@ -185,7 +187,6 @@ void LoadGuideForm::buildLayout() {
             DesignFormConventions::Guarded("Load guide box change",
                                            [this, i] { boxChange(static_cast<GuideBox>(i)); });
         });
-    installEventFilter(this);
 }
 
 void LoadGuideForm::Load() {
@@ -218,6 +219,7 @@ void LoadGuideForm::Load() {
                            .arg(QString::fromUtf8(spec_.CaptionSuffix)));
         fillFromRow();
     });
+    PreviewKeysFirst(this, "Load guide keys");
 }
 
 void LoadGuideForm::fillFromRow() {
@@ -253,7 +255,7 @@ void LoadGuideForm::OkClick() {
     const GuideCheck check = checkEntries(entries);
     if (!check.Passed()) {
         DesignFormConventions::ShowCheckMessage(check.Message);
-        Box(check.Focus)->setFocus(Qt::OtherFocusReason);
+        common_ui::FocusIfOpen(Box(check.Focus));
         return;
     }
 
@@ -308,12 +310,6 @@ void LoadGuideForm::CancelClick() {
 void LoadGuideForm::closeGuide() {
     closing_ = true;
     CloseForm(this);
-}
-
-bool LoadGuideForm::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == this && OfferKeyToPreview(watched, event))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void LoadGuideForm::paintEvent(QPaintEvent *) {
@@ -382,14 +378,10 @@ LoadGuideForm *OpenLoadGuide(forms::DesignFormHost &host, int16_t typeIndex, int
     return guide;
 }
 
-bool OfferKeyToPreview(QObject *, QEvent *event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    auto keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*key));
-    auto shift = static_cast<int16_t>(vx::ui::VbShiftState(key->modifiers()));
-    PreviewHotKeys(keyCode, shift);
-    return keyCode == 0;
+void PreviewKeysFirst(QWidget *form, const char *what) {
+    new forms::FormKeyPreview(
+        form, &PreviewTakesKey,
+        [](int16_t &KeyCode, int16_t Shift) { PreviewHotKeys(KeyCode, Shift); }, what);
 }
 
 } // namespace basPALoads

@@ -107,7 +107,6 @@ protected:
     virtual void writeRowExtras(int16_t) {}
 
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     const LoadGuideSpec &spec() const { return spec_; }
     // The caption before a box and the unit after it.
@@ -142,8 +141,8 @@ private:
 // The guide, or nullptr.
 LoadGuideForm *OpenLoadGuide(forms::DesignFormHost &host, int16_t typeIndex, int16_t n);
 
-// A key the host or a guide sees first: offered to the plan preview's access keys. True when
-// the preview consumed it.
-bool OfferKeyToPreview(QObject *watched, QEvent *event);
+// Gives a host or a guide the first look at its keys: the plan preview's access keys, then the
+// form's own access keys, before the main window's menus.
+void PreviewKeysFirst(QWidget *form, const char *what);
 
 } // namespace basPALoads

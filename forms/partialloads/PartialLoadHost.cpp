@@ -122,10 +122,18 @@ void RefreshPreview() {
         p->RefreshPlan();
 }
 
+namespace {
+constexpr int16_t kAltMask = 4;
+constexpr int16_t kKeyH = 72; // access key of the slab-width label
+constexpr int16_t kKeyP = 80; // access key of the span label
+} // namespace
+
+bool PreviewTakesKey(int16_t KeyCode, int16_t Shift) {
+    return (Shift & kAltMask) != 0 && (KeyCode == kKeyH || KeyCode == kKeyP) &&
+           VisiblePreview() != nullptr;
+}
+
 void PreviewHotKeys(int16_t &KeyCode, int16_t &Shift) {
-    constexpr int16_t kAltMask = 4;
-    constexpr int16_t kKeyH = 72; // access key of the slab-width label
-    constexpr int16_t kKeyP = 80; // access key of the span label
     PartialLoadPreview *p = VisiblePreview();
     if (!p || (Shift & kAltMask) == 0)
         return;

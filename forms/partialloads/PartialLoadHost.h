@@ -104,5 +104,7 @@ void RefreshPreview();
 // The preview's access keys from a host or guide: Alt+H and Alt+P move the focus into the
 // visible preview and consume the key (KeyCode := 0); any other key is left alone.
 void PreviewHotKeys(int16_t &KeyCode, int16_t &Shift);
+// Whether PreviewHotKeys would use the key now.
+bool PreviewTakesKey(int16_t KeyCode, int16_t Shift);
 
 } // namespace basPALoads

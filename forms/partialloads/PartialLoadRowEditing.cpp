@@ -1,4 +1,5 @@
 #include "forms/partialloads/PartialLoadRowEditing.h"
+#include "FocusTarget.h"
 
 #include <QAbstractButton>
 
@@ -128,7 +129,7 @@ bool ValidateLoad(int16_t LoadNumber, const LoadRow &Row, bool Silent) {
     ShowCannotProceed(result.Message);
     if (result.HasFocus) {
         if (QSTextBox *box = Row.Box(result.Focus))
-            box->setFocus();
+            common_ui::FocusIfOpen(box);
     }
     return false;
 }
@@ -139,7 +140,7 @@ bool CheckLoadLimit(QSTextBox *Box, const std::string &LoadName, const std::stri
     if (!message)
         return false;
     ShowCannotProceed(*message);
-    Box->setFocus();
+    common_ui::FocusIfOpen(Box);
     return true;
 }
 

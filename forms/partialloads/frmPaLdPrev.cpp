@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "DesignFormConventions.h"
+#include "FormKeyPreview.h"
 #include "FormPieces.h"
 #include "Forms.h"
 #include "QS2CheckBox.h"
@@ -258,10 +259,13 @@ void frmPaLdPrev::formLoad() {
     // The layout needs the document area the window opens in; it runs when first shown.
     shown_ = false;
 
-    // Key preview: the window and everything in it offer their keys to the relay first.
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    // Key preview: the window and everything in it offer their keys to the relay first (Escape
+    // too, which must not also close the window), then to the window's own captions.
+    new forms::FormKeyPreview(
+        this,
+        [](int16_t KeyCode, int16_t Shift) { return FindTarget(KeyCode, Shift).Entry != nullptr; },
+        [this](int16_t &KeyCode, int16_t Shift) { RelayKey(KeyCode, Shift); },
+        "Plan preview keys");
 }
 
 void frmPaLdPrev::textChange(int index) {
@@ -379,24 +383,6 @@ bool frmPaLdPrev::RelayKey(int16_t &KeyCode, int16_t Shift) {
         KeyCode = 0;
     Apply(target.Form, *target.Entry);
     return target.Entry->Consumed;
-}
-
-bool frmPaLdPrev::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    auto keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*key));
-    const auto shift = static_cast<int16_t>(vx::ui::VbShiftState(key->modifiers()));
-    if (event->type() == QEvent::ShortcutOverride) {
-        // A key the relay takes is not a shortcut here (Escape must not also close the window).
-        if (FindTarget(keyCode, shift).Entry)
-            event->accept();
-        return false;
-    }
-    bool consumed = false;
-    DesignFormConventions::Guarded("Plan preview keys",
-                                   [&] { consumed = RelayKey(keyCode, shift); });
-    return consumed;
 }
 
 void frmPaLdPrev::formUnload() {

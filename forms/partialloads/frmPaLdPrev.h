@@ -55,7 +55,6 @@ public:
     forms::DesignFormConventions &conventions() const { return *conventions_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

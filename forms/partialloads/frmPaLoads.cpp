@@ -212,7 +212,7 @@ void frmPaLoads::buildLayout() {
     // In the substituted font the line is wider than its place: centred across the whole form it
     // keeps its first and last words.
     shell::PlaceTwips(lblMeshMessage, 0, 3600, kWidth_tw, 255);
-    installEventFilter(this);
+    PreviewKeysFirst(this, "Partial loads keys");
 }
 
 void frmPaLoads::formLoad() {
@@ -386,8 +386,3 @@ void frmPaLoads::formUnload() {
     ActiveForm(nullptr);
 }
 
-bool frmPaLoads::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == this && OfferKeyToPreview(watched, event))
-        return true;
-    return QWidget::eventFilter(watched, event);
-}

@@ -69,7 +69,4 @@ private:
     bool activatedOnce_ = false;
     bool busy_ = false;
     bool closed_ = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

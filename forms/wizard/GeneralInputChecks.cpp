@@ -223,6 +223,13 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
     }
 
     if (fire::ReinforcementType() == 1) {
+        // A steel-fibre design needs a dosage from the table; a design saved with one the table
+        // no longer lists for its profile and rating comes back with none chosen. Where the
+        // table lists none to choose from, the fibre rules below speak; the fibre trial of the
+        // results page judges those rules only.
+        if (!options.silent && fire::FibreDosage() <= 0 && g_objStrovaneFireTable &&
+            !g_objStrovaneFireTable->FibreDosages(vx::Trim(profile), vx::CStr(rating)).empty())
+            return Fail(12, kFibreDosageMissing, "cboStrovaneFibreDosage");
         if (auto failure = CheckSteelFibres(vx::Trim(profile), rating, vx::CStr(rating)))
             return failure;
     } else if (auto failure = CheckMeshArea()) {

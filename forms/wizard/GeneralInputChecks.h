@@ -28,6 +28,9 @@ struct CheckOptions {
 
 std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options);
 
+// A steel-fibre design without a chosen dosage.
+inline constexpr const char *kFibreDosageMissing = "Fibre Dosage Must be Selected!";
+
 // The question's text.
 inline constexpr const char *kRetainFireDataQuestion =
     "Do you wish to retain current \rfire reinforcement data?";

@@ -1,4 +1,5 @@
 #include "frmFDWizard1.h"
+#include "FocusTarget.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -156,9 +157,7 @@ void frmFDWizard1::focusFailure(const std::string &controlName) {
 }
 
 bool frmFDWizard1::TakesInput(const QWidget *control) {
-    if (const auto *box = qobject_cast<const QSTextBox *>(control))
-        return box->Enabled() && box->isEnabled();
-    return control->isEnabled();
+    return common_ui::TakesFocus(control);
 }
 
 void frmFDWizard1::cancelClick() {

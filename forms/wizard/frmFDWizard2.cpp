@@ -1,4 +1,5 @@
 #include "frmFDWizard2.h"
+#include "FocusTarget.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -185,7 +186,7 @@ bool frmFDWizard2::IsValid(bool Silent) {
         Show(txtConstructionLoad_kNm2, *failure->constructionLoadShown);
     if (!failure->focus.empty())
         if (auto *control = findChild<QWidget *>(QString::fromStdString(failure->focus)))
-            control->setFocus(Qt::OtherFocusReason);
+            common_ui::FocusIfOpen(control);
     return false;
 }
 

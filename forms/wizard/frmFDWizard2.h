@@ -119,8 +119,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Key preview: the page sees every key of its controls before they do.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A column's seven number boxes from the top (X start to super load temp).

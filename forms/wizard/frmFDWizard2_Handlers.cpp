@@ -14,6 +14,7 @@
 #include "QSComboBox.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
+#include "FormKeyPreview.h"
 #include "VbKeys.h"
 #include "WizardButtons.h"
 #include "WizardPages.h"
@@ -143,9 +144,10 @@ void frmFDWizard2::chkPreviewAreas_Click() {
 // --- Keys -----------------------------------------------------------------------------------
 
 void frmFDWizard2::installKeyPreview() {
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    new forms::FormKeyPreview(
+        this, [this](int16_t KeyCode, int16_t Shift) { return pageTakesKey(KeyCode, Shift); },
+        [this](int16_t &KeyCode, int16_t Shift) { Form_KeyDown(KeyCode, Shift); },
+        "Wizard page 2 keys");
 }
 
 bool frmFDWizard2::pageTakesKey(int16_t KeyCode, int16_t Shift) const {
@@ -167,32 +169,10 @@ void frmFDWizard2::Form_KeyDown(int16_t &KeyCode, int16_t Shift) {
         KeyCode = 0;
     }
     if (KeyCode == kKeyF1) {
-        conventions_->host().ShowHelpContents();
+        conventions_->host().ShowWindowHelp("frmFDWizard2");
         KeyCode = 0;
     }
     basPALoads::PreviewHotKeys(KeyCode, Shift);
-}
-
-bool frmFDWizard2::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type kind = event->type();
-    if (kind != QEvent::KeyPress && kind != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(watched, event);
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    auto keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*key));
-    const auto shift = static_cast<int16_t>(vx::ui::VbShiftState(key->modifiers()));
-    if (keyCode == 0)
-        return false;
-    if (kind == QEvent::ShortcutOverride) {
-        // A key the page takes is no shortcut of the window around it.
-        if (pageTakesKey(keyCode, shift))
-            event->accept();
-        return false;
-    }
-    DesignFormConventions::Guarded("Wizard page 2 keys", [&] { Form_KeyDown(keyCode, shift); });
-    return keyCode == 0;
 }
 
 // --- Position boxes -------------------------------------------------------------------------

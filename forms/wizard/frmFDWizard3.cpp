@@ -1,4 +1,5 @@
 #include "frmFDWizard3.h"
+#include "FocusTarget.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -39,14 +40,6 @@ float BoxSingle(const QSTextBox *box) {
 
 void Show(QSTextBox *box, float value) {
     box->NumericValue(vx::Variant(value));
-}
-
-// Whether a control can take the focus: a text box keeps its window enabled when disabled,
-// its edit box not.
-bool TakesInput(const QWidget *control) {
-    if (const auto *box = qobject_cast<const QSTextBox *>(control))
-        return box->Enabled() && box->isEnabled() && box->isVisible();
-    return control->isEnabled() && control->isVisible();
 }
 
 } // namespace
@@ -139,8 +132,7 @@ bool frmFDWizard3::IsValid(bool Silent) {
 void frmFDWizard3::focusFailure(const std::string &controlName) {
     auto *control = findChild<QWidget *>(QString::fromStdString(controlName));
     // A closed field cannot take the focus; the message has told the designer what to change.
-    if (control && TakesInput(control))
-        control->setFocus(Qt::OtherFocusReason);
+    common_ui::FocusIfOpen(control);
 }
 
 wizard::DefaultsState frmFDWizard3::state() const {

@@ -132,7 +132,9 @@ void frmPreview::Scroll(double horizontal_tw, double vertical_tw) {
 
 void frmPreview::Form_KeyDown(int16_t &KeyCode, int16_t Shift) {
     if (KeyCode == vx::ui::vbKeyF1) {
-        if (links_.window.showHelpContents)
+        if (links_.window.showWindowHelp)
+            links_.window.showWindowHelp(objectName().toStdString());
+        else if (links_.window.showHelpContents)
             links_.window.showHelpContents();
         KeyCode = 0;
     }

@@ -15,11 +15,14 @@
 #include "FileDialogs.h"
 #include "MessageRecorder.h"
 #include "WizardWindow.h"
+#include "basMain.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
 #include "common/Globals.h"
 #include "engine/EngineData.h"
 #include "mdiMain.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "test_env.h"
 
 namespace apptest {
@@ -44,12 +47,19 @@ protected:
         g_objTovrin->PathToClient((dir / "Client.DAT").string());
         g_objTovrin->PathToWindowPositionsINI((dir / "WindowPositions.INI").string());
         g_objMain = std::make_unique<clsMain>();
+        // Both fire tables from the program folder, as start-up loads them, so that the dosage
+        // lists and the fire checks are the ones a user meets.
+        const basMain::StartupServices startup = basMain::DefaultStartupServices();
+        startup.fireTable();
+        startup.strovaneFireTable();
     }
     void TearDown() override {
         if (window)
             delete window.data();
         g_objMain.reset();
         g_objTovrin.reset();
+        g_objFireTable.reset();
+        g_objStrovaneFireTable.reset();
     }
 
     // The window with the given services; the expert form and the wizard are plain input forms

@@ -121,8 +121,9 @@ TEST_F(SelectFormTest, ALockedFieldIsNotFocusedAndTheDesignDoesNotRun) {
     fire::BarHeight(59);
     fire::BarDiameter(16);
     open();
-    // The profile's rule locks the box (the load's later rules may have opened it again).
-    form->txtBarHeight->setEnabled(false);
+    // The profile's rule locks the box as the control locks it: its edit box, not its window
+    // (the load's later rules may have opened it again).
+    form->txtBarHeight->Enabled(false);
     select();
     ASSERT_GE(messages.count(), 1u);
     EXPECT_EQ(messages.last().prompt, "Bar Height Must be > 59!");

@@ -40,6 +40,53 @@ TEST(HelpWindowTest, EveryShippedPageIsReachableFromTheContents) {
     }
 }
 
+TEST(HelpWindowTest, EveryWindowHasItsOwnPageAndTheRestOpenTheContents) {
+    // F1 names the window in front; each finds the page written for it.
+    const struct {
+        const char *window;
+        const char *page;
+    } windows[] = {
+        {"frmFDWizard1", "wizard-general-input.html"},
+        {"frmFDWizard2", "wizard-loading.html"},
+        {"frmFDWizard3", "wizard-design-defaults.html"},
+        {"frmFDWizard4", "wizard-results.html"},
+        {"frmDeckMain", "expert-form.html"},
+        {"frmSuperDtl", "expert-form.html"},
+        {"frmDeckRes", "select-checks.html"},
+        {"frmPaLoads", "partial-loads.html"},
+        {"frmALdGuide", "area-load-guide.html"},
+        {"frmLLdGuide", "line-load-guide.html"},
+        {"frmPLdGuide", "point-load-guide.html"},
+        {"frmPaLdPrev", "plan-preview.html"},
+        {"frmReport", "report-chooser.html"},
+        {"frmPreview", "print-preview.html"},
+    };
+    const QString folder = QString::fromStdString((vx::ProgramFolder() / "help").string());
+    for (const auto &w : windows)
+        EXPECT_EQ(shell::HelpWindow::PageOfWindow(folder, w.window).toStdString(), w.page)
+            << w.window;
+
+    shell::HelpWindowViewer viewer;
+    viewer.ShowWindowHelp(ShippedIndex(), "frmALdGuide");
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(viewer.window()->browser()->documentTitle(), "Area load guide");
+    // A window without a page of its own: the contents.
+    viewer.ShowWindowHelp(ShippedIndex(), "frmNoSuchWindow");
+    EXPECT_EQ(viewer.window()->browser()->source().toLocalFile().toStdString(), ShippedIndex());
+}
+
+TEST(HelpWindowTest, WordOutputIsFoundByKeyword) {
+    shell::HelpWindowViewer viewer;
+    viewer.ShowSearch(ShippedIndex(), "");
+    shell::HelpWindow *window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->searchField(), "output to word");
+    ASSERT_GE(window->keywordList()->count(), 1);
+    QTest::keyClick(window->searchField(), Qt::Key_Return);
+    EXPECT_TRUE(window->browser()->source().toLocalFile().endsWith("word-output.html"));
+}
+
 TEST(HelpWindowTest, SearchFocusesAnEmptyFieldAndNarrowsTheKeywordsAsTyped) {
     shell::HelpWindowViewer viewer;
     viewer.ShowSearch(ShippedIndex(), "");

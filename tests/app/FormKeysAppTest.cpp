@@ -1,0 +1,300 @@
+// Keys and focus as a user meets them inside the real main window with its menus: the menu bar
+// takes Alt keys first unless the form in front takes them, so every access key of the
+// partial-load forms is pressed here, with the menus there to steal it.
+#include <QLineEdit>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "ExpertFormTyping.h"
+#include "MainWindowDesignHost.h"
+#include "QS2CheckBox.h"
+#include "QS2OptionButton.h"
+#include "QSComboBox.h"
+#include "QSTextBox.h"
+#include "forms/partialloads/LoadGuideForm.h"
+#include "forms/partialloads/PartialLoadFormPieces.h"
+#include "forms/partialloads/PartialLoadFormsApp.h"
+#include "forms/partialloads/frmALdGuide.h"
+#include "forms/partialloads/frmLLdGuide.h"
+#include "forms/partialloads/frmPLdGuide.h"
+#include "forms/partialloads/frmPaLdPrev.h"
+#include "forms/partialloads/frmPaLoads.h"
+#include "frmDeckMain.h"
+#include "frmFDWizard1.h"
+#include "frmFDWizard2.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "wizard_sample_design.h"
+
+using namespace apptest;
+using basPALoads::GuideBox;
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool FocusIn(const QWidget *control) {
+    const QWidget *focused = QApplication::focusWidget();
+    return control && focused && (focused == control || control->isAncestorOf(focused));
+}
+
+// Alt with a key where the focus is, as the keyboard gives it: the window's shortcuts (the menu
+// titles among them) are asked first.
+void PressAlt(Qt::Key key) {
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, Qt::AltModifier);
+    Settle();
+}
+
+// No menu of the main window was opened by a key.
+bool MenusClosed(mdiMain &main) {
+    return QApplication::activePopupWidget() == nullptr && main.menuBar()->activeAction() == nullptr;
+}
+
+// The help the main window was asked for: the windows whose pages F1 asked for, and how often
+// the contents were asked for.
+struct HelpAsked {
+    std::vector<std::string> windows;
+    int contents = 0;
+};
+
+class RecordingHelp : public shell::HelpService {
+public:
+    explicit RecordingHelp(HelpAsked &asked) : asked_(asked) {}
+    void ShowHelp(const std::string &, int32_t) override { ++asked_.contents; }
+    void ShowWindowHelp(const std::string &, const std::string &window) override {
+        asked_.windows.push_back(window);
+    }
+
+private:
+    HelpAsked &asked_;
+};
+
+class PartialLoadKeys : public MainWindowApp {
+protected:
+    // The expert form (6 m span, 3 m slab), its partial-load entry form and the plan preview
+    // opened from the entry form's "Preview areas" box.
+    void SetUp() override {
+        MainWindowApp::SetUp();
+        shell::MainWindowServices services;
+        services.expertForm = &forms::CreateExpertForm;
+        services.partialLoadForm = &forms::CreatePartialLoadForm;
+        services.help = [this] { return std::make_unique<RecordingHelp>(help); };
+        mdiMain &main = open(std::move(services));
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.mnuDesign()(0)->trigger();
+        Settle();
+        auto *expert = main.findChild<frmDeckMain *>();
+        ASSERT_NE(expert, nullptr);
+        Type(expert->txtSpan, "6");
+        Type(expert->txtSlabWidth, "3");
+        QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
+        Settle();
+        entry = main.findChild<frmPaLoads *>();
+        ASSERT_NE(entry, nullptr);
+        QTest::mouseClick(entry->PreviewAreasBox()->chkStandard(), Qt::LeftButton);
+        Settle();
+        preview = main.findChild<frmPaLdPrev *>();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->isVisible());
+        ASSERT_TRUE(messages.messages().empty());
+    }
+
+    // Row n's guide: Area through the row's guide button, Line and Point by choosing the type.
+    basPALoads::LoadGuideForm *openGuide(int16_t n, const char *type) {
+        const basPALoads::LoadRow row = entry->LoadRowControls(n);
+        if (QString::fromLatin1(type) == QStringLiteral("Area")) {
+            QTest::mouseClick(row.GuideButton, Qt::LeftButton);
+        } else {
+            row.TypeBox->setFocus(Qt::TabFocusReason);
+            row.TypeBox->Text(QString::fromLatin1(type));
+        }
+        Settle();
+        return window->findChild<basPALoads::LoadGuideForm *>();
+    }
+
+    void closeGuide(basPALoads::LoadGuideForm *guide) {
+        QTest::mouseClick(guide->CancelButton(), Qt::LeftButton);
+        Settle();
+    }
+
+    // Alt+H and Alt+P from a box of the form reach the preview's slab-width and span boxes.
+    void expectPreviewKeysFrom(QWidget *form, QSTextBox *box) {
+        basPALoads::FocusOnForm(form, box->txtSingleLine());
+        Settle();
+        ASSERT_TRUE(FocusIn(box));
+        PressAlt(Qt::Key_H);
+        EXPECT_TRUE(FocusIn(preview->txtText[1])) << "Alt+H";
+        basPALoads::FocusOnForm(form, box->txtSingleLine());
+        Settle();
+        PressAlt(Qt::Key_P);
+        EXPECT_TRUE(FocusIn(preview->txtText[0])) << "Alt+P";
+        EXPECT_TRUE(MenusClosed(*window));
+    }
+
+    frmPaLoads *entry = nullptr;
+    frmPaLdPrev *preview = nullptr;
+    HelpAsked help;
+};
+
+} // namespace
+
+TEST_F(PartialLoadKeys, AltHAndAltPReachThePlanPreviewFromTheEntryFormAndEachGuide) {
+    expectPreviewKeysFrom(entry, entry->LoadRowControls(1).DeadBox);
+
+    const struct {
+        int16_t row;
+        const char *type;
+    } guides[] = {{1, "Area"}, {2, "Line"}, {3, "Point"}};
+    for (const auto &g : guides) {
+        SCOPED_TRACE(g.type);
+        basPALoads::LoadGuideForm *guide = openGuide(g.row, g.type);
+        ASSERT_NE(guide, nullptr);
+        expectPreviewKeysFrom(guide, guide->Box(GuideBox::XStart));
+        closeGuide(guide);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PartialLoadKeys, EachGuidesOwnAccessKeysReachItsBoxes) {
+    // The captions "&X Start:", "&Length:", "&Y Start:", "&Width:", "&Dead Load:",
+    // "&Super Load Perm:" and "Super Load &Temp:", each pressed away from its own box.
+    const struct {
+        Qt::Key key;
+        GuideBox box;
+    } keys[] = {{Qt::Key_W, GuideBox::Width},         {Qt::Key_D, GuideBox::DeadLoad},
+                {Qt::Key_X, GuideBox::XStart},        {Qt::Key_L, GuideBox::Length},
+                {Qt::Key_Y, GuideBox::YStart},        {Qt::Key_S, GuideBox::SuperLoadPerm},
+                {Qt::Key_T, GuideBox::SuperLoadTemp}, {Qt::Key_D, GuideBox::DeadLoad}};
+    const struct {
+        int16_t row;
+        const char *type;
+    } guides[] = {{1, "Area"}, {2, "Point"}, {3, "Line"}};
+    for (const auto &g : guides) {
+        SCOPED_TRACE(g.type);
+        basPALoads::LoadGuideForm *guide = openGuide(g.row, g.type);
+        ASSERT_NE(guide, nullptr);
+        basPALoads::FocusOnForm(guide, guide->Box(GuideBox::XStart)->txtSingleLine());
+        Settle();
+        for (const auto &k : keys) {
+            PressAlt(k.key);
+            EXPECT_TRUE(FocusIn(guide->Box(k.box))) << "Alt+" << QKeySequence(k.key).toString();
+        }
+        if (auto *line = qobject_cast<frmLLdGuide *>(guide)) {
+            // "Lo&ad Orientation": the chosen direction.
+            PressAlt(Qt::Key_A);
+            EXPECT_TRUE(FocusIn(line->ChosenDirection()));
+        }
+        EXPECT_TRUE(MenusClosed(*window));
+        EXPECT_TRUE(guide->isVisible());
+        closeGuide(guide);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PartialLoadKeys, F1InEachWindowAsksForThatWindowsOwnHelpPage) {
+    const auto pressF1 = [](QWidget *form, QWidget *at) {
+        basPALoads::FocusOnForm(form, at);
+        Settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        Settle();
+    };
+    pressF1(entry, entry->LoadRowControls(1).DeadBox->txtSingleLine());
+    pressF1(preview, preview->txtText[0]->txtSingleLine());
+    basPALoads::LoadGuideForm *guide = openGuide(1, "Area");
+    ASSERT_NE(guide, nullptr);
+    pressF1(guide, guide->Box(GuideBox::Width)->txtSingleLine());
+    closeGuide(guide);
+    guide = openGuide(2, "Line");
+    ASSERT_NE(guide, nullptr);
+    pressF1(guide, guide->Box(GuideBox::XStart)->txtSingleLine());
+    closeGuide(guide);
+    const std::vector<std::string> expected = {"frmPaLoads", "frmPaLdPrev", "frmALdGuide",
+                                               "frmLLdGuide"};
+    EXPECT_EQ(help.windows, expected);
+    EXPECT_EQ(help.contents, 0);
+    // The Help menu's Contents entry chosen as a command still shows the contents.
+    window->mnuHelp()(0)->trigger();
+    EXPECT_EQ(help.contents, 1);
+}
+
+TEST_F(MainWindowApp, ARefusedSelectOnALockedBarHeightLeavesTheFocusWhereItWas) {
+    // A VX146 design with one bar 59 mm up: the deep deck's rules lock the bar height.
+    deck::qs_profile("VX146");
+    deck::Gauge("1.00");
+    deck::qs_inp_span(3.5f);
+    deck::NumberOfSpans(1);
+    deck::SlabDepth(250);
+    deck::MaxSlabDepth(300);
+    deck::SlabWidth(3.0f);
+    deck::EndAnchorHeight(195);
+    deck::qs_fire_rate(1.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+    fire::BarsPerTrough("1");
+    fire::BarHeight(59);
+    fire::BarDiameter(16);
+
+    shell::MainWindowServices services;
+    services.expertForm = &forms::CreateExpertForm;
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.mnuDesign()(0)->trigger();
+    Settle();
+    auto *form = main.findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->txtBarHeight->Enabled());
+
+    form->cmdSelectZeduzovez->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+    Settle();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().prompt, "Bar Height Must be > 59!");
+    EXPECT_EQ(messages.messages().back().title, "Cannot Proceed");
+    EXPECT_FALSE(FocusIn(form->txtBarHeight));
+    EXPECT_TRUE(FocusIn(form->cmdSelectZeduzovez));
+}
+
+TEST_F(MainWindowApp, AFibreDesignWithADosageTheTableNoLongerListsIsRefusedOnPageOne) {
+    // Saved with 30 kg/m³ at 1.5 hours; the shipped table lists 35 there.
+    vxtest::PutWizardSampleDesign();
+    deck::qs_fire_rate(1.5f);
+    fire::ReinforcementType(1);
+    fire::FibreDosage(30);
+    mdiMain &main = openWizard();
+    Settle();
+    auto *page = main.findChild<frmFDWizard1 *>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->cboStrovaneFibreDosage->ListCount(), 0);
+    EXPECT_TRUE(page->cboStrovaneFibreDosage->Text().isEmpty());
+
+    page->cmdNext->click();
+    Settle();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages().back().prompt, "Fibre Dosage Must be Selected!");
+    EXPECT_EQ(messages.messages().back().title, "Cannot Proceed");
+    EXPECT_TRUE(FocusIn(page->cboStrovaneFibreDosage));
+    EXPECT_EQ(main.findChild<frmFDWizard2 *>(), nullptr);
+
+    // The dosage the table lists goes on.
+    page->cboStrovaneFibreDosage->ListIndex(0);
+    EXPECT_EQ(page->cboStrovaneFibreDosage->Text(), QStringLiteral("35"));
+    page->cmdNext->click();
+    Settle();
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(fire::FibreDosage(), 35);
+    EXPECT_NE(main.findChild<frmFDWizard2 *>(), nullptr);
+}
