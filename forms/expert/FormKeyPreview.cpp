@@ -28,9 +28,8 @@ QKeySequence AccessKeyOf(const QWidget *widget) {
 
 // Alt with a letter or digit, and nothing else held: the only keys that can be access keys.
 QKeySequence AsAccessKey(const QKeyEvent &key) {
-    const Qt::KeyboardModifiers held =
-        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                           Qt::MetaModifier);
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                          Qt::AltModifier | Qt::MetaModifier);
     if (held != Qt::AltModifier)
         return {};
     const int code = key.key();

@@ -10,6 +10,7 @@
 
 #include "DesignDocumentObject.h"
 #include "DesignFormConventions.h"
+#include "FormKeyPreview.h"
 #include "FormPieces.h"
 #include "QS2Label.h"
 #include "QSComboBox.h"
@@ -18,7 +19,6 @@
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
 #include "Twips.h"
-#include "FormKeyPreview.h"
 #include "VbKeys.h"
 #include "clsMain.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"

@@ -264,8 +264,7 @@ void frmPaLdPrev::formLoad() {
     new forms::FormKeyPreview(
         this,
         [](int16_t KeyCode, int16_t Shift) { return FindTarget(KeyCode, Shift).Entry != nullptr; },
-        [this](int16_t &KeyCode, int16_t Shift) { RelayKey(KeyCode, Shift); },
-        "Plan preview keys");
+        [this](int16_t &KeyCode, int16_t Shift) { RelayKey(KeyCode, Shift); }, "Plan preview keys");
 }
 
 void frmPaLdPrev::textChange(int index) {

@@ -385,4 +385,3 @@ void frmPaLoads::formUnload() {
     ShowForm(expert_, true);
     ActiveForm(nullptr);
 }
-

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "DesignFormConventions.h"
+#include "FormKeyPreview.h"
 #include "FormPieces.h"
 #include "HostedControlFocus.h"
 #include "LoadingMakeUp.h"
@@ -14,7 +15,6 @@
 #include "QSComboBox.h"
 #include "QSTextBox.h"
 #include "ShellLog.h"
-#include "FormKeyPreview.h"
 #include "VbKeys.h"
 #include "WizardButtons.h"
 #include "WizardPages.h"

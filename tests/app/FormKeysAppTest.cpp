@@ -2,11 +2,11 @@
 // takes Alt keys first unless the form in front takes them, so every access key of the
 // partial-load forms is pressed here, with the menus there to steal it.
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <memory>
 #include <string>
 #include <vector>
-#include <QMenuBar>
-#include <QPushButton>
 
 #include "AppFixture.h"
 #include "ExpertFormTyping.h"
@@ -58,7 +58,8 @@ void PressAlt(Qt::Key key) {
 
 // No menu of the main window was opened by a key.
 bool MenusClosed(mdiMain &main) {
-    return QApplication::activePopupWidget() == nullptr && main.menuBar()->activeAction() == nullptr;
+    return QApplication::activePopupWidget() == nullptr &&
+           main.menuBar()->activeAction() == nullptr;
 }
 
 // The help the main window was asked for: the windows whose pages F1 asked for, and how often
