@@ -1,7 +1,6 @@
 #include "FormKeyPreview.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,15 +93,24 @@ bool FormKeyPreview::eventFilter(QObject *watched, QEvent *event) {
             watch(child);
         return false;
     }
+    if (kind == QEvent::KeyRelease)
+        offered_ = nullptr;
     if (kind != QEvent::KeyPress && kind != QEvent::ShortcutOverride)
         return false;
-    // A key the focused control leaves goes on to its parents; the preview sees it once, where
-    // it was pressed (on the form itself when nothing in it has the focus).
     auto *widget = qobject_cast<QWidget *>(watched);
-    QWidget *focus = QApplication::focusWidget();
-    const bool focusInside = focus && (focus == form_ || form_->isAncestorOf(focus));
-    if (!widget || widget != (focusInside ? focus : form_))
+    if (!widget || (widget != form_ && !form_->isAncestorOf(widget)))
         return false;
+    if (kind == QEvent::KeyPress) {
+        // A key the control it was sent to leaves goes on to that control's parents, which are
+        // watched too: the form sees it once, where it was first delivered.
+        if (event == offered_ && offeredTo_ && widget->isAncestorOf(offeredTo_))
+            return false;
+        offered_ = event;
+        offeredTo_ = widget;
+    } else {
+        // Every key press comes after its own shortcut question: a new key.
+        offered_ = nullptr;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
     auto keyCode = static_cast<int16_t>(vx::ui::VbKeyCode(*key));
     const auto shift = static_cast<int16_t>(vx::ui::VbShiftState(key->modifiers()));

@@ -10,6 +10,7 @@
 //   3. lets every other key go on to the focused control and the main window's menus.
 
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -44,6 +45,9 @@ private:
     void watch(QWidget *widget);
 
     QWidget *form_;
+    // The key press last offered to the form and the widget it was delivered to.
+    const QEvent *offered_ = nullptr;
+    QPointer<QWidget> offeredTo_;
     Takes takes_;
     KeyDown keyDown_;
     const char *what_;

@@ -1,6 +1,7 @@
 // Keys and focus as a user meets them inside the real main window with its menus: the menu bar
 // takes Alt keys first unless the form in front takes them, so every access key of the
 // partial-load forms is pressed here, with the menus there to steal it.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -104,7 +105,7 @@ protected:
         Settle();
         entry = main.findChild<frmPaLoads *>();
         ASSERT_NE(entry, nullptr);
-        QTest::mouseClick(entry->PreviewAreasBox()->chkStandard(), Qt::LeftButton);
+        entry->PreviewAreasBox()->Value(QS2CheckBox::Checked);
         Settle();
         preview = main.findChild<frmPaLdPrev *>();
         ASSERT_NE(preview, nullptr);
@@ -190,7 +191,8 @@ TEST_F(PartialLoadKeys, EachGuidesOwnAccessKeysReachItsBoxes) {
         Settle();
         for (const auto &k : keys) {
             PressAlt(k.key);
-            EXPECT_TRUE(FocusIn(guide->Box(k.box))) << "Alt+" << QKeySequence(k.key).toString();
+            EXPECT_TRUE(FocusIn(guide->Box(k.box)))
+                << "Alt+" << QKeySequence(k.key).toString().toStdString();
         }
         if (auto *line = qobject_cast<frmLLdGuide *>(guide)) {
             // "Lo&ad Orientation": the chosen direction.
