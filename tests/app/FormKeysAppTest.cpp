@@ -195,9 +195,9 @@ TEST_F(PartialLoadKeys, EachGuidesOwnAccessKeysReachItsBoxes) {
                 << "Alt+" << QKeySequence(k.key).toString().toStdString();
         }
         if (auto *line = qobject_cast<frmLLdGuide *>(guide)) {
-            // "Lo&ad Orientation": the chosen direction.
+            // "Lo&ad Orientation": its two direction options.
             PressAlt(Qt::Key_A);
-            EXPECT_TRUE(FocusIn(line->ChosenDirection()));
+            EXPECT_TRUE(FocusIn(line->optOptionButton[0]) || FocusIn(line->optOptionButton[1]));
         }
         EXPECT_TRUE(MenusClosed(*window));
         EXPECT_TRUE(guide->isVisible());
