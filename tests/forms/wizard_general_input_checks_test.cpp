@@ -299,3 +299,31 @@ TEST_F(GeneralInputChecksTest, YieldJudgedOnlyWhenNotSilent) {
     o.silent = true;
     EXPECT_FALSE(CheckGeneralInput(o));
 }
+
+TEST_F(GeneralInputChecksTest, AFibreDesignWithoutAListedDosageIsRefusedWhereTheTableOffersOne) {
+    // VX60 at an hour: the table lists 30 and 35 kg/m³; the box came back empty (dosage 0).
+    OneBarAtAnHour();
+    fire::ReinforcementType(1);
+    fire::FibreDosage(0);
+    const auto failure = Check();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, 12);
+    EXPECT_EQ(failure->message, "Fibre Dosage Must be Selected!");
+    EXPECT_EQ(failure->focus, "cboStrovaneFibreDosage");
+
+    // The results page's silent fibre trial judges the fibre rules only.
+    const auto silent = Check(true);
+    EXPECT_TRUE(!silent || silent->message != "Fibre Dosage Must be Selected!");
+
+    // With a listed dosage chosen the design goes on.
+    fire::FibreDosage(35);
+    const auto chosen = Check();
+    EXPECT_FALSE(chosen) << chosen->message;
+
+    // No fire rating: the table lists no dosage to choose, so none is asked for.
+    ValidSlab();
+    fire::ReinforcementType(1);
+    fire::FibreDosage(0);
+    const auto unrated = Check();
+    EXPECT_TRUE(!unrated || unrated->message != "Fibre Dosage Must be Selected!");
+}
