@@ -120,6 +120,9 @@ protected:
         l.printDialog = &dialog;
         l.wordOutput = word ? &*word : nullptr;
         l.window.showHelpContents = [this] { ++helpShown; };
+        l.window.showWindowHelp = [this](const std::string &window) {
+            helpPages.push_back(window);
+        };
         return l;
     }
     int generations() const { return static_cast<int>(runs.size()); }
@@ -150,6 +153,7 @@ protected:
     std::optional<WordOutput> word;
     RecordingPrinter *printer = nullptr;
     int helpShown = 0;
+    std::vector<std::string> helpPages; // the windows whose help pages were asked for
 
     friend class RecordingPrinter;
 
@@ -389,11 +393,12 @@ TEST_F(PreviewCommands, ScrollKeysMoveByTheScrollSteps) {
     EXPECT_DOUBLE_EQ(w.vspPreview()->ScrollLeft(), left);
 }
 
-TEST_F(PreviewCommands, F1OpensTheHelpContentsAndNothingElse) {
+TEST_F(PreviewCommands, F1OpensThePreviewsOwnHelpPageAndNothingElse) {
     frmPreview &w = openOnPrinter();
     const int before = generations();
     key(Qt::Key_F1);
-    EXPECT_EQ(helpShown, 1);
+    EXPECT_EQ(helpPages, std::vector<std::string>{"frmPreview"});
+    EXPECT_EQ(helpShown, 0);
     EXPECT_EQ(generations(), before);
     EXPECT_TRUE(w.isVisible());
 }
