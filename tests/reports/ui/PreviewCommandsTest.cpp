@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCursor>
 #include <QToolBar>
+#include <string>
+#include <vector>
 
 #include "MainWindowServices.h"
 #include "PreviewView.h"
