@@ -67,11 +67,34 @@ int LongestWord(const QFontMetrics &metrics, const QString &text) {
     return widest;
 }
 
+// The part of a one-line caption's line that its letters cover from top to bottom: a line's
+// leading may touch the control above without any letter doing so.
+QRect InkBand(const QFontMetrics &metrics, const QString &text, const QRect &line) {
+    const QRect tight = metrics.tightBoundingRect(text);
+    const int baseline = line.top() + metrics.ascent();
+    return QRect(line.left(), baseline + tight.top(), line.width(), tight.height());
+}
+
 // A control a caption must not run under: one that takes input or a click.
 bool Obstacle(const QWidget &w) {
     return qobject_cast<const QLineEdit *>(&w) || qobject_cast<const QComboBox *>(&w) ||
            qobject_cast<const QAbstractSpinBox *>(&w) || qobject_cast<const QTextEdit *>(&w) ||
            qobject_cast<const QAbstractButton *>(&w);
+}
+
+// The lower copy of a disabled caption's etching: a copy of a caption that sits a pixel or
+// two below and right of it, so that it may poke out by as much.
+bool EtchedShadow(const QLabel &label) {
+    if (!label.testAttribute(Qt::WA_TransparentForMouseEvents) || !label.parentWidget())
+        return false;
+    for (const QLabel *other :
+         label.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QPoint offset = label.pos() - other->pos();
+        if (other != &label && other->text() == label.text() && offset.x() == offset.y() &&
+            offset.x() >= 1 && offset.x() <= 3)
+            return true;
+    }
+    return false;
 }
 
 class Measurer {
@@ -83,6 +106,8 @@ public:
     }
 
     void Label(QLabel &label) {
+        if (EtchedShadow(label))
+            return;
         const QString text = LabelText(label);
         if (text.trimmed().isEmpty() || !label.pixmap().isNull())
             return;
@@ -90,15 +115,16 @@ public:
         const int margin = label.margin();
         const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
         int width = 0;
+        int height = 0;
         if (label.wordWrap()) {
-            width = std::min(room.width(), LongestLine(metrics, text));
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+            width = std::min(room.width(), wrapped.width());
+            height = wrapped.height();
             const int word = LongestWord(metrics, text);
             if (word > room.width())
                 add(label, text, QStringLiteral("a word is wider than the label"), word,
                     room.width());
-            const int height =
-                metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
-                    .height();
             if (height > room.height())
                 add(label, text, QStringLiteral("the wrapped lines are taller than the label"),
                     height, room.height());
@@ -107,20 +133,26 @@ public:
             if (width > room.width())
                 add(label, text, QStringLiteral("wider than the label"), width, room.width());
             const int lines = static_cast<int>(text.count(u'\n')) + 1;
-            const int height = metrics.lineSpacing() * (lines - 1) + metrics.height();
+            height = metrics.lineSpacing() * (lines - 1) + metrics.height();
             if (lines > 1 && height > room.height())
                 add(label, text, QStringLiteral("the lines are taller than the label"), height,
                     room.height());
         }
         width = std::min(width, room.width());
-        QRect drawn = room;
+        height = std::min(height, room.height());
         const Qt::Alignment align =
             QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        QRect drawn(room.left(), room.top(), width, height);
         if (align & Qt::AlignRight)
-            drawn.setLeft(room.right() + 1 - width);
+            drawn.moveLeft(room.right() + 1 - width);
         else if (align & Qt::AlignHCenter)
-            drawn.setLeft(room.left() + (room.width() - width) / 2);
-        drawn.setWidth(width);
+            drawn.moveLeft(room.left() + (room.width() - width) / 2);
+        if (align & Qt::AlignBottom)
+            drawn.moveTop(room.bottom() + 1 - height);
+        else if (!(align & Qt::AlignTop))
+            drawn.moveTop(room.top() + (room.height() - height) / 2);
+        if (!label.wordWrap() && !text.contains(u'\n'))
+            drawn = InkBand(metrics, text, drawn);
         inside(label, text, drawn);
     }
 
@@ -148,11 +180,13 @@ public:
         if (width > room.width())
             add(button, text, QStringLiteral("wider than the button's room for text"), width,
                 room.width());
-        QRect drawn = room;
+        // The caption is drawn one line high across the middle of its room.
+        const int height = std::min(metrics.height(), room.height());
+        QRect drawn(room.left(), room.top() + (room.height() - height) / 2,
+                    std::min(width, room.width()), height);
         if (contents == QStyle::SE_PushButtonContents)
-            drawn.setLeft(room.left() + std::max(0, (room.width() - width) / 2));
-        drawn.setWidth(std::min(width, room.width()));
-        inside(button, text, drawn);
+            drawn.moveLeft(room.left() + std::max(0, (room.width() - width) / 2));
+        inside(button, text, InkBand(metrics, text, drawn));
     }
 
     void Combo(QComboBox &combo) {

@@ -36,18 +36,18 @@ TEST_F(CaptionFitTest, FindsEachWayACaptionIsCut) {
     place(wrapped, "lblWrapped", 0, 90, text + 2, 16);
     place(new QLabel("Super Load Permanent:", &window), "lblUnder", 0, 120, 200, 16);
     place(new QLineEdit(&window), "txtBox", text, 118, 80, 20);
-    place(new QLabel("Width m", &window), "lblEdge", 260, 150, 80, 16);
+    place(new QLabel("Width m", &window), "lblEdge", 280, 150, 80, 16);
     window.show();
     QApplication::processEvents();
 
-    std::vector<QString> cut;
+    std::vector<std::string> cut;
     for (const captionfit::Offender &o : captionfit::Measure("frmSample", window)) {
         EXPECT_EQ(o.window, "frmSample");
         EXPECT_GT(o.needed_px, o.available_px) << o.control.toStdString();
-        cut.push_back(o.control.section(u' ', 0, 0));
+        cut.push_back(o.control.section(u' ', 0, 0).toStdString());
     }
-    EXPECT_EQ(cut, (std::vector<QString>{"lblCut", "optCut", "cmdCut", "lblWrapped", "lblUnder",
-                                         "lblEdge"}));
+    EXPECT_EQ(cut, (std::vector<std::string>{"lblCut", "optCut", "cmdCut", "lblWrapped", "lblUnder",
+                                             "lblEdge"}));
 }
 
 TEST_F(CaptionFitTest, EveryCaptionOfEveryGalleryWindowFits) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "DesignDocumentObject.h"
 #include "DetailDialog.h"
 #include "FibreAlternative.h"
 #include "HelpWindow.h"
@@ -32,14 +33,14 @@
 #include "engine/DesignRun.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
+#include "forms/partialloads/frmPaLdPrev.h"
+#include "forms/partialloads/frmPaLoads.h"
 #include "frmClient.h"
 #include "frmDeckMain.h"
 #include "frmDeckRes.h"
 #include "frmDisclaimer.h"
 #include "frmFDWizard2.h"
 #include "frmJobDetails.h"
-#include "frmPaLdPrev.h"
-#include "frmPaLoads.h"
 #include "frmPreview.h"
 #include "frmReport.h"
 #include "frmTitle.h"
@@ -86,7 +87,7 @@ public:
         std::fprintf(stderr, "form_gallery: %s not dealt with\n", qPrintable(name));
         return false;
     }
-    bool Missing(const QString &name) {
+    static bool Missing(const QString &name) {
         std::fprintf(stderr, "form_gallery: %s could not be opened\n", qPrintable(name));
         return false;
     }
@@ -355,7 +356,6 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     PaIn::NumLoads(0);
     ok &= VisitResults(gallery, *window, QStringLiteral("frmDeckRes_passed"));
     deck::qs_inp_span(4.5f);
-    deck::NumberOfProps(1);
     loads::SuperLoad(10.0f);
     ok &= VisitResults(gallery, *window, QStringLiteral("frmDeckRes_failed"));
 
