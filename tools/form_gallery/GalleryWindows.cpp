@@ -110,6 +110,15 @@ void Settle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// As its close box closes it: a window in the document area goes with its frame.
+void CloseWindow(QWidget &window) {
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window.parentWidget()))
+        frame->close();
+    else
+        window.close();
+    Settle();
+}
+
 // A composite VX60 floor, one hour's fire with a bar in every trough, the two load make-ups
 // and five concentrated partial loads: every row the input forms and the results window have.
 void SampleDesign() {
@@ -268,6 +277,8 @@ void FillClientAndJob(clsTovrin &tovrin) {
     tovrin.ClientTel("+44 (0)1536 555 0142");
     tovrin.ClientFax("+44 (0)1536 555 0143");
     tovrin.ClientEmail("structures.office@harrowgate-partnership.co.uk");
+    // The client dialog reads the details from the client file, as the program keeps them.
+    tovrin.SaveClient();
     tovrin.JobNumber("HSP-2026/0417-B");
     tovrin.JobDescription("Level 3 office floor, grid lines C to F, composite slab on VX60");
 }
@@ -288,6 +299,8 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
     window->hlpMain()->DefaultText(address);
     window->hlpMain()->Text(address);
+    // A desktop's usual size, so that the plan preview finds room beside the forms.
+    window->resize(1280, 960);
     window->show();
     ok &= gallery.Visit(*window, QStringLiteral("mdiMain"));
 
@@ -318,7 +331,7 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
                 }
                 QApplication::processEvents();
                 ok &= gallery.Visit(*guide, guide->objectName());
-                guide->close();
+                CloseWindow(*guide);
                 Settle();
             }
             if (QWidget *preview = OpenPlanPreview(entry->PreviewAreasBox(), *window)) {
@@ -326,12 +339,10 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
                 ok &= gallery.Visit(*window, QStringLiteral("mdiMain_frmPaLoads_frmPaLdPrev"));
             }
             ClosePlanPreview(entry->PreviewAreasBox());
-            entry->close();
-            Settle();
+            CloseWindow(*entry);
         }
     }
-    expert->close();
-    Settle();
+    CloseWindow(*expert);
 
     // The wizard's input pages in the document area, one at a time; page 2 again with the
     // plan preview beside it.
