@@ -1,7 +1,10 @@
 #include "DetailDialog.h"
 #include "FocusTarget.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "FormPieces.h"
 #include "QS2Label.h"
@@ -10,6 +13,24 @@
 #include "ShellDialog.h"
 
 namespace forms {
+
+namespace {
+
+// The width a caption needs on screen: its widest line, or with word wrap its widest word,
+// which no wrapping can break.
+int CaptionWidth(const QS2Label &label) {
+    QString caption = label.Caption();
+    caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    const QFontMetrics metrics(label.Font());
+    if (!label.WordWrap())
+        return metrics.horizontalAdvance(caption);
+    int widest = 0;
+    for (const QString &word : caption.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
 
 DetailDialog::DetailDialog(const DetailDialogSpec &spec, DesignFormHost &host,
                            DetailDialogTarget target, QWidget *parent)
@@ -57,7 +78,28 @@ DetailDialog::DetailDialog(const DetailDialogSpec &spec, DesignFormHost &host,
             [this] { DesignFormConventions::Guarded("Detail OK", [this] { OK(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { close(); });
 
+    keepCaptionsClear();
     DesignFormConventions::Guarded("Detail load", [this] { formLoad(); });
+}
+
+void DetailDialog::keepCaptionsClear() {
+    // The layout was drawn for a narrower font than the one in use: where a caption would run
+    // under its box, the boxes, their units and the column heads above them move right
+    // together and the dialog widens as much, so the columns stay lined up.
+    constexpr int kGap_px = 4;
+    int boxesLeft = width();
+    int shift = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxesLeft = std::min(boxesLeft, boxes_[i]->x());
+        if (const QS2Label *label = fieldLabels_[i])
+            shift = std::max(shift, label->x() + CaptionWidth(*label) + kGap_px - boxes_[i]->x());
+    }
+    if (shift <= 0)
+        return;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != ok_ && child != cancel_ && child->x() >= boxesLeft)
+            child->move(child->x() + shift, child->y());
+    setFixedSize(width() + shift, height());
 }
 
 void DetailDialog::formLoad() {

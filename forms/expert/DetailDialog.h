@@ -92,6 +92,7 @@ public:
 
 private:
     void formLoad();
+    void keepCaptionsClear();
 
     const DetailDialogSpec &spec_;
     DetailDialogTarget target_;

@@ -269,5 +269,5 @@ void frmDeckMain::buildLayout() {
         "To allow for support beam deflection, consider increasing the construction load by 0.2 "
         "kN/m² for every 10 mm of beam deflection if the slab depth is not controlled during "
         "construction."));
-    shell::PlaceTwips(QS2Label1, 0, 6120, 9540, 390);
+    shell::PlaceTwips(QS2Label1, 0, 6120, 9540, 585);
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 
 #include "CheckRatioDisplay.h"
@@ -268,6 +269,17 @@ void frmDeckRes::formLoad(bool shuttering) {
     caption(4, detail);
     lblLabel(2)->ForeColor(verdictColour);
     lblLabel(4)->ForeColor(verdictColour);
+    // Both stages failing make a verdict longer than the room right of its usual place: it
+    // moves left, no nearer than the text before it allows, to stay inside the window.
+    if (QS2Label *verdict = lblLabel(4)) {
+        const int right_px = vx::ui::TwipsToPixels(kWidth_tw - 60);
+        const int excess = verdict->x() + verdict->width() - right_px;
+        if (excess > 0) {
+            const QS2Label *before = lblLabel(2)->Caption().isEmpty() ? lblLabel(1) : lblLabel(2);
+            const int nearest = before->x() + before->width() + vx::ui::TwipsToPixels(120);
+            verdict->move(std::max(nearest, verdict->x() - excess), verdict->y());
+        }
+    }
 
     // The rows of both designs.
     caption(51, fmt(deck::qs_inp_span(), "#0.000") + " m");

@@ -317,6 +317,13 @@ void LoadGuideForm::paintEvent(QPaintEvent *) {
     // lines from the supports and the slab's edge to the load and across it. It does not move
     // with the values.
     QPainter painter(this);
+    // A line that meets a caption or a unit stops short of it and goes on past it, as on a
+    // drawing, so that no letter is struck through.
+    QRegion clear(rect());
+    for (const QS2Label *label : findChildren<QS2Label *>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(this))
+            clear -= label->geometry().adjusted(-2, -1, 2, 1);
+    painter.setClipRegion(clear);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);

@@ -214,8 +214,10 @@ void frmPaLdPrev::buildLayout() {
     setFont(shell::DialogFont());
     shell::PlaceTwips(this, 0, 0, kDesignWidth_tw, kDesignHeight_tw);
     // Each caption comes right before its box, so its access key leads there.
-    forms::AddLabel(this, "lblLabel(0)", QStringLiteral("Slab S&pan:"), 1000, 60);
+    QS2Label *spanCaption =
+        forms::AddLabel(this, "lblLabel(0)", QStringLiteral("Slab S&pan:"), 1000, 60);
     txtText[0] = forms::AddText(this, "txtText(0)", 1800, 60, 795, 315);
+    forms::KeepCaptionClear(spanCaption, txtText[0], {});
     forms::AddLabel(this, "lblLabel(1)", QStringLiteral("Slab Widt&h:"), 60, 180);
     txtText[1] = forms::AddText(this, "txtText(1)", 60, 420, 795, 315);
     picPictureBox = new PlanPicture(this);

@@ -152,7 +152,9 @@ void frmFDWizard1::buildLayout() {
         AddLabel(this, "lblStrovaneFibreDosage_kgm3", QString::fromUtf8("kg/m³"), 3900, 5460);
 
     // Bars.
-    lblBars = FixedLabel(this, "lblBars", QStringLiteral("Bars per trough"), 4800, 4680, 1080, 195);
+    // Right-aligned against its list and reaching left as far as the registered mark, so the
+    // whole caption shows on one line.
+    lblBars = FixedLabel(this, "lblBars", QStringLiteral("Bars per trough"), 4440, 4680, 1440, 195);
     lblBars->Alignment(QS2Label::AlignRightJustify);
     cboBars = AddCombo(this, "cboBars", kList, 5940, 4620, 1275);
     lblCentres_mm = AddLabel(this, "lblCentres_mm", QStringLiteral("Centres"), 5340, 5100);

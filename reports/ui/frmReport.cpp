@@ -28,21 +28,23 @@ frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::Shel
     setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
     controls::HelpLineTarget *help = links.helpLine;
 
+    // The list is wide enough for "Summary Report" beside its drop-down button in the program
+    // font; the job number's caption and box move right to make room.
     QS2Label *lblChosenReport =
         AddCaption(this, "lblChosenReport", QStringLiteral("&Report Type:"), 60, 135, 1095, 315);
     cboChosenReport_ = new QSComboBox(this);
     cboChosenReport_->setObjectName(QStringLiteral("cboChosenReport"));
     cboChosenReport_->Style(kDropDownList);
     cboChosenReport_->Font(DialogFont());
-    PlaceTwips(cboChosenReport_, 1260, 90, 1575, 315);
+    PlaceTwips(cboChosenReport_, 1260, 90, 1755, 315);
     common_ui::ShowFocusColour(cboChosenReport_);
     QS2Label *lblNumber =
-        AddCaption(this, "lblNumber", QStringLiteral("Job &Number:"), 3000, 135, 1095, 315);
+        AddCaption(this, "lblNumber", QStringLiteral("Job &Number:"), 3075, 135, 960, 315);
     txtNumber_ = AddTextBox(this, "txtNumber",
                             QStringLiteral("Enter the job number to appear on the report header"),
-                            help, 3960, 90, 1215, 315);
+                            help, 4035, 90, 1140, 315);
     QS2Label *lblDescription =
-        AddCaption(this, "lblDescription", QStringLiteral("Job &Description:"), 60, 555, 1155, 315);
+        AddCaption(this, "lblDescription", QStringLiteral("Job &Description:"), 60, 555, 1200, 315);
     txtDescription_ =
         AddTextBox(this, "txtDescription",
                    QStringLiteral("Enter the job description to appear on the report header"), help,

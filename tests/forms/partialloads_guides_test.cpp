@@ -2,6 +2,10 @@
 // row back, the focus after OK, and putting the previous type back.
 #include "partialloads_forms_fixture.h"
 
+#include <QImage>
+
+#include "forms/partialloads/LoadGuideForm.h"
+
 using namespace partialloadstest;
 using basPALoads::GuideBox;
 
@@ -177,4 +181,34 @@ TEST_F(PartialLoadFormsTest, PointGuideWritesKilonewtonsAndTicksConcentrated) {
     EXPECT_EQ(PaIn::LoadType(1), 2);
     EXPECT_NEAR(PaIn::DeadLoad(1), 100.0, 1e-3); // 12 kN / (0.4 m x 0.3 m)
     EXPECT_EQ(PaIn::Concentrated(1), "Y");
+}
+
+// A caption or unit with a dimension line through it reads wrongly ("m" struck through looks
+// like another unit): the guide's own drawing, without its controls, leaves every label's
+// place blank.
+TEST_F(PartialLoadFormsTest, NoDiagramLineOfAGuideRunsThroughALabel) {
+    openEntryForm();
+    for (const char *type : {"Area", "Point"}) {
+        chooseType(1, type);
+        entry->cmdCommandButton[2]->click(); // guide of row 1
+        settle();
+        auto *g = area.findChild<basPALoads::LoadGuideForm *>();
+        ASSERT_NE(g, nullptr) << type;
+        QImage drawing(g->size(), QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        g->render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (const QS2Label *label : g->findChildren<QS2Label *>(Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisibleTo(g))
+                continue;
+            int struck = 0;
+            const QRect place = label->geometry().intersected(drawing.rect());
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    struck += qGray(drawing.pixel(x, y)) < 160;
+            EXPECT_EQ(struck, 0) << type << " guide, label \"" << label->Caption().toStdString()
+                                 << "\"";
+        }
+        g->parentWidget()->close();
+        settle();
+    }
 }
