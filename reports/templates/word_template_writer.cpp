@@ -191,10 +191,12 @@ public:
         bool pageBreakBefore = false; // starts a page
         std::string pBdr, tabs, jc, rPr;
 
+        // Every paragraph's lines stay on one page: a note of two or three lines is never cut.
         std::string Xml() const {
             std::string pPr;
             if (keepNext)
                 pPr += "<w:keepNext/>";
+            pPr += "<w:keepLines/>";
             if (pageBreakBefore)
                 pPr += "<w:pageBreakBefore/>";
             pPr += pBdr + tabs + jc + rPr;
@@ -209,7 +211,7 @@ public:
     std::string Page(const fs::path &file, bool startsNewPage) {
         std::vector<BodyPara> paras;
         std::vector<TabStop> tabs;
-        bool keeping = false;
+        bool keeping = false, headingAbove = false;
         std::size_t keptFrom = 0;
         for (const std::string &line : Lines(ReadText(file))) {
             if (line.empty() || line[0] == '#')
@@ -278,7 +280,14 @@ public:
             } else {
                 Fail(file.string() + ": unknown line: " + line);
             }
-            para.keepNext = keeping;
+            // A heading, and the empty lines under it, keep with what follows: a heading never
+            // ends a page.
+            const bool heading =
+                word == "pb" || (word == "p" && rest.size() > 4 && rest.starts_with("**") &&
+                                 rest.ends_with("**"));
+            const bool underHeading = word == "p" && rest.empty() && headingAbove;
+            para.keepNext = keeping || heading || underHeading;
+            headingAbove = heading || underHeading;
             paras.push_back(std::move(para));
         }
         if (keeping)
@@ -363,7 +372,7 @@ std::string Logo() {
 }
 
 // The page header: page numbers, toolkit and output time; the job table, the firm's block and
-// the logo; an empty row; the report title; then two empty lines.
+// the logo; a narrow gap; the report title; then a narrow gap before the body.
 std::string Header(Writer &w, const std::string &title,
                    const std::map<std::string, std::string> &firm, const std::string &firmName) {
     // Columns where the rows of three equal cells and the 9.4 / 4.8 / 4.3 cm row meet.
@@ -410,14 +419,15 @@ std::string Header(Writer &w, const std::string &title,
     firmBlock += Writer::Para(w.Runs("Fax: " + firm.at("Fax"), small), smallP);
     const std::string row2 = Row(Cell(5200, job, 2) + Cell(2660, firmBlock, 2) +
                                  Cell(2400, Writer::Para(Logo(), "<w:jc w:val=\"right\"/>")));
-    const std::string row3 = Row(Cell(3420, "") + Cell(3420, "", 2) + Cell(3420, "", 2));
+    const std::string gap = Writer::Para("", smallP);
+    const std::string row3 = Row(Cell(3420, gap) + Cell(3420, gap, 2) + Cell(3420, gap, 2));
     const std::string row4 =
         Row(Cell(kTextWidth,
                  Writer::Para(w.Runs("**" + title + "**", "<w:sz w:val=\"24\"/>"),
                               "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"DCE6F2\"/>"),
                  5));
     return std::string(kDecl) + "<w:hdr " + kNs + ">" + Table(grid, row1 + row2 + row3 + row4) +
-           "<w:p/><w:p/></w:hdr>";
+           gap + "</w:hdr>";
 }
 
 // The client block at the top of the first page.
