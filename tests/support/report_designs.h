@@ -213,6 +213,7 @@ inline const std::vector<ReportDesign> &ReportDesigns() {
         {"steel fibres at 1 h",
          [] {
              OfficeFloor();
+             deck::qs_inp_span(2.8f);
              deck::qs_fire_rate(1.0f);
              fire::ReinforcementType(1);
              fire::FibreDosage(30);
@@ -222,8 +223,8 @@ inline const std::vector<ReportDesign> &ReportDesigns() {
          [] {
              OfficeFloor();
              deck::qs_profile("VX80");
-             deck::SlabDepth(150);
-             deck::qs_inp_span(3.4f);
+             deck::SlabDepth(160);
+             deck::qs_inp_span(2.6f);
              deck::qs_fire_rate(1.5f);
              fire::ReinforcementType(1);
              fire::FibreDosage(30);
