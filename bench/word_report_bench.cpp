@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -34,32 +35,38 @@ BENCHMARK(BM_CompositeDetailedDocument)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Each iteration a fresh process, which prints the time of its one document in microseconds.
+// Each iteration a fresh process, which prints the wall and processor time of its one document
+// in microseconds.
 // The processes share one template folder, as a user's sessions do: the template is written
 // once, by the process before the first timed one.
 void BM_FirstCompositeDetailedDocumentOfProcess(benchmark::State &state) {
     QTemporaryDir dir;
-    auto runChild = [&](double &micros) {
+    double micros = 0, cpuMicros = 0;
+    auto runChild = [&] {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(kFirstDocumentFlag) + dir.path()});
         if (!child.waitForFinished(60000) || child.exitCode() != 0)
             return false;
-        bool ok = false;
-        micros = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-        return ok;
+        const QStringList times =
+            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+        bool wallOk = false, cpuOk = false;
+        micros = times.value(0).toDouble(&wallOk);
+        cpuMicros = times.value(1).toDouble(&cpuOk);
+        return wallOk && cpuOk;
     };
-    double micros = 0;
-    if (!runChild(micros)) {
+    if (!runChild()) {
         state.SkipWithError("the document process failed");
         return;
     }
     for (auto _ : state) {
-        if (!runChild(micros)) {
+        if (!runChild()) {
             state.SkipWithError("the document process failed");
             break;
         }
         state.SetIterationTime(micros / 1e6);
+        // On a busy machine the wall time carries other programs' share of the core.
+        state.counters["cpu_ms"] = cpuMicros / 1e3;
     }
 }
 BENCHMARK(BM_FirstCompositeDetailedDocumentOfProcess)
@@ -82,10 +89,13 @@ int FirstDocument(const std::string &folder) {
     benchsupport::WordDocuments documents(folder);
     const std::string path = folder + "/first.docx";
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     if (!documents.Write("repDetailed", path))
         return 1;
+    const std::clock_t cpu = std::clock() - cpuStart;
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.0f\n", std::chrono::duration<double, std::micro>(elapsed).count());
+    std::printf("%.0f %.0f\n", std::chrono::duration<double, std::micro>(elapsed).count(),
+                1e6 * static_cast<double>(cpu) / CLOCKS_PER_SEC);
     return 0;
 }
 
