@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "BenchDesigns.h"
@@ -77,14 +79,19 @@ void BM_FirstDetailedReportOfProcessToPdf(benchmark::State &state) {
             state.SkipWithError("the report process failed");
             break;
         }
-        bool ok = false;
-        const double micros =
-            QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-        if (!ok) {
+        // The wall time and the processor time of the report, in microseconds.
+        const QStringList times =
+            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+        bool wallOk = false, cpuOk = false;
+        const double wall = times.value(0).toDouble(&wallOk);
+        const double cpu = times.value(1).toDouble(&cpuOk);
+        if (!wallOk || !cpuOk) {
             state.SkipWithError("the report process printed no time");
             break;
         }
-        state.SetIterationTime(micros / 1e6);
+        state.SetIterationTime(wall / 1e6);
+        // On a shared machine the processor time is what the report itself costs.
+        state.counters["cpu_ms"] = cpu / 1e3;
     }
 }
 BENCHMARK(BM_FirstDetailedReportOfProcessToPdf)
@@ -93,6 +100,12 @@ BENCHMARK(BM_FirstDetailedReportOfProcessToPdf)
     ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+double ProcessCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 // The child: everything a session has before its first report, then that report alone, timed.
 int FirstReport(const std::string &path) {
@@ -104,9 +117,11 @@ int FirstReport(const std::string &path) {
     benchsupport::LoadReferenceData();
     benchsupport::DesignOfficeFloor(kPartialLoads);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMicros();
     DetailedReportToPdf(path);
+    const double cpu = ProcessCpuMicros() - cpuStart;
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.0f\n", std::chrono::duration<double, std::micro>(elapsed).count());
+    std::printf("%.0f %.0f\n", std::chrono::duration<double, std::micro>(elapsed).count(), cpu);
     return 0;
 }
 

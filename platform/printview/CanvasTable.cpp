@@ -10,7 +10,7 @@ namespace vx::printview {
 namespace {
 
 constexpr double kCellPaddingX = 60.0; // twips either side of a cell's text
-constexpr double kCellPaddingY = 15.0;
+constexpr double kCellPaddingY = 0.0;
 constexpr int kPixelTwips = 15;
 // Far beyond any report's table, and small enough that a wrong count cannot exhaust memory.
 constexpr int kMaxCells = 10000;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vx::printview {
 namespace {
@@ -13,6 +14,34 @@ namespace {
 constexpr int kPixelTwips = 15;
 // The longest paragraph kept whole on one page.
 constexpr std::size_t kShortParagraphLines = 3;
+
+// Whether the picture has no more than 256 colours; stops at the 257th.
+bool HasFewColours(const QImage &picture) {
+    const QImage rgb = picture.hasAlphaChannel() || picture.depth() != 32
+                           ? picture.convertToFormat(QImage::Format_ARGB32)
+                           : picture;
+    constexpr std::size_t kMostColours = 256;
+    std::vector<QRgb> seen;
+    seen.reserve(kMostColours);
+    QRgb last = 0;
+    bool any = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (any && pixel == last)
+                continue;
+            any = true;
+            last = pixel;
+            if (std::find(seen.begin(), seen.end(), pixel) != seen.end())
+                continue;
+            if (seen.size() == kMostColours)
+                return false;
+            seen.push_back(pixel);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -353,9 +382,14 @@ void PrintCanvas::DrawPicture(const QImage &picture, const Length &left, const L
         throw PrintViewError("DrawPicture: the picture is empty");
     const double naturalWidth = static_cast<double>(picture.width()) * kPixelTwips;
     const double naturalHeight = static_cast<double>(picture.height()) * kPixelTwips;
-    CurrentPage().items.emplace_back(PictureShape{left.Twips(), top.Twips(),
-                                                  width.PictureTwips(naturalWidth),
-                                                  height.PictureTwips(naturalHeight), picture});
+    // A report draws the same picture on every page: it is looked at once.
+    if (picture.cacheKey() != flatPictureKey_) {
+        flatPictureKey_ = picture.cacheKey();
+        flatPicture_ = HasFewColours(picture);
+    }
+    CurrentPage().items.emplace_back(
+        PictureShape{left.Twips(), top.Twips(), width.PictureTwips(naturalWidth),
+                     height.PictureTwips(naturalHeight), picture, flatPicture_});
 }
 
 // ---- printer set-up ----

@@ -224,6 +224,8 @@ private:
     QImage tablePicture_;
     PrintTarget *target_ = nullptr;
     std::function<void()> continuationFurniture_;
+    qint64 flatPictureKey_ = 0;
+    bool flatPicture_ = false;
     bool drawingFurniture_ = false;
 };
 
