@@ -49,8 +49,10 @@ constexpr const char *kNs =
 
 // A4 portrait and the margins of every report, twips.
 constexpr int kPageWidth = 11906, kPageHeight = 16838;
-constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1440;
-constexpr int kHeaderDistance = 708;
+// The bottom margin and the header's distance are as small as a printer allows comfortably: a
+// first page holds the page header, a full client block and the whole input of a design.
+constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1134;
+constexpr int kHeaderDistance = 567;
 constexpr int kTextWidth = kPageWidth - kMarginLeft - kMarginRight; // 10260
 // Bookmark names longer than this are cut by word processors.
 constexpr std::size_t kMaxBookmarkName = 40;
@@ -282,9 +284,8 @@ public:
             }
             // A heading, and the empty lines under it, keep with what follows: a heading never
             // ends a page.
-            const bool heading =
-                word == "pb" || (word == "p" && rest.size() > 4 && rest.starts_with("**") &&
-                                 rest.ends_with("**"));
+            const bool heading = word == "pb" || (word == "p" && rest.size() > 4 &&
+                                                  rest.starts_with("**") && rest.ends_with("**"));
             const bool underHeading = word == "p" && rest.empty() && headingAbove;
             para.keepNext = keeping || heading || underHeading;
             headingAbove = heading || underHeading;
@@ -441,7 +442,7 @@ std::string ClientBlock(Writer &w) {
                  Row(Cell(half, Writer::Para(w.Runs("{ClientTel}"))) +
                      Cell(kTextWidth - half, Writer::Para(w.Runs("{ClientFax}")))));
     out += Writer::Para(w.Runs("{ClientEmail}"));
-    return out + "<w:p/><w:p/>";
+    return out + "<w:p/>";
 }
 
 std::string Styles() {
