@@ -77,6 +77,7 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
         std::string what;
         int printedPages = 0;
         int reportPages = 0; // the pages the report's bodies start
+        bool fullestInput = false;
         fs::path document;
     };
     std::vector<Made> made;
@@ -99,7 +100,7 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
             const fs::path document = dir.path() / (std::to_string(n) + report + ".docx");
             fs::rename(saved, document);
             made.push_back({std::string(design.name) + ", " + report, canvas.Model().PageCount(),
-                            reportPages, document});
+                            reportPages, design.fullestInput, document});
         }
     }
     std::vector<fs::path> documents;
@@ -111,11 +112,10 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
     for (std::size_t i = 0; i < made.size(); ++i) {
         const std::vector<std::string> pages = Pages((*texts)[i]);
         const int count = static_cast<int>(pages.size());
-        // The printed report's pages; where its layout needs a continuation page that the word
-        // processor's does not, the pages the report's bodies start.
-        const bool printedContinues = made[i].printedPages > made[i].reportPages;
-        if (!(printedContinues && count == made[i].reportPages))
-            EXPECT_EQ(count, made[i].printedPages) << made[i].what;
+        EXPECT_EQ(count, made[i].printedPages) << made[i].what;
+        // Only the fullest inputs may run onto a continuation page.
+        if (!made[i].fullestInput)
+            EXPECT_EQ(count, made[i].reportPages) << made[i].what;
         for (std::size_t page = 0; page < pages.size(); ++page) {
             // The header ends with the report's title band; body text follows it.
             const std::size_t title = pages[page].find("Velantrix Design Software");
