@@ -49,10 +49,11 @@ void BM_CompositeSummaryToPdf(benchmark::State &state) {
 }
 BENCHMARK(BM_CompositeSummaryToPdf)->Unit(benchmark::kMillisecond);
 
-// The template written to its folder on the first run, as the program does once; each run then
-// makes the document from it, fills its three pages and saves it.
+// The template written to its folder first, as the program does once; each run then makes the
+// document from it, fills its three pages and saves it.
 void BM_CompositeSummaryToWordDocument(benchmark::State &state) {
-    benchsupport::WriteWordDocuments(state, "repSummary");
+    QTemporaryDir dir;
+    benchsupport::WriteWordDocuments(state, "repSummary", dir.path().toStdString());
 }
 BENCHMARK(BM_CompositeSummaryToWordDocument)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 #include "clsErrorLog.h"
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 
 #include "clsCommon.h"
 #include "platform/Folders.h"
@@ -15,13 +18,23 @@ float SecondsSinceMidnight(const vx::LocalDateTime &t) {
                               t.millisecond / 1000.0);
 }
 
-bool AppendLine(const std::string &path, const std::string &text) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out << text << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+int OpenForAppending(const std::string &path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+// The whole line in one write, so that a reader never sees half of it.
+bool WriteLine(int fd, const std::string &text) {
+    const std::string line = text + "\r\n";
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -29,7 +42,39 @@ bool AppendLine(const std::string &path, const std::string &text) {
 clsErrorLog::clsErrorLog(const clsCommon &common)
     : common_(common), path_((vx::PerUserFolder() / "ERROR.LOG").string()), mark_(vx::Timer()) {}
 
+clsErrorLog::~clsErrorLog() {
+    Release();
+}
+
+void clsErrorLog::PathToErrorLog(const std::string &path) {
+    Release();
+    path_ = path;
+}
+
+void clsErrorLog::HoldOpen() {
+    if (fd_ < 0)
+        fd_ = OpenForAppending(path_);
+}
+
+void clsErrorLog::Release() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool clsErrorLog::Append(const std::string &text) {
+    if (fd_ >= 0)
+        return WriteLine(fd_, text);
+    const int fd = OpenForAppending(path_);
+    if (fd < 0)
+        return false;
+    const bool written = WriteLine(fd, text);
+    ::close(fd);
+    return written;
+}
+
 void clsErrorLog::Clear() {
+    Release();
     try {
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
         if (!out)
@@ -43,7 +88,7 @@ void clsErrorLog::Clear() {
 
 void clsErrorLog::Output(const std::string &strText) {
     try {
-        AppendLine(path_, strText);
+        Append(strText);
     } catch (...) {
     }
 }
@@ -59,7 +104,7 @@ void clsErrorLog::LogError(const std::string &strError) {
             vx::ShortDate(now) + " " + vx::LongTime(now) +
             ", Seconds Elapsed:" + common_.FormatAlignRight(vx::Variant(elapsed), "##0.000", 0) +
             " - " + strError;
-        if (AppendLine(path_, line))
+        if (Append(line))
             mark_ = t;
     } catch (...) {
     }

@@ -173,11 +173,12 @@ bool WordOutput::RemoveBlankLine() {
 bool WordOutput::RemoveBlankBookMarkLines() {
     Output("RemoveBlankBookMarkLines {");
     vx::docx::Document &document = RequireDocument();
-    // Each pass removes the first bookmark left, so every one is visited once, in order, and a
-    // paragraph with several goes only when its last one has gone and it is blank.
-    for (auto names = document.BookmarkNames(); !names.empty(); names = document.BookmarkNames()) {
-        document.SelectBookmark(names.front());
-        document.DeleteBookmark(names.front());
+    // Every bookmark is visited once, in order (deleting a name's first one each time, so a name
+    // listed twice reaches both), and a paragraph with several goes only when its last one has
+    // gone and it is blank. Nothing here adds a bookmark, so the list taken first stays true.
+    for (const std::string &name : document.BookmarkNames()) {
+        document.SelectBookmark(name);
+        document.DeleteBookmark(name);
         document.RemoveSelectedParagraphIfBlank();
     }
     Output("RemoveBlankBookMarkLines }");

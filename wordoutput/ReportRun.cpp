@@ -114,6 +114,7 @@ void WordOutput::Fail(int32_t number, const std::string &description) {
 }
 
 bool WordOutput::OutputToWord() {
+    const basWordOutput::HeldLog log;
     lastError_.reset();
     Output("");
     LogError("OutputToWord[" + report_ + "]: {");
@@ -130,6 +131,7 @@ bool WordOutput::OutputToWord() {
 }
 
 bool WordOutput::OutputToWordDocument() {
+    const basWordOutput::HeldLog log;
     lastError_.reset();
     clsMousePointer pointer;
     pointer.PointerType(kHourglass);

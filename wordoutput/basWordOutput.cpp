@@ -36,7 +36,7 @@ namespace {
 
 // The library appends to its log for years; one previous generation is enough to read back.
 void KeepLogBounded() {
-    if (!objErrorLog)
+    if (!objErrorLog || objErrorLog->IsHeldOpen())
         return;
     const fs::path log = objErrorLog->PathToErrorLog();
     std::error_code ec;
@@ -62,6 +62,19 @@ void LogError(const std::string &text) {
         return;
     KeepLogBounded();
     objErrorLog->LogError(text);
+}
+
+HeldLog::HeldLog() {
+    if (!objErrorLog || objErrorLog->IsHeldOpen())
+        return;
+    KeepLogBounded();
+    objErrorLog->HoldOpen();
+    held_ = objErrorLog->IsHeldOpen();
+}
+
+HeldLog::~HeldLog() {
+    if (held_ && objErrorLog)
+        objErrorLog->Release();
 }
 
 bool IsPlainFileName(const std::string &name) {

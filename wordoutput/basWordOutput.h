@@ -44,6 +44,20 @@ bool IsPlainFileName(const std::string &name);
 void Output(const std::string &text);
 void LogError(const std::string &text);
 
+// Holds the library's log open while it lives: a report run traces thousands of lines, and
+// opening the file for each cost more than the rest of the run. The size limit is looked at
+// once, when the log is taken.
+class HeldLog {
+public:
+    HeldLog();
+    ~HeldLog();
+    HeldLog(const HeldLog &) = delete;
+    HeldLog &operator=(const HeldLog &) = delete;
+
+private:
+    bool held_ = false; // this object opened it (an enclosing one may have)
+};
+
 // The name of a Windows version from its platform identifier and version numbers.
 std::string WindowsVersionName(int32_t platformId, int32_t majorVersion, int32_t minorVersion);
 // The running Windows version's name: no Windows runs here, so the version query answers an

@@ -189,12 +189,13 @@ pugi::xml_node SplitParagraph(Part &part, pugi::xml_node paragraph, const pugi::
 }
 
 pugi::xml_node BookmarkEndOf(const Part &part, const pugi::xml_node &start) {
+    // Ends mostly sit right after their starts: a walk forward finds them at once.
     const std::string idName = part.q("id");
-    const std::string id = start.attribute(idName.c_str()).value();
-    const std::string query = "following::" + part.q("bookmarkEnd");
-    for (const pugi::xpath_node &e : start.select_nodes(query.c_str()))
-        if (id == e.node().attribute(idName.c_str()).value())
-            return e.node();
+    const std::string_view id = start.attribute(idName.c_str()).value();
+    const pugi::xml_node root = part.xml->document_element();
+    for (pugi::xml_node n = NextInDocumentOrder(start, root); n; n = NextInDocumentOrder(n, root))
+        if (part.is(n, "bookmarkEnd") && id == n.attribute(idName.c_str()).value())
+            return n;
     return {};
 }
 
@@ -221,19 +222,38 @@ pugi::xml_node CollapseBookmark(Part &part, pugi::xml_node start) {
     return end;
 }
 
+namespace {
+
+// The last run in the node or its descendants, empty when there is none.
+pugi::xml_node LastRunIn(const Part &part, const pugi::xml_node &node) {
+    if (part.is(node, "r"))
+        return node;
+    for (pugi::xml_node c = node.last_child(); c; c = c.previous_sibling())
+        if (pugi::xml_node run = LastRunIn(part, c))
+            return run;
+    return {};
+}
+
+// The last run before the node within its paragraph, empty when none precedes it there.
+pugi::xml_node RunBefore(const Part &part, const pugi::xml_node &node,
+                         const pugi::xml_node &paragraph) {
+    for (pugi::xml_node n = node; n && n != paragraph; n = n.parent())
+        for (pugi::xml_node s = n.previous_sibling(); s; s = s.previous_sibling())
+            if (pugi::xml_node run = LastRunIn(part, s))
+                return run;
+    return {};
+}
+
+} // namespace
+
 pugi::xml_node FormatBefore(const Part &part, const pugi::xml_node &start, pugi::xml_node holder) {
     const pugi::xml_node paragraph = ParagraphAncestor(part, start);
     if (!paragraph)
         return {};
     const std::string rPrName = part.q("rPr");
-    const std::string query = "preceding::" + part.q("r");
-    const pugi::xpath_node_set runs = start.select_nodes(query.c_str());
     pugi::xml_node source;
-    if (!runs.empty()) {
-        const pugi::xml_node last = runs[runs.size() - 1].node();
-        if (IsAncestorOrSelf(paragraph, last))
-            source = last.child(rPrName.c_str());
-    }
+    if (const pugi::xml_node last = RunBefore(part, start, paragraph))
+        source = last.child(rPrName.c_str());
     if (!source) {
         if (pugi::xml_node pPr = paragraph.child(part.q("pPr").c_str()))
             source = pPr.child(rPrName.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "BookmarkText.h"
 #include "DocumentParts.h"
@@ -199,9 +200,9 @@ struct Document::Impl {
 
     template <typename Visit> void ForEachBookmark(Visit visit) const {
         for (Part *part : stories) {
-            const std::string query = "//" + part->q("bookmarkStart");
-            for (const pugi::xpath_node &n : part->xml->select_nodes(query.c_str()))
-                if (!visit(Mark{part, n.node()}))
+            const pugi::xml_node root = part->xml->document_element();
+            for (pugi::xml_node n = root; n; n = detail::NextInDocumentOrder(n, root))
+                if (part->is(n, "bookmarkStart") && !visit(Mark{part, n}))
                     return;
         }
     }
@@ -210,16 +211,39 @@ struct Document::Impl {
         return m.start.attribute(m.part->q("name").c_str()).value();
     }
 
-    // Bookmark names compare without regard to case, as a word processor's do.
-    Mark FindBookmark(std::string_view name) const {
-        Mark found;
-        ForEachBookmark([&](const Mark &m) {
-            if (!IEquals(NameOf(m), name))
+    // The bookmarks by name, each name's marks in collection order, made once and kept up to
+    // date by the edits, so that a report's hundreds of lookups cost one walk of the document.
+    // Names compare without regard to case, as a word processor's do.
+    mutable std::unordered_map<std::string, std::vector<Mark>> index;
+    mutable bool indexed = false;
+
+    const std::vector<Mark> *MarksNamed(std::string_view name) const {
+        if (!indexed) {
+            index.clear();
+            ForEachBookmark([&](const Mark &m) {
+                index[Lower(NameOf(m))].push_back(m);
                 return true;
-            found = m;
-            return false;
-        });
-        return found;
+            });
+            indexed = true;
+        }
+        const auto found = index.find(Lower(name));
+        return found == index.end() || found->second.empty() ? nullptr : &found->second;
+    }
+
+    Mark FindBookmark(std::string_view name) const {
+        const std::vector<Mark> *marks = MarksNamed(name);
+        return marks ? marks->front() : Mark{};
+    }
+
+    // After an edit that can take bookmarks away with what it deletes.
+    void ReindexBookmarks() { indexed = false; }
+
+    // The name's first mark, about to be deleted.
+    void ForgetFirst(std::string_view name) {
+        if (!MarksNamed(name))
+            return;
+        std::vector<Mark> &marks = index[Lower(name)];
+        marks.erase(marks.begin());
     }
 };
 
@@ -416,6 +440,7 @@ bool Document::DeleteBookmark(std::string_view name) {
         return false;
     if (pugi::xml_node end = detail::BookmarkEndOf(*m.part, m.start))
         end.parent().remove_child(end);
+    impl_->ForgetFirst(name);
     m.start.parent().remove_child(m.start);
     return true;
 }
@@ -450,8 +475,10 @@ bool Document::InsertPicture(std::string_view name, std::string_view imageBytes)
         d.AddRelationship(*m.part, std::string(detail::kRelTypeBase) + "image", target);
     uint32_t drawingId = 1;
     for (Part *story : d.stories) {
-        for (const pugi::xpath_node &n : story->xml->select_nodes("//*[local-name()='docPr']"))
-            drawingId = std::max<uint32_t>(drawingId, n.node().attribute("id").as_uint() + 1);
+        const pugi::xml_node root = story->xml->document_element();
+        for (pugi::xml_node n = root; n; n = detail::NextInDocumentOrder(n, root))
+            if (detail::LocalName(n.name()) == "docPr")
+                drawingId = std::max<uint32_t>(drawingId, n.attribute("id").as_uint() + 1);
     }
     detail::InsertInlineDrawing(*m.part, end, *info, relId, drawingId);
     return true;
@@ -505,6 +532,7 @@ Document::Edit Document::DeleteTableAt(std::string_view name) {
     if (!m.part->is(table, "tbl"))
         return Edit::NotInTable;
     detail::DeleteTable(*m.part, table);
+    d.ReindexBookmarks();
     d.selectionPart = d.main;
     d.selection = detail::FirstParagraph(*d.main);
     return Edit::Done;
@@ -517,6 +545,7 @@ Document::Edit Document::DeletePageAt(std::string_view name) {
         return Edit::NoBookmark;
     if (m.part != d.main || !detail::DeletePageAt(*d.main, m.start))
         return Edit::NotInBody;
+    d.ReindexBookmarks();
     d.selectionPart = d.main;
     d.selection = detail::FirstParagraph(*d.main);
     return Edit::Done;

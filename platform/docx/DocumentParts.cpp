@@ -18,6 +18,15 @@ bool ParsePart(Part &part) {
     return true;
 }
 
+pugi::xml_node NextInDocumentOrder(const pugi::xml_node &node, const pugi::xml_node &root) {
+    if (pugi::xml_node child = node.first_child())
+        return child;
+    for (pugi::xml_node n = node; n && n != root; n = n.parent())
+        if (pugi::xml_node next = n.next_sibling())
+            return next;
+    return {};
+}
+
 std::string PrefixOf(const pugi::xml_node &root, std::string_view ns, bool &found) {
     found = false;
     for (const pugi::xml_attribute &a : root.attributes()) {

@@ -51,4 +51,9 @@ std::string ResolveTarget(std::string_view sourcePart, std::string_view target);
 // Local name of an element or attribute ("w:p" -> "p").
 std::string_view LocalName(std::string_view qualified);
 
+// The node after `node` in document order (its first child, else the next sibling of it or of
+// its nearest ancestor that has one), never leaving `root`; empty at the end. A walk with it
+// costs what lies between, where an XPath axis query would visit the whole part.
+pugi::xml_node NextInDocumentOrder(const pugi::xml_node &node, const pugi::xml_node &root);
+
 } // namespace vx::docx::detail

@@ -10,10 +10,6 @@ namespace vx::docx::detail {
 
 namespace {
 
-bool IsOff(std::string_view value) {
-    return value == "0" || value == "false" || value == "off";
-}
-
 bool IsPageBreak(const Part &part, const pugi::xml_node &n) {
     return part.is(n, "br") &&
            std::string_view(n.attribute(part.q("type").c_str()).value()) == "page";
@@ -35,12 +31,6 @@ pugi::xml_node PageSectionBreak(const Part &part, const pugi::xml_node &paragrap
     const std::string_view type =
         sectPr.child(part.q("type").c_str()).attribute(part.q("val").c_str()).value();
     return type == "continuous" ? pugi::xml_node() : sectPr;
-}
-
-bool StartsPage(const Part &part, const pugi::xml_node &block) {
-    const pugi::xml_node before =
-        block.child(part.q("pPr").c_str()).child(part.q("pageBreakBefore").c_str());
-    return part.is(block, "p") && before && !IsOff(before.attribute(part.q("val").c_str()).value());
 }
 
 bool EndsPage(const Part &part, const pugi::xml_node &block) {
@@ -157,6 +147,11 @@ bool DeletePageAt(Part &part, const pugi::xml_node &node) {
 
     std::vector<pugi::xml_node> doomed(blocks.begin() + static_cast<std::ptrdiff_t>(first),
                                        blocks.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    if (first == 0 && last + 1 < blocks.size() && StartsPage(part, blocks[last + 1])) {
+        // The first page goes with the break after it, so the next page becomes the first.
+        pugi::xml_node pPr = blocks[last + 1].child(part.q("pPr").c_str());
+        pPr.remove_child(pPr.child(part.q("pageBreakBefore").c_str()));
+    }
     if (first > 0) {
         RemoveEndingBreak(part, blocks[first - 1]);
         if (last + 1 < blocks.size() && EndsPage(part, blocks[last])) {

@@ -85,12 +85,49 @@ bool ParagraphFollows(const Part &part, pugi::xml_node n) {
     return false;
 }
 
+// The first paragraph after the node in document order, outside it.
 pugi::xml_node FollowingParagraph(const Part &part, const pugi::xml_node &node) {
-    const std::string query = "following::" + part.q("p");
-    return node.select_node(query.c_str()).node();
+    const pugi::xml_node root = part.xml->document_element();
+    pugi::xml_node n = node;
+    while (n && n != root && !n.next_sibling())
+        n = n.parent();
+    if (!n || n == root)
+        return {};
+    for (n = n.next_sibling(); n; n = NextInDocumentOrder(n, root))
+        if (part.is(n, "p"))
+            return n;
+    return {};
+}
+
+bool IsOff(std::string_view value) {
+    return value == "0" || value == "false" || value == "off";
 }
 
 } // namespace
+
+bool StartsPage(const Part &part, const pugi::xml_node &block) {
+    const pugi::xml_node before =
+        block.child(part.q("pPr").c_str()).child(part.q("pageBreakBefore").c_str());
+    return part.is(block, "p") && before && !IsOff(before.attribute(part.q("val").c_str()).value());
+}
+
+void SetPageBreakBefore(const Part &part, pugi::xml_node paragraph) {
+    pugi::xml_node pPr = paragraph.child(part.q("pPr").c_str());
+    if (!pPr)
+        pPr = paragraph.prepend_child(part.q("pPr").c_str());
+    if (pugi::xml_node old = pPr.child(part.q("pageBreakBefore").c_str()))
+        pPr.remove_child(old);
+    // The schema's order: style, keep with next, keep lines together, then this.
+    pugi::xml_node after;
+    for (const char *earlier : {"pStyle", "keepNext", "keepLines"})
+        if (pugi::xml_node n = pPr.child(part.q(earlier).c_str()))
+            after = n;
+    const std::string name = part.q("pageBreakBefore");
+    if (after)
+        pPr.insert_child_after(name.c_str(), after);
+    else
+        pPr.prepend_child(name.c_str());
+}
 
 bool IsBlock(const Part &part, const pugi::xml_node &n) {
     return part.is(n, "p") || part.is(n, "tbl") || part.is(n, "sdt");
@@ -104,8 +141,11 @@ pugi::xml_node ParagraphOf(const Part &part, const pugi::xml_node &node) {
 }
 
 pugi::xml_node FirstParagraph(const Part &part) {
-    const std::string query = "//" + part.q("p");
-    return part.xml->select_node(query.c_str()).node();
+    const pugi::xml_node root = part.xml->document_element();
+    for (pugi::xml_node n = root; n; n = NextInDocumentOrder(n, root))
+        if (part.is(n, "p"))
+            return n;
+    return {};
 }
 
 bool IsBlankParagraph(const Part &part, const pugi::xml_node &paragraph) {
@@ -114,11 +154,12 @@ bool IsBlankParagraph(const Part &part, const pugi::xml_node &paragraph) {
 
 void HoistBookmarkMarks(const Part &part, pugi::xml_node node) {
     pugi::xml_node parent = node.parent();
-    const std::string query = ".//" + part.q("bookmarkStart") + " | .//" + part.q("bookmarkEnd");
-    pugi::xpath_node_set marks = node.select_nodes(query.c_str());
-    marks.sort(); // a union comes back in no particular order
-    for (const pugi::xpath_node &mark : marks)
-        parent.insert_move_before(mark.node(), node);
+    std::vector<pugi::xml_node> marks; // in document order
+    for (pugi::xml_node n = node.first_child(); n; n = NextInDocumentOrder(n, node))
+        if (IsBookmarkMark(part, n))
+            marks.push_back(n);
+    for (const pugi::xml_node &mark : marks)
+        parent.insert_move_before(mark, node);
 }
 
 pugi::xml_node RemoveOrEmptyParagraph(const Part &part, pugi::xml_node paragraph) {
@@ -126,7 +167,13 @@ pugi::xml_node RemoveOrEmptyParagraph(const Part &part, pugi::xml_node paragraph
     const pugi::xml_node previous = PreviousSiblingBlock(part, paragraph);
     const pugi::xml_node next = NextSiblingBlock(part, paragraph);
     const bool betweenTables = previous && next && part.is(previous, "tbl") && part.is(next, "tbl");
-    if (ParagraphFollows(part, paragraph) && !betweenTables) {
+    // A blank line that starts a page hands the page start on to the paragraph after it; with
+    // no paragraph to take it, the line stays (emptied) so that the page still starts there.
+    const bool startsPage = StartsPage(part, paragraph);
+    const bool handsOn = !startsPage || (next && part.is(next, "p"));
+    if (ParagraphFollows(part, paragraph) && !betweenTables && handsOn) {
+        if (startsPage)
+            SetPageBreakBefore(part, next);
         const pugi::xml_node selection = FollowingParagraph(part, paragraph);
         HoistBookmarkMarks(part, paragraph);
         parent.remove_child(paragraph);

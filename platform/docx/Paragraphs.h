@@ -31,6 +31,11 @@ void HoistBookmarkMarks(const Part &part, pugi::xml_node node);
 // them goes with them; a mark whose partner lies outside is kept, just before the first node.
 void RemoveKeepingOutsideMarks(const Part &part, const std::vector<pugi::xml_node> &nodes);
 
+// Whether the block is a paragraph that starts a page (page break before it), and the
+// setting that makes a paragraph start one.
+bool StartsPage(const Part &part, const pugi::xml_node &block);
+void SetPageBreakBefore(const Part &part, pugi::xml_node paragraph);
+
 // Whether a block element (paragraph, table, content control) sits here.
 bool IsBlock(const Part &part, const pugi::xml_node &node);
 

@@ -13,10 +13,13 @@
 //   pj <text>        a justified paragraph
 //   small            an empty paragraph in 8-point type
 //   rule             an empty paragraph with a thin rule under it
+//   keep, keep off   the paragraphs between are kept on one page (each but the last is kept
+//                    with the one after it), as the rows of a table
 // and "#" starts a comment line. In a text, "\t" is a tab, "**" turns bold on and off,
 // "{Name}" is a collapsed bookmark and "^x" raises the one character x as a superscript.
-// Pages are separated by hard page breaks. The build fails on a source it cannot read, a
-// bookmark name used twice or longer than 40 characters, or a package that does not load.
+// Every page but the first starts on a new page (a page break before its first paragraph). The
+// build fails on a source it cannot read, a bookmark name used twice or longer than 40 characters,
+// or a package that does not load.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,8 +49,10 @@ constexpr const char *kNs =
 
 // A4 portrait and the margins of every report, twips.
 constexpr int kPageWidth = 11906, kPageHeight = 16838;
-constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1440;
-constexpr int kHeaderDistance = 708;
+// The bottom margin and the header's distance are as small as a printer allows comfortably: a
+// first page holds the page header, a full client block and the whole input of a design.
+constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1134;
+constexpr int kHeaderDistance = 567;
 constexpr int kTextWidth = kPageWidth - kMarginLeft - kMarginRight; // 10260
 // Bookmark names longer than this are cut by word processors.
 constexpr std::size_t kMaxBookmarkName = 40;
@@ -180,10 +185,36 @@ public:
         return "<w:p>" + (pPr.empty() ? "" : "<w:pPr>" + pPr + "</w:pPr>") + runs + "</w:p>";
     }
 
-    // The body paragraphs of one page source.
-    std::string Page(const fs::path &file) {
-        std::string out;
+    // A body paragraph of a page source, its properties written in the schema's order (word
+    // processors reject them in any other).
+    struct BodyPara {
+        std::string runs;
+        bool keepNext = false;        // kept on one page with the paragraph after it
+        bool pageBreakBefore = false; // starts a page
+        std::string pBdr, tabs, jc, rPr;
+
+        // Every paragraph's lines stay on one page: a note of two or three lines is never cut.
+        std::string Xml() const {
+            std::string pPr;
+            if (keepNext)
+                pPr += "<w:keepNext/>";
+            pPr += "<w:keepLines/>";
+            if (pageBreakBefore)
+                pPr += "<w:pageBreakBefore/>";
+            pPr += pBdr + tabs + jc + rPr;
+            return Para(runs, pPr);
+        }
+    };
+
+    // The body paragraphs of one page source; the first starts a new page when asked. A page
+    // starts at its first paragraph rather than after a break of its own: a break alone on a
+    // line could be pushed onto a new page by a full page and break once more, leaving a page
+    // with nothing but its header.
+    std::string Page(const fs::path &file, bool startsNewPage) {
+        std::vector<BodyPara> paras;
         std::vector<TabStop> tabs;
+        bool keeping = false, headingAbove = false;
+        std::size_t keptFrom = 0;
         for (const std::string &line : Lines(ReadText(file))) {
             if (line.empty() || line[0] == '#')
                 continue;
@@ -212,22 +243,62 @@ public:
                         stop.pop_back();
                     tabs.push_back({CmToTwips(std::stod(stop)), alignment});
                 }
-            } else if (word == "p") {
-                out += Para(Runs(rest), Tabs(tabs));
+                continue;
+            }
+            if (word == "keep") {
+                if (rest == "off") {
+                    if (!keeping)
+                        Fail(file.string() + ": \"keep off\" without \"keep\"");
+                    // The block's last line stays free: it ends the block, not the page.
+                    if (paras.size() > keptFrom)
+                        paras.back().keepNext = false;
+                    keeping = false;
+                } else if (rest.empty()) {
+                    keeping = true;
+                    keptFrom = paras.size();
+                } else {
+                    Fail(file.string() + ": unknown line: " + line);
+                }
+                continue;
+            }
+            BodyPara para;
+            para.tabs = Tabs(tabs);
+            if (word == "p") {
+                para.runs = Runs(rest);
             } else if (word == "pb") {
                 // The mark's bold is what a filled bookmark's text takes on.
-                out += Para(Runs("**" + rest + "**"), Tabs(tabs) + "<w:rPr><w:b/></w:rPr>");
+                para.runs = Runs("**" + rest + "**");
+                para.rPr = "<w:rPr><w:b/></w:rPr>";
             } else if (word == "pj") {
-                out += Para(Runs(rest), Tabs(tabs) + "<w:jc w:val=\"both\"/>");
+                para.runs = Runs(rest);
+                para.jc = "<w:jc w:val=\"both\"/>";
             } else if (word == "small") {
-                out += Para("", "<w:rPr><w:sz w:val=\"16\"/></w:rPr>");
+                para.tabs.clear();
+                para.rPr = "<w:rPr><w:sz w:val=\"16\"/></w:rPr>";
             } else if (word == "rule") {
-                out += Para("", "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" "
-                                "w:color=\"auto\"/></w:pBdr>");
+                para.tabs.clear();
+                para.pBdr = "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" "
+                            "w:color=\"auto\"/></w:pBdr>";
             } else {
                 Fail(file.string() + ": unknown line: " + line);
             }
+            // A heading, and the empty lines under it, keep with what follows: a heading never
+            // ends a page.
+            const bool heading = word == "pb" || (word == "p" && rest.size() > 4 &&
+                                                  rest.starts_with("**") && rest.ends_with("**"));
+            const bool underHeading = word == "p" && rest.empty() && headingAbove;
+            para.keepNext = keeping || heading || underHeading;
+            headingAbove = heading || underHeading;
+            paras.push_back(std::move(para));
         }
+        if (keeping)
+            Fail(file.string() + ": \"keep\" without \"keep off\"");
+        if (paras.empty())
+            Fail(file.string() + " holds no paragraph");
+        paras.front().pageBreakBefore = startsNewPage;
+        std::string out;
+        for (const BodyPara &para : paras)
+            out += para.Xml();
         return out;
     }
 
@@ -274,8 +345,13 @@ std::string Row(const std::string &cells) {
     return "<w:tr>" + cells + "</w:tr>";
 }
 
-std::string Field(const std::string &instruction) {
-    return "<w:fldSimple w:instr=\" " + instruction + " \"><w:r><w:t>1</w:t></w:r></w:fldSimple>";
+// A field whose every run, and so its result, is in the given run format.
+std::string Field(const std::string &instruction, const std::string &rPr) {
+    const std::string r = "<w:r><w:rPr>" + rPr + "</w:rPr>";
+    return r + "<w:fldChar w:fldCharType=\"begin\"/></w:r>" + r +
+           "<w:instrText xml:space=\"preserve\"> " + instruction + " </w:instrText></w:r>" + r +
+           "<w:fldChar w:fldCharType=\"separate\"/></w:r>" + r + "<w:t>1</w:t></w:r>" + r +
+           "<w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
 // The logo in its cell, 4 cm by 2 cm (the picture is twice as wide as it is high).
@@ -297,7 +373,7 @@ std::string Logo() {
 }
 
 // The page header: page numbers, toolkit and output time; the job table, the firm's block and
-// the logo; an empty row; the report title; then two empty lines.
+// the logo; a narrow gap; the report title; then a narrow gap before the body.
 std::string Header(Writer &w, const std::string &title,
                    const std::map<std::string, std::string> &firm, const std::string &firmName) {
     // Columns where the rows of three equal cells and the 9.4 / 4.8 / 4.3 cm row meet.
@@ -305,18 +381,28 @@ std::string Header(Writer &w, const std::string &title,
     const std::string small = "<w:sz w:val=\"16\"/>";
     const std::string smallP = "<w:rPr>" + small + "</w:rPr>";
 
+    // Every paragraph mark of the header is in the captions' size too: text filled in at a
+    // bookmark with nothing before it takes the mark's format.
     const std::string pages = Writer::Para(
         "<w:r><w:rPr>" + small + "</w:rPr><w:t xml:space=\"preserve\">Page </w:t></w:r>" +
-            Field("PAGE") + "<w:r><w:rPr>" + small +
-            "</w:rPr><w:t xml:space=\"preserve\"> of </w:t></w:r>" + Field("NUMPAGES"),
+            Field("PAGE", small) + "<w:r><w:rPr>" + small +
+            "</w:rPr><w:t xml:space=\"preserve\"> of </w:t></w:r>" + Field("NUMPAGES", small),
         smallP);
     const std::string row1 = Row(
         Cell(3420, pages) +
-        Cell(3420, Writer::Para(w.Runs("Quorvane Toolkit", small), "<w:jc w:val=\"center\"/>"), 2) +
-        Cell(3420, Writer::Para(w.Runs("{OutputDateAndTime}", small), "<w:jc w:val=\"right\"/>"),
+        Cell(3420,
+             Writer::Para(w.Runs("Quorvane Toolkit", small), "<w:jc w:val=\"center\"/>" + smallP),
+             2) +
+        Cell(3420,
+             Writer::Para(w.Runs("{OutputDateAndTime}", small), "<w:jc w:val=\"right\"/>" + smallP),
              2));
 
-    const std::string jobTabs = Writer::Tabs({{CmToTwips(2.0), "left"}});
+    // A value too long for its line (a long job title) wraps to the value's column, never back
+    // under the captions.
+    const int valueColumn = CmToTwips(2.0);
+    const std::string jobTabs = Writer::Tabs({{valueColumn, "left"}}) + "<w:ind w:left=\"" +
+                                std::to_string(valueColumn) + "\" w:hanging=\"" +
+                                std::to_string(valueColumn) + "\"/>" + smallP;
     std::string job;
     for (const auto &[caption, name] :
          std::vector<std::pair<std::string, std::string>>{{"Version:", "Version"},
@@ -327,21 +413,22 @@ std::string Header(Writer &w, const std::string &title,
                                                           {"Modified:", "DesignFileModified"}})
         job += Writer::Para(w.Runs(caption + "\\t{" + name + "}", small), jobTabs);
     std::string firmBlock =
-        Writer::Para(w.Runs("**" + firmName + firm.at("LegalFormSuffix") + "**", small));
+        Writer::Para(w.Runs("**" + firmName + firm.at("LegalFormSuffix") + "**", small), smallP);
     for (const char *key : {"AddressLine1", "AddressLine2", "AddressLine3", "AddressLine4"})
-        firmBlock += Writer::Para(w.Runs(firm.at(key), small));
-    firmBlock += Writer::Para(w.Runs("Tel: " + firm.at("Telephone"), small));
-    firmBlock += Writer::Para(w.Runs("Fax: " + firm.at("Fax"), small));
+        firmBlock += Writer::Para(w.Runs(firm.at(key), small), smallP);
+    firmBlock += Writer::Para(w.Runs("Tel: " + firm.at("Telephone"), small), smallP);
+    firmBlock += Writer::Para(w.Runs("Fax: " + firm.at("Fax"), small), smallP);
     const std::string row2 = Row(Cell(5200, job, 2) + Cell(2660, firmBlock, 2) +
                                  Cell(2400, Writer::Para(Logo(), "<w:jc w:val=\"right\"/>")));
-    const std::string row3 = Row(Cell(3420, "") + Cell(3420, "", 2) + Cell(3420, "", 2));
+    const std::string gap = Writer::Para("", smallP);
+    const std::string row3 = Row(Cell(3420, gap) + Cell(3420, gap, 2) + Cell(3420, gap, 2));
     const std::string row4 =
         Row(Cell(kTextWidth,
                  Writer::Para(w.Runs("**" + title + "**", "<w:sz w:val=\"24\"/>"),
                               "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"DCE6F2\"/>"),
                  5));
     return std::string(kDecl) + "<w:hdr " + kNs + ">" + Table(grid, row1 + row2 + row3 + row4) +
-           "<w:p/><w:p/></w:hdr>";
+           gap + "</w:hdr>";
 }
 
 // The client block at the top of the first page.
@@ -355,7 +442,7 @@ std::string ClientBlock(Writer &w) {
                  Row(Cell(half, Writer::Para(w.Runs("{ClientTel}"))) +
                      Cell(kTextWidth - half, Writer::Para(w.Runs("{ClientFax}")))));
     out += Writer::Para(w.Runs("{ClientEmail}"));
-    return out + "<w:p/><w:p/>";
+    return out + "<w:p/>";
 }
 
 std::string Styles() {
@@ -386,11 +473,8 @@ std::string Package(const fs::path &recipeFile, const fs::path &firmFile,
     Writer w;
     const std::string header = Header(w, title, FirmTexts(firmFile), firmName);
     std::string body = ClientBlock(w);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
-        body += w.Page(pages[i]);
-    }
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        body += w.Page(pages[i], i > 0);
     const std::string sect =
         "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/><w:pgSz w:w=\"" +
         std::to_string(kPageWidth) + "\" w:h=\"" + std::to_string(kPageHeight) +

@@ -115,3 +115,29 @@ TEST(Globals, CreatedInOrderAndTheLogWritesThroughTheSharedCommon) {
     ReleaseGlobalObjects();
     EXPECT_FALSE(g_objCommon || g_objWinAPI || g_objErrorLog);
 }
+
+TEST_F(ErrorLog, HeldOpenLogIsCompleteAfterEveryLine) {
+    clsErrorLog log(common);
+    const fs::path file = tmp / "Word.LOG";
+    log.PathToErrorLog(file.string());
+    log.HoldOpen();
+    ASSERT_TRUE(log.IsHeldOpen());
+    log.Output("one");
+    EXPECT_EQ(ReadAll(file), "one\r\n"); // readable before the log lets go
+    log.LogError("two");
+    EXPECT_EQ(ReadAll(file), "one\r\n05/03/2024 10:00:00, Seconds Elapsed:  0.000 - two\r\n");
+
+    // A new path lets go of the old file: nothing more goes into it.
+    const fs::path other = tmp / "Other.LOG";
+    log.PathToErrorLog(other.string());
+    EXPECT_FALSE(log.IsHeldOpen());
+    log.Output("three");
+    EXPECT_EQ(ReadAll(other), "three\r\n");
+    EXPECT_EQ(ReadAll(file), "one\r\n05/03/2024 10:00:00, Seconds Elapsed:  0.000 - two\r\n");
+
+    // Emptied while held, the file starts afresh and later lines append to it.
+    log.HoldOpen();
+    log.Clear();
+    log.Output("four");
+    EXPECT_EQ(ReadAll(other), "four\r\n");
+}

@@ -1,8 +1,11 @@
 // The blank-line test at the selection and what removing a blank line leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DocxFixtures.h"
 #include "platform/docx/Document.h"
+#include "test_env.h"
 
 using namespace docxtest;
 using vx::docx::Document;
@@ -110,4 +113,51 @@ TEST(BlankLines, RemovedParagraphKeepsTheEndOfABookmarkThatStartedEarlier) {
     // The wide bookmark still has its end, so it can be filled and removed as a whole.
     EXPECT_TRUE(doc->SetBookmarkText("Wide", "x"));
     EXPECT_EQ(doc->BodyText(), "Ax\nB");
+}
+
+TEST(BlankLines, ABlankLineThatStartsAPageHandsTheStartOn) {
+    const std::string breakBefore = "<w:pageBreakBefore/>";
+    // The next paragraph takes the page start, in its properties' place after keepNext.
+    auto doc = Open(P(R("Page one")) + P(Mark(1, "Heading"), breakBefore) +
+                    P(R("Page two"), "<w:keepNext/><w:jc w:val=\"left\"/>"));
+    EXPECT_TRUE(Tidy(*doc, "Heading"));
+    EXPECT_EQ(BodyXml(*doc), P(R("Page one")) + P(R("Page two"), "<w:keepNext/>" + breakBefore +
+                                                                     "<w:jc w:val=\"left\"/>"));
+
+    // With a table next, no paragraph can take it: the line stays, empty, and starts the page.
+    const std::string table = "<w:tbl><w:tr><w:tc>" + P(R("Cell")) + "</w:tc></w:tr></w:tbl>";
+    auto beforeTable = Open(P(R("Page one")) + P(Mark(1, "Heading"), breakBefore) + table + P(""));
+    EXPECT_TRUE(Tidy(*beforeTable, "Heading"));
+    EXPECT_EQ(BodyXml(*beforeTable), P(R("Page one")) + P("", breakBefore) + table + "<w:p/>");
+}
+
+TEST(BlankLines, APageStartingAfterAnExactlyFullPageLeavesNoBlankPage) {
+    // Lines of an exact height fill the first page to its last line; the second page starts
+    // at a line that the tidy-up removes, so the following one must start it instead.
+    constexpr int kLine_twips = 400;
+    constexpr int kBodyHeight_twips = 16838 - 2 * 1440; // the fixture's A4 page and margins
+    const std::string exact = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"" +
+                              std::to_string(kLine_twips) + "\" w:lineRule=\"exact\"/>";
+    constexpr int kLines = kBodyHeight_twips / kLine_twips;
+    std::string body;
+    for (int line = 1; line <= kLines; ++line)
+        body += P(R("Line " + std::to_string(line)), exact);
+    body += P(Mark(1, "Heading"), "<w:pageBreakBefore/>" + exact) + P(R("Second page"), exact);
+    auto doc = Open(body);
+    doc->MakeDocumentFromTemplate();
+    Tidy(*doc, "Heading");
+    vxtest::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(doc->SaveAs(dir / "full.docx", error)) << error;
+    const auto text = PdfTextViaLibreOffice(dir / "full.docx");
+    if (!text)
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the conversion check is skipped";
+    const auto secondPage = text->find('\f');
+    ASSERT_NE(secondPage, std::string::npos) << *text;
+    const std::string lastLine = "Line " + std::to_string(kLines);
+    ASSERT_NE(text->find(lastLine), std::string::npos) << *text;
+    EXPECT_LT(text->find(lastLine), secondPage) << "the first page is full";
+    const std::string rest = text->substr(secondPage + 1);
+    EXPECT_EQ(rest.find_first_not_of(" \n"), rest.find("Second page")) << *text;
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\f'), 2) << "two pages, each ended by \\f";
 }

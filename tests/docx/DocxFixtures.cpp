@@ -172,7 +172,8 @@ int Run(const std::vector<std::string> &args) {
 
 } // namespace
 
-std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {
+std::optional<std::vector<std::string>>
+PdfTextsViaLibreOffice(const std::vector<fs::path> &documents) {
     if (!OnPath("soffice"))
         return std::nullopt;
     vxtest::TempDir work;
@@ -180,19 +181,40 @@ std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {
     const fs::path out = work / "out";
     fs::create_directories(out);
     // A profile of its own, so that no user's settings or running instance take part; a time
-    // limit, so that a hung conversion fails the test instead of stalling the suite.
-    const int status =
-        Run({"timeout", "180", "soffice", "-env:UserInstallation=file://" + profile.string(),
-             "--headless", "--norestore", "--convert-to", "pdf", "--outdir", out.string(),
-             document.string()});
-    const fs::path pdf = out / (document.stem().string() + ".pdf");
-    if (status != 0 || !fs::exists(pdf))
-        return "CONVERSION FAILED: soffice exit status " + std::to_string(status);
-    const fs::path text = work / "out.txt";
-    if (Run({"pdftotext", "-layout", pdf.string(), text.string()}) != 0)
-        return "CONVERSION FAILED: pdftotext";
-    std::ifstream in(text, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // limit, so that a hung conversion fails the test instead of stalling the suite. One run
+    // converts them all: LibreOffice's start-up is most of a conversion's time.
+    std::vector<std::string> args = {
+        "timeout",      "300",
+        "soffice",      "-env:UserInstallation=file://" + profile.string(),
+        "--headless",   "--norestore",
+        "--convert-to", "pdf",
+        "--outdir",     out.string()};
+    for (const fs::path &document : documents)
+        args.push_back(document.string());
+    const int status = Run(args);
+    std::vector<std::string> texts;
+    for (const fs::path &document : documents) {
+        const fs::path pdf = out / (document.stem().string() + ".pdf");
+        const fs::path text = work / (document.stem().string() + ".txt");
+        if (status != 0 || !fs::exists(pdf)) {
+            texts.push_back("CONVERSION FAILED: soffice exit status " + std::to_string(status));
+            continue;
+        }
+        if (Run({"pdftotext", "-layout", pdf.string(), text.string()}) != 0) {
+            texts.push_back("CONVERSION FAILED: pdftotext");
+            continue;
+        }
+        std::ifstream in(text, std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return texts;
+}
+
+std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {
+    const auto texts = PdfTextsViaLibreOffice({document});
+    if (!texts)
+        return std::nullopt;
+    return texts->front();
 }
 
 ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name) {

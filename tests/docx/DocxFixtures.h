@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace docxtest {
 
@@ -42,6 +43,10 @@ std::string PartOfBytes(const std::string &package, const std::string &partName)
 // answers the PDF's text through pdftotext. Nothing when soffice is not installed; a failed
 // conversion gives the text "CONVERSION FAILED: ..." so that the caller's check fails.
 std::optional<std::string> PdfTextViaLibreOffice(const std::filesystem::path &document);
+// The same for several documents (of different file names) in one LibreOffice run, their texts
+// in the documents' order.
+std::optional<std::vector<std::string>>
+PdfTextsViaLibreOffice(const std::vector<std::filesystem::path> &documents);
 
 // Sets an environment variable for the object's lifetime, then restores it.
 class ScopedEnv {
