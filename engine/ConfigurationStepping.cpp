@@ -5,6 +5,7 @@
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
 #include "engine/EngineData.h"
+#include "engine/NumericRules.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 
@@ -84,6 +85,38 @@ bool StepAfterFailedCheck(const std::string &stage, const std::string &slabOnly,
     runrpt = 1;
     ConstructionStage();
     return true;
+}
+
+void RunCheckLoop(const CheckLoop &loop) {
+    // The strips depend on the slab depth: they are worked out on the first pass and after
+    // every deeper slab. The flag is kept here because the construction stage, run between
+    // passes, asks for configurations of its own and so rewrites new_slab.
+    bool stripsDue = true;
+    new_slab = "Y";
+    design_trace::EmptyLine();
+    design_trace::Line(loop.name, " loop start.");
+
+    bool passed = false;
+    for (;;) {
+        const std::string stage = "comp";
+        design_trace::EmptyLine();
+        design_trace::Line(loop.name, " loop for new config.   Stage = ", stage);
+        loop.pass(stripsDue);
+
+        *loop.capacity = RoundN(*loop.capacity, 3);
+        *loop.designValue = RoundN(*loop.designValue, 3);
+
+        passed = *loop.capacity >= *loop.designValue;
+        loop.traceVerdict(passed);
+        if (passed || deck::AnalysisAndDesign() != "Y")
+            break;
+        if (!loop.step(stripsDue))
+            break;
+    }
+
+    last_run(loop.lastRun) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};
+    if (!passed)
+        deckout.check_failed = "Y";
 }
 
 } // namespace basVxDsn

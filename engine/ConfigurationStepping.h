@@ -3,6 +3,7 @@
 // a slab 5 mm deeper. The step only changes the configuration; the caller loads the new
 // gauge's profile record and reruns the construction stage.
 
+#include <functional>
 #include <string>
 
 namespace basVxDsn {
@@ -27,5 +28,22 @@ void LoadCurrentGaugeRecord();
 // slab could change: the check has nothing left to try.
 bool StepAfterFailedCheck(const std::string &stage, const std::string &slabOnly,
                           bool &slabDeepened);
+
+// One composite strength check run to a pass: each pass works out the strips where they are
+// due, computes the capacity and the design value, rounds both to three decimals and compares
+// them; a failure in design mode steps the configuration and tries again.
+struct CheckLoop {
+    const char *name; // "Moment", "Shear bond", ... as the trace names the loop
+    int lastRun;      // the check's slot of last_run
+    float *capacity;
+    float *designValue;
+    // The pass: strips (stripsDue tells whether they are due) and the computation.
+    std::function<void(bool &stripsDue)> pass;
+    // The trace of the verdict of one pass.
+    std::function<void(bool passed)> traceVerdict;
+    // The step after a failure in design mode; false when nothing is left to try.
+    std::function<bool(bool &stripsDue)> step;
+};
+void RunCheckLoop(const CheckLoop &loop);
 
 } // namespace basVxDsn

@@ -15,20 +15,71 @@
 
 namespace basVxDsn {
 
+using construction_detail::DeflectionCoefficient;
 using construction_detail::Larger;
-using construction_detail::ProfileIsVX14;
 using construction_detail::Smaller;
 using design_trace::Line;
 
 namespace construction_detail {
 
-bool ProfileIsVX14() {
-    return deck::qs_profile().compare(0, 4, "VX14") == 0;
-}
-
 bool FireBarsAddWeight() {
     const std::string bars = fire::BarsPerTrough();
     return bars != "M" && vx::CIntHalfEven(vx::Val(bars)) > 0;
+}
+
+DeflectionSpans ConstructionLimits(const ConstructionFindings &found, bool &undefined) {
+    deckout.allow_d = RoundN(deckout.allow_d, 2);
+    deckout.Lmom = RoundN(deckout.Lmom, 3);
+    deckout.d = RoundN(deckout.d, 2);
+
+    DeflectionSpans spans;
+    if (deckout.cons_defl_mode == 1) {
+        const bool given = found.nonZeroCapacities ? deckout.allow_d != 0.0f && deckout.Lmom != 0.0f
+                                                   : deckout.Lmom > 0.0f && deckout.allow_d > 0.0f;
+        if (given) {
+            const float Rm = static_cast<float>(double(found.span_m) / deckout.Lmom);
+            const float Rd = static_cast<float>(double(deckout.d) / deckout.allow_d);
+            if (Rd > Rm) {
+                deckout.cons_ratio_mode = "Y";
+                deckout.Ldef = 0;
+                deckout.Llim = 0;
+            } else {
+                deckout.cons_ratio_mode = "N";
+                deckout.Ldef = 0;
+                deckout.Llim = deckout.Lmom;
+            }
+        } else {
+            undefined = true;
+        }
+    } else {
+        deckout.cons_ratio_mode = "N";
+        const DeflectionCoefficient k = found.coefficient;
+        if (k.F != 0.0) {
+            const double I = deckran.inertia;
+            const double p = found.deckLoad_kN_m2;
+            const double limitBase =
+                double(deck::ConstructionStageMaxDeflection()) * k.F * I / (1.0e9 * k.m * p);
+            const double ratioBase = k.F * I / (1.0e6 * found.spanOver * k.m * p);
+            if (p != 0.0 && !found.limitUndefined && limitBase >= 0.0 && ratioBase >= 0.0 &&
+                std::isfinite(limitBase) && std::isfinite(ratioBase)) {
+                spans.byLimit_m = static_cast<float>(std::pow(limitBase, 0.25));
+                spans.byRatio_m = static_cast<float>(std::pow(ratioBase, 0.33333));
+            } else {
+                undefined = true;
+            }
+        }
+        deckout.Ldef = Smaller(spans.byLimit_m, spans.byRatio_m);
+        deckout.Llim = Smaller(deckout.Ldef, deckout.Lmom);
+    }
+    return spans;
+}
+
+void NoSpanCapacity() {
+    // The zero capacity makes the construction ratio fail wherever the span is not zero itself.
+    deckout.cons_ratio_mode = "N";
+    deckout.Ldef = 0;
+    deckout.Llim = 0;
+    Line("    Failed: span capacities undefined for this gauge");
 }
 
 } // namespace construction_detail
@@ -47,13 +98,6 @@ constexpr double kHogRedistribution = 0.46;
 constexpr double kSteelE = 210.0;
 // A support narrower than this (mm) counts as no support width.
 constexpr double kNoSupportWidth_mm = 0.0001;
-
-// The deflection coefficient of the construction stage as a fraction F / m:
-// deflection = m p L^4 10^9 / (F I).
-struct DeflectionCoefficient {
-    double F = 0;
-    double m = 0;
-};
 
 // Coefficient for the span-capacity formulas; none (F = 0) for an arrangement not listed.
 DeflectionCoefficient SpanCapacityCoefficient() {
@@ -106,7 +150,7 @@ void ConstructionStage() {
     const std::string flag = (deck::NumberOfProps() == 0 && deck::NumberOfSpans() == 1) ? "Y" : "N";
     deckout.ConStageEffSpan = ConstructionEffectiveSpan(deck::SupportWidth(), deck::qs_inp_span(),
                                                         deck::NumberOfProps(), deckran.dp);
-    const bool vx14 = ProfileIsVX14();
+    const bool vx14 = deck::IsVX146();
     deckout.beam_ld = 0;
     if (vx14 && loads::ConstructionLoad() > kVx146PatternedLoadLimit_kN_m2)
         deckout.beam_ld =
@@ -178,7 +222,7 @@ bool UdlDeflection(float p, const std::string &stage, float &deflection) {
 void ConstructionStageCheck(const std::string &flag) {
     const float L = deckout.ConStageEffSpan;
     const float CL = loads::ConstructionLoad();
-    const bool vx14 = ProfileIsVX14();
+    const bool vx14 = deck::IsVX146();
     const bool mayStep = deck::AnalysisAndDesign() == "Y";
 
     int16_t n = 0; // ponding iterations of the whole call, across gauge steps
@@ -338,58 +382,21 @@ void ConstructionStageCheck(const std::string &flag) {
     }
     Line("     Lult = ", Lult, "  Lserv = ", Lserv, "  Lmom = ", deckout.Lmom);
 
-    deckout.allow_d = RoundN(allowable, 2);
-    deckout.Lmom = RoundN(deckout.Lmom, 3);
-    deckout.d = RoundN(deckout.d, 2);
-
-    if (deckout.cons_defl_mode == 1) {
-        if (deckout.Lmom > 0.0f && deckout.allow_d > 0.0f) {
-            const float Rm = static_cast<float>(double(L) / deckout.Lmom);
-            const float Rd = static_cast<float>(double(deckout.d) / deckout.allow_d);
-            if (Rd > Rm) {
-                deckout.cons_ratio_mode = "Y";
-                deckout.Ldef = 0;
-                deckout.Llim = 0;
-            } else {
-                deckout.cons_ratio_mode = "N";
-                deckout.Ldef = 0;
-                deckout.Llim = deckout.Lmom;
-            }
-        } else {
-            undefined = true;
-        }
-    } else {
-        deckout.cons_ratio_mode = "N";
-        const DeflectionCoefficient k = SpanCapacityCoefficient();
-        float L1 = 0, L2 = 0;
-        if (k.F != 0.0) {
-            const double I = deckran.inertia;
-            const double p = Twtw;
-            const double limitBase =
-                double(deck::ConstructionStageMaxDeflection()) * k.F * I / (1.0e9 * k.m * p);
-            const double ratioBase = k.F * I / (1.0e6 * spanOver * k.m * p);
-            if (p != 0.0 && !limitUndefined && limitBase >= 0.0 && ratioBase >= 0.0 &&
-                std::isfinite(limitBase) && std::isfinite(ratioBase)) {
-                L1 = static_cast<float>(std::pow(limitBase, 0.25));
-                L2 = static_cast<float>(std::pow(ratioBase, 0.33333));
-            } else {
-                undefined = true;
-            }
-        }
-        deckout.Ldef = Smaller(L1, L2);
-        deckout.Llim = Smaller(deckout.Ldef, deckout.Lmom);
+    deckout.allow_d = allowable;
+    construction_detail::ConstructionFindings found;
+    found.span_m = L;
+    found.deckLoad_kN_m2 = Twtw;
+    found.spanOver = spanOver;
+    found.limitUndefined = limitUndefined;
+    found.coefficient = SpanCapacityCoefficient();
+    const construction_detail::DeflectionSpans spans = ConstructionLimits(found, undefined);
+    if (deckout.cons_defl_mode != 1) {
         Line("    spantype = ", deck::NumberOfSpans(), "  no. of props = ", deck::NumberOfProps());
-        Line("    Llim = ", L1, "  Lrat = ", L2, "  Ldef = ", deckout.Ldef);
+        Line("    Llim = ", spans.byLimit_m, "  Lrat = ", spans.byRatio_m,
+             "  Ldef = ", deckout.Ldef);
     }
-
-    if (undefined) {
-        // No span capacity can be given for a gauge whose check divided by zero; the zero
-        // capacity makes the construction ratio fail wherever the span is not zero itself.
-        deckout.cons_ratio_mode = "N";
-        deckout.Ldef = 0;
-        deckout.Llim = 0;
-        Line("    Failed: span capacities undefined for this gauge");
-    }
+    if (undefined)
+        construction_detail::NoSpanCapacity();
 
     deckout.cons_self_wt = Larger(app_load, Twtw);
     if (vx14)

@@ -54,12 +54,44 @@ inline float Larger(float a, float b) {
     return a > b ? a : b;
 }
 
-// Whether the design's profile is a VX146 deck (its name begins "VX14").
-bool ProfileIsVX14();
-
 // Whether the fire bars per trough add their weight at the construction stage: any number of
 // bars above 0; "M" (the design chooses) adds nothing.
 bool FireBarsAddWeight();
+
+// The deflection coefficient of the construction stage as a fraction F / m:
+// deflection = m p L^4 10^9 / (F I).
+struct DeflectionCoefficient {
+    double F = 0;
+    double m = 0;
+};
+
+// What a gauge's construction check found, for its limits.
+struct ConstructionFindings {
+    float span_m = 0;         // the construction-stage effective span
+    float deckLoad_kN_m2 = 0; // deck and wet concrete (Twtw)
+    float spanOver = 0;       // the entered span/n deflection limit
+    bool limitUndefined = false;
+    // The rounded allowable deflection and moment span capacity must be non-zero (the VX146
+    // check) rather than positive (the other decks) for the two to be compared.
+    bool nonZeroCapacities = false;
+    DeflectionCoefficient coefficient; // F = 0: no span capacity from deflection
+};
+
+// The spans at which the deck-weight deflection reaches the absolute limit and the span/n
+// limit.
+struct DeflectionSpans {
+    float byLimit_m = 0;
+    float byRatio_m = 0;
+};
+
+// The construction stage's limits, once a gauge has been checked: rounds deckout.allow_d,
+// Lmom and d, chooses whether the construction ratio is judged by deflection ("Y") or by span
+// ("N") and gives the deflection span capacity Ldef and the span capacity Llim (rounded last by
+// the caller). undefined is set where a divisor was zero.
+DeflectionSpans ConstructionLimits(const ConstructionFindings &found, bool &undefined);
+
+// A gauge whose check divided by zero has no span capacity: judged by span against 0.
+void NoSpanCapacity();
 
 } // namespace construction_detail
 

@@ -279,54 +279,18 @@ void ConstructionStageCheckVX146() {
     deckout.Ldef = LMax;
     deckout.Lmom = LMax;
     deckout.Llim = Smaller(deckout.Ldef, deckout.Lmom);
-    deckout.allow_d = RoundN(deckout.allow_d, 2);
-    deckout.Lmom = RoundN(deckout.Lmom, 3);
-    deckout.d = RoundN(deckout.d, 2);
-
-    if (deckout.cons_defl_mode == 1) {
-        if (deckout.allow_d != 0.0f && deckout.Lmom != 0.0f) {
-            const float Rd = static_cast<float>(double(deckout.d) / deckout.allow_d);
-            const float Rm = static_cast<float>(double(L) / deckout.Lmom);
-            if (Rd > Rm) {
-                deckout.cons_ratio_mode = "Y";
-                deckout.Llim = 0;
-                deckout.Ldef = 0;
-            } else {
-                deckout.cons_ratio_mode = "N";
-                deckout.Ldef = 0;
-                deckout.Llim = deckout.Lmom;
-            }
-        } else {
-            undefined = true;
-        }
-    } else {
-        deckout.cons_ratio_mode = "N";
-        // 80640 = 384 x 210: the spans at which the deck-weight deflection reaches the
-        // absolute limit and the span/n limit.
-        const double I = deckran.inertia;
-        const double p = Twtw;
-        const double absBase = double(maxDeflection) * 80640.0 * I / (1.0e9 * 5.0 * p);
-        const double ratioBase = 80640.0 * I / (1.0e6 * 5.0 * spanOver * p);
-        if (p != 0.0 && !limitUndefined && absBase >= 0.0 && ratioBase >= 0.0 &&
-            std::isfinite(absBase) && std::isfinite(ratioBase)) {
-            const float Ldef_abs = static_cast<float>(std::pow(absBase, 0.25));
-            const float Ldef_ratio = static_cast<float>(std::pow(ratioBase, 0.33333));
-            deckout.Ldef = Smaller(Ldef_abs, Ldef_ratio);
-        } else {
-            undefined = true;
-            deckout.Ldef = 0;
-        }
-        deckout.Llim = Smaller(deckout.Ldef, deckout.Lmom);
-    }
-
+    construction_detail::ConstructionFindings found;
+    found.span_m = L;
+    found.deckLoad_kN_m2 = Twtw;
+    found.spanOver = spanOver;
+    found.limitUndefined = limitUndefined;
+    found.nonZeroCapacities = true;
+    // A single unpropped span: 5/384, with 384 x 210 = 80640.
+    found.coefficient = {80640.0, 5.0};
+    ConstructionLimits(found, undefined);
     if (undefined) {
-        // No span capacity can be given for a gauge whose check divided by zero; the zero
-        // capacity makes the construction ratio fail.
-        deckout.cons_ratio_mode = "N";
-        deckout.Ldef = 0;
-        deckout.Llim = 0;
+        construction_detail::NoSpanCapacity();
         failed = true;
-        Line("    Failed: span capacities undefined for this gauge");
     }
 
     deckout.cons_self_wt = static_cast<float>(double(pond) + Twtw);

@@ -29,10 +29,6 @@ const DesignSteps &Steps() {
 // Ratings up to half an hour need no fire moment design.
 constexpr float kFireDesignRating_h = 0.5f;
 
-bool ProfileIsVX14() {
-    return deck::qs_profile().rfind("VX14", 0) == 0;
-}
-
 // The 146 mm deck is recognised by "14" at the third and fourth characters of its name.
 bool ProfileHas14() {
     const std::string name = deck::qs_profile();
@@ -68,7 +64,7 @@ void SetFireBars() {
     deckout.bar_dia_curr = fire::BarDiameter();
     const std::string bars = fire::BarsPerTrough();
     if (bars == "M")
-        deckout.nbars_curr = (ProfileIsVX14() || UsesSteelFibres()) ? 1 : 0;
+        deckout.nbars_curr = (deck::IsVX146() || UsesSteelFibres()) ? 1 : 0;
     else
         deckout.nbars_curr = ToInteger(vx::Val(bars));
 }

@@ -39,7 +39,7 @@ void FireInsulation() {
     const bool normal = deck::ConcreteType() == 0;
     if (profile.substr(0, 4) == "VX50") {
         FromTable(normal ? kVX50Normal : kVX50Light, rate);
-    } else if (profile.substr(0, 4) == "VX14") {
+    } else if (deck::IsVX146(profile)) {
         FromTable(normal ? kVX146Normal : kVX146Light, rate);
     } else if (deck::ProfileType() == "T") {
         if (rate == 0.5f || rate == 3.0f || rate == 4.0f)

@@ -10,10 +10,6 @@ namespace basVxDsn {
 
 namespace {
 
-bool IsVX146Profile() {
-    return deck::qs_profile().substr(0, 4) == "VX14";
-}
-
 // Wire diameter of a designation among table positions from..to; false when none matches.
 bool WireDiameterOf(const FixedString<4> &designation, int from, int to, int16_t &dia) {
     for (int i = from; i <= to; ++i) {
@@ -47,7 +43,7 @@ void MinimumMesh(int & /*unused*/) {
 
 void MinimumMesh() {
     const double Ds = deckout.Ds_curr;
-    const bool vx146 = IsVX146Profile();
+    const bool vx146 = deck::IsVX146();
 
     // Required areas, mm2/m: a percentage of the concrete above the profile (0.2 % on the
     // 146 mm deck); over intermediate supports 0.1 % of the whole section, troughs included.

@@ -245,18 +245,7 @@ void ShearBondCapacity() {
 
 void ShearBondLoop() {
     int16_t cond_flag = kCondShearBond;
-    // See MomentLoop: the strips follow the slab depth, whatever the construction stage does
-    // to new_slab between passes.
-    bool stripsDue = true;
-    new_slab = "Y";
-    design_trace::EmptyLine();
-    design_trace::Line("Shear bond loop start.");
-
-    bool passed = false;
-    for (;;) {
-        std::string stage = "comp";
-        design_trace::EmptyLine();
-        design_trace::Line("Shear bond loop for new config.   Stage = ", stage);
+    const auto pass = [&](bool &stripsDue) {
         design_trace::EmptyLine();
         design_trace::Line("new_slab = ", stripsDue ? "Y" : "N");
 
@@ -275,32 +264,18 @@ void ShearBondLoop() {
 
         SelfWeights(kCondVerticalShear);
         ShearBondCapacity();
-
-        deckout.sb_total_capacity = RoundN(deckout.sb_total_capacity, 3);
-        deckout.sb_design_shear = RoundN(deckout.sb_design_shear, 3);
-
-        if (deckout.sb_total_capacity >= deckout.sb_design_shear) {
-            passed = true;
-            design_trace::Line("    current deck gauge = ", deckout.gauge_curr,
-                               "  current slab depth = ", deckout.Ds_curr);
+    };
+    const auto traceVerdict = [](bool passed) {
+        design_trace::Line(passed ? "    current deck gauge = " : "    curr. deck gauge = ",
+                           deckout.gauge_curr, "  current slab depth = ", deckout.Ds_curr);
+        if (passed)
             design_trace::Line("    Shear bond capacity Pass/Fail = ", "P");
-            break;
-        }
-        design_trace::Line("    curr. deck gauge = ", deckout.gauge_curr,
-                           "  current slab depth = ", deckout.Ds_curr);
-        design_trace::Line("    Shear bond cap Pass/Fail = ", "F");
-        if (deck::AnalysisAndDesign() != "Y")
-            break;
-
-        stage = "cshb";
-        const std::string slabOnly = "N";
-        if (!StepAfterFailedCheck(stage, slabOnly, stripsDue))
-            break;
-    }
-
-    last_run(kLastRunShearBond) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};
-    if (!passed)
-        deckout.check_failed = "Y";
+        else
+            design_trace::Line("    Shear bond cap Pass/Fail = ", "F");
+    };
+    const auto step = [](bool &stripsDue) { return StepAfterFailedCheck("cshb", "N", stripsDue); };
+    RunCheckLoop({"Shear bond", kLastRunShearBond, &deckout.sb_total_capacity,
+                  &deckout.sb_design_shear, pass, traceVerdict, step});
 }
 
 } // namespace basVxDsn

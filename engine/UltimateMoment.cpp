@@ -96,20 +96,8 @@ float MomentCapacity(float &Ft) {
 
 void MomentLoop() {
     int16_t cond_flag = kCondMoment;
-    // The strips depend on the slab depth: they are worked out on the first pass and after
-    // every deeper slab. The flag is kept here because the construction stage, run between
-    // passes, asks for configurations of its own and so rewrites new_slab.
-    bool stripsDue = true;
-    new_slab = "Y";
-    design_trace::EmptyLine();
-    design_trace::Line("Moment loop start.");
-
-    bool passed = false;
-    for (;;) {
-        const std::string stage = "comp";
-        design_trace::EmptyLine();
-        design_trace::Line("Moment loop for new config.   Stage = ", stage);
-
+    float D_max = 0.0f;
+    const auto pass = [&](bool &stripsDue) {
         if (stripsDue && PaIn::NumLoads() > 0) {
             PartialLoadSupportWidths(cond_flag);
             PartialLoadReactions(cond_flag);
@@ -121,7 +109,7 @@ void MomentLoop() {
         PartialLoadMoments(cond_flag);
 
         float Ft = 0.0f;
-        const float D_max = MomentCapacity(Ft);
+        D_max = MomentCapacity(Ft);
         design_trace::Line("     Current slab depth = ", deckout.Ds_curr,
                            "  current gauge = ", deckout.gauge_curr);
         design_trace::Line("     Ft = ", Ft, "  fcu = ", deck::ConcreteGrade(),
@@ -129,28 +117,19 @@ void MomentLoop() {
         design_trace::Line("     lever = ", deckout.lever,
                            "  Fc = ", Single(0.45 * deck::ConcreteGrade() * deckout.Dconc * 1000.0),
                            "   Mc = ", deckout.Mc, "  Mu = ", deckout.Mu);
-
-        deckout.Mc = RoundN(deckout.Mc, 3);
-        deckout.Mu = RoundN(deckout.Mu, 3);
-
-        if (deckout.Mc >= deckout.Mu) {
-            passed = true;
+    };
+    const auto traceVerdict = [](bool passed) {
+        if (passed)
             design_trace::Line("   Moment capacity Pass/Fail = ", "P");
-            break;
-        }
-        design_trace::Line("      Mom. cap Pass/Fail = ", "F");
-        if (deck::AnalysisAndDesign() != "Y")
-            break;
-
+        else
+            design_trace::Line("      Mom. cap Pass/Fail = ", "F");
+    };
+    const auto step = [&](bool &stripsDue) {
         // A stress block at its largest depth gains nothing from a heavier deck.
         const std::string slabOnly = deckout.Dconc >= D_max ? "Y" : "N";
-        if (!StepAfterFailedCheck(stage, slabOnly, stripsDue))
-            break;
-    }
-
-    last_run(kLastRunMoment) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};
-    if (!passed)
-        deckout.check_failed = "Y";
+        return StepAfterFailedCheck("comp", slabOnly, stripsDue);
+    };
+    RunCheckLoop({"Moment", kLastRunMoment, &deckout.Mc, &deckout.Mu, pass, traceVerdict, step});
 }
 
 } // namespace basVxDsn

@@ -114,18 +114,8 @@ void VerticalShearCapacity() {
 
 void VerticalShearLoop() {
     int16_t cond_flag = kCondVerticalShear;
-    // Every repetition follows a deeper slab, so the strips are always worked out afresh; kept
-    // here because the construction stage between repetitions rewrites new_slab.
-    bool stripsDue = true;
-    new_slab = "Y";
-    design_trace::EmptyLine();
-    design_trace::Line("Vertical shear loop start.");
-
-    bool passed = false;
-    for (;;) {
-        const std::string stage = "comp";
-        design_trace::EmptyLine();
-        design_trace::Line("Vertical shear loop for new config.   Stage = ", stage);
+    // Every repetition follows a deeper slab, so the strips are always worked out afresh.
+    const auto pass = [&](bool &stripsDue) {
         design_trace::EmptyLine();
         design_trace::Line("QS: new_slab flag = ", stripsDue ? "Y" : "N",
                            " num_paloads = ", PaIn::NumLoads(), " cond_flag% = ", " ", cond_flag);
@@ -136,36 +126,19 @@ void VerticalShearLoop() {
         }
         SelfWeights(cond_flag);
         VerticalShearCapacity();
-
-        deckout.vs_capacity = RoundN(deckout.vs_capacity, 3);
-        deckout.vs_design_shear = RoundN(deckout.vs_design_shear, 3);
-
+    };
+    const auto traceVerdict = [](bool passed) {
         design_trace::Line("    current deck gauge = ", deckout.gauge_curr,
                            "  current slab depth = ", deckout.Ds_curr);
-        if (deckout.vs_capacity >= deckout.vs_design_shear) {
-            passed = true;
+        if (passed)
             design_trace::Line("    Vertical shear capacity Pass/Fail = ", "P");
-            break;
-        }
-        design_trace::Line("    Vert. shear Pass/Fail = ", "F");
-        if (deck::AnalysisAndDesign() != "Y")
-            break;
-
-        const std::string slabOnly = "Y";
-        NextConfiguration(stage, slabOnly);
-        design_trace::Line("    After deck/slab config change:");
-        design_trace::Line("      modify slab only? ", slabOnly);
-        design_trace::Line("      new gauge = ", new_gauge, "  new slab = ", new_slab);
-        if (new_slab != "Y")
-            break; // already at the largest depth
-        stripsDue = true;
-        runrpt = 1;
-        ConstructionStage();
-    }
-
-    last_run(kLastRunVerticalShear) = ConfigPair{deckout.gauge_curr, float(deckout.Ds_curr)};
-    if (!passed)
-        deckout.check_failed = "Y";
+        else
+            design_trace::Line("    Vert. shear Pass/Fail = ", "F");
+    };
+    // Only a deeper slab helps the vertical shear.
+    const auto step = [](bool &stripsDue) { return StepAfterFailedCheck("comp", "Y", stripsDue); };
+    RunCheckLoop({"Vertical shear", kLastRunVerticalShear, &deckout.vs_capacity,
+                  &deckout.vs_design_shear, pass, traceVerdict, step});
 }
 
 } // namespace basVxDsn

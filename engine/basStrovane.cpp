@@ -29,9 +29,7 @@ int ComputeFireLoad() {
         deckout.bar_dia_curr = fire::BarDiameter();
         const std::string bars = fire::BarsPerTrough();
         if (bars == "M")
-            deckout.nbars_curr =
-                (deck::qs_profile().substr(0, 4) == "VX14" || fire::ReinforcementType() == 1) ? 1
-                                                                                              : 0;
+            deckout.nbars_curr = (deck::IsVX146() || fire::ReinforcementType() == 1) ? 1 : 0;
         else
             deckout.nbars_curr = vx::CIntHalfEven(vx::Val(bars));
     }

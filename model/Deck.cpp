@@ -51,6 +51,12 @@ Fields f;
 std::string qs_profile() {
     return f.qs_profile;
 }
+bool IsVX146(std::string_view profile) {
+    return profile.substr(0, 4) == "VX14";
+}
+bool IsVX146() {
+    return IsVX146(f.qs_profile);
+}
 void qs_profile(const std::string &name) {
     if (Diagnostics()) {
         TraceLine("");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class ProfileCollection;
 
@@ -12,6 +13,11 @@ namespace deck {
 
 std::string qs_profile(); // 9 characters
 void qs_profile(const std::string &name);
+// Whether a profile name is a VX146 deck's: the name begins "VX14". The deep deck has its own
+// construction stage, fire tables, bars and mesh rules, so every such question asks here.
+bool IsVX146(std::string_view profile);
+// Whether the design's profile is a VX146 deck.
+bool IsVX146();
 std::string Gauge(); // 4 characters, "0.00" as the forms write it
 void Gauge(const std::string &text);
 std::string ProfileType(); // 1 character: "T" trapezoidal, "R" re-entrant

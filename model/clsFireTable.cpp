@@ -28,10 +28,6 @@ std::string ProfileCode(std::string_view profile) {
     return Mid(profile, 3, 2);
 }
 
-bool IsVX146(std::string_view profile) {
-    return profile.substr(0, 4) == "VX14";
-}
-
 // Text right-aligned in a field of n characters; a longer text keeps its first n characters,
 // as a right-aligned assignment into a fixed field does.
 std::string RightAligned(const std::string &text, std::size_t n) {
@@ -89,7 +85,9 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
     return FromText(text);
 }
 
-std::unique_ptr<clsFireTable> clsFireTable::Load() { return Load(ReferenceDataFolder()); }
+std::unique_ptr<clsFireTable> clsFireTable::Load() {
+    return Load(ReferenceDataFolder());
+}
 
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
     auto table = std::make_unique<clsFireTable>();
@@ -392,7 +390,7 @@ float clsFireTable::UltAppLoad() const {
 bool clsFireTable::Applicable(int intSpanType, float sngFireRate, std::string_view strMesh,
                               std::string_view strNBars, std::string_view strProfile,
                               int intConcType, int intInpDs) const {
-    const bool vx146 = IsVX146(strProfile);
+    const bool vx146 = deck::IsVX146(strProfile);
     auto passed = [](const char *what) {
         if (Diagnostics()) {
             Trace("");

@@ -8,6 +8,7 @@
 #include "ReportTable.h"
 #include "ReportTableRow.h"
 #include "SummaryRows.h"
+#include "engine/DesignResultRows.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -74,7 +75,7 @@ void PrintBottomBars(vx::printview::PrintCanvas &canvas) {
         WriteRow(table, 5, {"Bar yield", whole(fire::BarYield()), "N/mm²"});
         WriteRow(table, 6,
                  {"Bar diameter", whole(fire::BarDiameter()), "mm", "", "",
-                  whole(deckout.bar_dia_curr), BarDiameterOutputUnit()});
+                  whole(deckout.bar_dia_curr), results::BarDiameterUnit()});
     }
     table.End();
 }

@@ -95,7 +95,7 @@ CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
                 "Alternatively Strovane fibres with a minimum dosage of 30 kg/m³ are required.";
     }
 
-    if (vx::Utf8Left(deck::qs_profile(), 4) == "VX14") {
+    if (deck::IsVX146()) {
         t.barHeading = "Unanchored, anchored bar reinforcement";
         t.barNotes = {
             "VX146 deck requires one reinforcement bar per trough, see page one for the size and "

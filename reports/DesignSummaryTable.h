@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesignResultRows.h"
+
 namespace vx::printview {
 class PrintCanvas;
 }
@@ -13,27 +15,18 @@ class PrintCanvas;
 namespace reports {
 
 // Design check numbers, as the verdict names the governing check.
-enum DesignCheck : int {
-    kNoCheck = 0,
-    kConstructionCheck = 1,
-    kMomentCheck = 2,
-    kShearBondCheck = 3,
-    kVerticalShearCheck = 4,
-    kPunchingCheck = 5,
-    kSuperLoadDeflectionCheck = 6,
-    kTotalLoadDeflectionCheck = 7,
-    kFireCheck = 8,
-};
+using results::DesignCheck;
+using results::kConstructionCheck;
+using results::kFireCheck;
+using results::kMomentCheck;
+using results::kNoCheck;
+using results::kPunchingCheck;
+using results::kShearBondCheck;
+using results::kSuperLoadDeflectionCheck;
+using results::kTotalLoadDeflectionCheck;
+using results::kVerticalShearCheck;
 
-struct DesignSummaryRow {
-    int check = kNoCheck; // kNoCheck for the fire insulation row, which has no ratio
-    std::string caption;
-    std::string unit;
-    float criticalValue = 0;
-    float capacity = 0;
-    float ratio = 0;        // the verdict's ratio of this check; 0 where there is none
-    bool governing = false; // the verdict's governing check
-};
+using DesignSummaryRow = results::CheckRow;
 
 // "VX60 x 0.90 mm for 150 mm slab": the profile, the selected gauge and the slab depth.
 std::string DesignSummaryText();
@@ -49,7 +42,7 @@ std::string DesignSummaryTitle();
 // The construction stage's row: judged on span for ratio mode "N", else on deflection.
 DesignSummaryRow ConstructionCheckRow();
 
-// The check rows of the last design, in their printed order (4 to 9 rows).
+// The check rows of the last design that a report shows, in their printed order (4 to 9 rows).
 std::vector<DesignSummaryRow> DesignSummaryRows();
 
 // The design summary table (6 columns, title and heading rows, then the check rows).

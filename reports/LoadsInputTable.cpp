@@ -8,7 +8,6 @@
 #include "ReportTableRow.h"
 #include "SummaryRows.h"
 #include "SummaryTexts.h"
-#include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -90,7 +89,7 @@ void AddUdlLoads(LoadsTableRows &rows) {
 
     // On a VX146 deck the two rows add up to the load entered.
     rows.Add({"Construction Load:", Load(ShownConstructionLoad_kN_m2()), RowCell("kN/m²").Span(3)});
-    if (basVxDsn::construction_detail::ProfileIsVX14())
+    if (deck::IsVX146())
         rows.Add({kBeamLoadCaption, Load(deckout.beam_ld), RowCell("kN/m²").Span(3)});
 
     if (HasDeadLoadMakeUp())

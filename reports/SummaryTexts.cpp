@@ -1,12 +1,10 @@
 #include "SummaryTexts.h"
 
-#include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
-#include "model/clsFireTable.h"
 #include "platform/VbText.h"
 
 namespace reports {
@@ -71,18 +69,9 @@ std::string BarsPerTroughText() {
     return bars == "M" ? "Min" : bars;
 }
 
-std::string BarDiameterOutputUnit() {
-    // Without the mesh fire table no span can have come from it.
-    const bool tableUsed = g_objFireTable && g_objFireTable->Used();
-    if (basVxDsn::construction_detail::ProfileIsVX14() && tableUsed)
-        return basVxDsn::deckout.fire_internal != 0 ? "mm anchored" : "mm unanchored";
-    return "mm";
-}
-
 float ShownConstructionLoad_kN_m2() {
-    return basVxDsn::construction_detail::ProfileIsVX14()
-               ? loads::ConstructionLoad() - basVxDsn::deckout.beam_ld
-               : loads::ConstructionLoad();
+    return deck::IsVX146() ? loads::ConstructionLoad() - basVxDsn::deckout.beam_ld
+                           : loads::ConstructionLoad();
 }
 
 bool HasDeadLoadMakeUp() {

@@ -30,9 +30,6 @@ inline constexpr const char *kScreedNote =
 std::string FibreDosageText();
 // "Min" for "M" (the design chooses), else the number of bars per trough as entered.
 std::string BarsPerTroughText();
-// The selected bar diameter's unit: "mm", and for a VX146 deck whose fire span came from the
-// mesh fire table "mm anchored" or "mm unanchored" as the design found the bar.
-std::string BarDiameterOutputUnit();
 
 // Loads page.
 inline constexpr const char *kStrovaneReductionFactorHeading =

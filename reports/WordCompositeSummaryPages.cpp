@@ -9,7 +9,6 @@
 #include "SlabAndProfileTexts.h"
 #include "SummaryTexts.h"
 #include "clsWordReports.h"
-#include "engine/ConstructionStage.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -136,7 +135,7 @@ void clsWordReports::FillCompositeInputDataPage() {
     Fill("BarDiameter_Input", Whole(fire::BarDiameter()));
     Fill("BarDiameter_Input_Units", "mm");
     Fill("BarDiameter_Output", Whole(deckout.bar_dia_curr));
-    Fill("BarDiameter_Output_Units", reports::BarDiameterOutputUnit());
+    Fill("BarDiameter_Output_Units", results::BarDiameterUnit());
     Fill("MaxFeasibleBarDiaFor1_Caption", "Max feasible bar dia for");
     Fill("MaxFeasibleBarDiaFor1_Input", "1");
     Fill("MaxFeasibleBarDiaFor1_Input_Units", "bar/trough");
@@ -174,7 +173,7 @@ void clsWordReports::FillCompositeLoadsPage() {
     Fill("ConstructionStageSlabSelfWeight_kN_m2", t.selfWeight_kN_m2);
     Fill("CompositeStageSlabSelfWeight_kN_m2", Format(deckout.comp_self_wt, "###0.000"));
     Fill("ConstructionLoad_kN_m2", Load(reports::ShownConstructionLoad_kN_m2()));
-    if (basVxDsn::construction_detail::ProfileIsVX14()) {
+    if (deck::IsVX146()) {
         Fill("BeamLoad_Caption", reports::kBeamLoadCaption);
         Fill("BeamLoad_kN_m2", Load(deckout.beam_ld));
         Fill("BeamLoad_Units", "kN/m²");

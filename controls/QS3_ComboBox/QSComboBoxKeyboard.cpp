@@ -76,43 +76,23 @@ bool QSComboBox::complete(QString candidate, int16_t &key) {
 // --- Keyboard -------------------------------------------------------------------------------
 
 bool QSComboBox::onKeyPress(ComboConstituent *constituent, QKeyEvent *event) {
-    if (controls::isTabKey(*event)) {
-        // Without interception Tab is the form's alone; with it the host may keep the focus
-        // here by clearing the key code.
-        if (!interceptTabs_)
-            return false;
-        int16_t keyCode = vx::ui::vbKeyTab;
-        int16_t shift = controls::tabShiftState(event->modifiers());
-        runKeyDown(keyCode, shift);
-        return keyCode != vx::ui::vbKeyTab;
-    }
-
-    const int originalCode = vx::ui::VbKeyCode(*event);
-    int16_t keyCode = static_cast<int16_t>(originalCode);
-    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
-    runKeyDown(keyCode, shift);
-    if (active_ != constituent)
-        return true; // the host switched the style inside its handler
-
-    // Delete edits on its key-down and types no character.
-    int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
-                           ? int16_t{0}
-                           : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
-    const controls::ClipboardKey clipboard = controls::clipboardKey(*event);
-    if (clipboard != controls::ClipboardKey::None && isDropdownCombo())
-        return onClipboardKey(clipboard, keyCode, keyAscii);
-    if (keyAscii == 0)
-        return keyCode == 0; // a cleared key code stops the constituent's own handling
-    const int16_t typed = keyAscii;
-    runKeyPress(keyAscii);
-    if (keyAscii == 0 || active_ != constituent)
-        return true;
-    if (keyAscii != typed) {
-        // The filter or the host changed the character: that one goes in.
-        deliverCharacter(constituent, *event, static_cast<char16_t>(keyAscii));
-        return true;
-    }
-    return false;
+    controls::KeyTranslation t;
+    t.interceptTabs = interceptTabs_;
+    t.keyDown = [this](int16_t &keyCode, int16_t &shift) { runKeyDown(keyCode, shift); };
+    t.keyPress = [this](int16_t &keyAscii) { runKeyPress(keyAscii); };
+    // The host may switch the style inside its handler: the old constituent then takes nothing.
+    t.stillReceiving = [this, constituent] { return active_ == constituent; };
+    // Only the drop-down combo's edit box has its own copy, cut, paste and undo.
+    t.clipboardKey = [this](controls::ClipboardKey key, int16_t keyCode,
+                            int16_t keyAscii) -> std::optional<bool> {
+        if (!isDropdownCombo())
+            return std::nullopt;
+        return onClipboardKey(key, keyCode, keyAscii);
+    };
+    t.insertCharacter = [this, constituent, event](char16_t character) {
+        deliverCharacter(constituent, *event, character);
+    };
+    return controls::translateKeyPress(*event, t);
 }
 
 void QSComboBox::deliverCharacter(ComboConstituent *constituent, const QKeyEvent &original,

@@ -71,40 +71,16 @@ bool QSTextBox::filterEditEvent(QEvent *event) {
 bool QSTextBox::onEditKeyPress(QKeyEvent *event) {
     if (!controlWindowEnabled_)
         return true; // locked: no input
-    if (isTabKey(*event)) {
-        // Without interception Tab is the form's alone; with it the host may keep the focus
-        // here by clearing the key code.
-        if (!interceptTabs_)
-            return false;
-        int16_t keyCode = vx::ui::vbKeyTab;
-        int16_t shift = tabShiftState(event->modifiers());
-        runKeyDown(keyCode, shift);
-        return keyCode != vx::ui::vbKeyTab;
-    }
-
-    const int originalCode = vx::ui::VbKeyCode(*event);
-    int16_t keyCode = static_cast<int16_t>(originalCode);
-    int16_t shift = static_cast<int16_t>(vx::ui::VbShiftState(event->modifiers()));
-    runKeyDown(keyCode, shift);
-
-    // Delete edits on its key-down and types no character.
-    int16_t keyAscii = originalCode == vx::ui::vbKeyDelete
-                           ? int16_t{0}
-                           : static_cast<int16_t>(vx::ui::VbKeyAscii(*event));
-    const controls::ClipboardKey clipboard = controls::clipboardKey(*event);
-    if (clipboard != controls::ClipboardKey::None)
-        return onClipboardKey(clipboard, keyCode, keyAscii);
-    if (keyAscii == 0)
-        return keyCode == 0; // a cleared key code stops the edit box's own handling
-    const int16_t typed = keyAscii;
-    runKeyPress(keyAscii);
-    if (keyAscii == 0)
-        return true;
-    if (keyAscii != typed) {
-        edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
-        return true;
-    }
-    return false;
+    controls::KeyTranslation t;
+    t.interceptTabs = interceptTabs_;
+    t.keyDown = [this](int16_t &keyCode, int16_t &shift) { runKeyDown(keyCode, shift); };
+    t.keyPress = [this](int16_t &keyAscii) { runKeyPress(keyAscii); };
+    t.clipboardKey = [this](controls::ClipboardKey key, int16_t keyCode,
+                            int16_t keyAscii) -> std::optional<bool> {
+        return onClipboardKey(key, keyCode, keyAscii);
+    };
+    t.insertCharacter = [this](char16_t character) { edit_->insert(QString(QChar(character))); };
+    return controls::translateKeyPress(*event, t);
 }
 
 // Copy, cut and undo never pass the keystroke filter: their control characters are no typing.

@@ -39,10 +39,6 @@ struct SlabCase {
     std::string mesh = "A142"; // a designation of the mesh table, or "Min"
 };
 
-bool IsVX146(const DeckProfileRecord &r) {
-    return r.ProfileName.str().substr(0, 4) == "VX14";
-}
-
 Capacity Evaluate(const SlabCase &c) {
     using namespace basVxDsn;
     const DeckProfileRecord &rec = *c.record;
@@ -86,7 +82,7 @@ Capacity Evaluate(const SlabCase &c) {
                                  " h");
 
     // The deep deck's end-span rows serve its single spans: no hogging is counted there.
-    const bool simplySupported = IsVX146(rec) && c.location == "E";
+    const bool simplySupported = deck::IsVX146(rec.ProfileName.str()) && c.location == "E";
     deck::NumberOfSpans(simplySupported ? 1 : 2);
     float Ms = 0, dmh = 0, Mh = 0;
     FireSaggingMoment(Ms, dmh);

@@ -1,5 +1,7 @@
 #include "ExpertFormRules.h"
 
+#include "model/Deck.h"
+
 namespace expert_rules {
 
 namespace {
@@ -25,10 +27,9 @@ GroupChanges &GroupChanges::then(const GroupChanges &later) {
 }
 
 ProfileKind KindOfProfile(std::string_view entry) {
-    const std::string_view head = entry.substr(0, 4);
-    if (head == "VX14")
+    if (deck::IsVX146(entry))
         return ProfileKind::VX146;
-    if (head == "VX50")
+    if (entry.substr(0, 4) == "VX50")
         return ProfileKind::VX50;
     return ProfileKind::Ordinary;
 }

@@ -26,22 +26,18 @@ namespace {
 
 constexpr char CR = '\r';
 
-// The deep VX146 profile is told by the first four characters of its name.
-bool IsVX146() {
-    return vx::Utf8Left(deck::qs_profile(), 4) == "VX14";
-}
 bool IsVX50() {
     return vx::Utf8Left(deck::qs_profile(), 4) == "VX50";
 }
 
 float MinimumSlabDepth() {
-    return IsVX146() ? 215.0f : deckran.dp + 50.0f;
+    return deck::IsVX146() ? 215.0f : deckran.dp + 50.0f;
 }
 float ConstructionLoadLowerBound() {
-    return IsVX146() ? 1.5f : 0.0f;
+    return deck::IsVX146() ? 1.5f : 0.0f;
 }
 float MinimumBarHeight() {
-    return IsVX146() ? 59.0f : 0.0f;
+    return deck::IsVX146() ? 59.0f : 0.0f;
 }
 
 bool Yes(const std::string &flag) {
@@ -64,7 +60,7 @@ float RequiredInsulationDepth(float rating, float m) {
         static const float lw[] = {90, 90, 105, 115, 135, 150};
         return normalWeight ? nw[column] : lw[column];
     }
-    if (IsVX146()) {
+    if (deck::IsVX146()) {
         static const float nw[] = {205, 215, 225, 235, 0, 0};
         static const float lw[] = {195, 205, 205, 225, 0, 0};
         return normalWeight ? nw[column] : lw[column];
@@ -143,7 +139,7 @@ std::optional<ChainStop> ConstructionLoadQuestion() {
                    recommended);
     }
     // Short construction spans carry 4.5 / L; the deep profile keeps its own minimum.
-    if (IsVX146())
+    if (deck::IsVX146())
         return std::nullopt;
     const float recommended = RoundN(static_cast<float>(4.5 / double(L)), 3);
     if (load == recommended)

@@ -3,17 +3,15 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "CheckRatioDisplay.h"
 #include "QS2Label.h"
 #include "ShellDialog.h"
 #include "ShellDialogFields.h"
-#include "engine/DesignProcedure.h"
-#include "engine/DesignVerdict.h"
+#include "engine/DesignResultRows.h"
 #include "engine/EngineData.h"
-#include "model/Deck.h"
-#include "model/Fire.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
 
@@ -31,18 +29,18 @@ constexpr int kCellHeight_tw = 195;
 struct CheckRow {
     int caption, unit, value, capacity, ratio;
 };
-constexpr CheckRow kConstruction{35, 43, 72, 80, 88};
-constexpr CheckRow kMoment{36, 44, 73, 81, 89};
-constexpr CheckRow kShearBond{37, 45, 74, 82, 90};
-constexpr CheckRow kVerticalShear{38, 46, 75, 83, 91};
-constexpr CheckRow kPunching{97, 101, 100, 99, 98};
-constexpr CheckRow kImposed{39, 47, 76, 84, 92};
-constexpr CheckRow kTotal{40, 48, 77, 85, 93};
-constexpr CheckRow kFire{41, 49, 78, 86, 94};
-constexpr CheckRow kInsulation{42, 50, 79, 87, 95};
-
-// A fire rating at or below half an hour is no fire design.
-constexpr float kNoFireDesign_h = 0.5f;
+// The rows of the check table, top to bottom, as the results module numbers them.
+constexpr std::array<CheckRow, results::kCheckRowCount> kCheckRows{{
+    {35, 43, 72, 80, 88},   // construction stage
+    {36, 44, 73, 81, 89},   // ultimate moment
+    {37, 45, 74, 82, 90},   // shear bond
+    {38, 46, 75, 83, 91},   // vertical shear
+    {97, 101, 100, 99, 98}, // punching shear
+    {39, 47, 76, 84, 92},   // imposed-load deflection
+    {40, 48, 77, 85, 93},   // total-load deflection
+    {41, 49, 78, 86, 94},   // fire
+    {42, 50, 79, 87, 95},   // fire insulation
+}};
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);
@@ -172,28 +170,25 @@ void frmDeckRes::buildLayout() {
         add(p.index, QString::fromUtf8(p.caption), p.left, p.top, p.kind);
 
     struct Row {
-        CheckRow labels;
         const char *caption;
         const char *unit;
         int top;
     };
     static const Row rows[] = {
-        {kConstruction, "Construction Stage Span:", "(m)", 2820},
-        {kMoment, "Ultimate Moment:", "(kNm/m)", 3060},
-        {kShearBond, "Shear Bond:", "(kN/m)", 3300},
-        {kVerticalShear, "Vertical Shear:", "(kN/m)", 3540},
-        {kPunching, "Punching Shear:", "(kN)", 3780},
-        {kImposed, "Imposed Deflection:", "(mm)", 4020},
-        {kTotal, "Total Deflection:", "(mm)", 4260},
-        {kFire, "Fire Moment:", "(kNm/m)", 4500},
-        {kInsulation, "Fire Insulation:", "(mm)", 4740},
+        {"Construction Stage Span:", "(m)", 2820}, {"Ultimate Moment:", "(kNm/m)", 3060},
+        {"Shear Bond:", "(kN/m)", 3300},           {"Vertical Shear:", "(kN/m)", 3540},
+        {"Punching Shear:", "(kN)", 3780},         {"Imposed Deflection:", "(mm)", 4020},
+        {"Total Deflection:", "(mm)", 4260},       {"Fire Moment:", "(kNm/m)", 4500},
+        {"Fire Insulation:", "(mm)", 4740},
     };
-    for (const Row &row : rows) {
-        add(row.labels.caption, QString::fromUtf8(row.caption), 60, row.top, Kind::Caption);
-        add(row.labels.unit, QString::fromUtf8(row.unit), 2220, row.top, Kind::Caption);
-        add(row.labels.value, QString(), 3240, row.top, Kind::Number);
-        add(row.labels.capacity, QString(), 4620, row.top, Kind::Number);
-        add(row.labels.ratio, QString(), 5970, row.top, Kind::Ratio);
+    for (std::size_t i = 0; i < kCheckRows.size(); ++i) {
+        const Row &row = rows[i];
+        const CheckRow labels = kCheckRows[i];
+        add(labels.caption, QString::fromUtf8(row.caption), 60, row.top, Kind::Caption);
+        add(labels.unit, QString::fromUtf8(row.unit), 2220, row.top, Kind::Caption);
+        add(labels.value, QString(), 3240, row.top, Kind::Number);
+        add(labels.capacity, QString(), 4620, row.top, Kind::Number);
+        add(labels.ratio, QString(), 5970, row.top, Kind::Ratio);
     }
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
@@ -233,40 +228,46 @@ void frmDeckRes::formLoad(bool shuttering) {
     const auto caption = [this](int index, const std::string &text) {
         lblLabel(index)->Caption(Text(text));
     };
-    const auto fmt = [](auto value, const char *pattern) { return vx::Format(value, pattern); };
-    const int16_t governing = deckout.crit_check;
-    const auto showRatio = [&](const CheckRow &row, int16_t check, float ratio) {
-        basMain::ShowCheckRatio(governing, check, ratio, *lblLabel(row.ratio), *lblLabel(row.value),
-                                *lblLabel(row.capacity));
+    const auto line = [&](int captionIndex, int valueIndex, bool shown, const std::string &text) {
+        if (shown)
+            caption(valueIndex, text);
+        else
+            hide({captionIndex, valueIndex});
     };
-    // A check row from its value and capacity; the ratio is the verdict's own.
-    const auto fillRow = [&](const CheckRow &row, int16_t check, float value, float capacity) {
-        caption(row.value, fmt(value, "#0.000"));
-        caption(row.capacity, fmt(capacity, "#0.000"));
-        showRatio(row, check, Module3::VerdictRatio(value, capacity));
+    const auto labels = [](const CheckRow &row) {
+        return std::array<int, 5>{row.caption, row.unit, row.value, row.capacity, row.ratio};
     };
     const auto hideRow = [&](const CheckRow &row) {
-        hide({row.caption, row.unit, row.value, row.capacity, row.ratio});
+        for (int index : labels(row))
+            lblLabel(index)->setVisible(false);
     };
     const auto rowTop = [&](const CheckRow &row, int top_tw) {
-        for (int index : {row.caption, row.unit, row.value, row.capacity, row.ratio})
+        for (int index : labels(row))
             top(index, top_tw);
     };
     const auto shorter = [&] {
         setHeight_tw(height_tw_ - kRowStep_tw);
         moveOK(okTop_tw_ - kRowStep_tw);
     };
+    // A check row in its words, its value, capacity and the verdict's ratio.
+    const auto fillRow = [&](const CheckRow &labelsOf, const results::CheckRow &row) {
+        caption(labelsOf.caption, row.caption);
+        caption(labelsOf.unit, row.unit);
+        caption(labelsOf.value, vx::Format(row.criticalValue, row.pattern));
+        caption(labelsOf.capacity, vx::Format(row.capacity, row.pattern));
+        if (row.check != results::kNoCheck)
+            basMain::ShowCheckRatio(deckout.crit_check, static_cast<int16_t>(row.check), row.ratio,
+                                    *lblLabel(labelsOf.ratio), *lblLabel(labelsOf.value),
+                                    *lblLabel(labelsOf.capacity));
+    };
 
     hide({95}); // the insulation row has no ratio
 
-    caption(1, vx::Trim(deck::qs_profile()) + " x " + fmt(deckout.gauge_curr, "0.00") + " mm");
-    const std::string result = modVxw::ResultText();
-    const std::string detail = modVxw::FailureText();
-    const uint32_t verdictColour = vx::UCase(result + detail).find("FAILED") != std::string::npos
-                                       ? basMain::kFailingColour
-                                       : basMain::kCheckColour;
-    caption(2, result);
-    caption(4, detail);
+    const results::ResultTexts t = results::CurrentResultTexts();
+    caption(1, t.selectedDeck);
+    caption(2, t.result);
+    caption(4, t.reason);
+    const uint32_t verdictColour = t.failed ? basMain::kFailingColour : basMain::kCheckColour;
     lblLabel(2)->ForeColor(verdictColour);
     lblLabel(4)->ForeColor(verdictColour);
     // Both stages failing make a verdict longer than the room right of its usual place: it
@@ -282,30 +283,22 @@ void frmDeckRes::formLoad(bool shuttering) {
     }
 
     // The rows of both designs.
-    caption(51, fmt(deck::qs_inp_span(), "#0.000") + " m");
-    caption(56, vx::Trim(deck::qs_profile()));
-    caption(61, deck::ConcreteType() == 0   ? "Normal Weight"
-                : deck::ConcreteType() == 1 ? "Lightweight"
-                                            : "");
-    caption(52, deck::NumberOfSpans() == 1 ? "Single" : deck::NumberOfSpans() == 2 ? "Double" : "");
-    caption(57, fmt(deckout.gauge_curr, "0.00") + " mm");
-    caption(62, fmt(deck::qs_wc_wet(), "###0") + " kg/m³");
-    caption(53, fmt(static_cast<int>(deck::NumberOfProps()), "0"));
-    caption(58, fmt(basVxDsn::deckran.yield, "##0") + " N/mm²");
-    caption(96, fmt(deck::SlabWidth(), "#0.000") + " m");
-    caption(54, fmt(static_cast<int>(deckout.Ds_curr), "##0") + " mm");
+    caption(51, t.span);
+    caption(56, t.profile);
+    caption(61, t.concreteType);
+    caption(52, t.spanType);
+    caption(57, t.gauge);
+    caption(62, t.wetDensity);
+    caption(53, t.props);
+    caption(58, t.yield);
+    caption(96, t.width);
+    caption(54, t.slabDepth);
 
-    // The construction stage: by effective span against span capacity, or by deflection.
-    if (deckout.cons_ratio_mode == "N") {
-        caption(kConstruction.value, fmt(deckout.ConStageEffSpan, "##0.000"));
-        caption(kConstruction.capacity, fmt(deckout.Llim, "##0.000"));
-    } else {
-        caption(kConstruction.value, fmt(deckout.d, "#0.000"));
-        caption(kConstruction.capacity, fmt(deckout.allow_d, "#0.000"));
-        caption(kConstruction.caption, "Construction Stage Deflection:");
-        caption(kConstruction.unit, "(mm)");
-    }
-    showRatio(kConstruction, 1, Module3::ConstructionRatio());
+    const auto rows = results::CheckRows(results::RowReader::ExpertWindow);
+    const auto row = [&rows](int number) -> const results::CheckRow & {
+        return rows[static_cast<std::size_t>(number - 1)];
+    };
+    fillRow(kCheckRows[0], row(1));
 
     if (shuttering) {
         setWindowTitle(QStringLiteral("Permanent Shuttering Design Results"));
@@ -313,106 +306,37 @@ void frmDeckRes::formLoad(bool shuttering) {
         moveOK(2580);
         hide({8,  13, 55, 17, 18, 59, 19, 60, 22, 63, 23, 64, 102, 103,
               24, 65, 25, 66, 26, 67, 27, 68, 28, 69, 29, 70, 30,  71});
-        for (const CheckRow &row :
-             {kMoment, kShearBond, kVerticalShear, kPunching, kImposed, kTotal, kFire, kInsulation})
-            hideRow(row);
+        for (std::size_t i = 1; i < kCheckRows.size(); ++i)
+            hideRow(kCheckRows[i]);
         return;
     }
     setWindowTitle(QStringLiteral("Composite Slab Design Results"));
 
-    const float rating = deck::qs_fire_rate();
-    const bool fireDesign = rating > kNoFireDesign_h;
-    const bool meshTableUsed = basVxDsn::EngineDesignSteps().FireTable.Used();
-    const std::string bars = fire::BarsPerTrough();
-    const bool barLayout = fireDesign && !vx::Trim(bars).empty();
+    caption(65, t.mesh);
+    line(25, 66, t.fireDesign, t.barsPerTrough);
+    caption(63, t.dryDensity);
+    line(26, 67, t.fireDesign, t.barDiameter);
+    caption(64, t.grade);
+    line(27, 68, t.barLayout, t.barCentres);
+    line(102, 103, t.modularRatioShown, t.modularRatio);
+    line(28, 69, t.barLayout, t.barHeight);
+    caption(55, t.screedDepth);
+    line(29, 70, t.fireDesign, t.barYield);
+    caption(71, t.fireRating);
+    caption(59, t.anchorsPerMetre);
+    caption(60, t.anchorStrength);
 
-    caption(65, deckout.mesh_curr.str());
-    if (fireDesign)
-        caption(66, fmt(static_cast<int>(deckout.nbars_curr), "0"));
-    else
-        hide({25, 66});
-
-    caption(63, fmt(deck::qs_wc_dry(), "###0") + " kg/m³");
-    if (fireDesign) {
-        std::string diameter =
-            (bars == "0" ? std::string("0") : fmt(static_cast<int>(deckout.bar_dia_curr), "#0")) +
-            " mm";
-        // The deep profile's fire table gives anchored bars on internal spans.
-        if (vx::Utf8Left(deck::qs_profile(), 4) == "VX14" && meshTableUsed)
-            diameter += deckout.fire_internal != 0 ? " anchored" : " unanchored";
-        caption(67, diameter);
-    } else {
-        hide({26, 67});
-    }
-
-    caption(64, fmt(deck::ConcreteGrade(), "#0") + " N/mm²");
-    if (barLayout)
-        caption(68, fmt(static_cast<int>(fire::BarCentres()), "##0") + " mm");
-    else
-        hide({27, 68});
-    // 0 lets the engine work the modular ratio out.
-    if (deck::ModularRatio() > 0.0f)
-        caption(103, fmt(deck::ModularRatio(), "#0.00"));
-    else
-        hide({102, 103});
-    if (barLayout)
-        caption(69, fmt(static_cast<int>(fire::BarHeight()), "##0") + " mm");
-    else
-        hide({28, 69});
-    caption(55, fmt(deck::ScreedDepth(), "##0") + " mm");
-    if (fireDesign)
-        caption(70, fmt(static_cast<int>(fire::BarYield()), "##0") + " N/mm²");
-    else
-        hide({29, 70});
-    caption(71, fmt(rating, "0.0") + " hrs");
-    caption(59, fmt(deck::EndAnchorsPerMetre(), "0.000"));
-    caption(60, fmt(deck::EndAnchorStrength(), "0.0") + " kN");
-
-    fillRow(kMoment, 2, deckout.Mu, deckout.Mc);
-    fillRow(kShearBond, 3, deckout.sb_design_shear, deckout.sb_total_capacity);
-    fillRow(kVerticalShear, 4, deckout.vs_design_shear, deckout.vs_capacity);
-
-    if (deckout.punch_capacity > 0.0f) {
-        fillRow(kPunching, 5, deckout.punch_design, deckout.punch_capacity);
-    } else {
-        hideRow(kPunching);
+    for (int number = 2; number <= results::kCheckRowCount; ++number) {
+        const CheckRow &labelsOf = kCheckRows[static_cast<std::size_t>(number - 1)];
+        if (row(number).shown) {
+            fillRow(labelsOf, row(number));
+            continue;
+        }
+        hideRow(labelsOf);
         shorter();
         // The rows below close up, from the bottom.
-        rowTop(kInsulation, top(kFire.caption));
-        rowTop(kFire, top(kTotal.caption));
-        rowTop(kTotal, top(kImposed.caption));
-        rowTop(kImposed, top(kPunching.caption));
-    }
-
-    // Imposed-load and total-load deflection, each by deflection or by span/depth ratio.
-    const bool imposedByRatio = deckout.sl_use_ratio != 0;
-    if (imposedByRatio)
-        caption(kImposed.unit, "(span/depth)");
-    fillRow(kImposed, 6, imposedByRatio ? deckout.sl_span_depth : deckout.sl_defl,
-            deckout.sl_allow);
-    const bool totalByRatio = deckout.tl_use_ratio != 0;
-    if (totalByRatio)
-        caption(kTotal.unit, "(span/depth)");
-    fillRow(kTotal, 7, totalByRatio ? deckout.tl_span_depth : deckout.tl_defl, deckout.tl_allow);
-
-    if (fireDesign) {
-        // With the mesh fire table the design compares the fire span with its span capacity.
-        if (meshTableUsed) {
-            caption(kFire.caption, "Fire Span");
-            caption(kFire.unit, "(m)");
-        }
-        fillRow(kFire, 8, deckout.Mf, deckout.Mfc);
-    } else {
-        hideRow(kFire);
-        shorter();
-        rowTop(kInsulation, top(kFire.caption));
-    }
-
-    if (rating > 0.0f) {
-        caption(kInsulation.value, fmt(deckout.ins_required, "#0.000"));
-        caption(kInsulation.capacity, fmt(deckout.ins_provided, "#0.000"));
-    } else {
-        hide({kInsulation.caption, kInsulation.unit, kInsulation.value, kInsulation.capacity});
-        shorter();
+        for (int below = results::kCheckRowCount; below > number; --below)
+            rowTop(kCheckRows[static_cast<std::size_t>(below - 1)],
+                   top(kCheckRows[static_cast<std::size_t>(below - 2)].caption));
     }
 }

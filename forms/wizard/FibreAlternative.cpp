@@ -40,7 +40,7 @@ void LogTrialFailure(const std::string &what) {
 // the steel-fibre fire table already covers (its users choose fibres on the first page).
 bool ProfileMayBeOffered() {
     const std::string profile = deck::qs_profile();
-    if (vx::Utf8Left(profile, 4) == "VX14")
+    if (deck::IsVX146(profile))
         return false;
     if (!g_objStrovaneFireTable)
         return false;

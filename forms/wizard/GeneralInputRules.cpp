@@ -48,10 +48,9 @@ PageChanges &PageChanges::then(const PageChanges &later) {
 }
 
 ProfileKind KindOfProfile(std::string_view name) {
-    const std::string_view head = name.substr(0, 4);
-    if (head == "VX14")
+    if (deck::IsVX146(name))
         return ProfileKind::VX146;
-    if (head == "VX50")
+    if (name.substr(0, 4) == "VX50")
         return ProfileKind::VX50;
     return ProfileKind::Ordinary;
 }

@@ -1,15 +1,11 @@
 #include "ResultsLayout.h"
 
 #include <stdexcept>
-#include <type_traits>
 
 #include "CheckRatioDisplay.h"
-#include "engine/DesignProcedure.h"
-#include "engine/DesignVerdict.h"
+#include "engine/DesignResultRows.h"
 #include "engine/EngineData.h"
 #include "model/Deck.h"
-#include "model/Fire.h"
-#include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
 
 namespace wizard {
@@ -22,9 +18,6 @@ using basVxDsn::deckout;
 
 constexpr std::array<const char *, 9> kUnitSuffixes{"_m",  "_kNmm", "_kNm",  "_kNm", "_kN",
                                                     "_mm", "_mm",   "_kNmm", "_mm"};
-
-// A fire rating at or below half an hour is no fire design.
-constexpr float kNoFireDesign_h = 0.5f;
 
 // An input line of a group: caption and value label, both sized to their text.
 struct InputLine {
@@ -109,31 +102,22 @@ public:
         for (std::size_t i = 0; i < from.size(); ++i)
             l_[from[i]].top_tw = l_[to[i]].top_tw;
     }
-    void caption(int row, const std::string &caption, const std::string &unit) {
-        const auto names = ResultsLayout::RowLabels(row);
-        text(names[0], caption);
-        text(names[1], unit);
-    }
-    // A row's critical value and capacity in their pattern, and the verdict's ratio.
-    void fill(int row, float value, float capacity, float ratio, const char *pattern = "#0.000") {
-        const auto names = ResultsLayout::RowLabels(row);
-        text(names[2], vx::Format(value, pattern));
-        text(names[3], vx::Format(capacity, pattern));
-        basMain::ShowCheckRatio(deckout.crit_check, static_cast<int16_t>(row), ratio, l_[names[4]],
-                                l_[names[2]], l_[names[3]]);
+    // A row in its words, its critical value and capacity in their pattern, and the verdict's
+    // ratio; the insulation row has none.
+    void fill(const results::CheckRow &row) {
+        const auto names = ResultsLayout::RowLabels(row.row);
+        text(names[0], row.caption);
+        text(names[1], row.unit);
+        text(names[2], vx::Format(row.criticalValue, row.pattern));
+        text(names[3], vx::Format(row.capacity, row.pattern));
+        if (row.check != results::kNoCheck)
+            basMain::ShowCheckRatio(deckout.crit_check, static_cast<int16_t>(row.check), row.ratio,
+                                    l_[names[4]], l_[names[2]], l_[names[3]]);
     }
 
 private:
     ResultsLayout &l_;
 };
-
-// Single-precision values keep their own rounding; whole numbers format as whole numbers.
-template <class Number> std::string Fmt(Number value, const char *pattern) {
-    if constexpr (std::is_integral_v<Number>)
-        return vx::Format(static_cast<int>(value), pattern);
-    else
-        return vx::Format(value, pattern);
-}
 
 } // namespace
 
@@ -236,40 +220,27 @@ ResultsLayout LayOutResults() {
     f.hide("lblFireInsRatio");
 
     // The deck reached and the verdict.
-    const std::string profile = vx::Trim(deck::qs_profile());
-    f.text("lblSelZeduzOvez", profile + " x " + Fmt(deckout.gauge_curr, "0.00") + " mm");
-    const std::string result = modVxw::ResultText();
-    const std::string reason = modVxw::FailureText();
-    f.text("lblSelResult", result);
-    f.text("lblSelReason", reason);
-    const bool failed = vx::UCase(result + reason).find("FAILED") != std::string::npos;
-    l["lblSelResult"].colour = l["lblSelReason"].colour = failed ? kResultsRed : kResultsBlue;
+    const results::ResultTexts t = results::CurrentResultTexts();
+    f.text("lblSelZeduzOvez", t.selectedDeck);
+    f.text("lblSelResult", t.result);
+    f.text("lblSelReason", t.reason);
+    l["lblSelResult"].colour = l["lblSelReason"].colour = t.failed ? kResultsRed : kResultsBlue;
 
     // The lines of both kinds of design.
-    f.text("lblSpan", Fmt(deck::qs_inp_span(), "#0.000") + " m");
-    f.text("lblProfile", profile);
-    f.text("lblConcreteType", deck::ConcreteType() == 0   ? "Normal Weight"
-                              : deck::ConcreteType() == 1 ? "Lightweight"
-                                                          : "");
-    f.text("lblSpanType", deck::NumberOfSpans() == 1   ? "Single"
-                          : deck::NumberOfSpans() == 2 ? "Double"
-                                                       : "");
-    f.text("lblGauge", Fmt(deckout.gauge_curr, "0.00") + " mm");
-    f.text("lblWetDensity", Fmt(deck::qs_wc_wet(), "###0") + " kg/m³");
-    f.text("lblProps", Fmt(deck::NumberOfProps(), "0"));
-    f.text("lblYield", Fmt(basVxDsn::deckran.yield, "##0") + " N/mm²");
-    f.text("lblWidth", Fmt(deck::SlabWidth(), "#0.000") + " m");
-    f.text("lblSlabDepth", Fmt(deckout.Ds_curr, "##0") + " mm");
+    f.text("lblSpan", t.span);
+    f.text("lblProfile", t.profile);
+    f.text("lblConcreteType", t.concreteType);
+    f.text("lblSpanType", t.spanType);
+    f.text("lblGauge", t.gauge);
+    f.text("lblWetDensity", t.wetDensity);
+    f.text("lblProps", t.props);
+    f.text("lblYield", t.yield);
+    f.text("lblWidth", t.width);
+    f.text("lblSlabDepth", t.slabDepth);
 
     // Row 1: the construction stage by deflection, or by effective span against span capacity.
-    const Module3::CheckRatios ratios = Module3::CurrentCheckRatios();
-    if (deckout.cons_ratio_mode != "N") {
-        f.caption(1, "Construction Stage Deflection:", "(mm)");
-        f.fill(1, deckout.d, deckout.allow_d, ratios.construction);
-    } else {
-        f.caption(1, "Construction Stage Span:", "(m)");
-        f.fill(1, deckout.ConStageEffSpan, deckout.Llim, ratios.construction, "##0.000");
-    }
+    const auto rows = results::CheckRows(results::RowReader::WizardPage);
+    f.fill(rows[0]);
 
     if (deck::CompositeDesign() == "N") {
         // The deck alone as permanent shuttering: the lines of both designs and row 1.
@@ -283,89 +254,44 @@ ResultsLayout LayOutResults() {
         f.hide("lblCapFireDetails");
         for (int line = 16; line <= 25; ++line)
             l.lineVisible[static_cast<std::size_t>(line - 1)] = false;
-        for (int row = 2; row <= 9; ++row)
+        for (int row = 2; row <= results::kCheckRowCount; ++row)
             f.hideRow(row);
         return l;
     }
 
     f.text("lblTitle", "Composite Slab Design Results");
-    const bool fibres = fire::ReinforcementType() == 1;
-    const float rating = deck::qs_fire_rate();
-    const bool fireDesign = rating > kNoFireDesign_h;
-    const bool meshTableUsed = basVxDsn::EngineDesignSteps().FireTable.Used();
-    const std::string bars = fire::BarsPerTrough();
-    const bool barLayout = fireDesign && !vx::Trim(bars).empty();
-    if (fibres) {
-        std::string reference;
-        if (g_objStrovaneFireTable)
-            reference = g_objStrovaneFireTable->FibreReference(profile, vx::CStr(rating));
+    if (t.fibreReinforced) {
         f.text("lblCapMesh", "Strovane Fibres:");
-        f.text("lblMesh", Fmt(fire::FibreDosage(), "0") + " kg/m³ " + reference);
+        f.text("lblMesh", t.fibres);
     } else {
         f.text("lblCapMesh", "Mesh:");
-        f.text("lblMesh", deckout.mesh_curr.str());
+        f.text("lblMesh", t.mesh);
     }
 
-    f.line("BarsTrough", fireDesign, Fmt(deckout.nbars_curr, "0"));
-    f.text("lblDryDensity", Fmt(deck::qs_wc_dry(), "###0") + " kg/m³");
-    std::string diameter = (bars == "0" ? std::string("0") : Fmt(deckout.bar_dia_curr, "#0"));
-    diameter += " mm";
-    // The deep profile's mesh fire table tells anchored bars on internal spans apart.
-    if (vx::Utf8Left(deck::qs_profile(), 4) == "VX14" && meshTableUsed)
-        diameter += deckout.fire_internal != 0 ? " anchored" : " unanchored";
-    f.line("BarDiameter", fireDesign, diameter);
-    f.text("lblConcreteGrade", Fmt(deck::ConcreteGrade(), "#0") + " N/mm²");
-    f.line("BarCentres", barLayout, Fmt(fire::BarCentres(), "##0") + " mm");
-    // 0 lets the design work the modular ratio out.
-    f.line("ModRatio", deck::ModularRatio() > 0.0f, Fmt(deck::ModularRatio(), "#0.00"));
-    f.line("BarHeight", barLayout, Fmt(fire::BarHeight(), "##0") + " mm");
-    f.text("lblScreedDepth", Fmt(deck::ScreedDepth(), "##0") + " mm");
-    f.line("BarYield", fireDesign, Fmt(fire::BarYield(), "##0") + " N/mm²");
-    f.text("lblFireRating", Fmt(rating, "0.0") + " hrs");
-    f.text("lblEndAnchorNumber", Fmt(deck::EndAnchorsPerMetre(), "0.000"));
-    f.text("lblEndAnchorStrength", Fmt(deck::EndAnchorStrength(), "0.0") + " kN");
+    f.line("BarsTrough", t.fireDesign, t.barsPerTrough);
+    f.text("lblDryDensity", t.dryDensity);
+    f.line("BarDiameter", t.fireDesign, t.barDiameter);
+    f.text("lblConcreteGrade", t.grade);
+    f.line("BarCentres", t.barLayout, t.barCentres);
+    f.line("ModRatio", t.modularRatioShown, t.modularRatio);
+    f.line("BarHeight", t.barLayout, t.barHeight);
+    f.text("lblScreedDepth", t.screedDepth);
+    f.line("BarYield", t.fireDesign, t.barYield);
+    f.text("lblFireRating", t.fireRating);
+    f.text("lblEndAnchorNumber", t.anchorsPerMetre);
+    f.text("lblEndAnchorStrength", t.anchorStrength);
 
-    f.fill(2, deckout.Mu, deckout.Mc, ratios.moment);
-    f.fill(3, deckout.sb_design_shear, deckout.sb_total_capacity, ratios.shear_bond);
-    f.fill(4, deckout.vs_design_shear, deckout.vs_capacity, ratios.vertical_shear);
-
-    if (deckout.punch_capacity > 0.0f) {
-        f.fill(5, deckout.punch_design, deckout.punch_capacity, ratios.punching);
-    } else {
-        // No punching check: the rows below close up, from the bottom.
-        f.hideRow(5);
-        for (int row : {9, 8, 7, 6})
-            f.rowTo(row, row - 1);
-    }
-
-    const bool imposedByRatio = deckout.sl_use_ratio != 0;
-    f.caption(6, "Imposed Deflection:", imposedByRatio ? "(span/depth)" : "(mm)");
-    f.fill(6, imposedByRatio ? deckout.sl_span_depth : deckout.sl_defl, deckout.sl_allow,
-           ratios.super_load_deflection);
-    const bool totalByRatio = deckout.tl_use_ratio != 0;
-    f.caption(7, "Total Deflection:", totalByRatio ? "(span/depth)" : "(mm)");
-    f.fill(7, totalByRatio ? deckout.tl_span_depth : deckout.tl_defl, deckout.tl_allow,
-           ratios.total_load_deflection);
-
-    if (!fireDesign) {
-        f.hideRow(8);
-        f.rowTo(9, 8);
-    } else {
-        if (fibres && deckout.nbars_curr == 0)
-            f.caption(8, "Fire Effective Span:", "(m)");
-        else if (meshTableUsed)
-            f.caption(8, "Fire Span:", "(m)");
-        else
-            f.caption(8, "Fire Moment:", "(kNm/m)");
-        f.fill(8, deckout.Mf, deckout.Mfc, ratios.fire);
-    }
-
-    if (rating > 0.0f) {
-        const auto names = ResultsLayout::RowLabels(9);
-        f.text(names[2], Fmt(deckout.ins_required, "#0.000"));
-        f.text(names[3], Fmt(deckout.ins_provided, "#0.000"));
-    } else {
-        f.hideRow(9);
+    for (const results::CheckRow &row : rows) {
+        if (row.row == 1)
+            continue;
+        if (row.shown) {
+            f.fill(row);
+            continue;
+        }
+        // A row not shown: the rows below close up, from the bottom.
+        f.hideRow(row.row);
+        for (int below = results::kCheckRowCount; below > row.row; --below)
+            f.rowTo(below, below - 1);
     }
     return l;
 }

@@ -145,8 +145,7 @@ void frmFDWizard2::showFibreNote(bool allTypes) {
 void frmFDWizard2::LoadControls() {
     Show(txtConstructionLoad_kNm2, loads::ConstructionLoad());
     // The deep profile needs at least 1.5 kN/m²; the design data keep theirs until stored.
-    if (vx::Utf8Left(deck::qs_profile(), 4) == "VX14" &&
-        vx::ToDouble(txtConstructionLoad_kNm2->NumericValue()) == 0.0)
+    if (deck::IsVX146() && vx::ToDouble(txtConstructionLoad_kNm2->NumericValue()) == 0.0)
         Show(txtConstructionLoad_kNm2, 1.5f);
     Show(txtUDLDead_Finishes_kNm2, UDL::Finishes());
     Show(txtUDLDead_Services_kNm2, UDL::Services());

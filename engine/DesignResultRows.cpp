@@ -1,0 +1,217 @@
+#include "engine/DesignResultRows.h"
+
+#include <type_traits>
+
+#include "engine/DesignVerdict.h"
+#include "engine/EngineData.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/PaIn.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
+#include "platform/VbText.h"
+
+namespace results {
+
+using basVxDsn::deckout;
+
+namespace {
+
+constexpr float kNoFireDesign_h = 0.5f;
+
+// A row's caption in each reader's words, in the order of RowReader: expert window, wizard
+// page, report.
+struct Words {
+    std::array<const char *, 3> text;
+    const char *in(RowReader reader) const { return text.at(static_cast<std::size_t>(reader)); }
+};
+
+constexpr Words kConstructionSpan{
+    {"Construction Stage Span:", "Construction Stage Span:", "Construction Effective Span"}};
+constexpr Words kConstructionDeflection{
+    {"Construction Stage Deflection:", "Construction Stage Deflection:",
+     "Construction Effective Deflec"}};
+constexpr Words kMoment{{"Ultimate Moment:", "Ultimate Moment:", "Ultimate Moment"}};
+constexpr Words kShearBond{{"Shear Bond:", "Shear Bond:", "Shear Bond"}};
+constexpr Words kVerticalShear{{"Vertical Shear:", "Vertical Shear:", "Vertical Shear"}};
+constexpr Words kPunching{{"Punching Shear:", "Punching Shear:", "Punching Shear"}};
+constexpr Words kSuperLoad{{"Imposed Deflection:", "Imposed Deflection:", "Super load deflection"}};
+constexpr Words kTotalLoad{{"Total Deflection:", "Total Deflection:", "Total load deflection"}};
+constexpr Words kFireEffectiveSpan{{"", "Fire Effective Span:", "Fire Effective Span"}};
+constexpr Words kFireSpan{{"Fire Span", "Fire Span:", "Fire Span"}};
+constexpr Words kFireMoment{{"Fire Moment:", "Fire Moment:", "Fire Moment"}};
+constexpr Words kInsulation{{"Fire Insulation:", "Fire Insulation:", "Fire Insulation"}};
+
+CheckRow Row(RowReader reader, int check, const Words &words, const char *unit, float value,
+             float capacity, float ratio) {
+    CheckRow row;
+    row.row = check;
+    row.check = check;
+    row.caption = words.in(reader);
+    row.unit = unit;
+    row.criticalValue = value;
+    row.capacity = capacity;
+    row.ratio = ratio;
+    row.governing = deckout.crit_check == check;
+    row.shown = true;
+    return row;
+}
+
+// A deflection row, judged by its span/depth ratio or by its deflection in mm.
+CheckRow DeflectionRow(RowReader reader, int check, const Words &words, bool byRatio,
+                       float spanDepth, float deflection_mm, float allowed, float ratio) {
+    return Row(reader, check, words, byRatio ? "(span/depth)" : "(mm)",
+               byRatio ? spanDepth : deflection_mm, allowed, ratio);
+}
+
+// What deckout.Mf and deckout.Mfc hold: with steel fibres and no bars the fibre fire table's
+// effective span, else the mesh fire table's span, else the fire moment. The expert window
+// names the fibre case as the moment, its designed words.
+CheckRow FireRow(RowReader reader, float ratio) {
+    const bool effectiveSpan = reader != RowReader::ExpertWindow &&
+                               fire::ReinforcementType() == 1 && deckout.nbars_curr == 0;
+    const Words &words = effectiveSpan         ? kFireEffectiveSpan
+                         : MeshFireTableUsed() ? kFireSpan
+                                               : kFireMoment;
+    const bool inSpan = &words != &kFireMoment;
+    CheckRow row =
+        Row(reader, kFireCheck, words, inSpan ? "(m)" : "(kNm/m)", deckout.Mf, deckout.Mfc, ratio);
+    row.shown = FireDesign();
+    return row;
+}
+
+// Single-precision values keep their own rounding; whole numbers format as whole numbers.
+template <class Number> std::string Fmt(Number value, const char *pattern) {
+    if constexpr (std::is_integral_v<Number>)
+        return vx::Format(static_cast<int>(value), pattern);
+    else
+        return vx::Format(value, pattern);
+}
+
+} // namespace
+
+bool FireDesign() {
+    return deck::qs_fire_rate() > kNoFireDesign_h;
+}
+
+bool MeshFireTableUsed() {
+    return g_objFireTable && g_objFireTable->Used();
+}
+
+CheckRow ConstructionCheckRow(RowReader reader) {
+    const float ratio = Module3::ConstructionRatio();
+    if (deckout.cons_ratio_mode == "N") {
+        CheckRow row = Row(reader, kConstructionCheck, kConstructionSpan, "(m)",
+                           deckout.ConStageEffSpan, deckout.Llim, ratio);
+        row.pattern = "##0.000";
+        return row;
+    }
+    return Row(reader, kConstructionCheck, kConstructionDeflection, "(mm)", deckout.d,
+               deckout.allow_d, ratio);
+}
+
+std::array<CheckRow, kCheckRowCount> CheckRows(RowReader reader) {
+    // The ratios the verdict compared when it chose the governing check, so a shown ratio
+    // always agrees with the verdict: a check with no capacity under a load shows 999.999.
+    const Module3::CheckRatios ratios = Module3::CurrentCheckRatios();
+    CheckRow punching = Row(reader, kPunchingCheck, kPunching, "(kN)", deckout.punch_design,
+                            deckout.punch_capacity, ratios.punching);
+    punching.shown = reader == RowReader::Report ? PaIn::NumLoads() > 0 && ratios.punching > 0.0f
+                                                 : deckout.punch_capacity > 0.0f;
+    CheckRow insulation = Row(reader, kNoCheck, kInsulation, "(mm)", deckout.ins_required,
+                              deckout.ins_provided, 0.0f);
+    insulation.row = kInsulationRow;
+    insulation.governing = false;
+    insulation.shown = deck::qs_fire_rate() > 0.0f;
+    return {
+        ConstructionCheckRow(reader),
+        Row(reader, kMomentCheck, kMoment, "(kNm/m)", deckout.Mu, deckout.Mc, ratios.moment),
+        Row(reader, kShearBondCheck, kShearBond, "(kN/m)", deckout.sb_design_shear,
+            deckout.sb_total_capacity, ratios.shear_bond),
+        Row(reader, kVerticalShearCheck, kVerticalShear, "(kN/m)", deckout.vs_design_shear,
+            deckout.vs_capacity, ratios.vertical_shear),
+        punching,
+        DeflectionRow(reader, kSuperLoadDeflectionCheck, kSuperLoad, deckout.sl_use_ratio != 0,
+                      deckout.sl_span_depth, deckout.sl_defl, deckout.sl_allow,
+                      ratios.super_load_deflection),
+        DeflectionRow(reader, kTotalLoadDeflectionCheck, kTotalLoad, deckout.tl_use_ratio != 0,
+                      deckout.tl_span_depth, deckout.tl_defl, deckout.tl_allow,
+                      ratios.total_load_deflection),
+        FireRow(reader, ratios.fire),
+        insulation,
+    };
+}
+
+std::vector<CheckRow> ShownCheckRows(RowReader reader) {
+    std::vector<CheckRow> shown;
+    for (CheckRow &row : CheckRows(reader))
+        if (row.shown)
+            shown.push_back(std::move(row));
+    return shown;
+}
+
+std::string BarAnchorageText() {
+    // The deep profile's mesh fire table tells anchored bars on internal spans apart.
+    if (!deck::IsVX146() || !MeshFireTableUsed())
+        return {};
+    return deckout.fire_internal != 0 ? "anchored" : "unanchored";
+}
+
+std::string BarDiameterUnit() {
+    const std::string anchorage = BarAnchorageText();
+    return anchorage.empty() ? "mm" : "mm " + anchorage;
+}
+
+std::string SelectedDeckText() {
+    return vx::Trim(deck::qs_profile()) + " x " + Fmt(deckout.gauge_curr, "0.00") + " mm";
+}
+
+ResultTexts CurrentResultTexts() {
+    ResultTexts t;
+    t.selectedDeck = SelectedDeckText();
+    t.result = modVxw::ResultText();
+    t.reason = modVxw::FailureText();
+    t.failed = vx::UCase(t.result + t.reason).find("FAILED") != std::string::npos;
+
+    t.span = Fmt(deck::qs_inp_span(), "#0.000") + " m";
+    t.spanType = deck::NumberOfSpans() == 1 ? "Single" : deck::NumberOfSpans() == 2 ? "Double" : "";
+    t.props = Fmt(deck::NumberOfProps(), "0");
+    t.width = Fmt(deck::SlabWidth(), "#0.000") + " m";
+    t.slabDepth = Fmt(deckout.Ds_curr, "##0") + " mm";
+    t.screedDepth = Fmt(deck::ScreedDepth(), "##0") + " mm";
+    t.profile = vx::Trim(deck::qs_profile());
+    t.gauge = Fmt(deckout.gauge_curr, "0.00") + " mm";
+    t.yield = Fmt(basVxDsn::deckran.yield, "##0") + " N/mm²";
+    t.anchorsPerMetre = Fmt(deck::EndAnchorsPerMetre(), "0.000");
+    t.anchorStrength = Fmt(deck::EndAnchorStrength(), "0.0") + " kN";
+    t.concreteType = deck::ConcreteType() == 0   ? "Normal Weight"
+                     : deck::ConcreteType() == 1 ? "Lightweight"
+                                                 : "";
+    t.wetDensity = Fmt(deck::qs_wc_wet(), "###0") + " kg/m³";
+    t.dryDensity = Fmt(deck::qs_wc_dry(), "###0") + " kg/m³";
+    t.grade = Fmt(deck::ConcreteGrade(), "#0") + " N/mm²";
+    t.modularRatioShown = deck::ModularRatio() > 0.0f;
+    t.modularRatio = Fmt(deck::ModularRatio(), "#0.00");
+
+    const float rating = deck::qs_fire_rate();
+    t.fibreReinforced = fire::ReinforcementType() == 1;
+    t.mesh = deckout.mesh_curr.str();
+    std::string reference;
+    if (t.fibreReinforced && g_objStrovaneFireTable)
+        reference = g_objStrovaneFireTable->FibreReference(t.profile, vx::CStr(rating));
+    t.fibres = Fmt(fire::FibreDosage(), "0") + " kg/m³ " + reference;
+
+    const std::string bars = fire::BarsPerTrough();
+    t.fireDesign = FireDesign();
+    t.barLayout = t.fireDesign && !vx::Trim(bars).empty();
+    t.barsPerTrough = Fmt(deckout.nbars_curr, "0");
+    t.barDiameter = (bars == "0" ? std::string("0") : Fmt(deckout.bar_dia_curr, "#0")) + " " +
+                    BarDiameterUnit();
+    t.barCentres = Fmt(fire::BarCentres(), "##0") + " mm";
+    t.barHeight = Fmt(fire::BarHeight(), "##0") + " mm";
+    t.barYield = Fmt(fire::BarYield(), "##0") + " N/mm²";
+    t.fireRating = Fmt(rating, "0.0") + " hrs";
+    return t;
+}
+
+} // namespace results
