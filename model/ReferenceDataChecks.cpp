@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <tuple>
 
@@ -119,22 +120,36 @@ double FieldNumber(std::string_view field, bool &plain) {
         ++first;
     while (last > first && field[last - 1] == ' ')
         --last;
+    // The digits read as one whole number, and how many of them stand after the point.
+    uint64_t mantissa = 0;
+    int significant = 0, decimals = 0;
     std::size_t i = first;
-    auto digits = [&] {
+    auto digits = [&](bool afterPoint) {
         const std::size_t from = i;
-        while (i < last && field[i] >= '0' && field[i] <= '9')
-            ++i;
+        for (; i < last && field[i] >= '0' && field[i] <= '9'; ++i) {
+            decimals += afterPoint ? 1 : 0;
+            if (mantissa == 0 && field[i] == '0')
+                continue; // a leading zero adds nothing
+            if (++significant <= 15)
+                mantissa = mantissa * 10 + static_cast<uint64_t>(field[i] - '0');
+        }
         return i > from;
     };
-    plain = digits();
+    plain = digits(false);
     if (plain && i < last && field[i] == '.') {
         ++i;
-        plain = digits();
+        plain = digits(true);
     }
     plain = plain && i == last;
     if (!plain)
         return vx::Val(field);
-    // The same correctly rounded conversion that Val ends in.
+    // With at most 15 digits and 22 decimals the digits and the power of ten are exact doubles,
+    // so one division gives the correctly rounded value: the one Val's conversion gives.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && decimals <= 22)
+        return static_cast<double>(mantissa) / kPowersOfTen[decimals];
     double value = 0.0;
     const auto [end, ec] =
         std::from_chars(field.data() + first, field.data() + last, value, std::chars_format::fixed);
