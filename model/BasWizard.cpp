@@ -6,6 +6,7 @@
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
+#include "model/ReferenceDataChecks.h"
 #include "model/ReferenceFiles.h"
 #include "model/VbErrors.h"
 
@@ -87,23 +88,49 @@ float MinimumDepthForFire() {
     return 0;
 }
 
-void OpenMinimumDepthFile() {
-    OpenMinimumDepthFile(ReferenceDataFolder() / "MINDEPTH.BIN");
-}
+namespace {
 
-void OpenMinimumDepthFile(const fs::path &minDepthFile) {
+// Makes the file the open minimum-depth file of the design document. A file that lacks a
+// shape, concrete or rating the loaded profiles can be designed for is damaged (cut short or
+// overwritten): its lookups would answer 0 and pass any slab depth.
+void Adopt(const std::shared_ptr<const MinDepthFile> &file, const std::string &fileName) {
     using namespace basVxDsn;
-    std::shared_ptr<const MinDepthFile> file;
-    try {
-        file = MinDepthFile::Open(minDepthFile);
-    } catch (const vxerr::FileNotFound &) {
-        throw vxerr::ApplicationError(1000, "clsMain", kMinDepthMessage);
-    }
     if (file->RecordCount() == 0)
         throw vxerr::ApplicationError(1000, "clsMain", kMinDepthMessage);
+    // The pair last found complete; both files stay the same for the life of the process.
+    static std::weak_ptr<const ProfileDataFile> checkedProfiles;
+    static std::weak_ptr<const MinDepthFile> checkedDepths;
+    const bool checked =
+        profile_file && checkedProfiles.lock() == profile_file && checkedDepths.lock() == file;
+    if (profile_file && !checked) {
+        if (const std::string missing = refdata::MissingMinimumDepth(*profile_file, *file);
+            !missing.empty())
+            throw vxerr::DataFileError("basWizard", refdata::DamagedFileMessage(fileName, missing));
+        checkedProfiles = profile_file;
+        checkedDepths = file;
+    }
     mindepth_file = file;
     mindepth_rec = file->Record(1);
     mindepth_rec_matched = false;
+}
+
+std::shared_ptr<const MinDepthFile> OpenOrRefuse(const fs::path &minDepthFile, bool once) {
+    try {
+        return once ? MinDepthFile::OpenOnce(minDepthFile) : MinDepthFile::Open(minDepthFile);
+    } catch (const vxerr::FileNotFound &) {
+        throw vxerr::ApplicationError(1000, "clsMain", kMinDepthMessage);
+    }
+}
+
+} // namespace
+
+void OpenMinimumDepthFile() {
+    const fs::path path = ReferenceDataFolder() / "MINDEPTH.BIN";
+    Adopt(OpenOrRefuse(path, true), path.filename().string());
+}
+
+void OpenMinimumDepthFile(const fs::path &minDepthFile) {
+    Adopt(OpenOrRefuse(minDepthFile, false), minDepthFile.filename().string());
 }
 
 } // namespace basWizard

@@ -33,9 +33,11 @@ std::filesystem::path ApplicationIniPath();
 std::string ApplicationIniSection();
 
 // Opens the minimum-depth file of the reference data folder for a new design document: reads
-// it whole and makes its first record the engine's mindepth_rec. A missing or empty file
-// raises the application error 1000 "Unable to Access File: MINDEPTH.BIN!" (source clsMain);
-// no file is ever created.
+// it whole (once per process; the overload with a path reads it each time) and makes its first
+// record the engine's mindepth_rec. A missing or empty file raises the application error 1000
+// "Unable to Access File: MINDEPTH.BIN!" (source clsMain); no file is ever created. A damaged
+// file, or one without a record for a shape, concrete and rating that the loaded profiles
+// offer, raises vxerr::DataFileError with the message for a damaged file.
 void OpenMinimumDepthFile();
 void OpenMinimumDepthFile(const std::filesystem::path &minDepthFile);
 

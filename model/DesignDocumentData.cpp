@@ -9,10 +9,16 @@
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/Udl.h"
+#include "model/VbErrors.h"
 
 void ResetDesignData(ProfileCollection &profiles) {
     basVxDsn::design_done = "N";
     Module2::LoadProfiles(profiles);
+    // An empty profile data file has shown its message; without profiles no design can be
+    // set up, so the document fails here as it would for a missing file, with nothing more
+    // to say.
+    if (profiles.Count() == 0)
+        throw vxerr::AlreadyReported("clsMain", "Unable to Access File: DECKPROP.BIN!");
     basWizard::OpenMinimumDepthFile();
     modVxw::FireInputComplete = "N";
     modVxw::ConsLoadAskedA = "N";

@@ -1,6 +1,7 @@
 #include "model/ModelEnvironment.h"
 
 #include "model/Diagnostics.h"
+#include "model/ReferenceFiles.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ fs::path ReferenceDataFolder() {
 
 void SetReferenceDataFolder(fs::path folder) {
     FolderOverride() = std::move(folder);
+    ForgetReferenceFilesRead();
 }
 
 fs::path PerUserDataFolder() {

@@ -1,9 +1,7 @@
 #include "model/Module2.h"
 
-
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <unordered_map>
 
 #include "engine/EngineData.h"
@@ -13,6 +11,7 @@
 #include "model/ReferenceFiles.h"
 #include "model/VbErrors.h"
 #include "platform/FileReplace.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +33,9 @@ std::unordered_map<std::string, int16_t> &Index() {
 
 // True when the file at path holds exactly contents.
 bool FileHolds(const fs::path &path, const std::string &contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string held(contents.size() + 1, '\0');
-    in.read(held.data(), static_cast<std::streamsize>(held.size()));
-    return static_cast<std::size_t>(in.gcount()) == contents.size() &&
-           held.compare(0, contents.size(), contents) == 0;
+    std::string held;
+    return vx::ReadWholeFile(path, held, nullptr, contents.size() + 1) == vx::WholeFileRead::Read &&
+           held == contents;
 }
 
 // Writes the index through the one atomic replacement, so a reader never sees a half-written
@@ -57,6 +52,18 @@ std::string WriteIndex(const fs::path &path, const std::string &contents) {
     return error.empty() ? std::string("the file could not be written") : error;
 }
 
+// The profile data file whose index the lookups hold and the index file was written for. The
+// file read once per process comes back to every new document: its index, in memory and on
+// disk, is then already what it would be built as.
+struct Indexed {
+    std::weak_ptr<const ProfileDataFile> file;
+    fs::path indexPath;
+};
+Indexed &LastIndexed() {
+    static Indexed indexed;
+    return indexed;
+}
+
 // A double quote or a line break in a key would end the key or the line early in prop.tmp, so
 // that the index line named some other key than the record's.
 bool KeyFitsTheIndex(const std::string &key) {
@@ -69,13 +76,11 @@ fs::path ProfileIndexPath() {
     return PerUserDataFolder() / "prop.tmp";
 }
 
-void LoadProfiles(ProfileCollection &profiles) {
-    LoadProfiles(profiles, ReferenceDataFolder() / "DECKPROP.BIN");
-}
+namespace {
 
-void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) {
+void Load(ProfileCollection &profiles, const fs::path &profileDataFile,
+          std::shared_ptr<const ProfileDataFile> file) {
     using namespace basVxDsn;
-    auto file = ProfileDataFile::Open(profileDataFile);
     profile_file = file;
 
     // Positions beyond this file's profiles must not keep names of an earlier load, and no
@@ -84,7 +89,13 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
     num_gauges = {};
     max_gauge = {};
     auto &lookup = Index();
-    lookup.clear();
+    const fs::path indexPath = ProfileIndexPath();
+    Indexed &indexed = LastIndexed();
+    const bool reindex = indexed.file.lock() != file || indexed.indexPath != indexPath;
+    if (reindex) {
+        indexed = {};
+        lookup.clear();
+    }
 
     const int count = file->RecordCount();
     if (count == 0)
@@ -122,6 +133,8 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
         }
         max_gauge(position) = record.Gauge;
 
+        if (!reindex)
+            continue;
         // Only the first record with a key can be found; a record number beyond the Integer
         // range cannot be named at all.
         if (n <= INT16_MAX)
@@ -133,17 +146,30 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
         index += "\r\n";
     }
     profile_idx(1) = position;
-    // The index file is a copy for outside readers; the document works from the index in
-    // memory, so a read-only or full per-user folder costs only the copy.
-    const fs::path indexPath = ProfileIndexPath();
-    if (const std::string error = WriteIndex(indexPath, index); !error.empty())
-        TraceLine("Unable to write the profile index " + indexPath.string() + ": " + error +
-                  ". Profiles are looked up in memory.");
+    if (reindex) {
+        // The index file is a copy for outside readers; the document works from the index in
+        // memory, so a read-only or full per-user folder costs only the copy.
+        if (const std::string error = WriteIndex(indexPath, index); !error.empty())
+            TraceLine("Unable to write the profile index " + indexPath.string() + ": " + error +
+                      ". Profiles are looked up in memory.");
+        indexed = {file, indexPath};
+    }
 
     if (count > 0 && count < kMinRecords)
         throw vxerr::DataFileError(
             "Module2", "The profile data file " + profileDataFile.filename().string() + " holds " +
                            std::to_string(count) + " records; at least four are needed.");
+}
+
+} // namespace
+
+void LoadProfiles(ProfileCollection &profiles) {
+    const fs::path path = ReferenceDataFolder() / "DECKPROP.BIN";
+    Load(profiles, path, ProfileDataFile::OpenOnce(path));
+}
+
+void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) {
+    Load(profiles, profileDataFile, ProfileDataFile::Open(profileDataFile));
 }
 
 int16_t FindProfileRecord(const std::string &key) {

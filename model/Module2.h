@@ -9,11 +9,14 @@ class ProfileCollection;
 
 namespace Module2 {
 
-// Reads DECKPROP.BIN of the reference data folder once: fills the collection (one item per
+// Reads DECKPROP.BIN of the reference data folder (once per process; the overload with a path
+// reads the file it is given each time) and fills the collection (one item per
 // record, file order), the engine's profile tables and current record, keeps the records as the
 // engine's open profile data file, builds the profile index in memory and rewrites its copy
 // prop.tmp in the per-user folder. An index file that cannot be written is logged and costs
 // nothing else. An empty file shows "Unable to Access File: DECKPROP.BIN!" and loads nothing.
+// A damaged file (cut short, unreadable names, numbers out of range) raises
+// vxerr::DataFileError with the message for a damaged file.
 // More than five profiles, one to three records, or a profile name or gauge text holding a
 // double quote or a line break (the index could not tell its key) raise vxerr::DataFileError.
 void LoadProfiles(ProfileCollection &profiles);

@@ -1,9 +1,10 @@
 #include "model/ReferenceFiles.h"
 
-#include <array>
-#include <fstream>
+#include <string>
 
+#include "model/ReferenceDataChecks.h"
 #include "model/VbErrors.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -12,34 +13,52 @@ template <typename R> constexpr const char *kReader = nullptr;
 template <> constexpr const char *kReader<DeckProfileRecord> = "Module2";
 template <> constexpr const char *kReader<MinDepthRecord> = "basWizard";
 
-std::vector<unsigned char> ReadWholeFile(const std::filesystem::path &path, const char *source) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw vxerr::FileNotFound(source, path.filename().string());
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw vxerr::FileNotFound(source, path.filename().string());
-    // Read in blocks: a new design document reads both files, so byte by byte would show.
-    std::vector<unsigned char> bytes;
-    std::array<char, 8192> block;
-    while (in.read(block.data(), block.size()) || in.gcount() > 0)
-        bytes.insert(bytes.end(), block.data(), block.data() + in.gcount());
-    if (in.bad())
-        throw vxerr::FileNotFound(source, path.filename().string());
-    return bytes;
+template <typename R> struct KeptFile {
+    std::filesystem::path path;
+    std::shared_ptr<const RecordFile<R>> file;
+};
+
+template <typename R> KeptFile<R> &Kept() {
+    static KeptFile<R> kept;
+    return kept;
 }
 
 } // namespace
 
 template <typename R>
 std::shared_ptr<const RecordFile<R>> RecordFile<R>::Open(const std::filesystem::path &path) {
-    const std::vector<unsigned char> bytes = ReadWholeFile(path, kReader<R>);
+    const std::string name = path.filename().string();
+    std::string bytes;
+    if (vx::ReadWholeFile(path, bytes) != vx::WholeFileRead::Read)
+        throw vxerr::FileNotFound(kReader<R>, name);
+    // A file cut short ends inside a record; the records before the cut would read as sound.
+    if (bytes.size() % R::kRecordSize != 0)
+        throw vxerr::DataFileError(
+            kReader<R>, refdata::DamagedFileMessage(name, "its length is not a whole number of " +
+                                                              std::to_string(R::kRecordSize) +
+                                                              "-byte records"));
     std::vector<R> records;
     const std::size_t count = bytes.size() / R::kRecordSize;
     records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        records.push_back(R::Decode(bytes.data() + i * R::kRecordSize));
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (std::size_t i = 0; i < count; ++i) {
+        records.push_back(R::Decode(data + i * R::kRecordSize));
+        if (const std::string fault = refdata::RecordFault(records.back()); !fault.empty())
+            throw vxerr::DataFileError(
+                kReader<R>, refdata::DamagedFileMessage(name, "in record " + std::to_string(i + 1) +
+                                                                  ", " + fault));
+    }
     return FromRecords(std::move(records));
+}
+
+template <typename R>
+std::shared_ptr<const RecordFile<R>> RecordFile<R>::OpenOnce(const std::filesystem::path &path) {
+    KeptFile<R> &kept = Kept<R>();
+    if (kept.file && kept.path == path)
+        return kept.file;
+    auto file = Open(path);
+    kept = {path, file};
+    return file;
 }
 
 template <typename R>
@@ -53,6 +72,11 @@ template <typename R> const R &RecordFile<R>::Record(int n) const {
     if (n < 1 || n > RecordCount())
         throw vxerr::BadRecordNumber(kReader<R>);
     return records_[static_cast<std::size_t>(n - 1)];
+}
+
+void ForgetReferenceFilesRead() {
+    Kept<DeckProfileRecord>() = {};
+    Kept<MinDepthRecord>() = {};
 }
 
 template class RecordFile<DeckProfileRecord>;

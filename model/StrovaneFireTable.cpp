@@ -1,51 +1,37 @@
 #include "model/StrovaneFireTable.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 
 #include "common/clsCommon.h"
+#include "engine/EngineData.h"
 #include "model/ModelEnvironment.h"
+#include "model/ReferenceDataChecks.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
+#include "platform/WholeFile.h"
 
 std::unique_ptr<StrovaneFireTable> g_objStrovaneFireTable;
 
 namespace {
 
-// 1-based position of the first occurrence of what at or after the 1-based position from, or
-// 0 when there is none (the classic InStr).
-std::size_t InStr(std::size_t from, std::string_view text, std::string_view what) {
-    if (from < 1 || from > text.size())
-        return 0;
-    const std::size_t at = text.find(what, from - 1);
-    return at == std::string_view::npos ? 0 : at + 1;
-}
-
-// The first line end at or after from. A CR ends a line in the files this program writes; a
-// bare LF is accepted as well, so a file whose line ends were converted still reads.
-std::size_t LineEnd(std::size_t from, std::string_view text) {
-    if (from < 1 || from > text.size())
-        return 0;
-    const std::size_t at = text.find_first_of("\r\n", from - 1);
-    return at == std::string_view::npos ? 0 : at + 1;
-}
-
-std::string Mid(std::string_view text, std::size_t start1, std::size_t length) {
-    if (start1 < 1 || start1 > text.size())
-        return {};
-    return std::string(text.substr(start1 - 1, length));
-}
-
-std::string Left4(const std::string &text) {
+std::string_view Left4(std::string_view text) {
     return text.substr(0, 4);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A rating as the table holds it: a number with one decimal; a text that is not a number is
 // kept as it is.
-std::string RatingText(const std::string &text) {
-    return vx::Format(vx::Variant(text), "0.0");
+std::string RatingText(std::string_view text) {
+    return vx::Format(vx::Variant(std::string(text)), "0.0");
 }
 
 int32_t WholeNumber(double value) {
@@ -63,27 +49,42 @@ int32_t WholeNumber(double value) {
     return static_cast<int32_t>(whole);
 }
 
-bool FieldMatches(const std::string &argument, const std::string &value) {
+bool FieldMatches(const std::string &argument, std::string_view value) {
     return argument == StrovaneFireTable::kWildcard || argument == value;
 }
+
+constexpr std::string_view kRootEnd = "</StrovaneFireTable>";
 
 } // namespace
 
 std::unique_ptr<StrovaneFireTable>
 StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
     const std::filesystem::path path = programFolder / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    std::string text, error;
+    const vx::WholeFileRead read = vx::ReadWholeFile(path, text, &error);
+    if (read == vx::WholeFileRead::Missing)
         return std::make_unique<StrovaneFireTable>();
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw std::runtime_error("Unable to read " + path.string());
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in)
-        throw std::runtime_error("Unable to read " + path.string());
-    return FromText(text);
+    if (read == vx::WholeFileRead::Failed)
+        throw std::runtime_error("Unable to read " + path.string() + ": " + error);
+    std::string fault;
+    try {
+        auto table = std::make_unique<StrovaneFireTable>();
+        table->text_ = std::move(text);
+        table->Scan();
+        if (table->fault_.empty())
+            table->NoteFault(table->CoverageFault());
+        if (table->fault_.empty())
+            return table;
+        fault = table->fault_;
+    } catch (const std::runtime_error &e) {
+        fault = e.what();
+    }
+    // A damaged table is refused whole, as if it were missing: rows read from half a file would
+    // offer or refuse fibres on what happened to survive.
+    ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, fault), "Warning");
+    auto empty = std::make_unique<StrovaneFireTable>();
+    empty->fault_ = fault;
+    return empty;
 }
 
 std::unique_ptr<StrovaneFireTable> StrovaneFireTable::Load() {
@@ -92,25 +93,55 @@ std::unique_ptr<StrovaneFireTable> StrovaneFireTable::Load() {
 
 std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view text) {
     auto table = std::make_unique<StrovaneFireTable>();
+    table->text_.assign(text);
+    table->Scan();
+    return table;
+}
+
+void StrovaneFireTable::NoteFault(const std::string &fault) {
+    if (fault_.empty())
+        fault_ = fault;
+}
+
+void StrovaneFireTable::Scan() {
+    const std::string_view text = text_;
+    const std::size_t size = text.size();
+    constexpr std::size_t npos = std::string_view::npos;
     StrovaneFireTableRow current;
     // The rating texts repeat from row to row; each is formatted once.
-    std::string lastRatingText, lastRating;
+    std::string_view lastRatingText;
     bool ratingKnown = false;
-    std::size_t p = 0;
+    std::string groupKey;
+    bool rootOpened = false;
+    std::size_t p = 0;        // where the search for the next tag starts
+    bool afterEndTag = false; // p stands inside an end tag ("</" was the content's end)
     for (;;) {
-        const std::size_t lt = InStr(p + 1, text, "<");
-        if (lt == 0)
+        const std::size_t lt = p < size ? text.find('<', p) : npos;
+        if (lt == npos)
             break;
-        const std::size_t gt = InStr(lt + 1, text, ">");
-        if (gt == 0)
-            throw std::runtime_error("StrovaneFireTable.xml: a tag is not closed by \">\"");
-        const std::string tag = Mid(text, lt + 1, gt - lt - 1);
+        // Between elements there are only blanks and line ends: other text there is what is
+        // left of elements that were overwritten.
+        std::string_view gap = text.substr(p, lt - p);
+        if (afterEndTag) {
+            const std::size_t close = gap.find('>');
+            gap.remove_prefix(close == npos ? 0 : close + 1);
+            if (close == npos)
+                NoteFault("an end tag is broken");
+        }
+        if (gap.find_first_not_of(" \t\r\n") != npos)
+            NoteFault("it has text outside its elements");
+        const std::size_t gt = text.find('>', lt + 1);
+        if (gt == npos)
+            throw std::runtime_error("a tag is not closed by \">\"");
+        const std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         const std::size_t contentStart = gt + 1;
-        const std::size_t r = LineEnd(contentStart, text);
-        const std::size_t t = InStr(contentStart, text, "</");
-        std::size_t e = t < r ? t : r;
+        // The content ends at the first line end or the first "</", whichever comes first; it has
+        // no end when either is missing.
+        const std::size_t r = contentStart < size ? text.find_first_of("\r\n", contentStart) : npos;
+        const std::size_t t = contentStart < size ? text.find("</", contentStart) : npos;
+        std::size_t e = (r == npos || t == npos) ? npos : std::min(r, t);
 
-        std::string *field = nullptr;
+        std::string_view *field = nullptr;
         if (tag == "Profile")
             field = &current.Profile;
         else if (tag == "FireRating")
@@ -127,52 +158,140 @@ std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view 
             field = &current.Depth;
         else if (tag == "Load")
             field = &current.Load;
+        else if (tag == "StrovaneFireTable")
+            rootOpened = true;
 
         if (field) {
-            if (e == 0)
-                throw std::runtime_error("StrovaneFireTable.xml: element <" + tag +
+            if (e == npos)
+                throw std::runtime_error("the element <" + std::string(tag) +
                                          "> has no end on its line");
-            *field = Mid(text, contentStart, e - contentStart);
+            *field = text.substr(contentStart, e - contentStart);
         } else if (tag == "Value") {
-            e = InStr(contentStart, text, "</Value>");
-            if (e == 0)
-                throw std::runtime_error("StrovaneFireTable.xml: <Value> without </Value>");
-            const std::string value = Mid(text, contentStart, e - contentStart);
-            if (!value.empty()) {
-                StrovaneFireTableRow row;
-                row.Profile = vx::Trim(current.Profile);
-                if (!ratingKnown || current.FireRating != lastRatingText) {
-                    lastRatingText = current.FireRating;
-                    lastRating = RatingText(current.FireRating);
-                    ratingKnown = true;
-                }
-                row.FireRating = lastRating;
-                row.DeckGauge = current.DeckGauge;
-                row.FibreReference = vx::Trim(current.FibreReference);
-                row.FibreDosage = current.FibreDosage;
-                row.ConcreteType = vx::Trim(current.ConcreteType);
-                row.Depth = current.Depth;
-                row.Load = current.Load;
-                row.Value = value;
-
-                Numbers n;
-                n.rating = vx::Val(row.FireRating);
-                n.gauge = vx::Val(row.DeckGauge);
-                n.load = static_cast<float>(vx::Val(row.Load));
-                n.value = static_cast<float>(vx::Val(row.Value));
-                n.depth = WholeNumber(vx::Val(row.Depth));
-                n.profile4 = Left4(row.Profile);
-                table->byProfileConcrete_[n.profile4 + '|' + row.ConcreteType].push_back(
-                    table->rows_.size());
-                table->rows_.push_back(std::move(row));
-                table->numbers_.push_back(n);
-            }
+            e = contentStart < size ? text.find("</Value>", contentStart) : npos;
+            if (e == npos)
+                throw std::runtime_error("a <Value> element has no </Value>");
+            const std::string_view value = text.substr(contentStart, e - contentStart);
+            if (!value.empty())
+                AddRow(current, value, lastRatingText, ratingKnown, groupKey);
         }
-        p = e;
-        if (e == 0)
+        if (e == npos)
             break;
+        afterEndTag = text[e] == '<';
+        // Scanning resumes after the first character of the content's end, as the tag scanner
+        // has always done: a tag between the content and that end is passed over.
+        p = e + 1;
     }
-    return table;
+    // A file cut short loses the end of its root element with the rows that stood before it.
+    const std::size_t rootEnd = text.rfind(kRootEnd);
+    if (!rootOpened)
+        NoteFault("it has no <StrovaneFireTable> element");
+    else if (rootEnd == npos ||
+             text.find_first_not_of(" \t\r\n", rootEnd + kRootEnd.size()) != npos)
+        NoteFault("the end of its <StrovaneFireTable> element is missing");
+}
+
+void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_view value,
+                               std::string_view &lastRatingText, bool &ratingKnown,
+                               std::string &groupKey) {
+    StrovaneFireTableRow row;
+    row.Profile = TrimBlanks(current.Profile);
+    if (!ratingKnown || current.FireRating != lastRatingText) {
+        lastRatingText = current.FireRating;
+        ratingKnown = true;
+        const std::string formatted = RatingText(current.FireRating);
+        if (ratings_.empty() || ratings_.back() != formatted)
+            ratings_.push_back(formatted);
+    }
+    row.FireRating = ratings_.back();
+    row.DeckGauge = current.DeckGauge;
+    row.FibreReference = TrimBlanks(current.FibreReference);
+    row.FibreDosage = current.FibreDosage;
+    row.ConcreteType = TrimBlanks(current.ConcreteType);
+    row.Depth = current.Depth;
+    row.Load = current.Load;
+    row.Value = value;
+
+    Numbers n;
+    bool plainRating = false, plainGauge = false, plainLoad = false, plainValue = false,
+         plainDepth = false;
+    n.rating = refdata::FieldNumber(row.FireRating, plainRating);
+    n.gauge = refdata::FieldNumber(row.DeckGauge, plainGauge);
+    n.load = static_cast<float>(refdata::FieldNumber(row.Load, plainLoad));
+    n.value = static_cast<float>(refdata::FieldNumber(row.Value, plainValue));
+    n.depth = WholeNumber(refdata::FieldNumber(row.Depth, plainDepth));
+    if (fault_.empty()) {
+        const char *fault = nullptr;
+        if (row.Profile.empty() || row.FibreReference.empty() || row.FibreDosage.empty())
+            fault = " has an empty profile, fibre reference or dosage";
+        else if (row.ConcreteType != "N" && row.ConcreteType != "L")
+            fault = " has a concrete type that is neither N nor L";
+        else if (!plainRating || !plainGauge || !plainLoad || !plainValue || !plainDepth ||
+                 n.rating <= 0 || n.gauge <= 0 || n.load <= 0 || n.depth <= 0)
+            fault = " has a rating, gauge, depth, load or span that is not a number";
+        if (fault)
+            NoteFault("row " + std::to_string(rows_.size() + 1) + fault);
+    }
+
+    groupKey.assign(Left4(row.Profile));
+    groupKey += '|';
+    groupKey += row.ConcreteType;
+    auto group = byProfileConcrete_.find(groupKey);
+    if (group == byProfileConcrete_.end())
+        group = byProfileConcrete_.emplace(groupKey, std::vector<std::size_t>{}).first;
+    group->second.push_back(rows_.size());
+    rows_.push_back(row);
+    numbers_.push_back(n);
+}
+
+// Every profile with fibre rows has them, at each rating it lists, for both concretes and for
+// every gauge the loaded profile data lists for it: a table that lost rows would otherwise answer
+// "no capacity" for some designs and not for others.
+std::string StrovaneFireTable::CoverageFault() const {
+    const auto &profiles = basVxDsn::profile_file;
+    if (!profiles)
+        return {};
+    struct Group {
+        std::string_view profile4, rating, concrete;
+        double gauge;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Group g{Left4(rows_[i].Profile), rows_[i].FireRating, rows_[i].ConcreteType,
+                      numbers_[i].gauge};
+        if (groups.empty() || groups.back().profile4 != g.profile4 ||
+            groups.back().rating != g.rating || groups.back().concrete != g.concrete ||
+            groups.back().gauge != g.gauge)
+            groups.push_back(g);
+    }
+    auto listed = [&groups](std::string_view profile4, std::string_view rating,
+                            std::string_view concrete, double gauge) {
+        for (const Group &g : groups)
+            if (g.profile4 == profile4 && g.rating == rating && g.concrete == concrete &&
+                std::fabs(g.gauge - gauge) < 0.0001)
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Group &g = groups[i];
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j)
+            seen = groups[j].profile4 == g.profile4 && groups[j].rating == g.rating;
+        if (seen)
+            continue;
+        for (int n = 1; n <= profiles->RecordCount(); ++n) {
+            const DeckProfileRecord &record = profiles->Record(n);
+            const std::string name = record.ProfileName.str();
+            if (Left4(name) != g.profile4)
+                continue;
+            for (const char *concrete : {"N", "L"})
+                if (!listed(g.profile4, g.rating, concrete, double(record.Gauge)))
+                    return "it has no rows for " + vx::Trim(name) + " " +
+                           vx::Trim(record.GaugeText.str()) + " in " +
+                           (concrete[0] == 'N' ? "normal-weight" : "lightweight") +
+                           " concrete at " + std::string(g.rating) + " hours";
+        }
+    }
+    return {};
 }
 
 const StrovaneFireTableRow &StrovaneFireTable::Row(int n) const {
@@ -210,7 +329,7 @@ std::string StrovaneFireTable::FibreReference(const std::string &Profile,
                                               const std::string &FireRating) const {
     for (const auto &row : rows_)
         if (Matches(row, Profile, FireRating))
-            return row.FibreReference;
+            return std::string(row.FibreReference);
     return {};
 }
 
@@ -224,7 +343,7 @@ std::vector<std::string> StrovaneFireTable::FibreDosages(const std::string &Prof
         for (const auto &d : dosages)
             listed = listed || d == row.FibreDosage;
         if (!listed)
-            dosages.push_back(row.FibreDosage);
+            dosages.emplace_back(row.FibreDosage);
     }
     return dosages;
 }
@@ -233,7 +352,7 @@ std::string StrovaneFireTable::FibreDosage(const std::string &Profile,
                                            const std::string &FireRating) const {
     for (const auto &row : rows_)
         if (Matches(row, Profile, FireRating))
-            return row.FibreDosage;
+            return std::string(row.FibreDosage);
     return {};
 }
 
@@ -253,7 +372,7 @@ int32_t StrovaneFireTable::minimumSlabDepth(const std::string &Profile,
 
     // No row: the depths the fibre tests started from, by profile and the rating text exactly
     // as given.
-    const std::string p = Left4(Profile);
+    const std::string_view p = Left4(Profile);
     int column = 3;
     if (FireRating == "1")
         column = 0;
@@ -303,7 +422,7 @@ float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRati
                                       const std::string &concreteType, float DeckGauge, int Depth,
                                       float Load) {
     std::vector<std::size_t> cand;
-    const auto group = byProfileConcrete_.find(Left4(Profile) + '|' + concreteType);
+    const auto group = byProfileConcrete_.find(std::string(Left4(Profile)) + '|' + concreteType);
     if (group != byProfileConcrete_.end()) {
         for (std::size_t i : group->second) {
             const Numbers &n = numbers_[i];

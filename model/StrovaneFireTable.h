@@ -8,6 +8,7 @@
 // the values most recently given for the eight other fields.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,16 +16,18 @@
 #include <unordered_map>
 #include <vector>
 
+// The texts of a row, as views into the text the table keeps (the rating into the table's own
+// formatted ratings): reading a file allocates nothing per field.
 struct StrovaneFireTableRow {
-    std::string Profile;
-    std::string FireRating; // one decimal, "1.0", "1.5"
-    std::string DeckGauge;
-    std::string FibreReference;
-    std::string FibreDosage;
-    std::string ConcreteType; // "N" / "L"
-    std::string Depth;
-    std::string Load;
-    std::string Value;
+    std::string_view Profile;
+    std::string_view FireRating; // one decimal, "1.0", "1.5"
+    std::string_view DeckGauge;
+    std::string_view FibreReference;
+    std::string_view FibreDosage;
+    std::string_view ConcreteType; // "N" / "L"
+    std::string_view Depth;
+    std::string_view Load;
+    std::string_view Value;
 };
 
 class StrovaneFireTable {
@@ -35,16 +38,27 @@ public:
 
     // An empty table.
     StrovaneFireTable() = default;
+    // The rows point into the table's own text.
+    StrovaneFireTable(const StrovaneFireTable &) = delete;
+    StrovaneFireTable &operator=(const StrovaneFireTable &) = delete;
 
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
-    // and is not created: the program folder is never written. A file that cannot be read or
-    // that breaks the scanner's rules raises std::runtime_error, so the creation fails.
+    // and is not created: the program folder is never written. A damaged file (one that breaks
+    // the scanner's rules, lacks its root element's end, or has a row with an empty text, a
+    // number that does not read or an unknown concrete code, or rows for a profile that miss a
+    // concrete or a gauge of the loaded profile data) shows the message for a damaged file and
+    // gives an empty table, as a missing one. A file that cannot be read raises
+    // std::runtime_error, so the creation fails.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();
 
     // The table from the text of a file; std::runtime_error when the scanner's rules are broken.
+    // Rows are read whatever their content; the first fault found is kept in Fault().
     static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text);
+
+    // The first thing wrong with the table read, or empty when it is sound.
+    const std::string &Fault() const { return fault_; }
 
     bool Used() const { return used_; }
     void Used(bool used) { used_ = used; }
@@ -80,11 +94,19 @@ private:
         float load = 0;
         float value = 0;
         int32_t depth = 0;
-        std::string profile4; // the first four characters of the profile
     };
     bool Matches(const StrovaneFireTableRow &row, const std::string &Profile,
                  const std::string &FireRating) const;
+    void Scan();
+    void AddRow(const StrovaneFireTableRow &current, std::string_view value,
+                std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);
+    void NoteFault(const std::string &fault);
+    std::string CoverageFault() const;
 
+    std::string text_;
+    // The ratings formatted with one decimal; a deque keeps the rows' views valid as it grows.
+    std::deque<std::string> ratings_;
+    std::string fault_;
     std::vector<StrovaneFireTableRow> rows_;
     std::vector<Numbers> numbers_;
     // Row indices in row order by the first four characters of the profile and the concrete

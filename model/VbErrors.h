@@ -72,4 +72,12 @@ public:
         : RuntimeError(ApplicationErrorCode(n), std::move(source), description) {}
 };
 
+// A failure whose own message the user has already seen: whoever catches it logs it and shows
+// nothing more, so that one fault never gives two messages.
+class AlreadyReported : public ApplicationError {
+public:
+    AlreadyReported(std::string source, const std::string &description)
+        : ApplicationError(1003, std::move(source), description) {}
+};
+
 } // namespace vxerr

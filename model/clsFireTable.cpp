@@ -1,7 +1,8 @@
 #include "model/clsFireTable.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/EngineData.h"
@@ -10,8 +11,10 @@
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
+#include "model/ReferenceDataChecks.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
+#include "platform/WholeFile.h"
 
 std::unique_ptr<clsFireTable> g_objFireTable;
 
@@ -67,60 +70,124 @@ void Trace(const std::string &line) {
 
 std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &programFolder) {
     const std::filesystem::path path = programFolder / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        auto table = std::make_unique<clsFireTable>();
-        table->missingWarning_ = "Unable to Access File: " + vx::Trim(path.string());
-        ShowCriticalMessage(table->missingWarning_, "Warning");
-        return table;
+    std::string text, error;
+    const vx::WholeFileRead read = vx::ReadWholeFile(path, text, &error);
+    if (read == vx::WholeFileRead::Failed)
+        throw std::runtime_error("Unable to read " + path.string() + ": " + error);
+    if (read == vx::WholeFileRead::Read) {
+        auto table = FromText(text);
+        if (table->fault_.empty())
+            table->NoteFault(table->CoverageFault());
+        if (table->fault_.empty())
+            return table;
+        // A damaged table is refused whole: lookups in half a table would answer -1 for the rows
+        // lost, or take their spans from a neighbour's.
+        ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, table->fault_), "Warning");
+        auto empty = std::make_unique<clsFireTable>();
+        empty->fault_ = table->fault_;
+        return empty;
     }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw std::runtime_error("Unable to read " + path.string());
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in)
-        throw std::runtime_error("Unable to read " + path.string());
-    return FromText(text);
+    auto table = std::make_unique<clsFireTable>();
+    table->missingWarning_ = "Unable to Access File: " + vx::Trim(path.string());
+    ShowCriticalMessage(table->missingWarning_, "Warning");
+    return table;
 }
 
 std::unique_ptr<clsFireTable> clsFireTable::Load() {
     return Load(ReferenceDataFolder());
 }
 
+void clsFireTable::NoteFault(std::string fault) {
+    if (fault_.empty())
+        fault_ = std::move(fault);
+}
+
+namespace {
+
+bool OneOf(char c, std::string_view allowed) {
+    return allowed.find(c) != std::string_view::npos;
+}
+
+// The block of each profile code in file order: VX50, VX60, VX80, VX146.
+int BlockOrder(std::string_view code) {
+    static constexpr std::string_view kOrder[] = {"50", "60", "80", "14"};
+    for (int i = 0; i < 4; ++i)
+        if (code == kOrder[i])
+            return i;
+    return -1;
+}
+
+} // namespace
+
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
     auto table = std::make_unique<clsFireTable>();
+    table->text_.assign(text);
+    const std::string_view all = table->text_;
+    table->rows_.reserve(all.size() / kRecordLength + 1);
+    constexpr std::size_t kFields = kRecordLength - 2;
+    int lastBlock = -1;
     // One record per line. A file written with CR LF gives exactly the fixed-length records;
     // reading by line also copes with a file whose line ends were changed to LF.
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t lf = text.find('\n', pos);
+    while (pos < all.size()) {
+        const std::size_t lf = all.find('\n', pos);
         std::string_view line =
-            text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
-        pos = lf == std::string_view::npos ? text.size() : lf + 1;
+            all.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+        Row row;
+        row.offset = pos;
+        pos = lf == std::string_view::npos ? all.size() : lf + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        std::string record(line.substr(0, kRecordLength - 2));
-        record.resize(kRecordLength - 2, ' ');
-        record += "\r\n";
+        const std::size_t number = table->rows_.size() + 1;
+        auto fault = [&table, number](const char *what) {
+            if (table->fault_.empty())
+                table->fault_ = "row " + std::to_string(number) + " " + what;
+        };
+        if (line.size() < kFields)
+            fault("is incomplete");
+        else if (line.size() > kFields)
+            fault("is longer than a record");
+        line = line.substr(0, kFields);
+        row.length = static_cast<uint16_t>(line.size());
+        // Short rows read as if padded with blanks, as a fixed-length record would.
+        auto at = [&line](std::size_t i) { return i < line.size() ? line[i] : ' '; };
+        auto field = [&line](std::size_t from, std::size_t length) {
+            return from < line.size() ? line.substr(from, length) : std::string_view();
+        };
+        row.code[0] = at(0);
+        row.code[1] = at(1);
+        row.concrete = at(2);
+        row.propping = at(3);
+        row.location = at(7);
+        for (std::size_t i = 0; i < 3; ++i)
+            row.mesh[i] = at(11 + i);
+        bool plainMinutes = false, plainDepth = false, plainLoad = false, plainSpan = false;
+        row.minutes = refdata::FieldNumber(field(4, 3), plainMinutes);
+        row.depth = refdata::FieldNumber(field(8, 3), plainDepth);
+        row.load = static_cast<float>(refdata::FieldNumber(field(14, 4), plainLoad));
+        row.span = static_cast<float>(refdata::FieldNumber(field(18, 5), plainSpan));
 
-        Row row;
-        row.record = record;
-        row.code = record.substr(0, 2);
-        row.concrete = record[2];
-        row.propping = record[3];
-        row.minutes = vx::Val(record.substr(4, 3));
-        row.location = record[7];
-        row.depth = vx::Val(record.substr(8, 3));
-        row.mesh = record.substr(11, 3);
-        row.load = static_cast<float>(vx::Val(record.substr(14, 4)));
-        row.span = static_cast<float>(vx::Val(record.substr(18, 5)));
-        table->rows_.push_back(std::move(row));
+        const int block = BlockOrder(std::string_view(row.code, 2));
+        bool plainMesh = true;
+        for (char c : row.mesh)
+            plainMesh = plainMesh && (c == ' ' || (c >= '0' && c <= '9'));
+        if (block < 0)
+            fault("has no known profile code");
+        else if (block < lastBlock)
+            fault("stands outside its profile's block");
+        else if (!OneOf(row.concrete, "NL") || !OneOf(row.propping, "UP") ||
+                 !OneOf(row.location, "EI"))
+            fault("has an unknown concrete, propping or span code");
+        else if (!plainMesh || !plainMinutes || !plainDepth || !plainLoad || !plainSpan ||
+                 row.minutes <= 0 || row.depth <= 0 || row.load <= 0)
+            fault("has a field that is not a number");
+        lastBlock = std::max(lastBlock, block);
+        table->rows_.push_back(row);
     }
     table->recCount_ = static_cast<int32_t>(table->rows_.size());
     for (int32_t n = 1; n <= table->recCount_; ++n) {
-        const std::string &code = table->rows_[std::size_t(n - 1)].code;
+        const Row &row = table->rows_[std::size_t(n - 1)];
+        const std::string_view code(row.code, 2);
         if (code == "50" && table->first50_ == 0)
             table->first50_ = n;
         else if (code == "60" && table->first60_ == 0)
@@ -130,36 +197,84 @@ std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
         else if (code == "14" && table->first14_ == 0)
             table->first14_ = n;
     }
+    if (table->recCount_ > 0 && (table->first50_ == 0 || table->first60_ == 0 ||
+                                 table->first80_ == 0 || table->first14_ == 0))
+        table->NoteFault("the rows of a profile are missing");
     table->BuildIndex();
     return table;
 }
 
-const std::string &clsFireTable::Record(int32_t n) const {
-    if (n < 1 || n > static_cast<int32_t>(rows_.size()))
-        throw std::out_of_range("clsFireTable::Record");
-    return rows_[std::size_t(n - 1)].record;
+// Every profile of the loaded profile data that the tables cover has rows for both concretes at
+// every rating the tables are prepared for: a table cut short would otherwise look up nothing
+// and the design would fall back on the calculation without a word.
+std::string clsFireTable::CoverageFault() const {
+    const auto &profiles = basVxDsn::profile_file;
+    if (!profiles)
+        return {};
+    // What the rows hold, by profile code, concrete and rating, from the index's keys.
+    auto listed = [this](const std::string &code, char concrete, int minutes) {
+        for (const auto &[key, rows] : index_) {
+            const auto c = key.characters;
+            if (key.minutes == minutes && char(c >> 56) == code[0] && char(c >> 48) == code[1] &&
+                char(c >> 40) == concrete)
+                return true;
+        }
+        return false;
+    };
+    for (int n = 1; n <= profiles->RecordCount(); ++n) {
+        const std::string name = profiles->Record(n).ProfileName.str();
+        const std::string code = ProfileCode(name);
+        for (const DepthRange &range : kDepthRanges) {
+            if (name.substr(0, 4) != range.profile)
+                continue;
+            for (char concrete : {'N', 'L'})
+                if (!listed(code, concrete, range.minutes))
+                    return std::string("it has no rows for ") + range.profile + " in " +
+                           (concrete == 'N' ? "normal-weight" : "lightweight") + " concrete at " +
+                           std::to_string(range.minutes) + " minutes";
+        }
+    }
+    return {};
 }
 
-namespace {
-std::string IndexKey(const std::string &code, char concrete, char propping, double minutes,
-                     char location, const std::string &mesh) {
-    std::string k = code;
-    k += concrete;
-    k += propping;
-    k += location;
-    k += mesh;
-    k += '|';
-    k += vx::CStr(minutes);
-    return k;
+std::string clsFireTable::Record(int32_t n) const {
+    if (n < 1 || n > static_cast<int32_t>(rows_.size()))
+        throw std::out_of_range("clsFireTable::Record");
+    const Row &row = rows_[std::size_t(n - 1)];
+    std::string record(std::string_view(text_).substr(row.offset, row.length));
+    record.resize(kRecordLength - 2, ' ');
+    record += "\r\n";
+    return record;
 }
-} // namespace
+
+bool clsFireTable::PackKey(std::string_view code, char concrete, char propping, double minutes,
+                           char location, std::string_view mesh, IndexKey &key) {
+    if (!(minutes >= std::numeric_limits<int32_t>::min() &&
+          minutes <= std::numeric_limits<int32_t>::max()) ||
+        minutes != std::floor(minutes))
+        return false;
+    uint64_t packed = 0;
+    auto add = [&packed](char c) { packed = packed << 8 | static_cast<unsigned char>(c); };
+    for (char c : code)
+        add(c);
+    add(concrete);
+    add(propping);
+    add(location);
+    for (char c : mesh)
+        add(c);
+    key.characters = packed;
+    key.minutes = static_cast<int32_t>(minutes);
+    return true;
+}
 
 void clsFireTable::BuildIndex() {
     index_.clear();
+    IndexKey key;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row &r = rows_[i];
-        index_[IndexKey(r.code, r.concrete, r.propping, r.minutes, r.location, r.mesh)].push_back(
-            static_cast<int32_t>(i));
+        if (PackKey(std::string_view(r.code, 2), r.concrete, r.propping, r.minutes, r.location,
+                    std::string_view(r.mesh, 3), key))
+            index_[key].push_back(static_cast<int32_t>(i));
     }
 }
 
@@ -204,11 +319,13 @@ clsFireTable::Key clsFireTable::MakeKey(std::string_view strProfile, int intConc
 const std::vector<int32_t> &clsFireTable::Candidates(const Key &key) const {
     static const std::vector<int32_t> none;
     // The span location is compared exactly as given; only one-character locations can match
-    // a record.
-    if (key.location.size() != 1)
+    // a record, and only codes and meshes of a record's width.
+    IndexKey packed;
+    if (key.location.size() != 1 || key.code.size() != 2 || key.mesh.size() != 3 ||
+        !PackKey(key.code, key.concrete, key.propping, key.minutes, key.location[0], key.mesh,
+                 packed))
         return none;
-    auto it = index_.find(
-        IndexKey(key.code, key.concrete, key.propping, key.minutes, key.location[0], key.mesh));
+    auto it = index_.find(packed);
     return it == index_.end() ? none : it->second;
 }
 

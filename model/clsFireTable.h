@@ -27,14 +27,21 @@ public:
     // Reads FIRE-TAB.DAT from the given folder (the program folder). A missing file is not an
     // error of the creation: the table stays empty and the warning "Unable to Access File:
     // <path>" titled "Warning" is shown with the critical icon; the text is also kept in
-    // MissingFileWarning(). A file that exists but cannot be read raises std::runtime_error,
-    // so the creation fails.
+    // MissingFileWarning(). A damaged file (an incomplete row, a field that is not a number or
+    // not a known code, the profiles' blocks out of order or missing, a profile of the loaded
+    // profile data without rows for a concrete or rating the tables cover) is treated the same
+    // way, with the message for a damaged file. A file that exists but cannot be read raises
+    // std::runtime_error, so the creation fails.
     static std::unique_ptr<clsFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<clsFireTable> Load();
 
-    // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too.
+    // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too. Rows
+    // are read whatever their state; the first fault found is kept in Fault().
     static std::unique_ptr<clsFireTable> FromText(std::string_view text);
+
+    // The first thing wrong with the rows read, or empty when they are sound.
+    const std::string &Fault() const { return fault_; }
 
     int32_t RecCount() const { return recCount_; }
     void RecCount(int32_t n) { recCount_ = n; }
@@ -88,21 +95,24 @@ public:
                         std::string_view strMesh, float &sngUltAppLoad) const;
 
     // The record n (from 1) as read, 25 characters; for tests and the data checks.
-    const std::string &Record(int32_t n) const;
+    std::string Record(int32_t n) const;
 
     // The warning text when the file was missing, else empty.
     const std::string &MissingFileWarning() const { return missingWarning_; }
 
 private:
+    // A record as read: its 23 characters stay in the text, the fields the lookups compare are
+    // held decoded.
     struct Row {
-        std::string record;  // 25 characters
-        std::string code;    // 2 characters
+        std::size_t offset = 0; // of the record in text_
+        uint16_t length = 0;    // characters before the line end (23 in a sound file)
+        char code[2] = {' ', ' '};
         char concrete = ' '; // N / L
         char propping = ' '; // U / P
-        double minutes = 0;
         char location = ' '; // E / I
+        char mesh[3] = {' ', ' ', ' '};
+        double minutes = 0;
         double depth = 0;
-        std::string mesh; // 3 characters as written
         float load = 0;
         float span = 0;
     };
@@ -114,6 +124,22 @@ private:
         std::string location;
         std::string mesh;
     };
+    // Candidate rows are found by these fields: the characters packed into one number, and the
+    // rating in whole minutes.
+    struct IndexKey {
+        uint64_t characters = 0;
+        int32_t minutes = 0;
+        bool operator==(const IndexKey &) const = default;
+    };
+    struct IndexKeyHash {
+        std::size_t operator()(const IndexKey &k) const {
+            return std::hash<uint64_t>()(k.characters ^
+                                         (uint64_t(uint32_t(k.minutes)) * 0x9E3779B97F4A7C15ull));
+        }
+    };
+    // False for a rating that is not a whole number of minutes: no lookup can ask for it.
+    static bool PackKey(std::string_view code, char concrete, char propping, double minutes,
+                        char location, std::string_view mesh, IndexKey &key);
 
     static Key MakeKey(std::string_view strProfile, int intConcType, int intNProps,
                        float sngFireRate, std::string_view strSpanLoc, std::string_view strMesh);
@@ -126,15 +152,19 @@ private:
     float CapacityBelowKey(const Key &key, int depth, float &load) const;
     float CapacityForMesh(const Key &key, int intInpDs) const;
     void BuildIndex();
+    void NoteFault(std::string fault);
+    std::string CoverageFault() const;
     std::pair<int32_t, int32_t> BlockOf(const std::string &code) const;
 
+    std::string text_;
     std::vector<Row> rows_;
     int32_t recCount_ = 0;
     int32_t first50_ = 0, first60_ = 0, first80_ = 0, first14_ = 0;
     bool used_ = false;
     std::string missingWarning_;
+    std::string fault_;
     // Candidate rows by (code, concrete, propping, minutes, location, mesh).
-    std::unordered_map<std::string, std::vector<int32_t>> index_;
+    std::unordered_map<IndexKey, std::vector<int32_t>, IndexKeyHash> index_;
 };
 
 // The application's one mesh fire table, created at start-up; null when its creation failed.

@@ -147,6 +147,10 @@ bool IsApplicationError(long number) {
 }
 
 void ReportFailure(const std::exception &e) {
+    if (dynamic_cast<const vxerr::AlreadyReported *>(&e)) {
+        shell::LogFailure("Start-up failed: " + std::string(e.what()));
+        return;
+    }
     const auto *error = dynamic_cast<const vx::VbError *>(&e);
     if (error && IsApplicationError(error->number())) {
         clsCommon().MsgBox(e.what(), vx::ui::vbExclamation, "Cannot Continue");

@@ -16,6 +16,7 @@
 #include "clsMousePointer.h"
 #include "common/clsCommon.h"
 #include "model/BasWizard.h"
+#include "model/VbErrors.h"
 #include "platform/VbText.h"
 
 namespace {
@@ -36,6 +37,9 @@ void HandlerFailed(const char *what, const std::string &reason, bool &Cancel) {
 template <typename F> void GuardedHandler(const char *what, bool &Cancel, F &&body) {
     try {
         body();
+    } catch (const vxerr::AlreadyReported &e) {
+        shell::LogFailure(std::string(what) + ": " + e.what());
+        Cancel = true;
     } catch (const std::exception &e) {
         HandlerFailed(what, e.what(), Cancel);
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "Package.h"
 
 #include "platform/FileReplace.h"
+#include "platform/WholeFile.h"
 
 #include <zip.h>
 
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,24 +163,7 @@ bool WriteZip(const std::vector<PackagePart> &parts, std::string &zip, std::stri
 }
 
 bool ReadWholeFile(const fs::path &file, std::string &bytes, std::string &error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxPackageBytes) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    bytes.assign(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    return true;
+    return vx::ReadWholeFile(file, bytes, &error, kMaxPackageBytes) == vx::WholeFileRead::Read;
 }
 
 bool WriteFileAtomically(const fs::path &file, std::string_view bytes, std::string &error) {

@@ -21,7 +21,8 @@ bool ReadZip(std::string_view zip, std::vector<PackagePart> &parts, std::string 
 // The zip of the parts, in the given order (deflated). False with the reason on failure.
 bool WriteZip(const std::vector<PackagePart> &parts, std::string &zip, std::string &error);
 
-// The whole content of a file; false with the reason when it cannot be read.
+// The whole content of a file no larger than a package may be; false with the reason when it
+// cannot be read.
 bool ReadWholeFile(const std::filesystem::path &file, std::string &bytes, std::string &error);
 
 // Writes the bytes to a new file beside `file` and renames it into place, so that a reader

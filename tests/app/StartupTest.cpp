@@ -5,11 +5,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 
 #include "MainWindowDesignHost.h"
 #include "QSHelpLine.h"
 #include "clsTovrin.h"
 #include "frmDeckMain.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
 
@@ -91,6 +94,70 @@ TEST_F(StartupTest, WithoutMinimumDepthFileOnlyItsMessageNoWindowNoFile) {
     EXPECT_FALSE(fs::exists(data / "MINDEPTH.BIN"));
     EXPECT_EQ(instantiationLines(), std::vector<std::string>{"Instantiating: Main"});
     EXPECT_TRUE(events.empty());
+}
+
+// The reference files of a program folder, the named one replaced by `bytes`.
+void CopyReferenceData(const fs::path &folder, const std::string &damaged,
+                       const std::string &bytes) {
+    for (const char *name :
+         {"DECKPROP.BIN", "MINDEPTH.BIN", "FIRE-TAB.DAT", "StrovaneFireTable.xml"}) {
+        if (damaged == name)
+            std::ofstream(folder / name, std::ios::binary) << bytes;
+        else
+            fs::copy_file(vx::ProgramFolder() / name, folder / name);
+    }
+}
+
+std::string FirstHalfOf(const char *name) {
+    std::ifstream in(vx::ProgramFolder() / name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+TEST_F(StartupTest, AnEmptyProfileFileGivesItsOneMessageAndNoWindow) {
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "DECKPROP.BIN", "");
+    SetReferenceDataFolder(data.path());
+    EXPECT_EQ(start(), Outcome::Failed);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt, "Unable to Access File: DECKPROP.BIN!");
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, AHalfMinimumDepthFileEndsStartUpWithOneMessageNamingIt) {
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "MINDEPTH.BIN", FirstHalfOf("MINDEPTH.BIN"));
+    SetReferenceDataFolder(data.path());
+    EXPECT_EQ(start(), Outcome::Failed);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().prompt.rfind(
+                  "The program's data file MINDEPTH.BIN is damaged or incomplete: ", 0),
+              0u)
+        << messages.last().prompt;
+    EXPECT_NE(messages.last().prompt.find("reinstall the program"), std::string::npos);
+    EXPECT_EQ(messages.last().title, "Cannot Continue");
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, HalfFireTablesWarnOnceEachAndStartUpGoesOnWithEmptyTables) {
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "FIRE-TAB.DAT", FirstHalfOf("FIRE-TAB.DAT"));
+    std::ofstream(data / "StrovaneFireTable.xml", std::ios::binary | std::ios::trunc)
+        << FirstHalfOf("StrovaneFireTable.xml");
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    std::vector<std::string> warned;
+    for (const auto &message : messages.messages())
+        if (message.title == "Warning")
+            warned.push_back(message.prompt.substr(0, 62));
+    EXPECT_EQ(warned, (std::vector<std::string>{
+                          "The program's data file FIRE-TAB.DAT is damaged or incomplete:",
+                          "The program's data file StrovaneFireTable.xml is damaged or in"}));
+    ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
+    EXPECT_EQ(g_objFireTable->RecCount(), 0);
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
 }
 
 TEST_F(StartupTest, NoTitlePictureWarnsAndSkipsTheWait) {

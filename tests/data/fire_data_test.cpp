@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -253,7 +254,7 @@ TEST(FibreTableFile, EveryTestedProfileRatingAndGaugeIsCoveredAndVX50HasNoRows) 
         std::set<std::string> rowGauges;
         for (int n = 1; n <= table->RowCount(); ++n)
             if (table->Row(n).Profile.substr(0, 4) == profile)
-                rowGauges.insert(table->Row(n).DeckGauge);
+                rowGauges.emplace(table->Row(n).DeckGauge);
         // The fibres have no fire data on VX50: the results page may offer them to its mesh
         // designs only because the table has no rows for it.
         if (profile == "VX50") {
@@ -290,8 +291,10 @@ TEST(FibreTableFile, SpansFallWithLoadAndRatingAndRiseWithDepth) {
     std::map<Key, double> value;
     for (int n = 1; n <= table->RowCount(); ++n) {
         const auto &r = table->Row(n);
-        value[{r.Profile, std::atof(r.FireRating.c_str()), r.DeckGauge, r.ConcreteType,
-               std::atoi(r.Depth.c_str()), std::atof(r.Load.c_str())}] = std::atof(r.Value.c_str());
+        auto number = [](std::string_view text) { return std::atof(std::string(text).c_str()); };
+        value[{std::string(r.Profile), number(r.FireRating), std::string(r.DeckGauge),
+               std::string(r.ConcreteType), static_cast<int>(number(r.Depth)), number(r.Load)}] =
+            number(r.Value);
     }
     for (const auto &[k, v] : value) {
         auto [profile, rating, gauge, concrete, depth, load] = k;

@@ -57,12 +57,18 @@ std::vector<std::string> Vx60Rows() {
             Rec("60", 'N', 'U', 60, 'E', 140, "142", 7.5, 3.00)};
 }
 
-TEST_F(MeshFireTable, ReadsRecordsAndTheFirstRecordOfEachBlock) {
+// Every profile's block, in file order, VX60 with the rows above.
+std::vector<std::string> FourBlocks() {
     std::vector<std::string> rows = {Rec("50", 'N', 'U', 60, 'E', 100, "142", 5.0, 3.0)};
     for (const auto &r : Vx60Rows())
         rows.push_back(r);
     rows.push_back(Rec("80", 'N', 'U', 60, 'E', 140, "142", 5.0, 3.5));
     rows.push_back(Rec("14", 'N', 'P', 30, 'E', 215, "000", 5.0, 5.5));
+    return rows;
+}
+
+TEST_F(MeshFireTable, ReadsRecordsAndTheFirstRecordOfEachBlock) {
+    const std::vector<std::string> rows = FourBlocks();
     auto table = clsFireTable::FromText(Join(rows));
     EXPECT_EQ(table->RecCount(), 7);
     EXPECT_EQ(table->FirstVX50(), 1);
@@ -112,14 +118,14 @@ TEST_F(MeshFireTable, LoadsFromTheFolderWhenPresent) {
     vxtest::TempDir dir;
     {
         std::ofstream out(dir / "FIRE-TAB.DAT", std::ios::binary);
-        out << Join(Vx60Rows());
+        out << Join(FourBlocks());
     }
     auto table = clsFireTable::Load(dir.path());
-    EXPECT_EQ(table->RecCount(), 4);
+    EXPECT_EQ(table->RecCount(), 7);
     EXPECT_TRUE(table->MissingFileWarning().empty());
     // Without a folder: the folder of the other reference files.
     SetReferenceDataFolder(dir.path());
-    EXPECT_EQ(clsFireTable::Load()->RecCount(), 4);
+    EXPECT_EQ(clsFireTable::Load()->RecCount(), 7);
     SetReferenceDataFolder({});
 }
 

@@ -18,6 +18,7 @@ inline DeckProfileRecord ProfileRecord(const std::string &name, const std::strin
     r.GaugeText = gaugeText;
     r.Gauge = gauge;
     r.NominalDepth = 50;
+    r.OverallDepth = 50;
     r.TotalTroughWidTopPerM = 400;
     r.TotalTroughWidBotPerM = 500;
     r.InertiaSag = inertia_cm4;
@@ -53,6 +54,17 @@ inline void WriteMinDepthFile(const std::filesystem::path &path,
         const auto bytes = r.Encode();
         out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     }
+}
+
+// Minimum depths for both shapes and concretes at every rating the forms offer, the first
+// record T, NW, 1 hour, 90 mm: a file that covers any profile file.
+inline std::vector<MinDepthRecord> CoveringMinDepths() {
+    std::vector<MinDepthRecord> records;
+    for (const char *shape : {"T", "R"})
+        for (const char *concrete : {"NW", "LW"})
+            for (float rating : {1.0f, 0.5f, 1.5f, 2.0f, 3.0f, 4.0f})
+                records.push_back(MinDepth(shape, concrete, rating, 90 + 20 * (rating - 1.0f)));
+    return records;
 }
 
 // VX50 at 0.90, 1.00, 1.20 and VX60 at 0.90, 1.00.

@@ -95,15 +95,18 @@ TEST_F(MinimumDepth, RecordBytesFollowTheFileLayout) {
 
 } // namespace
 
+#include <fstream>
+
 #include "model/DesignDocumentData.h"
 #include "model/Loads.h"
+#include "model/Module2.h"
 #include "model/Profile.h"
 
 namespace {
 
 TEST_F(MinimumDepth, ANewDocumentLoadsBothFilesAndResetsTheInputs) {
     WriteProfileFile(dir / "DECKPROP.BIN", TwoProfiles());
-    WriteMinDepthFile(dir / "MINDEPTH.BIN", {MinDepth("T", "NW", 1.0f, 90)});
+    WriteMinDepthFile(dir / "MINDEPTH.BIN", CoveringMinDepths());
     basVxDsn::design_done = "Y";
     loads::DeadLoad(3.0f);
     ProfileCollection profiles;
@@ -115,6 +118,27 @@ TEST_F(MinimumDepth, ANewDocumentLoadsBothFilesAndResetsTheInputs) {
     EXPECT_EQ(loads::DeadLoad(), 0.0f);
     EXPECT_EQ(modVxw::FireInputComplete, "N");
     EXPECT_EQ(basVxDsn::mindepth_rec.MinimumDepth, 90.0f);
+}
+
+TEST_F(MinimumDepth, ALaterDocumentReadsNeitherFileAgainNorRewritesTheIndex) {
+    WriteProfileFile(dir / "DECKPROP.BIN", TwoProfiles());
+    WriteMinDepthFile(dir / "MINDEPTH.BIN", CoveringMinDepths());
+    ProfileCollection first;
+    ResetDesignData(first);
+    const auto profileFile = basVxDsn::profile_file;
+    const auto depthFile = basVxDsn::mindepth_file;
+    // The program folder's files cannot change under the running program; a later document is
+    // served from memory, and an index file that already holds its index is not written again.
+    fs::remove(dir / "DECKPROP.BIN");
+    fs::remove(dir / "MINDEPTH.BIN");
+    std::ofstream(Module2::ProfileIndexPath(), std::ios::binary) << "left alone";
+    ProfileCollection second;
+    ResetDesignData(second);
+    EXPECT_EQ(second.Count(), 5);
+    EXPECT_EQ(basVxDsn::profile_file, profileFile);
+    EXPECT_EQ(basVxDsn::mindepth_file, depthFile);
+    EXPECT_EQ(ReadText(Module2::ProfileIndexPath()), "left alone");
+    EXPECT_EQ(Module2::FindProfileRecord("VX60     1.00"), 5);
 }
 
 TEST_F(MinimumDepth, ANewDocumentWithoutMinimumDepthsFailsWithTheStartUpMessage) {

@@ -216,9 +216,15 @@ TEST_F(Profiles, LookupsAnswerFromTheLoadedFileNotFromTheIndexFile) {
 
     // A second document on another file answers from that file only, and rewrites the index
     // file whatever it held before.
-    Write({ProfileRecord("VX80", "0.90", 0.9f), ProfileRecord("VX80", "1.00", 1.0f),
-           ProfileRecord("VX80", "1.10", 1.1f), ProfileRecord("VX80", "1.20", 1.2f)});
+    int folder = 0;
     for (const char *before : {"", "\"VX80     0.90\",1\r\n", "tampered"}) {
+        const fs::path other = dir / ("other" + std::to_string(++folder));
+        fs::create_directories(other);
+        WriteProfileFile(other / "DECKPROP.BIN",
+                         {ProfileRecord("VX80", "0.90", 0.9f), ProfileRecord("VX80", "1.00", 1.0f),
+                          ProfileRecord("VX80", "1.10", 1.1f),
+                          ProfileRecord("VX80", "1.20", 1.2f)});
+        SetReferenceDataFolder(other);
         std::ofstream(Module2::ProfileIndexPath(), std::ios::binary) << before;
         ProfileCollection next;
         Module2::LoadProfiles(next);

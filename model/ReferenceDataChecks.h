@@ -1,0 +1,37 @@
+#pragma once
+// What makes a reference data file sound enough to design with. The files are replaceable by
+// the manufacturer's certified data, so only their structure is checked: whole records,
+// readable fields in physical ranges, known codes, and tables that cover every profile shape,
+// concrete and fire rating the entry forms can ask for. A damaged file is refused with one
+// message; silently reading zeros from it would pass checks that should fail.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ReferenceFiles.h"
+
+namespace refdata {
+
+// The message for a damaged or incomplete reference file: the file, what is wrong with it and
+// what to do.
+std::string DamagedFileMessage(const std::string &fileName, const std::string &fault);
+
+// The first fault of a record, or empty when the record is sound.
+std::string RecordFault(const DeckProfileRecord &record);
+std::string RecordFault(const MinDepthRecord &record);
+
+// A field of a text table read as a number the way Val reads it, without allocating for the
+// plain form the tables are written in: blanks, digits, an optional point and digits, blanks.
+// `plain` tells whether the field had that form (a field of a sound table always has).
+double FieldNumber(std::string_view field, bool &plain);
+
+// The fire ratings (hours) the entry forms offer for a profile: 0.5 to 2 hours, and 3 and 4 hours
+// on every profile but VX146.
+std::vector<float> OfferedFireRatings(const std::string &profileName);
+
+// The first shape, concrete and rating of the profile file that the minimum-depth file has no
+// record for, described; empty when every one is covered.
+std::string MissingMinimumDepth(const ProfileDataFile &profiles, const MinDepthFile &depths);
+
+} // namespace refdata

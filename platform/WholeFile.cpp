@@ -1,0 +1,74 @@
+#include "platform/WholeFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vx {
+
+namespace {
+
+WholeFileRead Fail(std::string &bytes, std::string *error, const std::string &reason) {
+    bytes.clear();
+    if (error)
+        *error = reason;
+    return WholeFileRead::Failed;
+}
+
+} // namespace
+
+WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &bytes,
+                            std::string *error, std::size_t maxBytes) {
+    bytes.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR) {
+            if (error)
+                *error = "there is no file " + file.string();
+            return WholeFileRead::Missing;
+        }
+        return Fail(bytes, error, "cannot open " + file.string() + ": " + std::strerror(code));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fail(bytes, error, file.string() + " is not a file that can be read");
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes) {
+        ::close(fd);
+        return Fail(bytes, error, file.string() + " is too large");
+    }
+    bytes.resize(size);
+    std::size_t done = 0;
+    // Read until the end of the file, not until the size seen above: a file that grew or
+    // shrank meanwhile is read as it now stands.
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() + 4096);
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int code = errno;
+            ::close(fd);
+            return Fail(bytes, error, "cannot read " + file.string() + ": " + std::strerror(code));
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+        if (done > maxBytes) {
+            ::close(fd);
+            return Fail(bytes, error, file.string() + " is too large");
+        }
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return WholeFileRead::Read;
+}
+
+} // namespace vx
