@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "model/Deck.h"
 #include "platform/VbText.h"
 
 namespace refdata {
@@ -158,7 +159,7 @@ double FieldNumber(std::string_view field, bool &plain) {
 
 std::vector<float> OfferedFireRatings(const std::string &profileName) {
     std::vector<float> ratings{0.5f, 1.0f, 1.5f, 2.0f};
-    if (profileName.substr(0, 4) != "VX14") {
+    if (!deck::IsVX146(profileName)) {
         ratings.push_back(3.0f);
         ratings.push_back(4.0f);
     }
