@@ -1,7 +1,11 @@
 #include "clsErrorLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "clsCommon.h"
 #include "platform/Folders.h"
@@ -15,13 +19,33 @@ float SecondsSinceMidnight(const vx::LocalDateTime &t) {
                               t.millisecond / 1000.0);
 }
 
+// One entry goes in whole or not at all: written with one append, and on a full disk (or past
+// a file-size limit) the part that did fit is cut off again, so the next entry never continues
+// a torn line.
 bool AppendLine(const std::string &path, const std::string &text) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
+    const std::string line = text + "\r\n";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    out << text << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    if (done < line.size() && done > 0) {
+        // With O_APPEND the offset is now the end of what this call wrote.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end >= static_cast<off_t>(done))
+            static_cast<void>(::ftruncate(fd, end - static_cast<off_t>(done)));
+    }
+    const bool closed = ::close(fd) == 0;
+    return done == line.size() && closed;
 }
 
 } // namespace
