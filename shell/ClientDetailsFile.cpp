@@ -47,9 +47,10 @@ bool HoldsLineBreak(std::string_view field) {
 std::optional<std::string> ClientFileBytes(const ClientLines &fields) {
     std::string bytes;
     for (const std::string &field : fields) {
-        if (HoldsLineBreak(field))
+        const std::string line = vx::Utf8ToCp1252(field);
+        if (HoldsLineBreak(field) || HoldsLineBreak(line))
             return std::nullopt;
-        bytes += vx::Utf8ToCp1252(field);
+        bytes += line;
         bytes += "\r\n";
     }
     return bytes;
