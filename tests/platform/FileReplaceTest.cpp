@@ -64,17 +64,25 @@ TEST(FileReplace, TheNextSaveRemovesTheTemporariesOfSavesKilledMidway) {
     vxtest::TempDir dir;
     const fs::path file = dir / "Level 1.VXF";
     Write(file, "old");
+    const auto leftovers = [&dir] {
+        std::set<std::string> names = Names(dir.path());
+        names.erase("Level 1.VXF");
+        return names;
+    };
+
     SaveKilledMidway(file);
+    const std::set<std::string> first = leftovers();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(vx::IsTemporaryNameOf(*first.begin(), "Level 1.VXF")) << *first.begin();
+    // The next save, killed as well, still takes the first one's leftover away.
     SaveKilledMidway(file);
-    std::set<std::string> names = Names(dir.path());
-    ASSERT_EQ(names.size(), 3u); // the file and two leftovers
-    for (const std::string &name : names)
-        if (name != "Level 1.VXF")
-            EXPECT_TRUE(vx::IsTemporaryNameOf(name, "Level 1.VXF")) << name;
+    const std::set<std::string> second = leftovers();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second, first);
     EXPECT_EQ(ReadAll(file), "old");
 
     ASSERT_TRUE(vx::ReplaceFileContents(file, "new"));
-    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"Level 1.VXF"});
+    EXPECT_TRUE(leftovers().empty());
     EXPECT_EQ(ReadAll(file), "new");
 }
 
