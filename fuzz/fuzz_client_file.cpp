@@ -5,7 +5,10 @@
 // Input: a first byte choosing the case, then the file's bytes (even) or eight fields separated
 // by NUL bytes (odd).
 //
-//   build/clang-fuzz/bin/fuzz_client_file -max_total_time=600 /tmp/corpus fuzz/corpus/client
+//   TMPDIR=/dev/shm build/clang-fuzz/bin/fuzz_client_file -max_total_time=600 /tmp/corpus
+//   fuzz/corpus/client
+//
+// (Every save is synced to the disk; a folder in memory keeps the runs fast.)
 
 #include <algorithm>
 #include <cstdint>
