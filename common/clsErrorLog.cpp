@@ -19,22 +19,32 @@ float SecondsSinceMidnight(const vx::LocalDateTime &t) {
 }
 
 int OpenForAppending(const std::string &path) {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
 
-// The whole line in one write, so that a reader never sees half of it.
+// One entry goes in whole or not at all: written with one append, so a reader never sees half
+// of it, and on a full disk (or past a file-size limit) the part that did fit is cut off again,
+// so the next entry never continues a torn line.
 bool WriteLine(int fd, const std::string &text) {
     const std::string line = text + "\r\n";
     std::size_t done = 0;
     while (done < line.size()) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
+        break;
     }
-    return true;
+    if (done < line.size() && done > 0) {
+        // With O_APPEND the offset is now the end of what this call wrote.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end >= static_cast<off_t>(done))
+            static_cast<void>(::ftruncate(fd, end - static_cast<off_t>(done)));
+    }
+    return done == line.size();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The design-file reader on any bytes. A refused file leaves the open design exactly as it
 // was; an accepted one is read back byte for byte by the writer, applies to a new design
-// without a sanitizer finding, and leaves a design the writer will save again.
+// without a sanitizer finding, and leaves a design the writer will save again and that opens
+// from that save as the same design.
 //
 //   build/clang-fuzz/bin/designfile_reader_fuzz -runs=10000000 /tmp/corpus
 //   fuzz/corpus/designfile_reader
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const auto again = designfile::Encode(*read.record);
-    if (!std::equal(again.begin(), again.end(), bytes.begin()))
+    if (bytes.size() < again.size() || !std::equal(again.begin(), again.end(), bytes.begin()))
         Fail("an accepted file does not write back byte for byte");
 
     designfile::ApplyDesign(*read.record, Profiles());
-    if (!designfile::Check(designfile::CaptureDesign()).empty())
+    const designfile::DesignFileRecord opened = designfile::CaptureDesign();
+    if (!designfile::Check(opened).empty())
         Fail("an opened design cannot be saved again");
+    // Saved and opened again it is the same design: nothing of it is lost on the way.
+    const auto saved = designfile::Encode(opened);
+    const designfile::DecodeResult reopened = designfile::Decode(saved);
+    if (!reopened)
+        Fail("a saved design is refused");
+    designfile::ApplyDesign(*reopened.record, Profiles());
+    if (designfile::Encode(designfile::CaptureDesign()) != saved)
+        Fail("a saved design opens as another design");
     // Back to the new design for the next input, as Open does with a new document.
     designfile::ApplyDesign(*designfile::Decode(before).record, Profiles());
     return 0;

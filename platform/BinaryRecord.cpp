@@ -78,6 +78,11 @@ std::string Utf8ToCp1252(std::string_view utf8) {
             else
                 cp = (cp << 6) | (cc & 0x3F);
         }
+        // An overlong form ("\xC0\x8A" for a line feed), a surrogate or a code point past
+        // Unicode is no character: it must not come out as the one it disguises.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+            valid = false;
         if (!valid) {
             out += '?';
             ++i;

@@ -1,9 +1,12 @@
 #include "FileReplace.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +15,58 @@ namespace fs = std::filesystem;
 namespace vx {
 
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".vxtmp.";
+constexpr std::size_t kUniqueLength = 6; // the XXXXXX of mkostemp
+
+// A temporary of ours that no live writer holds: a plain file of this user whose lock is free.
+// The lock taken here is kept until the file has gone, so no writer can start on it meanwhile.
+void RemoveIfStale(const fs::path &candidate) {
+    const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(candidate.c_str());
+    ::close(fd);
+}
+
+void RemoveStaleTemporaries(const fs::path &file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir))
+        if (IsTemporaryNameOf(entry->d_name, name))
+            RemoveIfStale(folder / entry->d_name);
+    ::closedir(dir);
+}
+
+// A new temporary beside the file, locked for as long as it is open. A cleaner of another
+// process may have taken the name away between its creation and the lock; then another is made.
+int CreateLockedTemporary(const fs::path &file, std::string &name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = file.string() + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0) {
+            const int lockErrno = errno;
+            ::close(fd);
+            ::unlink(name.c_str());
+            errno = lockErrno;
+            return -1;
+        }
+        if (st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char *p = bytes.data();
@@ -49,25 +104,41 @@ bool ReplaceFileContents(const fs::path &file, std::string_view bytes, std::stri
             *error = reason;
         return false;
     };
+    RemoveStaleTemporaries(file);
     // A unique name, so two writers of the same file never share (and truncate) one temporary.
-    std::string tmp = file.string() + ".XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    std::string tmp;
+    const int fd = CreateLockedTemporary(file, tmp);
     if (fd < 0)
         return fail("cannot create a temporary file beside " + file.string() + ": " +
                     std::strerror(errno));
+    // The bytes are on the disk (fsync) before the temporary takes the file's place, and the
+    // temporary stays locked until then, so no cleaner takes it for a dead writer's.
     const bool written =
         WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(file, mode)) == 0 && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
+    if (!written) {
+        const int writeErrno = errno;
         ::unlink(tmp.c_str());
+        ::close(fd);
         return fail("cannot write " + tmp + ": " + std::strerror(writeErrno));
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         const int renameErrno = errno;
         ::unlink(tmp.c_str());
+        ::close(fd);
         return fail("cannot replace " + file.string() + ": " + std::strerror(renameErrno));
     }
+    ::close(fd);
+    return true;
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view of) {
+    if (of.empty() || name.size() != of.size() + kTemporaryMark.size() + kUniqueLength ||
+        name.substr(0, of.size()) != of ||
+        name.substr(of.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (const char c : name.substr(of.size() + kTemporaryMark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
     return true;
 }
 

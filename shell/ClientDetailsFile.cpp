@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/BinaryRecord.h"
+#include "platform/FileReplace.h"
 
 namespace client_file {
 
@@ -39,13 +40,30 @@ ClientLines ParseClientFile(std::string_view bytes) {
     return fields;
 }
 
-std::string ClientFileBytes(const ClientLines &fields) {
+bool HoldsLineBreak(std::string_view field) {
+    return field.find_first_of("\r\n") != std::string_view::npos;
+}
+
+std::optional<std::string> ClientFileBytes(const ClientLines &fields) {
     std::string bytes;
     for (const std::string &field : fields) {
-        bytes += vx::Utf8ToCp1252(field);
+        const std::string line = vx::Utf8ToCp1252(field);
+        if (HoldsLineBreak(field) || HoldsLineBreak(line))
+            return std::nullopt;
+        bytes += line;
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::string SaveClientFile(const std::filesystem::path &file, const ClientLines &fields) {
+    const std::optional<std::string> bytes = ClientFileBytes(fields);
+    if (!bytes)
+        return "a field holds a line break";
+    std::string error;
+    if (!vx::ReplaceFileContents(file, *bytes, &error))
+        return error.empty() ? "cannot replace " + file.string() : error;
+    return {};
 }
 
 } // namespace client_file

@@ -4,6 +4,8 @@
 // CR LF, in Windows-1252. Plain C++, no Qt.
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,16 @@ using ClientLines = std::array<std::string, kClientLines>;
 // the end of a short file are empty.
 ClientLines ParseClientFile(std::string_view bytes);
 
-// The bytes to write: every field in Windows-1252 followed by CR LF.
-std::string ClientFileBytes(const ClientLines &fields);
+// Whether a field holds a carriage return or line feed, which would split it over two lines.
+bool HoldsLineBreak(std::string_view field);
+
+// The bytes to write: every field in Windows-1252 followed by CR LF. Nothing when a field holds
+// a line break: the file would no longer have exactly eight lines, and every field after that
+// one would move down on the next start.
+std::optional<std::string> ClientFileBytes(const ClientLines &fields);
+
+// Replaces the file with the fields, atomically. "" when saved, else why not (a field holding a
+// line break, or the file system's error); a refused save leaves the file as it was.
+std::string SaveClientFile(const std::filesystem::path &file, const ClientLines &fields);
 
 } // namespace client_file

@@ -103,6 +103,8 @@ DesktopPrintDialog::Show(const PrintDialogRequest &request) {
     InstalledPrinter chosen = PdfDevice();
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
         chosen = Describe(QPrinterInfo::printerInfo(printer.printerName()));
+    else
+        answer.outputFile = printer.outputFileName().toStdString();
     answer.devNames = DevNamesRecord::For(chosen.driverName, chosen.deviceName, chosen.port);
     answer.devMode = request.devMode;
     answer.devMode.dmDeviceName = PadTo(chosen.deviceName, DevModeRecord::kDeviceNameLength);

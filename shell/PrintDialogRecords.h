@@ -94,6 +94,8 @@ public:
         PrintDlgRecord dialog;
         DevModeRecord devMode;
         DevNamesRecord devNames;
+        // The file typed into the dialog's print-to-file box; empty when printing to a printer.
+        std::string outputFile;
     };
     virtual std::optional<Answer> Show(const PrintDialogRequest &request) = 0;
 };

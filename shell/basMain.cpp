@@ -31,6 +31,7 @@
 #include "model/StrovaneFireTable.h"
 #include "model/VbErrors.h"
 #include "model/clsFireTable.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
 #include "wordoutput/WordOutput.h"
@@ -287,6 +288,9 @@ StartupServices DefaultStartupServices() {
 }
 
 Outcome Main(StartupServices services) {
+    // Before the first write: a file-size limit then fails a write instead of ending the
+    // program with every unsaved window.
+    vx::TreatFileSizeLimitAsWriteError();
     // 1: the hourglass until start-up is complete.
     clsMousePointer pointer;
     pointer.PointerType(11);

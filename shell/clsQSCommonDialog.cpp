@@ -282,6 +282,9 @@ bool clsQSCommonDialog::ShowPrinter() {
     trace("strDriverName = [", driver);
     PrinterDeviceName(device);
     trace("PrinterDeviceName = [", PrinterDeviceName());
+    // The file named in the dialog is where this print goes: nobody is asked for it again.
+    if (printer_ && !answer->outputFile.empty())
+        printer_->PrintToFile(answer->outputFile);
 
     trace("Before PrintDlg");
     Flags(answer->dialog.Flags);

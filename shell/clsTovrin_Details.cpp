@@ -16,7 +16,6 @@
 #include "frmClient.h"
 #include "frmDisclaimer.h"
 #include "frmJobDetails.h"
-#include "platform/FileReplace.h"
 
 namespace fs = std::filesystem;
 
@@ -79,11 +78,11 @@ bool clsTovrin::ShowJobDetails() {
 bool clsTovrin::SaveClient() {
     client_file::ClientLines lines;
     std::copy(client_.begin(), client_.end(), lines.begin());
-    std::string error;
-    if (pathToClient_.empty() ||
-        !vx::ReplaceFileContents(pathToClient_, client_file::ClientFileBytes(lines), &error)) {
-        shell::LogFailure("Unable to save the client details: " +
-                          (error.empty() ? "no path" : error));
+    const std::string error = pathToClient_.empty()
+                                  ? std::string("no path")
+                                  : client_file::SaveClientFile(pathToClient_, lines);
+    if (!error.empty()) {
+        shell::LogFailure("Unable to save the client details: " + error);
         return false;
     }
     return true;

@@ -116,6 +116,38 @@ QSize parentClientSize(QWidget *form) {
     return screen ? screen->geometry().size() : QSize();
 }
 
+QRect workingArea(QWidget *form) {
+    QWidget *window = controls::formWindow(form);
+    if (!window)
+        return {};
+    if (isFramed(form)) {
+        auto *frame = qobject_cast<QMdiSubWindow *>(window);
+        QMdiArea *area = frame ? frame->mdiArea() : nullptr;
+        return area ? area->viewport()->rect() : QRect();
+    }
+    const QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+double fitLength(double twips, int minimumPixels, int areaPixels) {
+    const int largest = areaPixels > 0 ? areaPixels : QWIDGETSIZE_MAX;
+    const int smallest = std::min(minimumPixels, largest);
+    const int pixels = std::clamp(vx::ui::TwipsToPixels(twips), smallest, largest);
+    return vx::ui::PixelsToTwips(static_cast<double>(pixels));
+}
+
+QPoint fitPlace(const QRect &outer, const QRect &area) {
+    const auto fit = [](int place, int length, int start, int areaLength) {
+        if (length >= areaLength)
+            return start;
+        return std::clamp(place, start, start + areaLength - length);
+    };
+    return {fit(outer.x(), outer.width(), area.x(), area.width()),
+            fit(outer.y(), outer.height(), area.y(), area.height())};
+}
+
 bool titleBarReachable(QWidget *form, const QRect &outer) {
     QWidget *window = controls::formWindow(form);
     if (!window)

@@ -44,4 +44,22 @@ QSize parentClientSize(QWidget *form);
 // client is not laid out yet, any place counts as reachable.
 bool titleBarReachable(QWidget *form, const QRect &outer);
 
+// Where the form may lie, in the coordinates of outerRect: the working area of its screen (the
+// screen less task bars and docks) for a window, the document area's client for a framed form.
+// Empty while that is not known (a document area not laid out yet).
+QRect workingArea(QWidget *form);
+
+// The smallest outer size a restored form is given, so that a damaged or foreign settings file
+// cannot leave it as a few pixels nobody can find or grab.
+inline constexpr QSize kMinimumOuterSize{160, 120};
+
+// A stored outer length in twips brought to what fits: at least the minimum (or the whole area
+// where that is smaller), at most the area. Without an area only the minimum and the largest
+// window size apply.
+double fitLength(double twips, int minimumPixels, int areaPixels);
+
+// The top-left corner that keeps an outer rectangle of this size inside the area, moving it no
+// further than needed; the area's top-left when the rectangle is larger than the area.
+QPoint fitPlace(const QRect &outer, const QRect &area);
+
 } // namespace formgeometry

@@ -255,13 +255,25 @@ void QSForm::LoadSize(QWidget *TargetForm) const {
     if (!TargetForm)
         return;
     const clsWinAPI winApi;
+    // The file may come from another screen, or be damaged: what it holds is brought to a size
+    // that fits the working area and can still be grabbed.
+    const QRect area = formgeometry::workingArea(TargetForm);
+    const QSize smallest = formgeometry::kMinimumOuterSize;
     double twips = 0;
     const std::string height = winApi.API_PrivateProfileString(iniPath(), section(), "LastHeight",
                                                                std::to_string(defaultHeight_));
-    formgeometry::Height(TargetForm, wholeNumber(height, twips) ? twips : defaultHeight_);
+    if (wholeNumber(height, twips))
+        twips = formgeometry::fitLength(twips, smallest.height(), area.height());
+    else
+        twips = defaultHeight_;
+    formgeometry::Height(TargetForm, twips);
     const std::string width = winApi.API_PrivateProfileString(iniPath(), section(), "LastWidth",
                                                               std::to_string(defaultWidth_));
-    formgeometry::Width(TargetForm, wholeNumber(width, twips) ? twips : defaultWidth_);
+    if (wholeNumber(width, twips))
+        twips = formgeometry::fitLength(twips, smallest.width(), area.width());
+    else
+        twips = defaultWidth_;
+    formgeometry::Width(TargetForm, twips);
 }
 
 void QSForm::SaveSize(QWidget *TargetForm) const {
@@ -287,8 +299,11 @@ void QSForm::LoadPosition(QWidget *TargetForm) const {
     QRect outer = formgeometry::outerRect(TargetForm);
     outer.moveTo(vx::ui::TwipsToPixels(left), vx::ui::TwipsToPixels(top));
     if (formgeometry::titleBarReachable(TargetForm, outer)) {
-        formgeometry::Top(TargetForm, top);
-        formgeometry::Left(TargetForm, left);
+        // Within reach, but perhaps hanging over the edge: moved in as far as needed.
+        const QRect area = formgeometry::workingArea(TargetForm);
+        const QPoint place = area.isEmpty() ? outer.topLeft() : formgeometry::fitPlace(outer, area);
+        formgeometry::Top(TargetForm, vx::ui::PixelsToTwips(static_cast<double>(place.y())));
+        formgeometry::Left(TargetForm, vx::ui::PixelsToTwips(static_cast<double>(place.x())));
     }
     formgeometry::WindowState(
         TargetForm,

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QValidator>
 #include <QVariant>
 #include <limits>
 #include <stdexcept>
@@ -24,11 +25,37 @@ namespace {
 
 constexpr int32_t QtUnlimitedLength = 32767;
 
+// The box holds one line: a line break that arrives by any way in (typed, pasted, dropped,
+// middle-clicked or set) becomes a blank, as the box shows it, so the value a form stores never
+// spans two lines of a file.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override {
+        if (!input.contains(u'\r') && !input.contains(u'\n'))
+            return Acceptable;
+        const QString before = input.left(pos);
+        input = OneLine(input);
+        pos = static_cast<int>(OneLine(before).size());
+        return Acceptable;
+    }
+
+private:
+    static QString OneLine(QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(u'\r', u' ');
+        text.replace(u'\n', u' ');
+        return text;
+    }
+};
+
 } // namespace
 
 QSTextBox::QSTextBox(QWidget *parent) : QWidget(parent) {
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("txtSingleLine"));
+    edit_->setValidator(new OneLineValidator(edit_));
     edit_->move(0, 0);
     edit_->resize(size());
     setFocusProxy(edit_);

@@ -41,6 +41,10 @@ void CanvasPrinter::PreviewMode(bool keepPages) {
 
 void CanvasPrinter::PrintPages(int From, int To) {
     if (canvas_.DeviceName() == kPdfDeviceName) {
+        if (pdfPath_.empty() && !namedFile_.empty()) {
+            pdfPath_ = vx::ui::WithDefaultExtension(namedFile_, "pdf");
+            namedFile_.clear();
+        }
         if (pdfPath_.empty()) {
             vx::ui::FileDialogOptions options;
             options.title = "Save Report as PDF";

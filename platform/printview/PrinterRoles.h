@@ -36,6 +36,10 @@ public:
     virtual int PageCount() const = 0;
     // Prints pages From to To (1-based, inclusive) once.
     virtual void PrintPages(int From, int To) = 0;
+    // The file the next print on the PDF device goes into, as the print dialog's print-to-file
+    // box named it; without one that print asks for the file. Printers that write no files
+    // ignore it.
+    virtual void PrintToFile(const std::string & /*path*/) {}
     // What the reports draw into.
     virtual PrintCanvas &Canvas() = 0;
 };
@@ -58,8 +62,10 @@ public:
     // Qt's printer makes the copies, collated as set up; a PDF file is written once.
     bool DriverCollates() const override { return true; }
     int PageCount() const override { return canvas_.PageCount(); }
-    // On the PDF device asks for the file first; nothing is printed when that is cancelled.
+    // On the PDF device asks for the file first, unless the print dialog named it; nothing is
+    // printed when that is cancelled.
     void PrintPages(int From, int To) override;
+    void PrintToFile(const std::string &path) override { namedFile_ = path; }
     PrintCanvas &Canvas() override { return canvas_; }
 
 private:
@@ -67,6 +73,7 @@ private:
     PrintCanvas &canvas_;
     std::unique_ptr<PrinterTarget> target_;
     std::string pdfPath_;
+    std::string namedFile_; // from the print dialog, for the next print
 };
 
 } // namespace vx::printview

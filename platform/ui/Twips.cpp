@@ -1,6 +1,8 @@
 #include "Twips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vx::ui {
 
@@ -9,7 +11,13 @@ double PixelsToTwips(double pixels) {
 }
 
 int TwipsToPixels(double twips) {
-    const double pixels = twips / kTwipsPerPixel;
+    // A length from a file can be anything: beyond the range of int it stops at the end of the
+    // range (converting it would be undefined), and what is no number at all is 0.
+    if (std::isnan(twips))
+        return 0;
+    const double pixels =
+        std::clamp(twips / kTwipsPerPixel, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max()));
     const double floor = std::floor(pixels);
     const double diff = pixels - floor;
     double result;

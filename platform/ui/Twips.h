@@ -15,6 +15,7 @@ double PixelsToTwips(double pixels);
 
 // Pixels of a twip length, to the nearest pixel with halves to the even neighbour
 // (7.5 px -> 8, 8.5 px -> 8), as integer assignment rounds everywhere in this program.
+// Lengths beyond the range of int stop at its ends; NaN gives 0.
 int TwipsToPixels(double twips);
 
 // Twips measured on a device of the given resolution (printers, images): 1440 per inch.

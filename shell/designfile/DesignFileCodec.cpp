@@ -52,13 +52,15 @@ std::string PlainDecimal(float value) {
     return out;
 }
 
-// The shortest exponent form of the value that fits six characters ("1.2E+6", "-1E+10").
+// The exponent form of the value that fits six characters with the most digits it can keep:
+// "1.2E+6", "-1E+10", "1E-05", "1.5E-5". Exponents are written with two digits where that fits,
+// as the shortest decimal text writes them ("1E-05").
 std::string ShortExponent(float value) {
     const bool negative = value < 0;
     if (!std::isfinite(value)) // an overflowed value stays one, and the checks refuse it
         return negative ? "-1E+99" : "1E+99";
     const double magnitude = std::fabs(static_cast<double>(value));
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     for (int decimals = 4; decimals >= 0; --decimals) {
         const double scale = std::pow(10.0, exponent);
         double mantissa =
@@ -72,7 +74,15 @@ std::string ShortExponent(float value) {
                                                           : std::string("0"));
         while (m.find('.') != std::string::npos && (m.back() == '0' || m.back() == '.'))
             m.pop_back();
-        std::string text = (negative ? "-" : "") + m + "E+" + std::to_string(e);
+        const std::string lead = (negative ? "-" : "") + m;
+        const int digits = std::abs(e);
+        if (e < 0) {
+            const std::string padded =
+                lead + "E-" + (digits < 10 ? "0" : "") + std::to_string(digits);
+            if (padded.size() <= 6)
+                return padded;
+        }
+        std::string text = lead + (e < 0 ? "E-" : "E+") + std::to_string(digits);
         if (text.size() <= 6)
             return text;
     }
@@ -166,10 +176,12 @@ vx::FixedString<6> MakeUpText(float kN_m2) {
     std::string text = PlainDecimal(kN_m2);
     const auto point = text.find('.');
     const std::size_t whole = point == std::string::npos ? text.size() : point;
-    if (whole > 6)
-        text = ShortExponent(kN_m2);
     vx::FixedString<6> field;
     field.assignBytes(text);
+    // Too large for six characters of plain digits, or so small that the six characters would
+    // read back as 0: the exponent form, written whole, keeps the load.
+    if (whole > 6 || (kN_m2 != 0.0f && MakeUpValue(field) == 0.0))
+        field.assignBytes(ShortExponent(kN_m2));
     return field;
 }
 

@@ -35,9 +35,9 @@ std::string Check(const DesignFileRecord &record);
 
 // The six-character text of a make-up load: plain decimals of at most seven significant
 // digits, cut to six characters. A cut never falls inside an exponent (1.234567E-05 would read
-// back as 1.2345), so tiny values are written in plain digits and read back as 0; a value whose
-// whole part needs more than six characters is written in the shortest exponent form that fits
-// whole, so it keeps its size.
+// back as 1.2345). A value whose whole part needs more than six characters, or a value so small
+// that its six plain characters would read back as 0 (0.00001 as "0.0000"), is written in an
+// exponent form that fits whole ("1.2E+6", "1E-05"), so it keeps its size.
 vx::FixedString<6> MakeUpText(float kN_m2);
 // The number at the start of a make-up text (the Val rule; no number reads 0, a number beyond
 // any Double reads as infinite).

@@ -100,6 +100,27 @@ TEST_F(ErrorLog, FailuresAreSwallowedAndKeepTheMark) {
     EXPECT_NE(ReadAll(good).find("Seconds Elapsed:  2.000 - kept"), std::string::npos);
 }
 
+TEST_F(ErrorLog, OnAFullDiskAnEntryGoesInWholeOrNotAtAll) {
+    clsErrorLog log(common);
+    const fs::path file = tmp / "VXDesign.LOG";
+    log.PathToErrorLog(file.string());
+    log.Clear();
+    log.Output("first");
+    {
+        const vxtest::FileSizeLimit fullDisk(24); // room for 17 more bytes
+        log.Output("an entry that is longer than the room left");
+        clock->AdvanceMilliseconds(1500);
+        log.LogError("a timed entry, longer still");
+        log.Output("next one");     // 10 bytes with its line end: fits
+        log.Output("and the last"); // 14 bytes: would pass the limit
+    }
+    EXPECT_EQ(ReadAll(file), "first\r\nnext one\r\n");
+    // The lost timed entry left the mark where it was.
+    clock->AdvanceMilliseconds(500);
+    log.LogError("kept");
+    EXPECT_NE(ReadAll(file).find("Seconds Elapsed:  2.000 - kept\r\n"), std::string::npos);
+}
+
 TEST(Globals, CreatedInOrderAndTheLogWritesThroughTheSharedCommon) {
     ReleaseGlobalObjects();
     CreateGlobalObjects();

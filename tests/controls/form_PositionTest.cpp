@@ -141,6 +141,39 @@ TEST_F(FormPersistence, StoredPlaceOffEveryScreenGivesTheDefaultPlace) {
     EXPECT_EQ(outer(*form).topLeft(), QPoint(0, 0));
 }
 
+// A damaged or foreign positions file still gives a window on the screen that can be grabbed:
+// sizes are brought between the smallest usable size and the screen's working area, places
+// into that area.
+TEST_F(FormPersistence, AbsurdStoredSizesAndPlacesGiveAWindowOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize smallest(160, 120);
+    const std::string twenty = "12345678901234567890";
+    struct Case {
+        std::string height, width, top, left;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"-5000", "-5000", "-5000", "-5000", QRect(area.topLeft(), smallest)},
+        {twenty, twenty, "300", "450", area},
+        {"3000000000", "3000000000", "3000000000", "3000000000", area},
+        // On the screen but hanging over its right and bottom edges: moved in.
+        {"3000", "4500", std::to_string((area.bottom() - 100) * 15),
+         std::to_string((area.right() - 100) * 15),
+         QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.height + " " + c.top);
+        store("LastHeight", c.height);
+        store("LastWidth", c.width);
+        store("LastTop", c.top);
+        store("LastLeft", c.left);
+        auto form = makeForm([](QSForm &control) { control.DefaultPosition(QSForm::TopLeft); });
+        showAndWait(*form);
+        EXPECT_EQ(outer(*form), c.expected);
+        EXPECT_TRUE(area.contains(outer(*form)));
+    }
+}
+
 TEST_F(FormPersistence, StandardLeavesTheFormWhereItsHostPutIt) {
     auto form = makeForm([](QSForm &c) { c.StartAtLastPosition(false); });
     form->move(77, 66);

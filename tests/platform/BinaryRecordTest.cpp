@@ -20,6 +20,15 @@ TEST(Cp1252, RoundTripsItsCharactersAndReplacesOthers) {
     EXPECT_EQ(vx::Utf8ToCp1252("€ £ é"), std::string("\x80 \xA3 \xE9"));
     EXPECT_EQ(vx::Cp1252ToUtf8("\x80 \xA3 \xE9"), "€ £ é");
     EXPECT_EQ(vx::Utf8ToCp1252("中"), "?");
+    // Forms that are no character come out as "?", never as the character they disguise: an
+    // overlong line feed or slash, a surrogate, a code point past Unicode.
+    EXPECT_EQ(vx::Utf8ToCp1252("A\xC0\x8A"
+                               "B"),
+              "A??B");
+    EXPECT_EQ(vx::Utf8ToCp1252("\xE0\x80\x8D"), "???");
+    EXPECT_EQ(vx::Utf8ToCp1252("\xC0\xAF"), "??");
+    EXPECT_EQ(vx::Utf8ToCp1252("\xED\xA0\x80"), "???");
+    EXPECT_EQ(vx::Utf8ToCp1252("\xF4\x90\x80\x80"), "????");
 }
 
 TEST(RecordWriter, WritesPackedLittleEndianFields) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vx::ui;
 
@@ -23,6 +24,14 @@ TEST(Twips, FifteenTwipsPerPixelHalvesToEven) {
                           {52.5, 4}, {1440, 96}, {-22.5, -2}, {-37.5, -2}, {22.6, 2}, {30, 2}};
     for (const auto &c : cases)
         EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+    // Lengths read from a settings file can be anything: past the range of int they stop at
+    // its ends rather than convert undefined.
+    EXPECT_EQ(TwipsToPixels(3000000000.0), 200000000);
+    EXPECT_EQ(TwipsToPixels(12345678901234567890.0), std::numeric_limits<int>::max());
+    EXPECT_EQ(TwipsToPixels(-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ(TwipsToPixels(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(TwipsToPixels(std::numeric_limits<double>::quiet_NaN()), 0);
     // A 600-dpi printer: 1440 / 600 twips per dot.
     EXPECT_DOUBLE_EQ(DeviceUnitsToTwips(600, 600), 1440.0);
 }

@@ -2,6 +2,7 @@
 #include "TovrinFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,53 @@ TEST_F(DialogTest, ClientDialogShowsTheFileAndOkRewritesIt) {
     EXPECT_TRUE(tovrin.ShowClient());
     EXPECT_EQ(readFile("Client.DAT"), eightLines);
     EXPECT_EQ(tovrin.ClientTel(), "T");
+}
+
+TEST_F(DialogTest, PastedLineBreaksBecomeBlanksAndTheFileKeepsEightLines) {
+    writeFile("Client.DAT", eightLines);
+    whenShown<frmClient>([](frmClient &dialog) {
+        QLineEdit *name = dialog.txtName()->txtSingleLine();
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Acme Ltd\nUnit 4"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QLineEdit *tel = dialog.txtTel()->txtSingleLine();
+        tel->setFocus(Qt::OtherFocusReason);
+        tel->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("01632\r\n960000\r"));
+        QTest::keyClick(tel, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(dialog.txtName()->Text(), "Acme Ltd Unit 4");
+        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(tovrin.ShowClient());
+    EXPECT_EQ(readFile("Client.DAT"), "Acme Ltd Unit 4\r\nA1\r\nA2\r\nA3\r\nA4\r\n01632 960000 "
+                                      "\r\nF\r\nE\r\n");
+
+    // The job details too, and a value set in code.
+    whenShown<frmJobDetails>([](frmJobDetails &dialog) {
+        dialog.txtNumber()->Text(QStringLiteral("J\r7"));
+        QLineEdit *description = dialog.txtDescription()->txtSingleLine();
+        description->setFocus(Qt::OtherFocusReason);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Level 1\nslab"));
+        QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(tovrin.ShowJobDetails());
+    EXPECT_EQ(tovrin.JobNumber(), "J 7");
+    EXPECT_EQ(tovrin.JobDescription(), "Level 1 slab");
+}
+
+TEST_F(DialogTest, TheClientFileWriterRefusesALineBreakInAField) {
+    writeFile("Client.DAT", eightLines);
+    for (const char *field : {"Acme Ltd\nUnit 4", "Acme\r", "\r\n"}) {
+        tovrin.ClientName(field);
+        EXPECT_FALSE(tovrin.SaveClient()) << field;
+        EXPECT_EQ(readFile("Client.DAT"), eightLines);
+    }
+    tovrin.ClientName("N");
+    tovrin.ClientEmail("E\n");
+    EXPECT_FALSE(tovrin.SaveClient());
+    EXPECT_EQ(readFile("Client.DAT"), eightLines);
 }
 
 TEST_F(DialogTest, CancelStoresNothing) {

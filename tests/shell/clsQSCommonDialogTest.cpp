@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileDialogs.h"
 #include "PrinterRoles.h"
+#include "PrinterSettings.h"
 #include "clsQSCommonDialog.h"
 #include "common/Globals.h"
 #include "test_env.h"
@@ -293,6 +295,36 @@ TEST_F(CommonDialogTest, AnUnknownDeviceFromTheDialogKeepsTheCurrentPrinter) {
     desktop->Confirm({"Gone", "X", "Y"}, 0, 1, 1, 1, 1);
     ASSERT_TRUE(dialog.ShowPrinter());
     EXPECT_EQ(dialog.PrinterDeviceName(), "Office Laser");
+}
+
+TEST_F(CommonDialogTest, AFileNamedInThePrintToFileBoxIsWhereThePrintGoes) {
+    vx::ui::ScriptedFileDialogs files; // unanswered: a question would cancel the print
+    const std::string pdf = vx::printview::kPdfDeviceName;
+    desktop->printers = {{pdf, "", ""}};
+    vx::printview::CanvasPrinter printer;
+    printer.Canvas().DeviceName(pdf);
+    dialog.VSPrinter(&printer);
+    dialog.Flags(0x100014);
+    desktop->Confirm({pdf, "", ""}, 0x100014, 1, 1, 1, 1);
+    desktop->answer->outputFile = (dir / "Level 2 slab").string();
+    ASSERT_TRUE(dialog.ShowPrinter());
+
+    // As the print commands go on: a new print, the report drawn, its pages printed.
+    const auto printOnePage = [&printer] {
+        printer.PreviewMode(true);
+        printer.Canvas().StartDoc();
+        printer.Canvas().Text("Level 2 slab");
+        printer.Canvas().EndDoc();
+        printer.PrintPages(1, printer.PageCount());
+    };
+    printOnePage();
+    EXPECT_TRUE(files.shown.empty());
+    EXPECT_GT(std::filesystem::file_size(dir / "Level 2 slab.pdf"), 0u);
+
+    // The name was for that print: the next one without the dialog asks for its file.
+    printOnePage();
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_EQ(files.shown[0].second.title, "Save Report as PDF");
 }
 
 TEST_F(CommonDialogTest, HelpRunsContentsAndSearchOnlyForTheirCommands) {

@@ -170,8 +170,14 @@ TEST(DesignFileMakeUp, LoadsAreWrittenAsSixCharactersOfPlainDecimals) {
         {0.0f, "0     ", 0.0},
         {-0.25f, "-0.25 ", -0.25},
         {150.0f, "150   ", 150.0},
-        // A cut inside "1.234567E-05" would read back 1.2345; plain digits read back 0.
-        {1.234567e-5f, "0.0000", 0.0},
+        // Plain digits would read back 0 and a cut inside "1.234567E-05" 1.2345: an exponent
+        // form written whole keeps the load.
+        {1e-5f, "1E-05 ", 1e-5},
+        {-1e-5f, "-1E-05", -1e-5},
+        {1.234567e-5f, "1.2E-5", 1.2e-5},
+        {9e-5f, "9E-05 ", 9e-5},
+        {1e-40f, "1E-40 ", 1e-40},   // the smallest Singles too
+        {0.0001f, "0.0001", 0.0001}, // still reads back as plain digits
         // Too long for plain digits: an exponent form written whole keeps the size.
         {1234567.0f, "1.2E+6", 1.2e6},
         {-123456.0f, "-1E+5 ", -1e5},
@@ -181,6 +187,18 @@ TEST(DesignFileMakeUp, LoadsAreWrittenAsSixCharactersOfPlainDecimals) {
         EXPECT_EQ(text.str(), c.text) << c.value;
         EXPECT_DOUBLE_EQ(MakeUpValue(text), c.readBack) << c.value;
     }
+}
+
+TEST(DesignFileMakeUp, EveryNonZeroLoadReadsBackNonZeroWithItsSign) {
+    for (float value = 1e-44f; value < 1e6f; value *= 3.7f)
+        for (const float v : {value, -value}) {
+            const double back = MakeUpValue(MakeUpText(v));
+            EXPECT_NE(back, 0.0) << v;
+            EXPECT_EQ(back < 0, v < 0) << v;
+            // Six characters keep at least one significant digit, rounded ("-2E-05" for
+            // -1.5E-05): never more than a third off.
+            EXPECT_NEAR(back / v, 1.0, 0.34) << v;
+        }
 }
 
 TEST(DesignFileMakeUp, OlderFilesWithExponentsAndOddTextStillRead) {

@@ -199,6 +199,21 @@ TEST_F(ModelFileTest, SavingAndOpeningKeepsEveryInputButTheStoredForms) {
     EXPECT_FLOAT_EQ(deck::StrovaneReductionFactor(), 0.85f);
 }
 
+TEST_F(ModelFileTest, TinyMakeUpLoadsComeBack) {
+    UDL::Finishes(1e-5f);
+    UDL::Services(2.5e-6f);
+    UDL::Ceilings(0.00009f);
+    const auto bytes = Encode(CaptureDesign());
+    EXPECT_EQ(std::string(bytes.begin() + 280, bytes.begin() + 298), "1E-05 2.5E-69E-05 ");
+    NewDesign();
+    const DecodeResult read = Decode(bytes);
+    ASSERT_TRUE(read) << read.error;
+    ApplyDesign(*read.record, main->profiles);
+    EXPECT_EQ(UDL::Finishes(), 1e-5f);
+    EXPECT_EQ(UDL::Services(), 2.5e-6f);
+    EXPECT_EQ(UDL::Ceilings(), 0.00009f);
+}
+
 TEST_F(ModelFileTest, StoredValuesReadByTheirRules) {
     struct Case {
         const char *what;
