@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "MainWindowDesignHost.h"
-#include "ReportServices.h"
-#include "basMain.h"
-#include "clsTovrin.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "reports/ui/ReportServices.h"
+#include "shell/basMain.h"
+#include "shell/clsTovrin.h"
 
 namespace bench {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ReportSources.h"
+#include "reports/texts/ReportSources.h"
 
 namespace benchsupport {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "BenchReportSources.h"
-#include "clsWordReports.h"
+#include "bench/BenchReportSources.h"
+#include "reports/word/clsWordReports.h"
 #include "platform/ui/FileDialogs.h"
 #include "wordoutput/WordOutput.h"
 

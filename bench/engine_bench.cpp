@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/DesignRun.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"

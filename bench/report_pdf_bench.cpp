@@ -18,11 +18,11 @@
 #include <ctime>
 #include <string>
 
-#include "BenchDesigns.h"
-#include "BenchReportSources.h"
-#include "PdfOutput.h"
-#include "PrintCanvas.h"
-#include "clsReports.h"
+#include "bench/BenchDesigns.h"
+#include "bench/BenchReportSources.h"
+#include "platform/printview/PdfOutput.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "BenchDesigns.h"
-#include "BenchReportSources.h"
-#include "BenchWordDocuments.h"
-#include "PdfOutput.h"
-#include "PrintCanvas.h"
-#include "clsReports.h"
+#include "bench/BenchDesigns.h"
+#include "bench/BenchReportSources.h"
+#include "bench/BenchWordDocuments.h"
+#include "platform/printview/PdfOutput.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "BenchProgram.h"
-#include "MainWindowDesignHost.h"
-#include "MessageRecorder.h"
-#include "QSTextBox.h"
-#include "SelectCommand.h"
-#include "basMain.h"
-#include "frmDeckMain.h"
-#include "frmDeckRes.h"
-#include "mdiMain.h"
+#include "bench/BenchProgram.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "platform/ui/MessageRecorder.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/SelectCommand.h"
+#include "shell/basMain.h"
+#include "forms/expert/frmDeckMain.h"
+#include "forms/expert/frmDeckRes.h"
+#include "shell/mdiMain.h"
 
 namespace {
 

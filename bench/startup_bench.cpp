@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "BenchProgram.h"
-#include "MainWindowDesignHost.h"
-#include "MessageRecorder.h"
-#include "basMain.h"
-#include "mdiMain.h"
+#include "bench/BenchProgram.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/basMain.h"
+#include "shell/mdiMain.h"
 
 namespace {
 

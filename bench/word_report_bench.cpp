@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <string>
 
-#include "BenchDesigns.h"
-#include "BenchWordDocuments.h"
+#include "bench/BenchDesigns.h"
+#include "bench/BenchWordDocuments.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "CommonCopies.h"
+#include "common/CommonCopies.h"
 
 #include <cmath>
 
-#include "ConversionRules.h"
-#include "clsCommon.h"
+#include "common/ConversionRules.h"
+#include "common/clsCommon.h"
 #include "platform/VbText.h"
 
 using vx::Variant;

@@ -1,4 +1,4 @@
-#include "ConversionRules.h"
+#include "common/ConversionRules.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "Globals.h"
+#include "common/Globals.h"
 
 std::unique_ptr<clsCommon> g_objCommon;
 std::unique_ptr<clsWinAPI> g_objWinAPI;

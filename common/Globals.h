@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "clsCommon.h"
-#include "clsErrorLog.h"
-#include "clsWinAPI.h"
+#include "common/clsCommon.h"
+#include "common/clsErrorLog.h"
+#include "common/clsWinAPI.h"
 
 extern std::unique_ptr<clsCommon> g_objCommon;
 extern std::unique_ptr<clsWinAPI> g_objWinAPI;

@@ -1,11 +1,11 @@
-#include "clsCommon.h"
+#include "common/clsCommon.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "ConversionRules.h"
+#include "common/ConversionRules.h"
 #include "platform/Drives.h"
 #include "platform/Folders.h"
 #include "platform/VbText.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "Handles.h"
+#include "common/Handles.h"
 #include "platform/Variant.h"
 #include "platform/VbDate.h"
 

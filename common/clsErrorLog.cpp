@@ -1,4 +1,4 @@
-#include "clsErrorLog.h"
+#include "common/clsErrorLog.h"
 
 #include <cerrno>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "clsCommon.h"
+#include "common/clsCommon.h"
 #include "platform/Folders.h"
 #include "platform/Variant.h"
 #include "platform/VbDate.h"

@@ -1,6 +1,6 @@
 // The settings-file members of clsWinAPI. The window, shell, folder and bitmap members are
 // defined in common/ui.
-#include "clsWinAPI.h"
+#include "common/clsWinAPI.h"
 
 #include "platform/ProfileStrings.h"
 

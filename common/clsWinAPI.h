@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Handles.h"
+#include "common/Handles.h"
 #include "platform/Variant.h"
 #include "platform/VbDate.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/CompositeCheckHelpers.h"
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 
 namespace basVxDsn {

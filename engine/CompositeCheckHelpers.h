@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/PaIn.h"
 
 namespace basVxDsn::composite {

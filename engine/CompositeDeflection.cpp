@@ -9,7 +9,7 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"

@@ -5,7 +5,7 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/ConstructionStageVX146.h"
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
 #include "model/Deck.h"

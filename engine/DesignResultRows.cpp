@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "engine/DesignVerdict.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"

@@ -2,7 +2,7 @@
 
 #include "engine/DesignProcedure.h"
 #include "engine/DesignVerdict.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/NumericRules.h"
 #include "engine/basStrovane.h"
@@ -10,7 +10,7 @@
 #include "model/Deck.h"
 #include "model/GaugeList.h"
 #include "model/StrovaneFireTable.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 #include "platform/VbText.h"
 
 namespace design_run {

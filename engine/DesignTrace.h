@@ -14,8 +14,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/Diagnostics.h"
-#include "model/FixedString.h"
+#include "model/DesignTraceSwitch.h"
+#include "enginedata/FixedString.h"
 
 namespace design_trace {
 

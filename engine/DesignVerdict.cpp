@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 
 namespace basVxDsn {

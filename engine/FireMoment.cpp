@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"

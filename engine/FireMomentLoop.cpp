@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/FireSection.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
@@ -11,7 +11,7 @@
 #include "engine/SlabLoads.h"
 #include "engine/ZeroShearPoint.h"
 #include "model/Deck.h"
-#include "model/Diagnostics.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
-#include "model/FixedText.h"
+#include "enginedata/FixedText.h"
 #include "model/Module2.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 
 namespace basVxDsn {
 

@@ -1,7 +1,7 @@
 #include "engine/MinimumMesh.h"
 
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"

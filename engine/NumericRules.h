@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 #include "platform/VbText.h"
 
 // value rounded to n decimals: times 10^n, to the nearest whole number (halfway to even),

@@ -2,7 +2,7 @@
 
 #include "engine/CompositeCheckHelpers.h"
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

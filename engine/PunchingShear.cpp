@@ -8,7 +8,7 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "model/Deck.h"
 #include "model/Loads.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/DesignTrace.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

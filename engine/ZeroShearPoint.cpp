@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/CompositeCheckHelpers.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 
 namespace basVxDsn {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"

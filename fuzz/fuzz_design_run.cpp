@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/DesignRun.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
-#include "model/Diagnostics.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"

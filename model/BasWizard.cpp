@@ -1,14 +1,14 @@
 #include "model/BasWizard.h"
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/ReferenceDataChecks.h"
-#include "model/ReferenceFiles.h"
-#include "model/VbErrors.h"
+#include "enginedata/ReferenceFiles.h"
+#include "enginedata/VbErrors.h"
 
 namespace fs = std::filesystem;
 

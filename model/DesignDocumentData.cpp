@@ -1,6 +1,6 @@
 #include "model/DesignDocumentData.h"
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -9,7 +9,7 @@
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/Udl.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 
 void ResetDesignData(ProfileCollection &profiles) {
     basVxDsn::design_done = "N";

@@ -1,7 +1,7 @@
 #include "model/Fire.h"
 
 #include "model/DesignDataSnapshot.h"
-#include "model/ModuleFields.h"
+#include "enginedata/ModuleFields.h"
 
 namespace fire {
 

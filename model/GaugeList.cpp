@@ -1,6 +1,6 @@
 #include "model/GaugeList.h"
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Profile.h"
 
 namespace {

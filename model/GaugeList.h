@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/ReferenceFiles.h"
+#include "enginedata/ReferenceFiles.h"
 
 class ProfileCollection;
 

@@ -1,7 +1,7 @@
 #include "model/Loads.h"
 
 #include "model/DesignDataSnapshot.h"
-#include "model/ModuleFields.h"
+#include "enginedata/ModuleFields.h"
 
 namespace loads {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/EngineData.h"
-#include "model/Diagnostics.h"
+#include "enginedata/EngineData.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
-#include "model/ReferenceFiles.h"
-#include "model/VbErrors.h"
+#include "enginedata/ReferenceFiles.h"
+#include "enginedata/VbErrors.h"
 #include "platform/FileReplace.h"
 #include "platform/WholeFile.h"
 

@@ -1,8 +1,8 @@
 #include "model/PaIn.h"
 
 #include "model/DesignDataSnapshot.h"
-#include "model/FixedText.h"
-#include "model/VbArray.h"
+#include "enginedata/FixedText.h"
+#include "enginedata/VbArray.h"
 
 namespace PaIn {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 
 struct Profile {
     std::string Profile; // the record's ProfileName, all nine characters

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ReferenceFiles.h"
+#include "enginedata/ReferenceFiles.h"
 
 namespace refdata {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "common/clsCommon.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/ModelEnvironment.h"
 #include "model/ReferenceDataChecks.h"
 #include "platform/Variant.h"

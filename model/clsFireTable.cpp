@@ -5,9 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
-#include "model/Diagnostics.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"

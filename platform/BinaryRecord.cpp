@@ -1,4 +1,4 @@
-#include "BinaryRecord.h"
+#include "platform/BinaryRecord.h"
 
 #include <bit>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ProfileStrings.h"
+#include "platform/ProfileStrings.h"
 
-#include "FileReplace.h"
+#include "platform/FileReplace.h"
 
 #include <cerrno>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "VbText.h"
+#include "platform/VbText.h"
 
 namespace fs = std::filesystem;
 

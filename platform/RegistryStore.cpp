@@ -1,7 +1,7 @@
-#include "RegistryStore.h"
+#include "platform/RegistryStore.h"
 
-#include "BinaryRecord.h"
-#include "Folders.h"
+#include "platform/BinaryRecord.h"
+#include "platform/Folders.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "Variant.h"
+#include "platform/Variant.h"
 
 #include <cfloat>
 #include <cmath>
 #include <ostream>
 
-#include "VbText.h"
+#include "platform/VbText.h"
 
 namespace vx {
 

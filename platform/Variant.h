@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "VbDate.h"
+#include "platform/VbDate.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "VbDate.h"
+#include "platform/VbDate.h"
 
 #include <array>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <ctime>
 #include <vector>
 
-#include "Variant.h"
-#include "VbText.h"
+#include "platform/Variant.h"
+#include "platform/VbText.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "VbText.h"
+#include "platform/VbText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Variant.h"
+#include "platform/Variant.h"
 
 namespace vx {
 

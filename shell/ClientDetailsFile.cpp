@@ -1,4 +1,4 @@
-#include "ClientDetailsFile.h"
+#include "shell/ClientDetailsFile.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "DesignDocumentObject.h"
+#include "shell/DesignDocumentObject.h"
 
-#include "clsMain.h"
+#include "shell/clsMain.h"
 
 std::unique_ptr<clsMain> g_objMain;

@@ -1,4 +1,4 @@
-#include "DesktopPrintDialog.h"
+#include "shell/DesktopPrintDialog.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -7,7 +7,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "PrinterSettings.h"
+#include "platform/printview/PrinterSettings.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 // installed printer the "PDF file" device is the one printer, as everywhere in the program.
 // On a platform without a screen the dialog is never shown and counts as cancelled.
 
-#include "PrintDialogRecords.h"
+#include "shell/PrintDialogRecords.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "FirmTexts.h"
+#include "shell/FirmTexts.h"
 
 namespace firm_texts {
 

@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "shell/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "MessageService.h"
-#include "ProgramIdentity.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
 #include "common/clsCommon.h"
-#include "mdiMain.h"
+#include "shell/mdiMain.h"
 
 namespace shell {
 

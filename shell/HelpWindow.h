@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "clsQSCommonDialog.h"
+#include "shell/clsQSCommonDialog.h"
 
 class QLineEdit;
 class QListWidget;

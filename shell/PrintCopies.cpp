@@ -1,7 +1,7 @@
-#include "PrintCopies.h"
+#include "shell/PrintCopies.h"
 
-#include "MainWindowServices.h"
-#include "PrinterRoles.h"
+#include "shell/MainWindowServices.h"
+#include "platform/printview/PrinterRoles.h"
 
 namespace shell {
 

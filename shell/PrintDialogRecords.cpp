@@ -1,4 +1,4 @@
-#include "PrintDialogRecords.h"
+#include "shell/PrintDialogRecords.h"
 
 namespace shell {
 

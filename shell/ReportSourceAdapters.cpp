@@ -1,7 +1,7 @@
-#include "ReportSourceAdapters.h"
+#include "shell/ReportSourceAdapters.h"
 
-#include "clsTovrin.h"
-#include "mdiMain.h"
+#include "shell/clsTovrin.h"
+#include "shell/mdiMain.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 // the job, client and firm details and the settings file, and the design's file name. Each
 // answer is read when a report asks for it.
 
-#include "ReportSources.h"
+#include "reports/texts/ReportSources.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 #include <QShortcut>
 #include <exception>
 
-#include "QSForm.h"
-#include "ShellLog.h"
-#include "Twips.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "ShellWindowLinks.h"
+#include "shell/ShellWindowLinks.h"
 
 class QSForm;
 

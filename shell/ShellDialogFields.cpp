@@ -1,12 +1,12 @@
-#include "ShellDialogFields.h"
+#include "shell/ShellDialogFields.h"
 
 #include <QFont>
 #include <QPushButton>
 
-#include "HostedControlFocus.h"
-#include "QS2Label.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
+#include "common/ui/HostedControlFocus.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "ShellLog.h"
+#include "shell/ShellLog.h"
 
-#include "Diagnostics.h"
+#include "platform/ui/DiagnosticSink.h"
 #include "common/Globals.h"
 
 namespace shell {

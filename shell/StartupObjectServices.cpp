@@ -1,9 +1,9 @@
-#include "StartupObjectServices.h"
+#include "shell/StartupObjectServices.h"
 
 #include <stdexcept>
 
-#include "clsQSCommonDialog.h"
-#include "mdiMain.h"
+#include "shell/clsQSCommonDialog.h"
+#include "shell/mdiMain.h"
 #include "wordoutput/WordOutput.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "MainWindowServices.h"
+#include "shell/MainWindowServices.h"
 
 class WordOutput;
 

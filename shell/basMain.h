@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "MainWindowServices.h"
+#include "shell/MainWindowServices.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "clsMain.h"
+#include "shell/clsMain.h"
 
-#include "MainWindowLink.h"
-#include "MessageService.h"
+#include "shell/MainWindowLink.h"
+#include "platform/ui/MessageService.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "model/BasWizard.h"
 #include "model/DesignDocumentData.h"
-#include "model/Diagnostics.h"
+#include "model/DesignTraceSwitch.h"
 #include "shell/designfile/DesignFileModel.h"
 #include "shell/designfile/DesignFileStorage.h"
 

@@ -1,10 +1,10 @@
-#include "clsQSCommonDialog.h"
+#include "shell/clsQSCommonDialog.h"
 
 #include <QPageSize>
 #include <algorithm>
 #include <cmath>
 
-#include "PrinterRoles.h"
+#include "platform/printview/PrinterRoles.h"
 #include "common/Globals.h"
 
 std::unique_ptr<clsQSCommonDialog> g_objCommonDialog;

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "PrintDialogRecords.h"
+#include "shell/PrintDialogRecords.h"
 
 class QWidget;
 

@@ -1,13 +1,13 @@
-#include "clsSaveFile.h"
+#include "shell/clsSaveFile.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
-#include "FileDialogs.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "platform/Folders.h"

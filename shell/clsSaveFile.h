@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "clsTovrin.h"
+#include "shell/clsTovrin.h"
 
 namespace vx::ui {
 class FileDialogService;

@@ -1,6 +1,6 @@
 // The application object: paths, settings, product look-ups, window positions and the generic
 // field reset.
-#include "clsTovrin.h"
+#include "shell/clsTovrin.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -15,15 +15,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "DocumentOpener.h"
-#include "Forms.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
-#include "QS2CheckBox.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "ShellLog.h"
-#include "cls2000Registry.h"
+#include "platform/ui/DocumentOpener.h"
+#include "common/ui/Forms.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellLog.h"
+#include "common/ui/cls2000Registry.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "model/BasWizard.h"

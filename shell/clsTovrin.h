@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellWindowLinks.h"
+#include "shell/ShellWindowLinks.h"
 
 class QAction;
 class QWidget;

@@ -1,5 +1,5 @@
 // The application object: firm, client and job details, the disclaimer and the About box.
-#include "clsTovrin.h"
+#include "shell/clsTovrin.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -7,15 +7,15 @@
 #include <iterator>
 #include <sstream>
 
-#include "ClientDetailsFile.h"
-#include "FirmTexts.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
-#include "ShellLog.h"
+#include "shell/ClientDetailsFile.h"
+#include "shell/FirmTexts.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/ShellLog.h"
 #include "common/clsCommon.h"
-#include "frmClient.h"
-#include "frmDisclaimer.h"
-#include "frmJobDetails.h"
+#include "shell/frmClient.h"
+#include "shell/frmDisclaimer.h"
+#include "shell/frmJobDetails.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // The application object's File-menu switches. Toolbar buttons share the menu's actions, so
 // enabling an action enables its button too.
-#include "clsTovrin.h"
+#include "shell/clsTovrin.h"
 
 #include <QAction>
 

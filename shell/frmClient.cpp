@@ -1,18 +1,18 @@
-#include "frmClient.h"
+#include "shell/frmClient.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <exception>
 
-#include "MessageService.h"
-#include "QS2Label.h"
-#include "QSTextBox.h"
-#include "ShellDialogFields.h"
-#include "ShellLog.h"
-#include "Twips.h"
-#include "VbColor.h"
-#include "clsTovrin.h"
+#include "platform/ui/MessageService.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/clsTovrin.h"
 #include "common/clsCommon.h"
 
 namespace {

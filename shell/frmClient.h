@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 class QFrame;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "frmDisclaimer.h"
+#include "shell/frmDisclaimer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
-#include "Twips.h"
-#include "clsTovrin.h"
+#include "platform/ui/Twips.h"
+#include "shell/clsTovrin.h"
 #include "platform/VbText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -1,15 +1,15 @@
-#include "frmJobDetails.h"
+#include "shell/frmJobDetails.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <exception>
 
-#include "QS2Label.h"
-#include "QSTextBox.h"
-#include "ShellDialogFields.h"
-#include "ShellLog.h"
-#include "Twips.h"
-#include "clsTovrin.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
+#include "shell/clsTovrin.h"
 
 namespace {
 constexpr int kWidth_tw = 5640;

@@ -2,7 +2,7 @@
 // The job details dialog: the job number and description of the report headers, kept in the
 // settings file.
 
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 class QPushButton;
 class QSTextBox;

@@ -1,4 +1,4 @@
-#include "frmTitle.h"
+#include "shell/frmTitle.h"
 
 #include <QEvent>
 #include <QImageReader>
@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "MessageService.h"
-#include "Twips.h"
-#include "clsTovrin.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
+#include "shell/clsTovrin.h"
 #include "common/clsCommon.h"
 #include "platform/VbText.h"
 

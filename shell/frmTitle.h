@@ -6,7 +6,7 @@
 #include <QSize>
 #include <string>
 
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 class QLabel;
 class clsTovrin;

@@ -1,15 +1,15 @@
 // The program: start-up, then the main window's event loop until the last window has gone.
 #include <QApplication>
 
-#include "MainWindowDesignHost.h"
-#include "ProgramFont.h"
-#include "ProgramIdentity.h"
-#include "ReportServices.h"
-#include "WizardWindow.h"
-#include "WordReportServices.h"
-#include "basMain.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "shell/ProgramFont.h"
+#include "shell/ProgramIdentity.h"
+#include "reports/ui/ReportServices.h"
+#include "forms/wizard/WizardWindow.h"
+#include "reports/ui/WordReportServices.h"
+#include "shell/basMain.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
-#include "mdiMain.h"
+#include "shell/mdiMain.h"
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

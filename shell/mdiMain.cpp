@@ -1,6 +1,6 @@
 // The main window's load: menus, toolbar, help line, persistence control, document controller,
 // the caption rule and what the design document and the document controller ask of the window.
-#include "mdiMain.h"
+#include "shell/mdiMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +13,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "PrinterRoles.h"
-#include "ProgramIdentity.h"
-#include "QSForm.h"
-#include "QSHelpLine.h"
-#include "ShellLog.h"
-#include "Twips.h"
+#include "platform/printview/PrinterRoles.h"
+#include "shell/ProgramIdentity.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
 #include "common/clsCommon.h"
 #include "platform/VbText.h"
 

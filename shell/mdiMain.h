@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "MainWindowLink.h"
-#include "MainWindowServices.h"
-#include "clsSaveFile.h"
-#include "clsTovrin.h"
+#include "shell/MainWindowLink.h"
+#include "shell/MainWindowServices.h"
+#include "shell/clsSaveFile.h"
+#include "shell/clsTovrin.h"
 
 class QAction;
 class QMdiArea;

@@ -1,5 +1,5 @@
 // The main window's menu and toolbar commands.
-#include "mdiMain.h"
+#include "shell/mdiMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,12 +7,12 @@
 #include <QMdiSubWindow>
 #include <exception>
 
-#include "DocumentOpener.h"
-#include "MessageService.h"
-#include "PrintCopies.h"
-#include "PrinterRoles.h"
-#include "ShellLog.h"
-#include "clsMousePointer.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/MessageService.h"
+#include "shell/PrintCopies.h"
+#include "platform/printview/PrinterRoles.h"
+#include "shell/ShellLog.h"
+#include "common/ui/clsMousePointer.h"
 #include "common/Globals.h"
 #include "common/clsCommon.h"
 #include "model/BasWizard.h"

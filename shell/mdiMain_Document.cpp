@@ -1,7 +1,7 @@
 // The main window's answers to the document controller: the questions before a design is
 // replaced, replacing the design document, reading and writing design files, the caption and the
 // recent-file entries; and the close question.
-#include "mdiMain.h"
+#include "shell/mdiMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,14 +9,14 @@
 #include <QMdiSubWindow>
 #include <exception>
 
-#include "DesignDocumentObject.h"
-#include "MessageService.h"
-#include "ShellLog.h"
-#include "clsMain.h"
-#include "clsMousePointer.h"
+#include "shell/DesignDocumentObject.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ShellLog.h"
+#include "shell/clsMain.h"
+#include "common/ui/clsMousePointer.h"
 #include "common/clsCommon.h"
 #include "model/BasWizard.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 #include "platform/VbText.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "WordOutput.h"
-#include "basWordOutput.h"
+#include "wordoutput/WordOutput.h"
+#include "wordoutput/basWordOutput.h"
 #include "platform/VbDate.h"
 #include "platform/VbText.h"
 #include "platform/docx/Package.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "WordOutput.h"
-#include "basWordOutput.h"
+#include "wordoutput/WordOutput.h"
+#include "wordoutput/basWordOutput.h"
 #include "common/CommonCopies.h"
 #include "common/ui/clsMousePointer.h"
 #include "platform/FileReplace.h"

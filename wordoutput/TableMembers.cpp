@@ -1,7 +1,7 @@
 // The table and page members: cells filled relative to a bookmark, tables and pages deleted
 // through the bookmarks they hold.
-#include "WordOutput.h"
-#include "basWordOutput.h"
+#include "wordoutput/WordOutput.h"
+#include "wordoutput/basWordOutput.h"
 #include "platform/ui/MessageService.h"
 
 using Edit = vx::docx::Document::Edit;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "WordOutputError.h"
+#include "wordoutput/WordOutputError.h"
 
 struct TextList {
     int32_t lowerBound = 0;

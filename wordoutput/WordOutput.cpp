@@ -1,9 +1,9 @@
-#include "WordOutput.h"
+#include "wordoutput/WordOutput.h"
 
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "basWordOutput.h"
+#include "wordoutput/basWordOutput.h"
 #include "common/CommonCopies.h"
 #include "platform/VbDate.h"
 

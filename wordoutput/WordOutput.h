@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "ReportsProvider.h"
-#include "TextArrays.h"
-#include "WordOutputError.h"
+#include "wordoutput/ReportsProvider.h"
+#include "wordoutput/TextArrays.h"
+#include "wordoutput/WordOutputError.h"
 #include "platform/docx/Document.h"
 
 // WordInstalled's rule for a version text: not empty and not exactly "7.0", "7.0a" or "7.0c".

@@ -1,4 +1,4 @@
-#include "basWordOutput.h"
+#include "wordoutput/basWordOutput.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "FocusTarget.h"
+#include "common/ui/FocusTarget.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "HostedControlFocus.h"
+#include "common/ui/HostedControlFocus.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "Diagnostics.h"
+#include "platform/ui/DiagnosticSink.h"
 
 namespace common_ui {
 

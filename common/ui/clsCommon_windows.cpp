@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "FileDialogs.h"
-#include "Forms.h"
-#include "MessageService.h"
-#include "Twips.h"
-#include "VbKeys.h"
-#include "WindowHandles.h"
+#include "platform/ui/FileDialogs.h"
+#include "common/ui/Forms.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
+#include "platform/ui/WindowHandles.h"
 #include "platform/VbText.h"
 
 using vx::VbError;

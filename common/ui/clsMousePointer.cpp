@@ -1,6 +1,6 @@
-#include "clsMousePointer.h"
+#include "common/ui/clsMousePointer.h"
 
-#include "ScreenPointer.h"
+#include "platform/ui/ScreenPointer.h"
 
 clsMousePointer::clsMousePointer() : saved_(vx::ui::ScreenPointer()) {}
 

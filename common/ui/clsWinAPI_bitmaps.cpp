@@ -3,10 +3,10 @@
 
 #include "common/clsWinAPI.h"
 
-#include "BitmapDrawing.h"
-#include "CommonCopiesUi.h"
-#include "DrawingHandles.h"
-#include "VbColor.h"
+#include "platform/ui/BitmapDrawing.h"
+#include "common/ui/CommonCopiesUi.h"
+#include "platform/ui/DrawingHandles.h"
+#include "platform/ui/VbColor.h"
 
 namespace {
 

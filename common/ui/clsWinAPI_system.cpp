@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "DesktopAssociations.h"
-#include "Diagnostics.h"
-#include "DocumentOpener.h"
+#include "platform/ui/DesktopAssociations.h"
+#include "platform/ui/DiagnosticSink.h"
+#include "platform/ui/DocumentOpener.h"
 #include "platform/Folders.h"
 #include "platform/VbText.h"
 

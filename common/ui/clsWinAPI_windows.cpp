@@ -7,7 +7,7 @@
 #include <QMdiArea>
 #include <QWidget>
 
-#include "WindowHandles.h"
+#include "platform/ui/WindowHandles.h"
 
 WindowHandle clsWinAPI::API_Parent(WindowHandle hwnd) const {
     try {

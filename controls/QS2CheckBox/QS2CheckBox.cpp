@@ -1,10 +1,10 @@
-#include "QS2CheckBox.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
 
 #include <QCheckBox>
 #include <QVariant>
 
-#include "PropertyValues.h"
-#include "WindowHandles.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/WindowHandles.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "ChoiceButton.h"
-#include "QS2CheckBoxExport.h"
+#include "controls/support/ChoiceButton.h"
+#include "controls/QS2CheckBox/QS2CheckBoxExport.h"
 
 class QCheckBox;
 

@@ -1,4 +1,4 @@
-#include "CaptionLabel.h"
+#include "controls/QS2Label/CaptionLabel.h"
 
 #include <QEvent>
 

@@ -1,17 +1,17 @@
 // The label's construction, persistence, the members that set its caption and look, and the
 // layout of its caption and of the etched copies it shows while disabled.
-#include "QS2Label.h"
+#include "controls/QS2Label/QS2Label.h"
 
 #include <QTimer>
 #include <QVariant>
 
-#include "Ambient.h"
-#include "CaptionLabel.h"
-#include "DisplayFormat.h"
-#include "HandlerGuard.h"
-#include "PropertyValues.h"
-#include "VbColor.h"
-#include "basCommon.h"
+#include "controls/support/Ambient.h"
+#include "controls/QS2Label/CaptionLabel.h"
+#include "controls/support/DisplayFormat.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/VbColor.h"
+#include "controls/support/basCommon.h"
 #include "common/CommonCopies.h"
 #include "platform/VbText.h"
 

@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "PropertyBag.h"
-#include "QS2LabelExport.h"
+#include "controls/support/PropertyBag.h"
+#include "controls/QS2Label/QS2LabelExport.h"
 #include "platform/Variant.h"
 
 class CaptionLabel;

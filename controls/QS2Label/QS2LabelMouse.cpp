@@ -1,23 +1,23 @@
 // What the label does with the mouse and its access key: mouse-over highlighting ended by
 // polling the pointer, the link a click opens, the focus a click hands on, the mouse events
 // passed to the host and the mouse pointer.
-#include "QS2Label.h"
+#include "controls/QS2Label/QS2Label.h"
 
 #include <QCursor>
 #include <QHash>
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "CaptionLabel.h"
-#include "DocumentOpener.h"
-#include "FormNavigation.h"
-#include "HandlerGuard.h"
-#include "KeyRouting.h"
-#include "MousePointerValues.h"
-#include "PropertyValues.h"
-#include "Twips.h"
-#include "VbKeys.h"
-#include "basCommon.h"
+#include "controls/QS2Label/CaptionLabel.h"
+#include "platform/ui/DocumentOpener.h"
+#include "controls/support/FormNavigation.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/KeyRouting.h"
+#include "controls/support/MousePointerValues.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
+#include "controls/support/basCommon.h"
 
 // --- Stored settings ------------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
-#include "QS2OptionButton.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
 
 #include <QRadioButton>
 #include <QVariant>
 
-#include "HandlerGuard.h"
+#include "controls/support/HandlerGuard.h"
 
 namespace {
 

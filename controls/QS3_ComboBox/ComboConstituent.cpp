@@ -1,4 +1,4 @@
-#include "ComboConstituent.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

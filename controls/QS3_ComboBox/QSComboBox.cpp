@@ -1,6 +1,6 @@
 // The control's construction, persistence, the switch between its two constituents and the
 // members that set its look and state.
-#include "QSComboBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -9,13 +9,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Ambient.h"
-#include "ComboConstituent.h"
-#include "HandlerGuard.h"
-#include "PropertyValues.h"
-#include "VbColor.h"
-#include "WindowHandles.h"
-#include "basCommon.h"
+#include "controls/support/Ambient.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/WindowHandles.h"
+#include "controls/support/basCommon.h"
 
 using controls::invalidPropertyValue;
 using controls::PropertyBag;

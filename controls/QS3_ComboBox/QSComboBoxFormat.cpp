@@ -2,14 +2,14 @@
 // the numeric value, the text saved on entering the field and the Dirty event on leaving it,
 // and the help text shown in the host's help line. Every text goes through the control's own
 // Text, which selects a matching item, where the text box formats again.
-#include "QSComboBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 
 #include <QFocusEvent>
 
-#include "ComboConstituent.h"
-#include "DisplayFormat.h"
-#include "FocusArrival.h"
-#include "TextRules.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
+#include "controls/support/DisplayFormat.h"
+#include "controls/support/FocusArrival.h"
+#include "controls/support/TextRules.h"
 #include "common/CommonCopies.h"
 #include "platform/VbText.h"
 

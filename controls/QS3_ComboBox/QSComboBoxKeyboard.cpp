@@ -1,7 +1,7 @@
 // The auto-completion with its limit to the list, and the keys the control acts on itself: the
 // down arrow, Return, Delete and Backspace, and Tab for the host; the events of the
 // constituents.
-#include "QSComboBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,13 +11,13 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "ComboConstituent.h"
-#include "EditClipboard.h"
-#include "FormNavigation.h"
-#include "HandlerGuard.h"
-#include "KeyRouting.h"
-#include "TextRules.h"
-#include "VbKeys.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
+#include "controls/support/EditClipboard.h"
+#include "controls/support/FormNavigation.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/KeyRouting.h"
+#include "controls/support/TextRules.h"
+#include "platform/ui/VbKeys.h"
 
 namespace {
 

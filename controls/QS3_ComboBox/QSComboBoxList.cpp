@@ -1,11 +1,11 @@
 // The list of the control and how a text selects an item.
-#include "QSComboBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <stdexcept>
 
-#include "ComboConstituent.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
 #include "common/CommonCopies.h"
 
 namespace {

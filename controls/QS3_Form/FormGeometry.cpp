@@ -1,4 +1,4 @@
-#include "FormGeometry.h"
+#include "controls/QS3_Form/FormGeometry.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "HostForm.h"
-#include "Twips.h"
-#include "WindowHandles.h"
+#include "controls/support/HostForm.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowHandles.h"
 #include "common/clsWinAPI.h"
 
 namespace formgeometry {

@@ -1,4 +1,4 @@
-#include "QSForm.h"
+#include "controls/QS3_Form/QSForm.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -13,9 +13,9 @@
 #include <exception>
 #include <string>
 
-#include "FormGeometry.h"
-#include "HostForm.h"
-#include "Twips.h"
+#include "controls/QS3_Form/FormGeometry.h"
+#include "controls/support/HostForm.h"
+#include "platform/ui/Twips.h"
 #include "common/clsWinAPI.h"
 #include "platform/Folders.h"
 #include "platform/VbText.h"

@@ -27,10 +27,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "EventHooks.h"
-#include "HelpLineTarget.h"
-#include "PropertyBag.h"
-#include "QS3_FormExport.h"
+#include "controls/support/EventHooks.h"
+#include "controls/support/HelpLineTarget.h"
+#include "controls/support/PropertyBag.h"
+#include "controls/QS3_Form/QS3_FormExport.h"
 
 class QLabel;
 class QShortcut;

@@ -1,14 +1,14 @@
-#include "QSHelpLine.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <qdrawutil.h>
 
-#include "HostForm.h"
-#include "PropertyValues.h"
-#include "SizeGrip.h"
-#include "VbColor.h"
+#include "controls/support/HostForm.h"
+#include "controls/support/PropertyValues.h"
+#include "controls/support/SizeGrip.h"
+#include "platform/ui/VbColor.h"
 
 using controls::PropertyBag;
 using controls::toColour;

@@ -1,4 +1,4 @@
-#include "QSResize.h"
+#include "controls/QS3_Resize/QSResize.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -6,10 +6,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "HostForm.h"
-#include "ResizeLine.h"
-#include "SizeGrip.h"
-#include "Twips.h"
+#include "controls/support/HostForm.h"
+#include "controls/QS3_Resize/ResizeLine.h"
+#include "controls/support/SizeGrip.h"
+#include "platform/ui/Twips.h"
 
 using controls::PropertyBag;
 

@@ -1,5 +1,5 @@
 // The control's construction, persistence and the members that set its look and state.
-#include "QSTextBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -8,12 +8,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Ambient.h"
-#include "FormNavigation.h"
-#include "HandlerGuard.h"
-#include "PropertyValues.h"
-#include "VbColor.h"
-#include "basCommon.h"
+#include "controls/support/Ambient.h"
+#include "controls/support/FormNavigation.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/VbColor.h"
+#include "controls/support/basCommon.h"
 #include "platform/Variant.h"
 
 using controls::invalidPropertyValue;

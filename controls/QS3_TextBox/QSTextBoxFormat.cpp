@@ -1,6 +1,6 @@
 // What the control shows and answers: display and edit forms of numbers, zero as blank, the
 // numeric value, Change and Dirty, the help line and the invalid marker.
-#include "QSTextBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "FocusArrival.h"
-#include "TextRules.h"
-#include "VbColor.h"
-#include "VbKeys.h"
+#include "controls/support/FocusArrival.h"
+#include "controls/support/TextRules.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
 #include "common/CommonCopies.h"
 #include "platform/VbText.h"
 

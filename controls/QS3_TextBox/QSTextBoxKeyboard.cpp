@@ -1,7 +1,7 @@
 // Keyboard, mouse and focus arrival of the control: the keystroke filter, the keys the control
 // acts on itself (Ctrl+A, F2, Return, arrows), Tab offered to the host, and how the focus may
 // arrive (FocusBy).
-#include "QSTextBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,14 +10,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "EditClipboard.h"
-#include "FocusArrival.h"
-#include "FormNavigation.h"
-#include "HandlerGuard.h"
-#include "KeyRouting.h"
-#include "TextRules.h"
-#include "Twips.h"
-#include "VbKeys.h"
+#include "controls/support/EditClipboard.h"
+#include "controls/support/FocusArrival.h"
+#include "controls/support/FormNavigation.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/KeyRouting.h"
+#include "controls/support/TextRules.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
 
 using controls::isTabKey;
 using controls::tabShiftState;

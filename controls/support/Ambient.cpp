@@ -1,8 +1,8 @@
-#include "Ambient.h"
+#include "controls/support/Ambient.h"
 
 #include <QWidget>
 
-#include "VbColor.h"
+#include "platform/ui/VbColor.h"
 
 namespace controls {
 

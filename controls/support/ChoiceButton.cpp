@@ -1,4 +1,4 @@
-#include "ChoiceButton.h"
+#include "controls/support/ChoiceButton.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -6,17 +6,17 @@
 #include <QMouseEvent>
 #include <QVariant>
 
-#include "Ambient.h"
-#include "FocusArrival.h"
-#include "FormNavigation.h"
-#include "HandlerGuard.h"
-#include "KeyRouting.h"
-#include "MousePointerValues.h"
-#include "PropertyValues.h"
-#include "Twips.h"
-#include "VbColor.h"
-#include "VbKeys.h"
-#include "basCommon.h"
+#include "controls/support/Ambient.h"
+#include "controls/support/FocusArrival.h"
+#include "controls/support/FormNavigation.h"
+#include "controls/support/HandlerGuard.h"
+#include "controls/support/KeyRouting.h"
+#include "controls/support/MousePointerValues.h"
+#include "controls/support/PropertyValues.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
+#include "controls/support/basCommon.h"
 
 namespace controls {
 

@@ -16,9 +16,9 @@
 #include <QCursor>
 #include <cstdint>
 
-#include "HelpLineReference.h"
-#include "HelpLineTarget.h"
-#include "PropertyBag.h"
+#include "controls/support/HelpLineReference.h"
+#include "controls/support/HelpLineTarget.h"
+#include "controls/support/PropertyBag.h"
 
 class QAbstractButton;
 class QEvent;

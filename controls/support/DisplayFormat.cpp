@@ -1,4 +1,4 @@
-#include "DisplayFormat.h"
+#include "controls/support/DisplayFormat.h"
 
 #include "platform/Variant.h"
 #include "platform/VbText.h"

@@ -1,4 +1,4 @@
-#include "EditClipboard.h"
+#include "controls/support/EditClipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "HandlerGuard.h"
+#include "controls/support/HandlerGuard.h"
 
 namespace controls {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "TextRules.h"
+#include "controls/support/TextRules.h"
 
 class QAction;
 class QKeyEvent;

@@ -1,10 +1,10 @@
-#include "EventHooks.h"
+#include "controls/support/EventHooks.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 
-#include "HandlerGuard.h"
+#include "controls/support/HandlerGuard.h"
 
 namespace controls {
 

@@ -1,4 +1,4 @@
-#include "FocusArrival.h"
+#include "controls/support/FocusArrival.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

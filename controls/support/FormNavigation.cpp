@@ -1,4 +1,4 @@
-#include "FormNavigation.h"
+#include "controls/support/FormNavigation.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Diagnostics.h"
+#include "platform/ui/DiagnosticSink.h"
 
 namespace controls {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "HelpLineTarget.h"
+#include "controls/support/HelpLineTarget.h"
 
 namespace controls {
 

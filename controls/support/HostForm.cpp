@@ -1,4 +1,4 @@
-#include "HostForm.h"
+#include "controls/support/HostForm.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

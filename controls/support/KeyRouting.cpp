@@ -1,8 +1,8 @@
-#include "KeyRouting.h"
+#include "controls/support/KeyRouting.h"
 
 #include <QKeyEvent>
 
-#include "VbKeys.h"
+#include "platform/ui/VbKeys.h"
 
 namespace controls {
 

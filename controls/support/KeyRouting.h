@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "EditClipboard.h"
+#include "controls/support/EditClipboard.h"
 
 class QKeyEvent;
 

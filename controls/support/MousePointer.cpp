@@ -1,12 +1,12 @@
 // The extended mouse pointers of the controls: the hand and the system icons on top of the
 // standard pointer shapes.
-#include "basCommon.h"
+#include "controls/support/basCommon.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QWidget>
 
-#include "ScreenPointer.h"
+#include "platform/ui/ScreenPointer.h"
 
 namespace basCommon {
 

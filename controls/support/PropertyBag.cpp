@@ -1,4 +1,4 @@
-#include "PropertyBag.h"
+#include "controls/support/PropertyBag.h"
 
 namespace controls {
 

@@ -1,4 +1,4 @@
-#include "PropertyValues.h"
+#include "controls/support/PropertyValues.h"
 
 #include <QVariant>
 #include <limits>

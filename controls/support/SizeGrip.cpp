@@ -1,4 +1,4 @@
-#include "SizeGrip.h"
+#include "controls/support/SizeGrip.h"
 
 #include <QEnterEvent>
 

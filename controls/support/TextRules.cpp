@@ -1,6 +1,6 @@
-#include "TextRules.h"
+#include "controls/support/TextRules.h"
 
-#include "basCommon.h"
+#include "controls/support/basCommon.h"
 #include "platform/VbText.h"
 
 namespace controls {

@@ -1,4 +1,4 @@
-#include "basCommon.h"
+#include "controls/support/basCommon.h"
 
 namespace basCommon {
 

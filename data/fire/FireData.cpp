@@ -1,4 +1,4 @@
-#include "FireData.h"
+#include "data/fire/FireData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/FireSection.h"
 #include "engine/MinimumMesh.h"
@@ -19,7 +19,7 @@
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
-#include "model/ReferenceFiles.h"
+#include "enginedata/ReferenceFiles.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/DeckProfileRecord.h"
-#include "model/MinDepthRecord.h"
+#include "enginedata/DeckProfileRecord.h"
+#include "enginedata/MinDepthRecord.h"
 
 namespace firedata {
 

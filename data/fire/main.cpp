@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "FireData.h"
-#include "model/ReferenceFiles.h"
+#include "data/fire/FireData.h"
+#include "enginedata/ReferenceFiles.h"
 
 namespace fs = std::filesystem;
 

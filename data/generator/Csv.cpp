@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "data/generator/Csv.h"
 
 #include <charconv>
 #include <cmath>

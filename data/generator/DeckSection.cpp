@@ -1,4 +1,4 @@
-#include "DeckSection.h"
+#include "data/generator/DeckSection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ReferenceData.h"
+#include "data/generator/ReferenceData.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "DeckSection.h"
+#include "data/generator/DeckSection.h"
 #include "platform/BinaryRecord.h"
 
 namespace refdata {

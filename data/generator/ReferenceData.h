@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Csv.h"
-#include "SlabTemperatures.h"
+#include "data/generator/Csv.h"
+#include "data/generator/SlabTemperatures.h"
 
 namespace refdata {
 

@@ -1,4 +1,4 @@
-#include "SlabTemperatures.h"
+#include "data/generator/SlabTemperatures.h"
 
 #include <algorithm>
 #include <cmath>

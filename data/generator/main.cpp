@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Csv.h"
-#include "ReferenceData.h"
+#include "data/generator/Csv.h"
+#include "data/generator/ReferenceData.h"
 
 namespace fs = std::filesystem;
 using namespace refdata;

@@ -1,4 +1,4 @@
-#include "DesignFormConventions.h"
+#include "forms/expert/DesignFormConventions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <exception>
 
-#include "HostedControlFocus.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "ShellLog.h"
-#include "clsTovrin.h"
+#include "common/ui/HostedControlFocus.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellLog.h"
+#include "shell/clsTovrin.h"
 #include "common/Globals.h"
 #include "platform/VbText.h"
 

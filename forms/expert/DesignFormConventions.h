@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "DesignFormHost.h"
+#include "forms/expert/DesignFormHost.h"
 
 class QMdiSubWindow;
 class QSForm;

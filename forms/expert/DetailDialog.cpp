@@ -1,16 +1,16 @@
-#include "DetailDialog.h"
-#include "FocusTarget.h"
+#include "forms/expert/DetailDialog.h"
+#include "common/ui/FocusTarget.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
 
 namespace forms {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "DesignFormConventions.h"
+#include "forms/expert/DesignFormConventions.h"
 
 class QPushButton;
 class QS2Label;

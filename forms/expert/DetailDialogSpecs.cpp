@@ -1,6 +1,6 @@
 // The four detail dialogs as tables: their fields with captions, places, help texts, formats,
 // accepted ranges and messages, in the order OK checks them.
-#include "DetailDialog.h"
+#include "forms/expert/DetailDialog.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/Udl.h"

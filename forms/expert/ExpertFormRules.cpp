@@ -1,4 +1,4 @@
-#include "ExpertFormRules.h"
+#include "forms/expert/ExpertFormRules.h"
 
 #include "model/Deck.h"
 

@@ -1,4 +1,4 @@
-#include "FormKeyPreview.h"
+#include "forms/expert/FormKeyPreview.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "DesignFormConventions.h"
-#include "VbKeys.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "platform/ui/VbKeys.h"
 
 namespace forms {
 

@@ -1,18 +1,18 @@
-#include "MainWindowDesignHost.h"
+#include "forms/expert/MainWindowDesignHost.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "DesignDocumentObject.h"
-#include "MessageService.h"
-#include "QSHelpLine.h"
-#include "SelectCommand.h"
-#include "ShellLog.h"
-#include "clsMain.h"
+#include "shell/DesignDocumentObject.h"
+#include "platform/ui/MessageService.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "forms/expert/SelectCommand.h"
+#include "shell/ShellLog.h"
+#include "shell/clsMain.h"
 #include "common/clsCommon.h"
-#include "frmDeckMain.h"
-#include "mdiMain.h"
+#include "forms/expert/frmDeckMain.h"
+#include "shell/mdiMain.h"
 #include "model/Profile.h"
 
 namespace forms {

@@ -2,7 +2,7 @@
 // The design forms' host in the running program: the main window (its document controller,
 // help line, menus and document area) and the open design document.
 
-#include "DesignFormHost.h"
+#include "forms/expert/DesignFormHost.h"
 
 class QWidget;
 

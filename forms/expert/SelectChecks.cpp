@@ -1,4 +1,4 @@
-#include "SelectChecks.h"
+#include "forms/expert/SelectChecks.h"
 
 #include <cstdint>
 #include <functional>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ConstructionStage.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "SelectEntries.h"
+#include "forms/expert/SelectEntries.h"
 
 namespace expert_select {
 

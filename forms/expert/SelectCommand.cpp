@@ -1,5 +1,5 @@
-#include "SelectCommand.h"
-#include "FocusTarget.h"
+#include "forms/expert/SelectCommand.h"
+#include "common/ui/FocusTarget.h"
 
 #include <QListWidget>
 #include <QMdiArea>
@@ -7,19 +7,19 @@
 #include <QPushButton>
 #include <exception>
 
-#include "DesignFormConventions.h"
-#include "QS2CheckBox.h"
-#include "QS2OptionButton.h"
-#include "QSComboBox.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "SelectChecks.h"
-#include "SelectStore.h"
-#include "ShellLog.h"
-#include "clsMousePointer.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/SelectChecks.h"
+#include "forms/expert/SelectStore.h"
+#include "shell/ShellLog.h"
+#include "common/ui/clsMousePointer.h"
 #include "engine/DesignRun.h"
-#include "frmDeckMain.h"
-#include "frmDeckRes.h"
+#include "forms/expert/frmDeckMain.h"
+#include "forms/expert/frmDeckRes.h"
 #include "platform/Variant.h"
 
 namespace expert_select {

@@ -7,7 +7,7 @@
 // Nothing the lookup, the engine or the results window raise leaves the command: it is logged
 // and shown as "Cannot Proceed" with its description, and no results window is left open.
 
-#include "SelectEntries.h"
+#include "forms/expert/SelectEntries.h"
 
 class frmDeckMain;
 

@@ -1,9 +1,9 @@
-#include "SelectStore.h"
+#include "forms/expert/SelectStore.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -4,7 +4,7 @@
 // refuse it. Fields that only a composite design uses are left as they were for a
 // permanent-shuttering design.
 
-#include "SelectEntries.h"
+#include "forms/expert/SelectEntries.h"
 
 namespace expert_select {
 

@@ -1,16 +1,16 @@
-#include "frmDeckMain.h"
+#include "forms/expert/frmDeckMain.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "DetailDialog.h"
-#include "QS2CheckBox.h"
-#include "QS2Label.h"
-#include "QS2OptionButton.h"
-#include "QSComboBox.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "engine/EngineData.h"
+#include "forms/expert/DetailDialog.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

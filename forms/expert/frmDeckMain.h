@@ -16,9 +16,9 @@
 #include <QWidget>
 #include <string>
 
-#include "DesignFormConventions.h"
-#include "DetailDialog.h"
-#include "ExpertFormRules.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/DetailDialog.h"
+#include "forms/expert/ExpertFormRules.h"
 
 class QFrame;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "frmDeckRes.h"
+#include "forms/expert/frmDeckRes.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "CheckRatioDisplay.h"
-#include "QS2Label.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
+#include "forms/expert/CheckRatioDisplay.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 #include "engine/DesignResultRows.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "Twips.h"
+#include "platform/ui/Twips.h"
 
 namespace basPALoads {
 

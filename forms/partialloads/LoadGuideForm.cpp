@@ -1,5 +1,5 @@
 #include "forms/partialloads/LoadGuideForm.h"
-#include "FocusTarget.h"
+#include "common/ui/FocusTarget.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -8,19 +8,19 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "DesignDocumentObject.h"
-#include "DesignFormConventions.h"
-#include "FormKeyPreview.h"
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "QSComboBox.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
-#include "Twips.h"
-#include "VbKeys.h"
-#include "clsMain.h"
+#include "shell/DesignDocumentObject.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormKeyPreview.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
+#include "shell/clsMain.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"

@@ -1,6 +1,6 @@
 #include "forms/partialloads/LoadGuideRules.h"
 
-#include "forms/partialloads/PartialLoadValues.h"
+#include "model/PartialLoadValues.h"
 
 namespace basPALoads {
 

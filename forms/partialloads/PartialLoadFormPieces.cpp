@@ -7,8 +7,8 @@
 #include <QPolygon>
 #include <QStyleOptionButton>
 
-#include "Forms.h"
-#include "VbColor.h"
+#include "common/ui/Forms.h"
+#include "platform/ui/VbColor.h"
 #include "forms/partialloads/PartialLoadHost.h"
 
 namespace basPALoads {

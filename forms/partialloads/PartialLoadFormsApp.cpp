@@ -1,10 +1,10 @@
 #include "forms/partialloads/PartialLoadFormsApp.h"
 
-#include "Forms.h"
-#include "MainWindowDesignHost.h"
+#include "common/ui/Forms.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/partialloads/frmPaLoads.h"
-#include "frmDeckMain.h"
+#include "forms/expert/frmDeckMain.h"
 
 namespace forms {
 

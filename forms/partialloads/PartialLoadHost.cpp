@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-#include "QS2CheckBox.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 #include "common/clsCommon.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 #include "platform/Variant.h"
 
 namespace basPALoads {

@@ -1,15 +1,15 @@
 #include "forms/partialloads/PartialLoadRowEditing.h"
-#include "FocusTarget.h"
+#include "common/ui/FocusTarget.h"
 
 #include <QAbstractButton>
 
-#include "MessageService.h"
-#include "QS2CheckBox.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
+#include "platform/ui/MessageService.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 #include "common/clsCommon.h"
 #include "forms/partialloads/PartialLoadState.h"
-#include "forms/partialloads/PartialLoadValues.h"
+#include "model/PartialLoadValues.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "platform/Variant.h"

@@ -1,6 +1,6 @@
 #include "forms/partialloads/PartialLoadState.h"
 
-#include "model/VbArray.h"
+#include "enginedata/VbArray.h"
 
 namespace basPALoads {
 

@@ -6,4 +6,4 @@
 #include "forms/partialloads/PartialLoadRowEditing.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
-#include "forms/partialloads/PartialLoadValues.h"
+#include "model/PartialLoadValues.h"

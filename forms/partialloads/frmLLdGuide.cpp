@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "DesignFormConventions.h"
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "QS2OptionButton.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
 #include "forms/partialloads/LineGuideDiagram.h"
 #include "forms/partialloads/LineGuideLayout.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"

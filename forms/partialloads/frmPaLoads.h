@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "DesignFormConventions.h"
+#include "forms/expert/DesignFormConventions.h"
 #include "forms/partialloads/PartialLoadHost.h"
 
 class frmDeckMain;

@@ -1,7 +1,7 @@
-#include "DesignDefaultsChecks.h"
+#include "forms/wizard/DesignDefaultsChecks.h"
 
-#include "SelectChecks.h"
-#include "engine/EngineData.h"
+#include "forms/expert/SelectChecks.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "GeneralInputChecks.h"
+#include "forms/wizard/GeneralInputChecks.h"
 
 namespace wizard {
 

@@ -1,6 +1,6 @@
-#include "DesignDefaultsRules.h"
+#include "forms/wizard/DesignDefaultsRules.h"
 
-#include "ExpertFormRules.h"
+#include "forms/expert/ExpertFormRules.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"

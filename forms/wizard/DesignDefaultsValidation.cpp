@@ -1,6 +1,6 @@
-#include "DesignDefaultsValidation.h"
+#include "forms/wizard/DesignDefaultsValidation.h"
 
-#include "DesignFormConventions.h"
+#include "forms/expert/DesignFormConventions.h"
 
 namespace wizard {
 

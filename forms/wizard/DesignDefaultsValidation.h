@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "DesignDefaultsChecks.h"
+#include "forms/wizard/DesignDefaultsChecks.h"
 
 namespace wizard {
 

@@ -1,13 +1,13 @@
-#include "FibreAlternative.h"
+#include "forms/wizard/FibreAlternative.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
 
-#include "DesignDefaultsRules.h"
+#include "forms/wizard/DesignDefaultsRules.h"
 #include "common/Globals.h"
 #include "engine/DesignRun.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"

@@ -1,8 +1,8 @@
-#include "FibreTrialChecks.h"
+#include "forms/wizard/FibreTrialChecks.h"
 
-#include "DesignDefaultsValidation.h"
-#include "GeneralInputValidation.h"
-#include "LoadingValidation.h"
+#include "forms/wizard/DesignDefaultsValidation.h"
+#include "forms/wizard/GeneralInputValidation.h"
+#include "forms/wizard/LoadingValidation.h"
 #include "engine/basStrovane.h"
 
 namespace wizard {

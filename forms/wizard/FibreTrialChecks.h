@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "FibreAlternative.h"
+#include "forms/wizard/FibreAlternative.h"
 
 namespace wizard {
 

@@ -1,10 +1,10 @@
-#include "GeneralInputRules.h"
+#include "forms/wizard/GeneralInputRules.h"
 
-#include "GeneralInputStore.h"
+#include "forms/wizard/GeneralInputStore.h"
 
 #include <exception>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/GaugeList.h"

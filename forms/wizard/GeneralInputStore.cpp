@@ -1,9 +1,9 @@
-#include "GeneralInputStore.h"
+#include "forms/wizard/GeneralInputStore.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"

@@ -1,8 +1,8 @@
-#include "GeneralInputValidation.h"
+#include "forms/wizard/GeneralInputValidation.h"
 
-#include "DesignFormConventions.h"
-#include "MessageService.h"
-#include "ProgramIdentity.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
 
 namespace wizard {
 

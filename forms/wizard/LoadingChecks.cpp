@@ -1,11 +1,11 @@
-#include "LoadingChecks.h"
+#include "forms/wizard/LoadingChecks.h"
 
 #include <cmath>
 #include <string>
 
-#include "SelectChecks.h"
+#include "forms/expert/SelectChecks.h"
 #include "engine/ConstructionStage.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"

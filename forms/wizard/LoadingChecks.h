@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "GeneralInputChecks.h"
+#include "forms/wizard/GeneralInputChecks.h"
 
 namespace wizard {
 

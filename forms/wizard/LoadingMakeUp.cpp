@@ -1,4 +1,4 @@
-#include "LoadingMakeUp.h"
+#include "forms/wizard/LoadingMakeUp.h"
 
 namespace wizard {
 

@@ -1,4 +1,4 @@
-#include "LoadingStore.h"
+#include "forms/wizard/LoadingStore.h"
 
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"

@@ -1,6 +1,6 @@
-#include "LoadingValidation.h"
+#include "forms/wizard/LoadingValidation.h"
 
-#include "DesignFormConventions.h"
+#include "forms/expert/DesignFormConventions.h"
 
 namespace wizard {
 

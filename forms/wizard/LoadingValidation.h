@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "LoadingChecks.h"
+#include "forms/wizard/LoadingChecks.h"
 
 namespace wizard {
 

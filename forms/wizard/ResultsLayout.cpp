@@ -1,10 +1,10 @@
-#include "ResultsLayout.h"
+#include "forms/wizard/ResultsLayout.h"
 
 #include <stdexcept>
 
-#include "CheckRatioDisplay.h"
+#include "forms/expert/CheckRatioDisplay.h"
 #include "engine/DesignResultRows.h"
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

@@ -1,14 +1,14 @@
-#include "WizardButtons.h"
+#include "forms/wizard/WizardButtons.h"
 
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QVariant>
 
-#include "DesignFormConventions.h"
-#include "DesignFormHost.h"
-#include "HelpLineTarget.h"
-#include "HostedControlFocus.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/DesignFormHost.h"
+#include "controls/support/HelpLineTarget.h"
+#include "common/ui/HostedControlFocus.h"
 
 namespace wizard {
 

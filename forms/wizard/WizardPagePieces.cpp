@@ -1,14 +1,14 @@
-#include "WizardPagePieces.h"
+#include "forms/wizard/WizardPagePieces.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
 
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "QS2OptionButton.h"
-#include "ShellDialog.h"
-#include "Twips.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "shell/ShellDialog.h"
+#include "platform/ui/Twips.h"
 
 namespace wizard {
 

@@ -1,14 +1,14 @@
-#include "WizardPages.h"
+#include "forms/wizard/WizardPages.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "MainWindowServices.h"
-#include "frmFDWizard1.h"
-#include "frmFDWizard2.h"
-#include "frmFDWizard3.h"
-#include "frmFDWizard4.h"
+#include "shell/MainWindowServices.h"
+#include "forms/wizard/frmFDWizard1.h"
+#include "forms/wizard/frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard3.h"
+#include "forms/wizard/frmFDWizard4.h"
 
 namespace wizard {
 

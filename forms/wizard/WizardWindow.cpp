@@ -1,7 +1,7 @@
-#include "WizardWindow.h"
+#include "forms/wizard/WizardWindow.h"
 
-#include "MainWindowDesignHost.h"
-#include "WizardPages.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/wizard/WizardPages.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 
 namespace wizard {

@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <string>
 
-#include "DesignFormConventions.h"
-#include "GeneralInputRules.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/wizard/GeneralInputRules.h"
 
 class QListWidget;
 class QPushButton;

@@ -7,16 +7,16 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "QS2OptionButton.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
-#include "Twips.h"
-#include "WizardPagePieces.h"
-#include "frmFDWizard1.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "platform/ui/Twips.h"
+#include "forms/wizard/WizardPagePieces.h"
+#include "forms/wizard/frmFDWizard1.h"
 
 using namespace forms;
 using wizard::BrandLabel;

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DesignDefaultsRules.h"
-#include "DesignFormConventions.h"
+#include "forms/wizard/DesignDefaultsRules.h"
+#include "forms/expert/DesignFormConventions.h"
 
 class QPushButton;
 class QS2CheckBox;

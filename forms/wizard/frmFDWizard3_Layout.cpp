@@ -5,16 +5,16 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
-#include "FormPieces.h"
-#include "QS2CheckBox.h"
-#include "QS2Label.h"
-#include "QS2OptionButton.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
-#include "WizardPagePieces.h"
-#include "frmFDWizard3.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "forms/wizard/WizardPagePieces.h"
+#include "forms/wizard/frmFDWizard3.h"
 #include "model/Fire.h"
 
 using namespace forms;

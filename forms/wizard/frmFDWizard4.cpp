@@ -1,17 +1,17 @@
-#include "frmFDWizard4.h"
+#include "forms/wizard/frmFDWizard4.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <exception>
 #include <string>
 
-#include "FibreTrialChecks.h"
-#include "QS2Label.h"
-#include "QSForm.h"
-#include "ShellLog.h"
-#include "WizardButtons.h"
-#include "WizardPages.h"
-#include "mdiMain.h"
+#include "forms/wizard/FibreTrialChecks.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "shell/ShellLog.h"
+#include "forms/wizard/WizardButtons.h"
+#include "forms/wizard/WizardPages.h"
+#include "shell/mdiMain.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "DesignFormConventions.h"
-#include "FibreAlternative.h"
-#include "ResultsLayout.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/wizard/FibreAlternative.h"
+#include "forms/wizard/ResultsLayout.h"
 
 class QPushButton;
 class QS2Label;

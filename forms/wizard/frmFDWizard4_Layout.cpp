@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <vector>
 
-#include "FormPieces.h"
-#include "QS2Label.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
-#include "Twips.h"
-#include "VbColor.h"
-#include "WizardPagePieces.h"
-#include "frmFDWizard4.h"
+#include "forms/expert/FormPieces.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "forms/wizard/WizardPagePieces.h"
+#include "forms/wizard/frmFDWizard4.h"
 
 using forms::AddCommand;
 using wizard::ResultsLabel;

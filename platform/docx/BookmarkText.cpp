@@ -1,10 +1,10 @@
-#include "BookmarkText.h"
+#include "platform/docx/BookmarkText.h"
 
 #include <string>
 #include <vector>
 
-#include "Paragraphs.h"
-#include "XmlText.h"
+#include "platform/docx/Paragraphs.h"
+#include "platform/docx/XmlText.h"
 
 namespace vx::docx::detail {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 namespace vx::docx::detail {
 

@@ -1,17 +1,17 @@
-#include "Document.h"
+#include "platform/docx/Document.h"
 
 #include <algorithm>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
-#include "BookmarkText.h"
-#include "DocumentParts.h"
-#include "InlinePicture.h"
-#include "Package.h"
-#include "Pages.h"
-#include "Paragraphs.h"
-#include "Tables.h"
+#include "platform/docx/BookmarkText.h"
+#include "platform/docx/DocumentParts.h"
+#include "platform/docx/InlinePicture.h"
+#include "platform/docx/Package.h"
+#include "platform/docx/Pages.h"
+#include "platform/docx/Paragraphs.h"
+#include "platform/docx/Tables.h"
 
 namespace vx::docx {
 

@@ -1,4 +1,4 @@
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 #include <vector>
 

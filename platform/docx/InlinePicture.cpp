@@ -1,4 +1,4 @@
-#include "InlinePicture.h"
+#include "platform/docx/InlinePicture.h"
 
 namespace vx::docx::detail {
 

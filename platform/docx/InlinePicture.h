@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 namespace vx::docx::detail {
 

@@ -1,4 +1,4 @@
-#include "Package.h"
+#include "platform/docx/Package.h"
 
 #include "platform/FileReplace.h"
 #include "platform/WholeFile.h"

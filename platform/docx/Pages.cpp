@@ -1,10 +1,10 @@
-#include "Pages.h"
+#include "platform/docx/Pages.h"
 
 #include <vector>
 
-#include "BookmarkText.h"
-#include "Paragraphs.h"
-#include "Tables.h"
+#include "platform/docx/BookmarkText.h"
+#include "platform/docx/Paragraphs.h"
+#include "platform/docx/Tables.h"
 
 namespace vx::docx::detail {
 

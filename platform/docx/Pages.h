@@ -2,7 +2,7 @@
 // Pages of the body as hard breaks divide it: a page ends at a page break, before a paragraph
 // that starts a page, and at a section break that starts a new page.
 
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 namespace vx::docx::detail {
 

@@ -1,4 +1,4 @@
-#include "Paragraphs.h"
+#include "platform/docx/Paragraphs.h"
 
 #include <algorithm>
 #include <map>

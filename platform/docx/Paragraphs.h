@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 namespace vx::docx::detail {
 

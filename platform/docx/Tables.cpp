@@ -1,9 +1,9 @@
-#include "Tables.h"
+#include "platform/docx/Tables.h"
 
 #include <vector>
 
-#include "BookmarkText.h"
-#include "Paragraphs.h"
+#include "platform/docx/BookmarkText.h"
+#include "platform/docx/Paragraphs.h"
 
 namespace vx::docx::detail {
 

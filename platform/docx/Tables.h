@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DocumentParts.h"
+#include "platform/docx/DocumentParts.h"
 
 namespace vx::docx::detail {
 

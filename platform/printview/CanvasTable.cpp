@@ -1,6 +1,6 @@
-#include "CanvasTable.h"
+#include "platform/printview/CanvasTable.h"
 
-#include "PrintViewError.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QStringList>
 #include <algorithm>

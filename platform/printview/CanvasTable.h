@@ -1,6 +1,6 @@
 #pragma once
-#include "PageModel.h"
-#include "PrintCanvas.h"
+#include "platform/printview/PageModel.h"
+#include "platform/printview/PrintCanvas.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "Lengths.h"
+#include "platform/printview/Lengths.h"
 
-#include "PrintViewError.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <cctype>
 #include <charconv>

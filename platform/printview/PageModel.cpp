@@ -1,4 +1,4 @@
-#include "PageModel.h"
+#include "platform/printview/PageModel.h"
 
 #include <numeric>
 

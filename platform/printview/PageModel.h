@@ -1,6 +1,6 @@
 #pragma once
-#include "PrinterSettings.h"
-#include "ReferenceFonts.h"
+#include "platform/printview/PrinterSettings.h"
+#include "platform/printview/ReferenceFonts.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "PageRenderer.h"
+#include "platform/printview/PageRenderer.h"
 
-#include "Lengths.h"
-#include "PrintViewError.h"
-#include "VbColor.h"
+#include "platform/printview/Lengths.h"
+#include "platform/printview/PrintViewError.h"
+#include "platform/ui/VbColor.h"
 
 #include <QPen>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "PageModel.h"
+#include "platform/printview/PageModel.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

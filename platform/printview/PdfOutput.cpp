@@ -1,8 +1,8 @@
-#include "PdfOutput.h"
+#include "platform/printview/PdfOutput.h"
 
-#include "Lengths.h"
-#include "PageRenderer.h"
-#include "PrintViewError.h"
+#include "platform/printview/Lengths.h"
+#include "platform/printview/PageRenderer.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>

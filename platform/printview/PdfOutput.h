@@ -1,6 +1,6 @@
 #pragma once
-#include "PageModel.h"
-#include "PrintTarget.h"
+#include "platform/printview/PageModel.h"
+#include "platform/printview/PrintTarget.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "PreviewView.h"
+#include "platform/printview/PreviewView.h"
 
-#include "PageRenderer.h"
-#include "Twips.h"
+#include "platform/printview/PageRenderer.h"
+#include "platform/ui/Twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "PrintCanvas.h"
+#include "platform/printview/PrintCanvas.h"
 
 #include <QAbstractScrollArea>
 

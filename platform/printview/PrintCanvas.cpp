@@ -1,7 +1,7 @@
-#include "PrintCanvas.h"
+#include "platform/printview/PrintCanvas.h"
 
-#include "CanvasTable.h"
-#include "PrintViewError.h"
+#include "platform/printview/CanvasTable.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QStringList>
 #include <algorithm>

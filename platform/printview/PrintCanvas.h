@@ -1,9 +1,9 @@
 #pragma once
-#include "Lengths.h"
-#include "PageModel.h"
-#include "PrintTarget.h"
-#include "PrinterSettings.h"
-#include "ReferenceFonts.h"
+#include "platform/printview/Lengths.h"
+#include "platform/printview/PageModel.h"
+#include "platform/printview/PrintTarget.h"
+#include "platform/printview/PrinterSettings.h"
+#include "platform/printview/ReferenceFonts.h"
 
 #include <QImage>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-#include "PageModel.h"
-#include "PrinterSettings.h"
+#include "platform/printview/PageModel.h"
+#include "platform/printview/PrinterSettings.h"
 
 namespace vx::printview {
 

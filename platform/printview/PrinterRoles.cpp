@@ -1,7 +1,7 @@
-#include "PrinterRoles.h"
+#include "platform/printview/PrinterRoles.h"
 
-#include "FileDialogs.h"
-#include "Printers.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/printview/Printers.h"
 
 namespace vx::printview {
 

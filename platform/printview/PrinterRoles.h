@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "PrintCanvas.h"
+#include "platform/printview/PrintCanvas.h"
 
 class QWidget;
 

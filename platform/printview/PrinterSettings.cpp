@@ -1,6 +1,6 @@
-#include "PrinterSettings.h"
+#include "platform/printview/PrinterSettings.h"
 
-#include "Lengths.h"
+#include "platform/printview/Lengths.h"
 
 #include <QSizeF>
 

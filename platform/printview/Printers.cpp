@@ -1,8 +1,8 @@
-#include "Printers.h"
+#include "platform/printview/Printers.h"
 
-#include "PageRenderer.h"
-#include "PdfOutput.h"
-#include "PrintViewError.h"
+#include "platform/printview/PageRenderer.h"
+#include "platform/printview/PdfOutput.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

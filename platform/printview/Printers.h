@@ -1,6 +1,6 @@
 #pragma once
-#include "PrintTarget.h"
-#include "PrinterSettings.h"
+#include "platform/printview/PrintTarget.h"
+#include "platform/printview/PrinterSettings.h"
 
 #include <string>
 #include <vector>

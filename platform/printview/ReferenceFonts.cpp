@@ -1,6 +1,6 @@
-#include "ReferenceFonts.h"
+#include "platform/printview/ReferenceFonts.h"
 
-#include "Lengths.h"
+#include "platform/printview/Lengths.h"
 
 #include <QImage>
 #include <QStringList>

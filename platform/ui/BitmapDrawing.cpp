@@ -1,4 +1,4 @@
-#include "BitmapDrawing.h"
+#include "platform/ui/BitmapDrawing.h"
 
 #include <QPainter>
 

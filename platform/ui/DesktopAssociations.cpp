@@ -1,4 +1,4 @@
-#include "DesktopAssociations.h"
+#include "platform/ui/DesktopAssociations.h"
 
 #include <QMimeDatabase>
 #include <QMimeType>

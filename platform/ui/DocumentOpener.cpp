@@ -1,6 +1,6 @@
-#include "DocumentOpener.h"
+#include "platform/ui/DocumentOpener.h"
 
-#include "Diagnostics.h"
+#include "platform/ui/DiagnosticSink.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

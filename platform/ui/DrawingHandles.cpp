@@ -1,4 +1,4 @@
-#include "DrawingHandles.h"
+#include "platform/ui/DrawingHandles.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "platform/ui/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "MessageRecorder.h"
+#include "platform/ui/MessageRecorder.h"
 
 #include <algorithm>
 #include <stdexcept>

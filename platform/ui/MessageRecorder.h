@@ -1,5 +1,5 @@
 #pragma once
-#include "MessageService.h"
+#include "platform/ui/MessageService.h"
 
 #include <deque>
 #include <functional>

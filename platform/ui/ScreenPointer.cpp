@@ -1,4 +1,4 @@
-#include "ScreenPointer.h"
+#include "platform/ui/ScreenPointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "VbColor.h"
+#include "platform/ui/VbColor.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "VbKeys.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "WordTemplates.h"
+#include "reports/templates/WordTemplates.h"
 
 #include <QFile>
 #include <QString>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ShellWindowLinks.h"
+#include "shell/ShellWindowLinks.h"
 
 namespace vx::printview {
 class PrintCanvas;

@@ -1,4 +1,4 @@
-#include "PreviewToolbarIcons.h"
+#include "reports/ui/PreviewToolbarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "PreviewZoomRules.h"
+#include "reports/ui/PreviewZoomRules.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "ReportServices.h"
+#include "reports/ui/ReportServices.h"
 
 #include <QAction>
 #include <stdexcept>
 
-#include "PrinterRoles.h"
-#include "ReportSourceAdapters.h"
-#include "clsReports.h"
-#include "clsTovrin.h"
-#include "frmPreview.h"
-#include "frmReport.h"
-#include "mdiMain.h"
+#include "platform/printview/PrinterRoles.h"
+#include "shell/ReportSourceAdapters.h"
+#include "reports/print/clsReports.h"
+#include "shell/clsTovrin.h"
+#include "reports/ui/frmPreview.h"
+#include "reports/ui/frmReport.h"
+#include "shell/mdiMain.h"
 
 namespace reports_ui {
 

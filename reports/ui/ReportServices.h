@@ -2,7 +2,7 @@
 // The printed reports as the main window's services: the application's report catalogue with
 // the report chooser and the report runs, and a new print preview window for each preview.
 
-#include "MainWindowServices.h"
+#include "shell/MainWindowServices.h"
 
 namespace reports_ui {
 

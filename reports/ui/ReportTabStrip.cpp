@@ -1,4 +1,4 @@
-#include "ReportTabStrip.h"
+#include "reports/ui/ReportTabStrip.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

@@ -1,11 +1,11 @@
-#include "WordReportServices.h"
+#include "reports/ui/WordReportServices.h"
 
 #include <stdexcept>
 
-#include "ProgramIdentity.h"
-#include "ReportSourceAdapters.h"
-#include "StartupObjectServices.h"
-#include "clsWordReports.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/ReportSourceAdapters.h"
+#include "shell/StartupObjectServices.h"
+#include "reports/word/clsWordReports.h"
 #include "common/clsCommon.h"
 #include "platform/ui/MessageService.h"
 #include "wordoutput/WordOutput.h"

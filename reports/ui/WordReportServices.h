@@ -3,7 +3,7 @@
 // before the word output object and handed to it, and the main window's word-processor
 // commands served by the word output object.
 
-#include "basMain.h"
+#include "shell/basMain.h"
 
 namespace reports_ui {
 

@@ -1,4 +1,4 @@
-#include "frmPreview.h"
+#include "reports/ui/frmPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,22 +6,22 @@
 #include <QToolBar>
 #include <exception>
 
-#include "HostedControlFocus.h"
-#include "MessageService.h"
-#include "PreviewToolbarIcons.h"
-#include "PreviewView.h"
-#include "PrintCanvas.h"
-#include "PrinterRoles.h"
-#include "QS2Label.h"
-#include "QSComboBox.h"
-#include "QSForm.h"
-#include "QSResize.h"
-#include "ReportTabStrip.h"
-#include "ShellDialog.h"
-#include "ShellDialogFields.h"
-#include "ShellLog.h"
-#include "Twips.h"
-#include "clsMousePointer.h"
+#include "common/ui/HostedControlFocus.h"
+#include "platform/ui/MessageService.h"
+#include "reports/ui/PreviewToolbarIcons.h"
+#include "platform/printview/PreviewView.h"
+#include "platform/printview/PrintCanvas.h"
+#include "platform/printview/PrinterRoles.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_Resize/QSResize.h"
+#include "reports/ui/ReportTabStrip.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
+#include "common/ui/clsMousePointer.h"
 #include "common/clsCommon.h"
 #include "platform/VbText.h"
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "PreviewLinks.h"
+#include "reports/ui/PreviewLinks.h"
 
 class QAction;
 class QS2Label;

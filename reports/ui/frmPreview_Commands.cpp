@@ -1,18 +1,18 @@
 // The preview's toolbar commands and its keys.
-#include "frmPreview.h"
+#include "reports/ui/frmPreview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <stdexcept>
 
-#include "PreviewView.h"
-#include "PrintCanvas.h"
-#include "PrintCopies.h"
-#include "PrinterRoles.h"
-#include "ShellLog.h"
-#include "VbKeys.h"
-#include "clsMousePointer.h"
+#include "platform/printview/PreviewView.h"
+#include "platform/printview/PrintCanvas.h"
+#include "shell/PrintCopies.h"
+#include "platform/printview/PrinterRoles.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/VbKeys.h"
+#include "common/ui/clsMousePointer.h"
 #include "shell/MainWindowServices.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The preview's zoom: the zoom boxes, Zoom In and Zoom Out, and the zoom read again after a
 // resize. The preview view holds the zoom; the window always reads it back from there.
-#include "frmPreview.h"
+#include "reports/ui/frmPreview.h"
 
 #include <QAction>
 
-#include "PreviewView.h"
-#include "PreviewZoomRules.h"
-#include "QSComboBox.h"
+#include "platform/printview/PreviewView.h"
+#include "reports/ui/PreviewZoomRules.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "common/clsCommon.h"
 #include "platform/VbText.h"
 

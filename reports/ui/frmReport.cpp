@@ -1,18 +1,18 @@
-#include "frmReport.h"
+#include "reports/ui/frmReport.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <exception>
 
-#include "HostedControlFocus.h"
-#include "QS2Label.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
-#include "ShellDialogFields.h"
-#include "ShellLog.h"
-#include "Twips.h"
-#include "clsReports.h"
-#include "clsTovrin.h"
+#include "common/ui/HostedControlFocus.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
+#include "platform/ui/Twips.h"
+#include "reports/print/clsReports.h"
+#include "shell/clsTovrin.h"
 
 namespace {
 constexpr int kWidth_tw = 6540;

@@ -3,7 +3,7 @@
 // header shows. OK stores the three (the job details in the application settings, the report
 // as the catalogue's chosen report); Cancel, Esc and the close box store nothing.
 
-#include "ShellDialog.h"
+#include "shell/ShellDialog.h"
 
 class QPushButton;
 class QSComboBox;

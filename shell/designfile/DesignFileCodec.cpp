@@ -1,4 +1,4 @@
-#include "DesignFileCodec.h"
+#include "shell/designfile/DesignFileCodec.h"
 
 #include <cmath>
 #include <cstdlib>

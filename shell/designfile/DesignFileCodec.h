@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "DesignFileRecord.h"
+#include "shell/designfile/DesignFileRecord.h"
 
 namespace designfile {
 

@@ -1,13 +1,13 @@
-#include "DesignFileModel.h"
+#include "shell/designfile/DesignFileModel.h"
 
 #include <cstddef>
 
-#include "DesignFileCodec.h"
-#include "engine/EngineData.h"
+#include "shell/designfile/DesignFileCodec.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "model/FixedString.h"
+#include "enginedata/FixedString.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"

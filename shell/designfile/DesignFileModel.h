@@ -2,7 +2,7 @@
 // Moving a design between the data model and a DesignFileRecord, by the rules of the stored
 // values: how texts, make-up loads, partial loads and switches are written and read back.
 
-#include "DesignFileRecord.h"
+#include "shell/designfile/DesignFileRecord.h"
 
 class ProfileCollection;
 

@@ -1,4 +1,4 @@
-#include "DesignFileStorage.h"
+#include "shell/designfile/DesignFileStorage.h"
 
 #include <cerrno>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DesignFileCodec.h"
+#include "shell/designfile/DesignFileCodec.h"
 
 namespace designfile {
 

@@ -11,19 +11,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "DesignDocumentObject.h"
-#include "FileDialogs.h"
-#include "MessageRecorder.h"
-#include "WizardWindow.h"
-#include "basMain.h"
-#include "clsMain.h"
-#include "clsTovrin.h"
+#include "shell/DesignDocumentObject.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageRecorder.h"
+#include "forms/wizard/WizardWindow.h"
+#include "shell/basMain.h"
+#include "shell/clsMain.h"
+#include "shell/clsTovrin.h"
 #include "common/Globals.h"
-#include "engine/EngineData.h"
-#include "mdiMain.h"
+#include "enginedata/EngineData.h"
+#include "shell/mdiMain.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace apptest {
 

@@ -1,6 +1,6 @@
 // New, Open and Save from the File menu and the toolbar, the recent-file entries, and the
 // questions before a changed design is replaced.
-#include "AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include <fstream>
 

@@ -2,12 +2,12 @@
 // expert form is saved, opened again, selected again and saved under a new name; the second
 // file holds exactly the bytes of the first. A selected composite design is written into its
 // summary and its detailed word-processor documents.
-#include "ExpertFormTyping.h"
-#include "StartupFixture.h"
+#include "tests/app/ExpertFormTyping.h"
+#include "tests/app/StartupFixture.h"
 
-#include "DesignSummaryTable.h"
-#include "ModalScript.h"
-#include "WordReportServices.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "tests/app/ModalScript.h"
+#include "reports/ui/WordReportServices.h"
 #include "platform/docx/Document.h"
 
 #include <QLineEdit>
@@ -17,12 +17,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "FileDialogs.h"
-#include "MainWindowDesignHost.h"
-#include "QS2Label.h"
-#include "QSTextBox.h"
-#include "frmDeckMain.h"
-#include "frmDeckRes.h"
+#include "platform/ui/FileDialogs.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/frmDeckMain.h"
+#include "forms/expert/frmDeckRes.h"
 
 namespace apptest {
 namespace {

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "AppFixture.h"
-#include "MainWindowDesignHost.h"
-#include "QSTextBox.h"
-#include "frmDeckMain.h"
+#include "tests/app/AppFixture.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "QSTextBox.h"
-#include "frmDeckMain.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/frmDeckMain.h"
 
 namespace apptest {
 

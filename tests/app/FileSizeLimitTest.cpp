@@ -1,13 +1,13 @@
 // Writes past the file-size limit (ulimit -f). The kernel ends a process with SIGXFSZ when a
 // write passes the limit unless the process ignores that signal, so each case runs the real
 // start-up in a child process that begins with the signal's default, as every process does.
-#include "StartupFixture.h"
+#include "tests/app/StartupFixture.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
 
-#include "clsTovrin.h"
+#include "shell/clsTovrin.h"
 #include "common/Globals.h"
 #include "model/Deck.h"
 

@@ -1,6 +1,6 @@
 // The main window as it starts: caption, menu and toolbar states, tooltips, the commands that
 // do not touch design files, the close question and a picture of the window.
-#include "AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -8,10 +8,10 @@
 #include <QToolBar>
 #include <fstream>
 
-#include "DocumentOpener.h"
-#include "PrinterRoles.h"
-#include "QSHelpLine.h"
-#include "QSTextBox.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/printview/PrinterRoles.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

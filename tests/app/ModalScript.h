@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "QSComboBox.h"
-#include "frmReport.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "reports/ui/frmReport.h"
 
 namespace apptest {
 

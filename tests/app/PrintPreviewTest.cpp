@@ -1,19 +1,19 @@
 // Print and Print Preview of the real main window with the program's reports, on a desktop
 // without an installed printer: the preview opens on the PDF page and printing saves a PDF.
-#include "AppFixture.h"
-#include "ModalScript.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/ModalScript.h"
 
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
-#include "PrinterRoles.h"
-#include "PrinterSettings.h"
-#include "QSComboBox.h"
-#include "ReportServices.h"
-#include "frmPreview.h"
-#include "frmReport.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/printview/PrinterSettings.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "reports/ui/ReportServices.h"
+#include "reports/ui/frmPreview.h"
+#include "reports/ui/frmReport.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "MessageRecorder.h"
-#include "ReportServices.h"
-#include "basMain.h"
-#include "engine/EngineData.h"
-#include "frmTitle.h"
-#include "mdiMain.h"
+#include "platform/ui/MessageRecorder.h"
+#include "reports/ui/ReportServices.h"
+#include "shell/basMain.h"
+#include "enginedata/EngineData.h"
+#include "shell/frmTitle.h"
+#include "shell/mdiMain.h"
 #include "model/ModelEnvironment.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace apptest {
 

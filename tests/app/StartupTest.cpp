@@ -1,5 +1,5 @@
 // Start-up from the first log line to the first design window.
-#include "StartupFixture.h"
+#include "tests/app/StartupFixture.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "MainWindowDesignHost.h"
-#include "QSHelpLine.h"
-#include "clsTovrin.h"
-#include "frmDeckMain.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "shell/clsTovrin.h"
+#include "forms/expert/frmDeckMain.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"

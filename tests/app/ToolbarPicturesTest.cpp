@@ -4,7 +4,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 using namespace apptest;
 

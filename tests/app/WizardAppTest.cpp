@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "AppFixture.h"
-#include "QSTextBox.h"
-#include "WizardWindow.h"
-#include "frmFDWizard1.h"
+#include "tests/app/AppFixture.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/wizard/WizardWindow.h"
+#include "forms/wizard/frmFDWizard1.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"

@@ -4,18 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "AppFixture.h"
-#include "QS2CheckBox.h"
-#include "QSComboBox.h"
-#include "QSTextBox.h"
-#include "WizardWindow.h"
+#include "tests/app/AppFixture.h"
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/wizard/WizardWindow.h"
 #include "forms/partialloads/frmPaLdPrev.h"
-#include "frmFDWizard1.h"
-#include "frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard1.h"
+#include "forms/wizard/frmFDWizard2.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
-#include "wizard_sample_design.h"
+#include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
 

@@ -6,19 +6,19 @@
 #include <QPushButton>
 #include <utility>
 
-#include "AppFixture.h"
-#include "QS2Label.h"
-#include "QSTextBox.h"
-#include "WizardWindow.h"
-#include "frmFDWizard1.h"
-#include "frmFDWizard2.h"
-#include "frmFDWizard3.h"
-#include "frmFDWizard4.h"
+#include "tests/app/AppFixture.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/wizard/WizardWindow.h"
+#include "forms/wizard/frmFDWizard1.h"
+#include "forms/wizard/frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard3.h"
+#include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
-#include "wizard_sample_design.h"
+#include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
 

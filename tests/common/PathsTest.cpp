@@ -6,7 +6,7 @@
 #include "common/CommonCopies.h"
 #include "common/clsCommon.h"
 #include "platform/Folders.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

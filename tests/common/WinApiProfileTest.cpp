@@ -2,7 +2,7 @@
 
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 const clsWinAPI api;

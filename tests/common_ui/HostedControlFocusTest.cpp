@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "HostedControlFocus.h"
+#include "common/ui/HostedControlFocus.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "clsMousePointer.h"
+#include "common/ui/clsMousePointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "ScreenPointer.h"
+#include "platform/ui/ScreenPointer.h"
 
 using vx::ui::ScreenPointer;
 

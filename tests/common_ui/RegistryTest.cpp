@@ -1,4 +1,4 @@
-#include "cls2000Registry.h"
+#include "common/ui/cls2000Registry.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "DocumentOpener.h"
+#include "platform/ui/DocumentOpener.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

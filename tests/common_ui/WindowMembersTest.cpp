@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "BitmapDrawing.h"
-#include "CommonCopiesUi.h"
-#include "DrawingHandles.h"
-#include "MessageRecorder.h"
-#include "WindowHandles.h"
+#include "platform/ui/BitmapDrawing.h"
+#include "common/ui/CommonCopiesUi.h"
+#include "platform/ui/DrawingHandles.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/WindowHandles.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 

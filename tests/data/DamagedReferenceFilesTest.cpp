@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -20,10 +20,10 @@
 #include "model/Module2.h"
 #include "model/Profile.h"
 #include "model/StrovaneFireTable.h"
-#include "model/VbErrors.h"
+#include "enginedata/VbErrors.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "DeckSection.h"
+#include "data/generator/DeckSection.h"
 
 using namespace refdata;
 

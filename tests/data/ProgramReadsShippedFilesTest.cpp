@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/EngineData.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"

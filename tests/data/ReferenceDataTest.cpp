@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Csv.h"
-#include "ReferenceData.h"
+#include "data/generator/Csv.h"
+#include "data/generator/ReferenceData.h"
 
 using namespace refdata;
 using ::testing::HasSubstr;

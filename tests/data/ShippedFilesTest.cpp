@@ -18,7 +18,7 @@
 #include <tuple>
 #include <vector>
 
-#include "SlabTemperatures.h"
+#include "data/generator/SlabTemperatures.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "SlabTemperatures.h"
+#include "data/generator/SlabTemperatures.h"
 
 using namespace refdata;
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 using namespace docxtest;
 using vx::docx::Document;

@@ -1,7 +1,7 @@
 // Bookmarks: where they are found, and what setting their text does to the document.
 #include <gtest/gtest.h>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
 
 using namespace docxtest;

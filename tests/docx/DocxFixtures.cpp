@@ -1,4 +1,4 @@
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/docx/Package.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 extern char **environ;
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 using namespace docxtest;

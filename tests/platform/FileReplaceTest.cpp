@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "platform/FileReplace.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

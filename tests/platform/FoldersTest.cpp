@@ -5,7 +5,7 @@
 
 #include "platform/Drives.h"
 #include "platform/Folders.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/ProfileStrings.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 

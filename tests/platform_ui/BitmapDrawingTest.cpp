@@ -1,5 +1,5 @@
-#include "BitmapDrawing.h"
-#include "DrawingHandles.h"
+#include "platform/ui/BitmapDrawing.h"
+#include "platform/ui/DrawingHandles.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

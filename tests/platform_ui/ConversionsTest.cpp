@@ -1,7 +1,7 @@
-#include "ScreenPointer.h"
-#include "Twips.h"
-#include "VbColor.h"
-#include "VbKeys.h"
+#include "platform/ui/ScreenPointer.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "MessageService.h"
-#include "MessageRecorder.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/MessageRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>

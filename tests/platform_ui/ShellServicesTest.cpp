@@ -1,7 +1,7 @@
-#include "DesktopAssociations.h"
-#include "DocumentOpener.h"
-#include "FileDialogs.h"
-#include "test_env.h"
+#include "platform/ui/DesktopAssociations.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/FileDialogs.h"
+#include "tests/support/TestEnv.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "WindowHandles.h"
+#include "platform/ui/WindowHandles.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "CanvasFixture.h"
-#include "PrintViewError.h"
+#include "tests/printview/CanvasFixture.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QImage>
 

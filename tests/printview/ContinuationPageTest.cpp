@@ -1,6 +1,6 @@
 // Output that runs past a page: the page it runs onto gets its furniture, a heading row goes
 // with the rows it heads, and a short paragraph is never split.
-#include "CanvasFixture.h"
+#include "tests/printview/CanvasFixture.h"
 
 using namespace vx::printview;
 

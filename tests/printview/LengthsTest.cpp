@@ -1,5 +1,5 @@
-#include "Lengths.h"
-#include "PrintViewError.h"
+#include "platform/printview/Lengths.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PdfOutput.h"
-#include "CanvasFixture.h"
-#include "PrintViewError.h"
+#include "platform/printview/PdfOutput.h"
+#include "tests/printview/CanvasFixture.h"
+#include "platform/printview/PrintViewError.h"
 
 #include <QDir>
 #include <QFile>

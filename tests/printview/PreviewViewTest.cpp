@@ -1,4 +1,4 @@
-#include "PreviewView.h"
+#include "platform/printview/PreviewView.h"
 
 #include <QImage>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
-#include "PdfOutput.h"
-#include "PrintCanvas.h"
-#include "PrintViewError.h"
-#include "Printers.h"
+#include "platform/printview/PdfOutput.h"
+#include "platform/printview/PrintCanvas.h"
+#include "platform/printview/PrintViewError.h"
+#include "platform/printview/Printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

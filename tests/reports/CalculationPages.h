@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "PageModel.h"
-#include "PrintCanvas.h"
-#include "ReportFixture.h"
+#include "platform/printview/PageModel.h"
+#include "platform/printview/PrintCanvas.h"
+#include "tests/reports/ReportFixture.h"
 
 namespace reporttest {
 

@@ -1,7 +1,7 @@
 // The texts the printed and the word-processor detailed reports share: the span arrangement,
 // the quotients that print "n/a" for a divisor of 0, and the number patterns the pages use.
-#include "CalculationTexts.h"
-#include "ReportFixture.h"
+#include "reports/texts/CalculationTexts.h"
+#include "tests/reports/ReportFixture.h"
 #include "platform/VbText.h"
 
 using namespace reporttest;

@@ -1,8 +1,8 @@
 // The calculation pages of a composite slab's detailed report: the page frame (four pages, each
 // with its header and the body font, ending on a new page) and the first page's sections, the
 // construction stage and the ultimate moment.
-#include "ReportFixture.h"
-#include "TableRows.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

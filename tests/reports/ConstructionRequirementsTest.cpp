@@ -1,6 +1,6 @@
 // The construction requirements page that ends every composite slab report.
-#include "ConstructionRequirements.h"
-#include "ReportFixture.h"
+#include "reports/print/ConstructionRequirements.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <cstring>
 

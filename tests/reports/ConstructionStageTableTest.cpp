@@ -1,9 +1,9 @@
 // The construction-stage table of the detailed reports: the allowable deflection worked out
 // from the span ratio and the absolute limit, the deck properties, and the span-capacity rows
 // under the two construction-stage switches.
-#include "ConstructionStageTable.h"
-#include "ReportFixture.h"
-#include "TableRows.h"
+#include "reports/print/ConstructionStageTable.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

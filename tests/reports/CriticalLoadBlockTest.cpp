@@ -2,10 +2,10 @@
 // the section's heading table, and the per-load table of contributions within the critical
 // load's strip, for each instance; the uniform-load form for any index that is not a partial
 // load in use.
-#include "CriticalLoadBlock.h"
-#include "ReportFixture.h"
-#include "ReportTable.h"
-#include "TableRows.h"
+#include "reports/print/CriticalLoadBlock.h"
+#include "tests/reports/ReportFixture.h"
+#include "reports/print/ReportTable.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

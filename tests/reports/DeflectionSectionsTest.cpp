@@ -2,9 +2,9 @@
 // heading tables with the critical load, and the limit tables in the deflection case (the limits
 // derived from the span) and in the span/depth case; a span/n divisor of 0 prints "n/a" for the
 // quotient and for what follows from it.
-#include "CalculationTexts.h"
-#include "ReportFixture.h"
-#include "TableRows.h"
+#include "reports/texts/CalculationTexts.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

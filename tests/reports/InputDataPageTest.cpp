@@ -1,7 +1,7 @@
 // Page 1 of a composite slab report: the product and slab details, the profile table, the
 // concrete and the fire reinforcement, read back from the page model's table grids.
-#include "CompositeSummarySections.h"
-#include "ReportFixture.h"
+#include "reports/print/CompositeSummarySections.h"
+#include "tests/reports/ReportFixture.h"
 #include "model/StrovaneFireTable.h"
 
 #include <functional>

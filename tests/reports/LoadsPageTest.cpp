@@ -1,7 +1,7 @@
 // Page 2 of a composite slab report: the loads input table (end anchors, deflection limits,
 // load factors, UDL loads and make-up) and the partial area loads table.
-#include "CompositeSummarySections.h"
-#include "ReportFixture.h"
+#include "reports/print/CompositeSummarySections.h"
+#include "tests/reports/ReportFixture.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
 

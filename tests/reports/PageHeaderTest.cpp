@@ -1,6 +1,6 @@
 // The header every page carries: the job table, the firm's table and logo, and the client
 // block of a report's first page.
-#include "ReportFixture.h"
+#include "tests/reports/ReportFixture.h"
 
 using namespace reporttest;
 using vx::printview::TableRecord;

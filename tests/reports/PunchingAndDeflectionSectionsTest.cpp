@@ -1,9 +1,9 @@
 // The first sections of the third calculation page: the punching shear check with its notes on
 // the concentrated loads (printed only with partial loads), and the section properties of the
 // two deflection checks side by side, which follow it in every design.
-#include "CalculationPages.h"
-#include "CalculationTexts.h"
-#include "TableRows.h"
+#include "tests/reports/CalculationPages.h"
+#include "reports/texts/CalculationTexts.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

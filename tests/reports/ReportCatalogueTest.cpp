@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "ReportFixture.h"
-#include "test_env.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 

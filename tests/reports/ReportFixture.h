@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "PrintCanvas.h"
-#include "clsReports.h"
-#include "engine/EngineData.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"

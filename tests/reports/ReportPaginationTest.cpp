@@ -3,10 +3,10 @@
 // heading, and every report has the pages its bodies start (the fullest inputs may add
 // continuation pages, headed and counted like the rest). A failed design says so in its design
 // summary.
-#include "DesignSummaryTable.h"
-#include "PdfOutput.h"
-#include "ReportFixture.h"
-#include "report_designs.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "platform/printview/PdfOutput.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/support/ReportDesigns.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // A report called by name: its pages in order, the footer, the page numbers, the title band,
 // the design variant's bodies, and the same report in a PDF.
-#include "PdfOutput.h"
-#include "ReportErrors.h"
-#include "ReportFixture.h"
+#include "platform/printview/PdfOutput.h"
+#include "reports/texts/ReportErrors.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // The two shear checks on the second calculation page: the shear bond section (support named by
 // the governing side, the calculation from shear span to total capacity, the end-anchor note)
 // and the vertical shear section, whose calculation table the page end closes.
-#include "CalculationPages.h"
-#include "CalculationTexts.h"
-#include "TableRows.h"
+#include "tests/reports/CalculationPages.h"
+#include "reports/texts/CalculationTexts.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

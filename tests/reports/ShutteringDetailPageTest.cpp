@@ -2,8 +2,8 @@
 // with the page header without the client block and the construction-stage table in the body
 // font; the limit sentence, the allowable deflection and the span-capacity rows as the two
 // construction-stage switches choose them.
-#include "ReportFixture.h"
-#include "TableRows.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/reports/TableRows.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "PageModel.h"
+#include "platform/printview/PageModel.h"
 
 namespace reporttest {
 

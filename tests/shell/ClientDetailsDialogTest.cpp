@@ -1,5 +1,5 @@
 // The client details and job details dialogs.
-#include "TovrinFixture.h"
+#include "tests/shell/TovrinFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FakeHelpLine.h"
-#include "QSForm.h"
-#include "QSTextBox.h"
-#include "Twips.h"
-#include "frmClient.h"
-#include "frmJobDetails.h"
+#include "tests/shell/FakeHelpLine.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "platform/ui/Twips.h"
+#include "shell/frmClient.h"
+#include "shell/frmJobDetails.h"
 
 namespace {
 

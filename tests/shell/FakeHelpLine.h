@@ -1,5 +1,5 @@
 #pragma once
-#include "HelpLineTarget.h"
+#include "controls/support/HelpLineTarget.h"
 
 // A help line that only keeps its texts.
 class FakeHelpLine : public controls::HelpLineTarget {

@@ -7,8 +7,8 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "HelpWindow.h"
-#include "MessageRecorder.h"
+#include "shell/HelpWindow.h"
+#include "platform/ui/MessageRecorder.h"
 #include "platform/Folders.h"
 
 namespace {

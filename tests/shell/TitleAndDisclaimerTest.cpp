@@ -1,16 +1,16 @@
 // The title window and the disclaimer window.
-#include "TovrinFixture.h"
+#include "tests/shell/TovrinFixture.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "FakeHelpLine.h"
-#include "QSForm.h"
-#include "Twips.h"
-#include "frmDisclaimer.h"
-#include "frmTitle.h"
+#include "tests/shell/FakeHelpLine.h"
+#include "controls/QS3_Form/QSForm.h"
+#include "platform/ui/Twips.h"
+#include "shell/frmDisclaimer.h"
+#include "shell/frmTitle.h"
 
 namespace {
 

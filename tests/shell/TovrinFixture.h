@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "MessageRecorder.h"
-#include "clsTovrin.h"
-#include "test_env.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/clsTovrin.h"
+#include "tests/support/TestEnv.h"
 
 class TovrinTest : public ::testing::Test {
 protected:

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileDialogs.h"
-#include "PrinterRoles.h"
-#include "PrinterSettings.h"
-#include "clsQSCommonDialog.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/printview/PrinterSettings.h"
+#include "shell/clsQSCommonDialog.h"
 #include "common/Globals.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 

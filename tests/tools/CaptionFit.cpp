@@ -1,4 +1,4 @@
-#include "CaptionFit.h"
+#include "tests/tools/CaptionFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -7,10 +7,10 @@
 #include <regex>
 #include <sys/stat.h>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 
 namespace fs = std::filesystem;

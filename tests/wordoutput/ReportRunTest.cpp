@@ -10,11 +10,11 @@
 #include <functional>
 #include <regex>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/ui/MessageRecorder.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 
 using namespace docxtest;

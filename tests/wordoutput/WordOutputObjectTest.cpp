@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DocxFixtures.h"
+#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 #include "wordoutput/basWordOutput.h"
 

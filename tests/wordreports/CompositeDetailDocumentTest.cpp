@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "WordReportsFixture.h"
+#include "tests/wordreports/WordReportsFixture.h"
 #include "model/StrovaneFireTable.h"
 
 using namespace wordreporttest;

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "WordReportsFixture.h"
+#include "tests/wordreports/WordReportsFixture.h"
 #include "model/StrovaneFireTable.h"
-#include "shipped_data_fixture.h"
+#include "tests/engine/ShippedDataFixture.h"
 
 using namespace wordreporttest;
 

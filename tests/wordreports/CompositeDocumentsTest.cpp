@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "DocxFixtures.h"
-#include "WordReportsFixture.h"
-#include "model/Diagnostics.h"
+#include "tests/docx/DocxFixtures.h"
+#include "tests/wordreports/WordReportsFixture.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "PrintCanvas.h"
-#include "WordReportsFixture.h"
-#include "engine/EngineData.h"
+#include "platform/printview/PrintCanvas.h"
+#include "tests/wordreports/WordReportsFixture.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Profile.h"
-#include "report_designs.h"
+#include "tests/support/ReportDesigns.h"
 
 using namespace wordreporttest;
 

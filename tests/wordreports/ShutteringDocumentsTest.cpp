@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "DocxFixtures.h"
-#include "WordReportsFixture.h"
+#include "tests/docx/DocxFixtures.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 using basVxDsn::deckout;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "WordReportsFixture.h"
+#include "tests/wordreports/WordReportsFixture.h"
 #include "model/Udl.h"
 
 using namespace wordreporttest;

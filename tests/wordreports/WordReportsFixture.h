@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "DocxFixtures.h"
-#include "ReportFixture.h"
-#include "clsWordReports.h"
+#include "tests/docx/DocxFixtures.h"
+#include "tests/reports/ReportFixture.h"
+#include "reports/word/clsWordReports.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/docx/Document.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
-#include "test_env.h"
+#include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 
 namespace wordreporttest {

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "GalleryWindows.h"
-#include "ProgramFont.h"
+#include "tools/form_gallery/GalleryWindows.h"
+#include "shell/ProgramFont.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

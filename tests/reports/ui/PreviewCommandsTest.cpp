@@ -1,6 +1,6 @@
 // The preview's zoom wiring, printing through the print dialog with copies, printer set-up,
 // word-processor output and keys.
-#include "PreviewFixture.h"
+#include "tests/reports/ui/PreviewFixture.h"
 
 #include <QAction>
 #include <QCursor>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowServices.h"
-#include "PreviewView.h"
-#include "PreviewZoomRules.h"
-#include "PrintCopies.h"
-#include "PrinterRoles.h"
-#include "QSComboBox.h"
-#include "VbKeys.h"
+#include "shell/MainWindowServices.h"
+#include "platform/printview/PreviewView.h"
+#include "reports/ui/PreviewZoomRules.h"
+#include "shell/PrintCopies.h"
+#include "platform/printview/PrinterRoles.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "platform/ui/VbKeys.h"
 
 namespace {
 

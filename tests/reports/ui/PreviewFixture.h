@@ -14,13 +14,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "MessageRecorder.h"
-#include "PreviewLinks.h"
-#include "PrintCanvas.h"
-#include "clsReports.h"
-#include "clsTovrin.h"
-#include "frmPreview.h"
-#include "test_env.h"
+#include "platform/ui/MessageRecorder.h"
+#include "reports/ui/PreviewLinks.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
+#include "shell/clsTovrin.h"
+#include "reports/ui/frmPreview.h"
+#include "tests/support/TestEnv.h"
 
 namespace previewtest {
 

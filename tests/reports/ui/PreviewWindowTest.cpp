@@ -1,16 +1,16 @@
 // The print preview window: its report tabs, generation, page state, opening zoom mode, the
 // printer set-up copied in and back, and a report run that fails.
-#include "PreviewFixture.h"
+#include "tests/reports/ui/PreviewFixture.h"
 
 #include <QAction>
 #include <QTabBar>
 #include <QToolBar>
 
-#include "PreviewView.h"
-#include "QS2Label.h"
-#include "QSComboBox.h"
-#include "ReportTabStrip.h"
-#include "frmReport.h"
+#include "platform/printview/PreviewView.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "reports/ui/ReportTabStrip.h"
+#include "reports/ui/frmReport.h"
 
 namespace {
 

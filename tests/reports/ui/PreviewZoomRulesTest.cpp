@@ -1,7 +1,7 @@
 // The zoom arithmetic of the preview, without a window.
 #include <gtest/gtest.h>
 
-#include "PreviewZoomRules.h"
+#include "reports/ui/PreviewZoomRules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The report chooser: the report proposed, what OK and Cancel store, and a stored choice of no
 // report.
-#include "PreviewFixture.h"
+#include "tests/reports/ui/PreviewFixture.h"
 
 #include <QPushButton>
 
-#include "QSComboBox.h"
-#include "QSTextBox.h"
-#include "frmReport.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "reports/ui/frmReport.h"
 
 namespace {
 

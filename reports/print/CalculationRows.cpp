@@ -1,0 +1,17 @@
+#include "reports/print/CalculationRows.h"
+
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "platform/VbText.h"
+
+namespace reports {
+
+void WriteCalculationRows(ReportTable &table, int firstRow, std::span<const CalculationRow> rows) {
+    int row = firstRow;
+    for (const CalculationRow &line : rows)
+        WriteRow(table, row++,
+                 {line.caption, RowCell(vx::Format(line.value, line.pattern)).Align(kAlignRight),
+                  line.unit});
+}
+
+} // namespace reports

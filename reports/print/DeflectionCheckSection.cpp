@@ -1,0 +1,81 @@
+#include "reports/print/DeflectionCheckSection.h"
+
+#include <vector>
+
+#include "reports/texts/CalculationTexts.h"
+#include "reports/print/CriticalLoadBlock.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "enginedata/EngineData.h"
+#include "platform/VbText.h"
+
+namespace reports {
+
+namespace {
+
+using basVxDsn::deckout;
+
+struct Section {
+    const char *heading = "";
+    CriticalLoadCheck check = CriticalLoadCheck::SuperLoadDeflection;
+    bool follows = false; // a blank line first, and a blank row under the heading
+    std::vector<std::string> limitColumns;
+    const char *maximumCaption = "";
+    float deflection_mm = 0;
+    bool byRatio = false;
+    float spanDepth = 0;
+    float allowedRatio = 0;
+};
+
+Section SectionOf(DeflectionLoad load) {
+    const bool super = load == DeflectionLoad::Super;
+    Section s;
+    s.heading = super ? "Super Load Deflection" : "Total Load Deflection";
+    s.check =
+        super ? CriticalLoadCheck::SuperLoadDeflection : CriticalLoadCheck::TotalLoadDeflection;
+    s.follows = super;
+    s.limitColumns = {super ? "5.5cm" : "5.7cm", "1.5cm", "1cm", super ? "2.8cm" : "2.5cm"};
+    s.maximumCaption =
+        super ? kMaximumSuperLoadDeflectionCaption : kMaximumTotalLoadDeflectionCaption;
+    s.deflection_mm = super ? deckout.sl_defl : deckout.tl_defl;
+    s.byRatio = (super ? deckout.sl_use_ratio : deckout.tl_use_ratio) != 0;
+    s.spanDepth = super ? deckout.sl_span_depth : deckout.tl_span_depth;
+    s.allowedRatio = super ? deckout.sl_allow : deckout.tl_allow;
+    return s;
+}
+
+} // namespace
+
+void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas, DeflectionLoad load,
+                                 const DeflectionLimitRows &deflectionRows) {
+    const Section section = SectionOf(load);
+    if (section.follows)
+        canvas.PrintParagraph("\r\n");
+
+    ReportTable heading(canvas, 20, {"5.2cm", "2.9cm", "1cm", ".5cm", "1.5cm", "1cm"});
+    WriteRow(heading, 1, {RowCell(section.heading).Bold()});
+    if (section.follows)
+        WriteRow(heading, 2, {});
+    PrintCriticalLoadBlock(canvas, heading, section.check);
+    canvas.PrintParagraph("\r\n");
+
+    ReportTable limits(canvas, 20, section.limitColumns);
+    const auto value = [](std::string text) { return RowCell(std::move(text)).Align(kAlignRight); };
+    const std::string maximum = vx::Format(section.deflection_mm, "#0.000");
+    if (!section.byRatio) {
+        deflectionRows(limits, maximum);
+    } else {
+        WriteRow(limits, 1, {section.maximumCaption, value(maximum), "mm"});
+        WriteRow(limits, 2,
+                 {kActualSpanDepthRatioCaption, value(vx::Format(section.spanDepth, "##0.00"))});
+        WriteRow(
+            limits, 3,
+            {kAllowableSpanDepthRatioCaption, value(vx::Format(section.allowedRatio, "##0.00"))});
+    }
+    limits.TrimToRowsWritten();
+    if (load == DeflectionLoad::Total)
+        limits.End();
+}
+
+} // namespace reports

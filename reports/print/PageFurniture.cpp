@@ -1,0 +1,204 @@
+// The furniture every report page shares: the header with the firm's table and logo, the job
+// table, the title band and (first page only) the client block; the blue rule line; the footer
+// with the time of the run; the page numbers written over every page once the document ends.
+#include "reports/texts/FirmResources.h"
+#include "reports/print/clsReports.h"
+
+#include "platform/printview/PrintCanvas.h"
+#include "common/clsCommon.h"
+#include "platform/VbDate.h"
+#include "platform/VbText.h"
+
+#include <cstdio>
+
+using vx::printview::CellRange;
+using vx::printview::TableSetting;
+
+namespace {
+
+constexpr vx::printview::BgrColor kBlue = 0xFF0000;
+constexpr vx::printview::BgrColor kWhite = 0xFFFFFF;
+// The page number stands 0.75 cm above the top margin, above the header's tables.
+constexpr double kPageNumberAboveMargin_twips = 425.0;
+// Longer file names would run out of the job table.
+constexpr std::size_t kFileNameChars = 30;
+
+bool HasText(const std::string &value) {
+    return !vx::Trim(value).empty();
+}
+
+// "dd mmmm yyyy  hh:mm", two blanks between the year and the hour.
+std::string FooterDateTime(const vx::LocalDateTime &t) {
+    const std::string longDate = vx::LongDate(t); // d mmmm yyyy
+    char day[8];
+    char time[16];
+    std::snprintf(day, sizeof day, "%02d", t.day);
+    std::snprintf(time, sizeof time, "%02d:%02d", t.hour, t.minute);
+    return day + longDate.substr(longDate.find(' ')) + "  " + time;
+}
+
+} // namespace
+
+void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
+    canvas.HeaderBorder(0);
+    canvas.MarginTop("1.5cm");
+    canvas.MarginBottom("1.5cm");
+    canvas.MarginLeft("1.5cm");
+    canvas.MarginRight("1.5cm");
+    canvas.FontName("Arial");
+    canvas.FontSize(10);
+    canvas.CurrentY("1.5cm");
+
+    // The firm's table at the top right, ending where the logo begins.
+    const reports::FirmTexts firm = reports::ReportFirmTexts();
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    const QImage &logo = ReportLogo();
+    canvas.TablePicture(logo);
+    const std::string body = application_.CompanyNameLong() + firm.legalFormSuffix + ";" +
+                             firm.addressLines[0] + ";" + firm.addressLines[1] + ";" +
+                             firm.addressLines[2] + ";" + firm.addressLines[3] + ";" + "Tel:\t" +
+                             firm.telephone + ";" + "Fax:\t" + firm.fax + ";";
+    canvas.AddTable("<+4.5cm;", "", body);
+    const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
+    const double spare = canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() -
+                         canvas.TableWidth() - logoWidth;
+    if (spare > 0.0)
+        canvas.TableCell(TableSetting::LeftIndent, {}, spare);
+    canvas.TableCell(TableSetting::FontSize, {}, 10);
+    canvas.TableCell(TableSetting::RowHeight, {1, std::nullopt, 7}, "0.46cm");
+    canvas.EndTable();
+
+    // The logo at a fifth of its size, its right edge on the right margin.
+    canvas.TablePicture(logo);
+    const double naturalWidth = canvas.PictureRight() - canvas.PictureLeft();
+    canvas.DrawPicture(logo, canvas.PageWidth() - canvas.MarginRight() - naturalWidth / 5.0, "2cm",
+                       "20%", "20%");
+
+    // The job table at the top left.
+    canvas.CurrentY("1.5cm");
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TableCell(TableSetting::Columns, {}, 2);
+    canvas.TableCell(TableSetting::Rows, {}, 4);
+    canvas.TableCell(TableSetting::LeftIndent, {}, "0cm");
+    canvas.TableCell(TableSetting::FontSize, {}, 10);
+    canvas.TableCell(TableSetting::ColumnWidth, {std::nullopt, 1}, "1.9cm");
+    canvas.TableCell(TableSetting::ColumnWidth, {std::nullopt, 2}, "7.25cm");
+    canvas.TableCell(TableSetting::RowHeight, {1, std::nullopt, 2}, "0.55cm");
+    canvas.TableCell(TableSetting::RowHeight, {3}, "1.65cm");
+    canvas.TableCell(TableSetting::RowHeight, {4}, "0.55cm");
+    for (int row = 1; row <= 4; ++row)
+        for (int column = 1; column <= 2; ++column)
+            canvas.TableCell(TableSetting::Align, {row, column}, 0);
+    canvas.TableCell(TableSetting::Text, {1, 1}, "Version:");
+    canvas.TableCell(TableSetting::Text, {1, 2}, clsCommon().AppVersion());
+    canvas.TableCell(TableSetting::Text, {2, 1}, "Job No.:");
+    canvas.TableCell(TableSetting::Text, {2, 2}, application_.JobNumber());
+    canvas.TableCell(TableSetting::Text, {3, 1}, "Job Title:");
+    canvas.TableCell(TableSetting::Text, {3, 2}, application_.JobDescription());
+    const std::string fileName = vx::Trim(clsCommon().ExtractFileName(document_.FileName()));
+    if (!fileName.empty()) {
+        canvas.TableCell(TableSetting::Text, {4, 1}, "Filename:");
+        canvas.TableCell(TableSetting::Text, {4, 2}, vx::Utf8Left(fileName, kFileNameChars));
+    } else {
+        // The row keeps its height, so every header is as deep.
+        canvas.TableCell(TableSetting::Text, {4, 1}, "");
+        canvas.TableCell(TableSetting::Text, {4, 2}, "");
+    }
+    canvas.EndTable();
+
+    // The title band across the text width.
+    canvas.CurrentY("5.0cm");
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TableCell(TableSetting::Columns, {}, 1);
+    canvas.TableCell(TableSetting::Rows, {}, 1);
+    canvas.TableCell(TableSetting::BackColor, {1}, kBlue);
+    canvas.TableCell(TableSetting::ForeColor, {1}, kWhite);
+    canvas.TableCell(TableSetting::Bold, {1, 1}, true);
+    canvas.TableCell(TableSetting::FontSize, {}, 10);
+    canvas.TableCell(TableSetting::ColumnWidth, {std::nullopt, 1},
+                     canvas.PageWidth() - canvas.MarginRight() - canvas.MarginLeft());
+    canvas.TableCell(TableSetting::RowHeight, {1}, "0.5cm");
+    canvas.TableCell(TableSetting::Align, {1, 1}, 7);
+    canvas.TableCell(TableSetting::Text, {1, 1}, reportTitle_);
+    canvas.EndTable();
+
+    if (FirstPage) {
+        const reports::ClientDetails client = application_.Client();
+        canvas.Text("\r\n");
+        bool wrote = false;
+        for (const std::string *line :
+             {&client.name, &client.add1, &client.add2, &client.add3, &client.add4}) {
+            if (HasText(*line)) {
+                canvas.Text(*line + "\r\n");
+                wrote = true;
+            }
+        }
+        if (HasText(client.email) || HasText(client.fax) || HasText(client.tel)) {
+            if (HasText(client.tel)) {
+                canvas.Text("Telephone: " + client.tel);
+                canvas.CurrentX("10cm");
+            }
+            if (HasText(client.fax))
+                canvas.Text("Fax: " + client.fax);
+            if (HasText(client.fax) || HasText(client.tel))
+                canvas.Text("\r\n");
+            if (HasText(client.email))
+                canvas.Text("Email: " + client.email + "\r\n");
+            wrote = true;
+        }
+        if (wrote)
+            PrintRuleLine(canvas);
+    }
+    canvas.FontSize(8);
+}
+
+void clsReports::PrintRuleLine(PrintCanvas &canvas) {
+    canvas.LineColor(kBlue);
+    canvas.PenWidth(0);
+    canvas.Text("\r\n");
+    const double y = canvas.CurrentY();
+    canvas.DrawLine("1.5 cm", y, "19.5cm", y);
+    canvas.Text("\r\n");
+}
+
+const QImage &clsReports::ReportLogo() {
+    // Decoded once per report and drawn from that one picture on every page, so that a PDF
+    // holds it once.
+    if (logo_.isNull())
+        logo_ = reports::BasicLogo();
+    return logo_;
+}
+
+void clsReports::BeginReport(PrintCanvas &canvas) {
+    logo_ = QImage();
+    canvas.DocName(reportTitle_);
+    canvas.StartDoc();
+    canvas.FooterFontName("Arial");
+    canvas.FooterFontSize(8);
+    const vx::LocalDateTime now = clock_ ? clock_->Now() : vx::Now();
+    canvas.Footer("|Quorvane Toolkit|" + FooterDateTime(now));
+    // Where a body's output runs past a page, the page it runs onto is a report page like any
+    // other: header and title band, then a blank line before the output goes on.
+    canvas.OnContinuationPage([this, &canvas] {
+        PrintPageHeader(canvas, false);
+        canvas.Text("\r\n");
+    });
+}
+
+void clsReports::EndReportAndNumberPages(PrintCanvas &canvas) {
+    canvas.EndDoc();
+    const int pages = canvas.PageCount();
+    for (int page = 1; page <= pages; ++page) {
+        canvas.StartOverlay(page);
+        canvas.FontName("Arial");
+        canvas.FontSize(8);
+        canvas.CurrentX(canvas.MarginLeft());
+        canvas.CurrentY(canvas.MarginTop() - kPageNumberAboveMargin_twips);
+        canvas.TextLine("Page " + std::to_string(page) + " of " +
+                        std::to_string(canvas.PageCount()));
+        canvas.EndOverlay();
+    }
+}

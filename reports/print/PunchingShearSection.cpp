@@ -1,0 +1,76 @@
+// The punching shear check of the critical concentrated partial load, the first section of the
+// third calculation page, and the notes on which partial loads entered as concentrated were
+// checked for punching and which could not be. A design without partial loads has none.
+#include "reports/print/CalculationRowSets.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/print/IndentedParagraph.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/clsReports.h"
+#include "enginedata/EngineData.h"
+#include "model/PaIn.h"
+#include "platform/VbText.h"
+
+namespace {
+
+using reports::kAlignRight;
+using reports::RowCell;
+
+// A side of the critical perimeter carries its unit in its own cell, so that two sides fit
+// side by side in one row.
+RowCell SideLength(float m) {
+    return RowCell(vx::Format(m, "#0.000") + " m").Align(kAlignRight);
+}
+
+void PrintPunchingCalculation(reports::ReportTable &table) {
+    using basVxDsn::deckout;
+    table.EmptyCells(2);
+    reports::WriteRow(table, 3, {reports::PunchingCriticalLoadText()});
+    table.EmptyCells(4);
+    reports::WriteRow(
+        table, 5,
+        {reports::kCriticalPerimeterCaption,
+         RowCell(reports::kLeftLengthCaption).Align(kAlignRight), SideLength(deckout.l_len), "",
+         RowCell(reports::kBottomLengthCaption).Align(kAlignRight), SideLength(deckout.b_len)});
+    reports::WriteRow(
+        table, 6,
+        {"", RowCell(reports::kRightLengthCaption).Align(kAlignRight), SideLength(deckout.r_len),
+         "", RowCell(reports::kTopLengthCaption).Align(kAlignRight), SideLength(deckout.t_len)});
+    table.EmptyCells(7);
+    reports::WriteCalculationRows(table, 8, reports::PunchingPerimeterRows());
+    table.EmptyCells(13);
+    reports::WriteCalculationRows(table, 14, reports::PunchingShearRows());
+    table.EmptyCells(16);
+}
+
+} // namespace
+
+void clsReports::PrintPunchingShearSection(PrintCanvas &canvas) {
+    if (PaIn::NumLoads() <= 0)
+        return;
+    // Counted by the summary pages earlier in this report.
+    const bool anyTreated = basVxDsn::num_conc_treated > 0;
+
+    reports::ReportTable table(canvas, 20, {"5.4cm", "2.2cm", "2.2cm", "1.2cm", "2.2cm", "2.2cm"});
+    table.Text(1, 1, "Punching Shear").Bold();
+    table.EmptyCells(1, 2);
+    if (anyTreated)
+        PrintPunchingCalculation(table);
+    table.TrimToRowsWritten();
+    table.End();
+    canvas.PrintParagraph("\r\n");
+
+    const std::string zeroPerimeter = reports::ZeroPerimeterLoadList();
+    if (!zeroPerimeter.empty()) {
+        reports::PrintIndentedParagraph(canvas, reports::ZeroPerimeterNote(zeroPerimeter));
+        canvas.PrintParagraph("\r\n");
+    }
+    if (anyTreated) {
+        reports::PrintIndentedParagraph(canvas, reports::kManualPunchingShearNote);
+        canvas.PrintParagraph("\r\n");
+    } else if (zeroPerimeter.empty()) {
+        reports::PrintIndentedParagraph(canvas, reports::kPunchingShearCalcNote);
+        canvas.PrintParagraph("\r\n");
+    }
+}

@@ -1,0 +1,33 @@
+// The super-load deflection check, the last section of the third calculation page: the two
+// deflection limits with the maximum and allowable deflections where the check was judged by
+// deflection. The same whether the check passed or failed; left open for the page end to close.
+#include "reports/texts/CalculationTexts.h"
+#include "reports/print/DeflectionCheckSection.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/clsReports.h"
+#include "enginedata/EngineData.h"
+#include "platform/VbText.h"
+
+void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas) {
+    using basVxDsn::deckout;
+    using reports::kAlignRight;
+    using reports::RowCell;
+    const auto deflectionRows = [](reports::ReportTable &limits, const std::string &maximum) {
+        reports::WriteRow(limits, 1,
+                          {RowCell(reports::SuperLoadLimitCaption()).Span(2), "",
+                           RowCell(reports::SuperLoadRatioLimitText()).Span(2).Align(kAlignRight)});
+        reports::WriteRow(
+            limits, 2,
+            {"", "", RowCell(reports::SuperLoadAbsoluteLimitText()).Span(2).Align(kAlignRight)});
+        reports::WriteRow(limits, 3, {});
+        reports::WriteRow(limits, 4,
+                          {reports::kMaximumSuperLoadDeflectionCaption,
+                           RowCell(maximum).Align(kAlignRight), "mm"});
+        reports::WriteRow(limits, 5,
+                          {reports::kAllowableSuperLoadDeflectionCaption,
+                           RowCell(vx::Format(deckout.sl_allow, "##0.000")).Align(kAlignRight),
+                           "mm"});
+    };
+    reports::PrintDeflectionCheckSection(canvas, reports::DeflectionLoad::Super, deflectionRows);
+}

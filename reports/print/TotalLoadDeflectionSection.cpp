@@ -1,0 +1,33 @@
+// The total-load deflection check, the first section of the fourth calculation page: the
+// allowable deflection derived from the span with the maximum deflection against it where the
+// check was judged by deflection.
+#include <optional>
+
+#include "reports/texts/CalculationTexts.h"
+#include "reports/print/DeflectionCheckSection.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/clsReports.h"
+#include "enginedata/EngineData.h"
+
+void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas) {
+    using basVxDsn::deckout;
+    using reports::kAlignRight;
+    using reports::RowCell;
+    const auto deflectionRows = [](reports::ReportTable &limits, const std::string &maximum) {
+        // The report's own quotient, with all three decimals, not the engine's rounded one.
+        const std::optional<float> allowable_mm =
+            reports::CurrentTotalLoadSpanOverLimit().byRatio_mm;
+        reports::WriteRow(limits, 1, {RowCell(reports::TotalLoadLimitSentence()).Span(4)});
+        reports::WriteRow(limits, 2, {});
+        reports::WriteRow(limits, 3,
+                          {reports::kMaximumTotalLoadDeflectionCaption,
+                           RowCell(maximum).Align(kAlignRight), "mm"});
+        reports::WriteRow(
+            limits, 4,
+            {reports::kAllowableTotalLoadDeflectionCaption,
+             RowCell(reports::FormatOrNotApplicable(allowable_mm, "#0.000")).Align(kAlignRight),
+             "mm"});
+    };
+    reports::PrintDeflectionCheckSection(canvas, reports::DeflectionLoad::Total, deflectionRows);
+}

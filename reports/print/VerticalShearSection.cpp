@@ -1,0 +1,21 @@
+// The vertical shear check of the composite slab, the last section of the second calculation
+// page: the critical load and its strip, the support the governing shear is at, and the
+// calculation from the effective trough width and the concrete shear stress to the capacity.
+#include "reports/print/CalculationRowSets.h"
+#include "reports/texts/CalculationTexts.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ShearCheckOpening.h"
+#include "reports/print/clsReports.h"
+
+void clsReports::PrintVerticalShearSection(PrintCanvas &canvas) {
+    reports::PrintShearCheckOpening(canvas, "Vertical Shear",
+                                    reports::CriticalLoadCheck::VerticalShear,
+                                    reports::VerticalShearSupportText());
+
+    const auto rows = reports::VerticalShearRows();
+    reports::ReportTable calculation(canvas, 20, {"6cm", "2.9cm", "1.5cm"});
+    reports::WriteCalculationRows(calculation, 1, rows);
+    // Left open: the page end closes it.
+    calculation.TrimToRowsWritten();
+}

@@ -1,0 +1,100 @@
+// The design run as the two front ends ask for it: what each computes before the design, the
+// gauge list it designs along, and a new document whose per-user folder cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DesignRun.h"
+#include "enginedata/EngineData.h"
+#include "tests/engine/EngineFixture.h"
+#include "model/Deck.h"
+#include "model/DesignDocumentData.h"
+#include "model/Loads.h"
+#include "model/Udl.h"
+#include "tests/engine/ShippedDataFixture.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+using namespace basVxDsn;
+using design_run::FrontEnd;
+using shippeddatatest::ShippedDataTest;
+
+class DesignRunTest : public ShippedDataTest {};
+
+TEST_F(DesignRunTest, OnlyTheWizardComputesTheSteelFibreFireLoad) {
+    // The office slab at an hour with mesh. Effective fire load without partial loads:
+    // dead 1.0 + permanent 0.5 + partitions 1.0 + temporary 2.5 x fire factor 0.8 = 4.5 kN/m2.
+    deck::qs_fire_rate(1.0f);
+    UDL::Permanent(0.5f);
+    loads::FireLoadFactor(0.8f);
+
+    design_run::RunDesign(FrontEnd::Expert);
+    EXPECT_EQ(basStrovane::FireLoad, 0.0f); // it starts at 0 and the expert form never sets it
+    const float expertRatio = deckout.crit_ratio;
+    const float expertGauge = deckout.gauge_curr;
+    const int expertDepth = deckout.Ds_curr;
+
+    design_run::RunDesign(FrontEnd::Wizard);
+    EXPECT_FLOAT_EQ(basStrovane::FireLoad, 4.5f);
+    // A mesh design does not read the fibre load: both front ends reach the same design.
+    EXPECT_EQ(deckout.crit_ratio, expertRatio);
+    EXPECT_EQ(deckout.gauge_curr, expertGauge);
+    EXPECT_EQ(deckout.Ds_curr, expertDepth);
+}
+
+TEST_F(DesignRunTest, ANewDocumentOnAnUnwritablePerUserFolderDesignsASlab) {
+    vxtest::UnwritablePerUserFolder unwritable;
+    trace_.clear();
+    ProfileCollection profiles;
+    ASSERT_NO_THROW(ResetDesignData(profiles));
+    shippeddatatest::SetOfficeSlab();
+    deck::qs_inp_span(2.5f); // well inside what the lightest VX60 deck spans as entered
+    ASSERT_NO_THROW(design_run::RunDesign(FrontEnd::Expert));
+    EXPECT_EQ(modVxw::ResultText(), "Passed Design");
+    EXPECT_EQ(deckout.gauge_curr, 0.9f);
+    EXPECT_EQ(deckout.Ds_curr, 130);
+    // The index that could not be written is logged once.
+    ASSERT_EQ(trace_.size(), 1u);
+    EXPECT_NE(trace_[0].find("prop.tmp"), std::string::npos) << trace_[0];
+}
+
+// A profile data file listing one gauge twice (the same gauge under two gauge texts).
+class RepeatedGaugeTest : public enginetest::EngineFixture {
+protected:
+    struct DeckSpec {
+        const char *name;
+        const char *gaugeText;
+        float gauge;
+    };
+    void SetUp() override {
+        const std::vector<DeckSpec> decks = {{"VX60", "0.90", 0.9f},
+                                             {"VX60", "1.00", 1.0f},
+                                             {"VX60", "1.0", 1.0f},
+                                             {"VX60", "1.20", 1.2f},
+                                             {"VX80", "0.90", 0.9f}};
+        StartEngine(decks, [](const DeckSpec &, DeckProfileRecord &r) {
+            r.NominalDepth = 60;
+            r.TotalTroughWidTopPerM = 600;
+            r.TotalTroughWidBotPerM = 400;
+        });
+    }
+};
+
+TEST_F(RepeatedGaugeTest, TheDesignRunListsARepeatedGaugeOnce) {
+    deck::qs_profile("VX60");
+    deck::Gauge("1.00");
+    design_run::UseEnteredProfile();
+    // One entry per gauge, in file order, as the gauge list of the forms shows them; a design
+    // stepping from 1.00 goes on to 1.20, never to 1.00 again.
+    EXPECT_EQ(gauge_list(1), 0.9f);
+    EXPECT_EQ(gauge_list(2), 1.0f);
+    EXPECT_EQ(gauge_list(3), 1.2f);
+    EXPECT_EQ(gauge_list(4), 0.0f);
+    EXPECT_EQ(deckran.gauge, 1.0f);
+    EXPECT_EQ(deck::ProfileType(), "T");
+}
+
+} // namespace

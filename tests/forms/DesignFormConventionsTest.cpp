@@ -1,0 +1,99 @@
+// The design-input form conventions as the expert form follows them: change marking, what the
+// main window allows while the form is active and after it unloads, F1, and value at focus.
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "tests/forms/ExpertFixture.h"
+
+using namespace expertformtest;
+
+TEST_F(ExpertFormTest, LoadingLeavesTheDesignCleanAndTheFirstEditMarksItOnceAndClosesResults) {
+    open();
+    EXPECT_FALSE(host.dirty);
+    EXPECT_EQ(host.dirtyStores, 0);
+    EXPECT_FALSE(form->Dirty());
+
+    auto *results = new QWidget;
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> watched(results);
+    area.addSubWindow(results)->show();
+    form->ResultsForm(results);
+
+    form->optPropsOne->Value(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(host.dirty);
+    EXPECT_EQ(host.dirtyStores, 1);
+    EXPECT_TRUE(form->Dirty());
+    EXPECT_TRUE(watched.isNull() || !watched->isVisible());
+
+    // An already changed design is left alone.
+    form->optPropsTwo->Value(true);
+    EXPECT_EQ(host.dirtyStores, 1);
+}
+
+TEST_F(ExpertFormTest, ActiveFormForbidsSaveAndPrintAndOffersTheResetEntry) {
+    g_objTovrin->AllowSave(true);
+    g_objTovrin->AllowPrint(true);
+    open();
+    EXPECT_FALSE(g_objTovrin->AllowSave());
+    EXPECT_FALSE(g_objTovrin->AllowPrint());
+    EXPECT_TRUE(host.resetEntryEnabled);
+    EXPECT_FALSE(host.mdiParentMenus);
+
+    // Unloaded while it is the active form: the main window's own menus come back.
+    form->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(host.resetEntryEnabled);
+    EXPECT_TRUE(host.mdiParentMenus);
+}
+
+TEST_F(ExpertFormTest, UnloadingAnInactiveFormTouchesNothing) {
+    open();
+    auto *other = new QWidget;
+    QMdiSubWindow *otherFrame = area.addSubWindow(other);
+    otherFrame->show();
+    area.setActiveSubWindow(otherFrame);
+    QApplication::processEvents();
+    // What the other window set.
+    g_objTovrin->AllowSave(true);
+    g_objTovrin->AllowPrint(true);
+    host.resetEntryEnabled = true;
+    host.mdiParentMenus = false;
+
+    form->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(g_objTovrin->AllowSave());
+    EXPECT_TRUE(g_objTovrin->AllowPrint());
+    EXPECT_TRUE(host.resetEntryEnabled);
+    EXPECT_FALSE(host.mdiParentMenus);
+}
+
+TEST_F(ExpertFormTest, F1ShowsHelpContentsAndGoesNoFurther) {
+    open();
+    focus(form->cmdSelectZeduzovez);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(form->cmdSelectZeduzovez, &press);
+    EXPECT_EQ(host.helpShown, 1);
+    EXPECT_TRUE(press.isAccepted());
+}
+
+TEST_F(ExpertFormTest, LeavingTheSpanReArmsTheConstructionLoadQuestionOnlyWhenChanged) {
+    open(); // the stored span is 5 m
+    modVxw::ConsLoadAskedB = "Y";
+    type(form->txtSpan, QStringLiteral("5"), form->txtSupportWidth);
+    EXPECT_EQ(modVxw::SpanOnFocus, 5.0f);
+    EXPECT_EQ(modVxw::ConsLoadAskedB, "Y");
+    type(form->txtSpan, QStringLiteral("6"), form->txtSupportWidth);
+    EXPECT_EQ(modVxw::ConsLoadAskedB, "N");
+
+    // The stash is the data model's value, not the box's: 6 is typed, the model still says 5.
+    modVxw::ConsLoadAskedB = "Y";
+    type(form->txtSpan, QStringLiteral("6"), form->txtSupportWidth);
+    EXPECT_EQ(modVxw::ConsLoadAskedB, "N");
+}
+
+TEST_F(ExpertFormTest, HelpTextsGoToTheHostsHelpLine) {
+    open();
+    focus(form->txtSpan->txtSingleLine());
+    EXPECT_EQ(host.helpLine.text, QStringLiteral("Enter the span (1 - 10 m) - if spans differ "
+                                                 "the larger span must be entered"));
+}

@@ -1,0 +1,107 @@
+// The expert form's load from the data model, the reset entry and its picture.
+#include <QImage>
+
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "tests/forms/ExpertFixture.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/PaIn.h"
+
+using namespace expertformtest;
+
+TEST_F(ExpertFormTest, LoadShowsTheStoredDesign) {
+    loads::DeadLoad(1.25f);
+    PaIn::NumLoads(3);
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velantrix Design"));
+    EXPECT_EQ(form->DeckListBox->currentItem()->text().trimmed(), QStringLiteral("VX60"));
+    EXPECT_EQ(form->GaugeListBox->currentItem()->text(), QStringLiteral("0.90 mm"));
+    EXPECT_EQ(form->txtSpan->Text(), QStringLiteral("5.000"));
+    EXPECT_EQ(form->txtDeadLd->Text(), QStringLiteral("1.250"));
+    EXPECT_EQ(form->cboFireRating->Text(), QStringLiteral("1.0"));
+    EXPECT_TRUE(form->optCompDesign->Value());
+    EXPECT_EQ(form->cmdPartialAreaLoads->text(),
+              QStringLiteral("Partial Area Loads (3 Entered)..."));
+    EXPECT_EQ(modVxw::FireRatingOnFocus, "1.0");
+    EXPECT_EQ(modVxw::FireRatingChanged, "N");
+    // The reset design stores the grade-30 strength and density of normal-weight concrete.
+    EXPECT_EQ(form->txtEndAnchorStrength->Text(), QStringLiteral("100.0"));
+    EXPECT_EQ(form->txtConcreteDensityWet->Text(), QStringLiteral("2400"));
+}
+
+TEST_F(ExpertFormTest, LoadEdgeCases) {
+    deck::qs_fire_rate(0);
+    deck::ScreedDepth(0);
+    deck::SupportWidth(0);
+    deck::ModularRatio(0);
+    fire::BarYield(500);
+    fire::Mesh("Min ");
+    open();
+    // A rating of 0 formats as an empty text: no entry, and no fire design.
+    EXPECT_EQ(form->cboFireRating->ListIndex(), -1);
+    EXPECT_FALSE(form->cboMesh->Enabled());
+    EXPECT_FALSE(form->optBarsTroughOne->Enabled());
+    for (QSTextBox *zero : {form->txtScreedDepth, form->txtSupportWidth, form->txtModularRatio,
+                            form->txtNoOfEndAnchors, form->txtConsLd})
+        EXPECT_EQ(zero->Text(), QString()) << zero->objectName().toStdString();
+    EXPECT_EQ(form->cboBarYield->Text(), QStringLiteral("500"));
+    EXPECT_EQ(form->cboBarYield->ListIndex(), -1);
+    EXPECT_EQ(form->cboMesh->ListIndex(), 0);
+    EXPECT_EQ(form->cboMesh->Text(), QStringLiteral("Min"));
+    EXPECT_FALSE(host.dirty);
+}
+
+TEST_F(ExpertFormTest, YieldOf460SelectsItsEntry) {
+    fire::BarYield(460);
+    open();
+    EXPECT_EQ(form->cboBarYield->ListIndex(), 1);
+}
+
+TEST_F(ExpertFormTest, UnknownProfileLeavesTheListsEmpty) {
+    deck::qs_profile("VX99");
+    open();
+    EXPECT_EQ(form->DeckListBox->currentItem(), nullptr);
+    EXPECT_EQ(form->GaugeListBox->count(), 0);
+    EXPECT_EQ(form->cboFireRating->ListCount(), 0);
+    EXPECT_EQ(form->cboMesh->ListCount(), 0);
+    EXPECT_EQ(form->cboBarDiameter->ListCount(), 0);
+}
+
+TEST_F(ExpertFormTest, UnknownGaugeKeepsTheFirst) {
+    deck::Gauge("9.99");
+    open();
+    ASSERT_GT(form->GaugeListBox->count(), 1);
+    EXPECT_EQ(form->GaugeListBox->currentRow(), 0);
+}
+
+TEST_F(ExpertFormTest, ResetCurrentWindowEntryEmptiesTheBoxesAndClearsTheDefaults) {
+    deck::ModifyDesignDefaults(-1);
+    open();
+    ASSERT_TRUE(form->cboConcreteGrade->Enabled());
+    g_objTovrin->ResetFields(form);
+    for (QSTextBox *box : form->findChildren<QSTextBox *>())
+        EXPECT_EQ(box->Text(), QString()) << box->objectName().toStdString();
+    EXPECT_FALSE(form->chkModifyDesignDefaults->IsChecked());
+    EXPECT_EQ(deck::ModifyDesignDefaults(), 0);
+    EXPECT_FALSE(form->cboConcreteGrade->Enabled());
+    EXPECT_FALSE(form->optConcreteTypeLightWeight->Enabled());
+    EXPECT_FALSE(form->txtModularRatio->Enabled());
+    EXPECT_TRUE(form->cboFireRating->Text() == QStringLiteral("1.0")); // lists keep their choice
+    EXPECT_TRUE(host.dirty);
+}
+
+TEST_F(ExpertFormTest, FormRendersItsFrames) {
+    open();
+    const QImage picture = form->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), form->size());
+    // Not one flat colour: frames, captions and boxes are drawn.
+    const QRgb first = picture.pixel(0, 0);
+    int differing = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            differing += picture.pixel(x, y) != first;
+    EXPECT_GT(differing, 200);
+}

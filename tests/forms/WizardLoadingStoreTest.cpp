@@ -1,0 +1,98 @@
+// Storing the wizard's loading page into the design data.
+
+#include <gtest/gtest.h>
+
+#include "forms/wizard/LoadingStore.h"
+#include "tests/forms/WizardLoadingFixture.h"
+
+using namespace wizard;
+
+namespace {
+
+class LoadingStoreTest : public wizardtest::LoadingDataTest {
+protected:
+    void SetUp() override {
+        LoadingDataTest::SetUp();
+        basPALoads::Span(5);
+        basPALoads::SlabWidth(3);
+    }
+    // An empty column as the page shows it.
+    static basPALoads::LoadRowTexts EmptyRow() {
+        return {0, "0.000 kN/m²", "0.000 kN/m²", "0.000 kN/m²", "0.000", "0.000", "0.000", "0.000",
+                0};
+    }
+    LoadingInput input() const {
+        LoadingInput in;
+        in.constructionLoad_kNm2 = 1.5f;
+        in.rows.fill(EmptyRow());
+        return in;
+    }
+};
+
+TEST_F(LoadingStoreTest, TotalWithoutMakeUpBecomesTheFirstComponent) {
+    LoadingInput in = input();
+    in.deadTotal_kNm2 = 2.5f;
+    in.superTotal_kNm2 = 4.0f;
+    StoreLoading(in);
+    EXPECT_EQ(loads::DeadLoad(), 2.5f);
+    EXPECT_EQ(UDL::Finishes(), 2.5f);
+    EXPECT_EQ(UDL::Services(), 0.0f);
+    EXPECT_EQ(UDL::Ceilings(), 0.0f);
+    EXPECT_EQ(loads::SuperLoad(), 4.0f);
+    EXPECT_EQ(UDL::Permanent(), 4.0f);
+
+    // A make-up that is not all zero is kept as typed, even when it disagrees with the total.
+    in.finishes_kNm2 = 1.0f;
+    in.temporary_kNm2 = 0.5f;
+    StoreLoading(in);
+    EXPECT_EQ(UDL::Finishes(), 1.0f);
+    EXPECT_EQ(loads::DeadLoad(), 2.5f);
+    EXPECT_EQ(UDL::Permanent(), 0.0f);
+    EXPECT_EQ(UDL::Temporary(), 0.5f);
+}
+
+TEST_F(LoadingStoreTest, SpanAndWidthComeFromThePartialLoadModule) {
+    basPALoads::Span(7.5f);
+    basPALoads::SlabWidth(4.25f);
+    LoadingInput in = input();
+    in.constructionLoad_kNm2 = 2.0f;
+    StoreLoading(in);
+    EXPECT_EQ(deck::qs_inp_span(), 7.5f);
+    EXPECT_EQ(deck::SlabWidth(), 4.25f);
+    EXPECT_EQ(loads::ConstructionLoad(), 2.0f);
+}
+
+TEST_F(LoadingStoreTest, ShutteringStoresSpanConstructionLoadAndRowsOnly) {
+    deck::CompositeDesign("N");
+    basPALoads::Span(6.0f);
+    basPALoads::SlabWidth(9.0f);
+    LoadingInput in = input();
+    in.constructionLoad_kNm2 = 3.0f;
+    in.deadTotal_kNm2 = 7.0f;
+    in.finishes_kNm2 = 7.0f;
+    in.rows[0] = {0, "2.000 kN/m²", "", "", "0.000", "1.000", "0.000", "1.000", 0};
+    StoreLoading(in);
+    EXPECT_EQ(deck::qs_inp_span(), 6.0f);
+    EXPECT_EQ(loads::ConstructionLoad(), 3.0f);
+    EXPECT_EQ(deck::SlabWidth(), 3.0f);
+    EXPECT_EQ(loads::DeadLoad(), 1.0f);
+    EXPECT_EQ(UDL::Finishes(), 1.0f);
+    EXPECT_EQ(PaIn::NumLoads(), 1);
+    EXPECT_EQ(PaIn::DeadLoad(1), 2.0);
+}
+
+TEST_F(LoadingStoreTest, ColumnsOneAndThreeFillSlotsOneAndTwo) {
+    LoadingInput in = input();
+    in.rows[0] = {0, "2.000 kN/m²", "", "", "0.000", "1.000", "0.000", "1.000", 0};
+    in.rows[2] = {0, "3.000 kN/m²", "", "", "2.000", "1.500", "0.500", "1.000", 1};
+    StoreLoading(in);
+    EXPECT_EQ(PaIn::NumLoads(), 2);
+    EXPECT_EQ(PaIn::DeadLoad(2), 3.0);
+    EXPECT_EQ(PaIn::XStart(2), 2.0f);
+    EXPECT_EQ(PaIn::DimAlongSpan(2), 1.5f);
+    EXPECT_EQ(PaIn::Concentrated(2), "Y");
+    EXPECT_EQ(PaIn::DimAlongSpan(3), 0.0f);
+    EXPECT_EQ(PaIn::DeadLoad(3), 0.0);
+}
+
+} // namespace

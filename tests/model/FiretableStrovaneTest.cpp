@@ -1,0 +1,255 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/StrovaneFireTable.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+// Lines joined with CR LF, as the file is written.
+std::string Lines(const std::vector<std::string> &lines) {
+    std::string text;
+    for (const auto &l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+// A profile block sharing profile, rating, gauge, fibre, dosage and concrete; each pair gives
+// depth, load and value.
+struct Cell {
+    const char *depth;
+    const char *load;
+    const char *value;
+};
+std::vector<std::string> Block(const char *profile, const char *rating, const char *gauge,
+                               const char *dosage, const char *concrete,
+                               const std::vector<Cell> &cells) {
+    std::vector<std::string> l = {"  <Rows>",
+                                  std::string("    <Profile>") + profile + "</Profile>",
+                                  std::string("    <FireRating>") + rating + "</FireRating>",
+                                  std::string("    <DeckGauge>") + gauge + "</DeckGauge>",
+                                  "    <FibreReference> SF 65/35 </FibreReference>",
+                                  std::string("    <FibreDosage>") + dosage + "</FibreDosage>",
+                                  std::string("    <ConcreteType>") + concrete + "</ConcreteType>"};
+    for (const Cell &c : cells) {
+        l.push_back(std::string("    <Depth>") + c.depth + "</Depth>");
+        l.push_back(std::string("    <Load>") + c.load + "</Load>");
+        l.push_back(std::string("    <Value>") + c.value + "</Value>");
+    }
+    l.push_back("  </Rows>");
+    return l;
+}
+
+std::string File(const std::vector<std::vector<std::string>> &blocks) {
+    std::vector<std::string> l = {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+                                  "<StrovaneFireTable>"};
+    for (const auto &b : blocks)
+        l.insert(l.end(), b.begin(), b.end());
+    l.push_back("</StrovaneFireTable>");
+    return Lines(l);
+}
+
+TEST(StrovaneFireTableScanner, FieldsCarryOverFromRowToRow) {
+    auto t = StrovaneFireTable::FromText(File(
+        {Block("VX60", "1.50", "0.90", "35", "N", {{"130", "5.0", "3.4"}, {"", "7.5", "3.0"}})}));
+    ASSERT_EQ(t->RowCount(), 2);
+    const auto &r1 = t->Row(1);
+    EXPECT_EQ(r1.Profile, "VX60");
+    EXPECT_EQ(r1.FireRating, "1.5"); // 1.50 is held with one decimal
+    EXPECT_EQ(r1.DeckGauge, "0.90");
+    EXPECT_EQ(r1.FibreReference, "SF 65/35"); // trimmed
+    EXPECT_EQ(r1.FibreDosage, "35");
+    EXPECT_EQ(r1.Depth, "130");
+    EXPECT_EQ(r1.Load, "5.0");
+    EXPECT_EQ(r1.Value, "3.4");
+    // The second row restates only the depth (empty) and the load.
+    EXPECT_EQ(t->Row(2).Depth, "");
+    EXPECT_EQ(t->Row(2).Load, "7.5");
+    EXPECT_EQ(t->Row(2).Profile, "VX60");
+}
+
+TEST(StrovaneFireTableScanner, RatingOneBecomesOnePointZeroAndEmptyValuesAddNoRow) {
+    auto t =
+        StrovaneFireTable::FromText(Lines({"<Profile>VX50</Profile>", "<FireRating>1</FireRating>",
+                                           "<Value></Value>", "<Value>2.5</Value>"}));
+    ASSERT_EQ(t->RowCount(), 1);
+    EXPECT_EQ(t->Row(1).FireRating, "1.0");
+}
+
+TEST(StrovaneFireTableScanner, ContentMayRunToTheLineEnd) {
+    auto t = StrovaneFireTable::FromText(Lines({"<Profile>VX80  ", "<Value>3.1</Value>"}));
+    ASSERT_EQ(t->RowCount(), 1);
+    EXPECT_EQ(t->Row(1).Profile, "VX80");
+}
+
+TEST(StrovaneFireTableScanner, AGroupingTagOnTheSameLineHidesTheDataElement) {
+    // Scanning resumes after the grouping tag's content, which runs to "</" of Load.
+    auto t = StrovaneFireTable::FromText(
+        Lines({"<Load>1.5</Load>", "<Row><Load>9.0</Load>", "<Value>2.0</Value>"}));
+    ASSERT_EQ(t->RowCount(), 1);
+    EXPECT_EQ(t->Row(1).Load, "1.5");
+}
+
+TEST(StrovaneFireTableScanner, BrokenFilesFailTheCreation) {
+    // A value without its end tag.
+    EXPECT_THROW(StrovaneFireTable::FromText(Lines({"<Value>3.0"})), std::runtime_error);
+    // A field element with no line end and no "</" after it.
+    EXPECT_THROW(StrovaneFireTable::FromText("<Depth>130"), std::runtime_error);
+}
+
+TEST(StrovaneFireTableScanner, LineEndsOfLfAloneAreAccepted) {
+    auto t = StrovaneFireTable::FromText("<Profile>VX60\n<Load>5.0\n<Value>3.0</Value>\n");
+    ASSERT_EQ(t->RowCount(), 1);
+    EXPECT_EQ(t->Row(1).Profile, "VX60");
+    EXPECT_EQ(t->Row(1).Load, "5.0");
+}
+
+TEST(StrovaneFireTableFile, MissingFileGivesAnEmptyTableAndIsNotCreated) {
+    vxtest::TempDir dir;
+    auto t = StrovaneFireTable::Load(dir.path());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RowCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "StrovaneFireTable.xml"));
+    EXPECT_FALSE(t->Applicable("VX60", "[IS MISSING]", "[IS MISSING]", "[IS MISSING]",
+                               "[IS MISSING]", "[IS MISSING]", "[IS MISSING]", "[IS MISSING]"));
+    EXPECT_EQ(t->FibreReference("VX60", "1"), "");
+    EXPECT_TRUE(t->FibreDosages("VX60", "1").empty());
+    EXPECT_FLOAT_EQ(t->SpanCapacity("VX60", 1.0f, "N", 0.9f, 130, 5.0f), 0.0001f);
+    EXPECT_FALSE(t->Used());
+}
+
+TEST(StrovaneFireTableFile, ReadsTheFileInTheFolder) {
+    vxtest::TempDir dir;
+    {
+        std::ofstream out(dir / "StrovaneFireTable.xml", std::ios::binary);
+        out << File({Block("VX60", "1.0", "0.90", "30", "N", {{"130", "5.0", "3.4"}})});
+    }
+    auto t = StrovaneFireTable::Load(dir.path());
+    EXPECT_EQ(t->RowCount(), 1);
+}
+
+class StrovaneLookups : public ::testing::Test {
+protected:
+    StrovaneLookups()
+        : table(StrovaneFireTable::FromText(
+              File({Block("VX60", "1.5", "0.90", "30", "N",
+                          {{"140", "5.0", "3.4"}, {"150", "5.0", "3.8"}}),
+                    Block("VX60", "1.5", "1.00", "35", "N", {{"140", "5.0", "3.5"}}),
+                    Block("VX60", "1.5", "1.10", "30", "L", {{"140", "5.0", "3.6"}}),
+                    Block("VX60", "1.0", "0.90", "40", "N", {{"130", "5.0", "3.9"}}),
+                    Block("VX146", "1.0", "1.00", "30", "N", {{"215", "5.0", "5.9"}})}))) {}
+    std::unique_ptr<StrovaneFireTable> table;
+};
+
+const std::string kAny = StrovaneFireTable::kWildcard;
+
+TEST_F(StrovaneLookups, ApplicableMatchesEveryCriterionOrTheWildcard) {
+    EXPECT_TRUE(table->Applicable("VX60     ", kAny, kAny, kAny, kAny, kAny, kAny, kAny));
+    EXPECT_FALSE(table->Applicable("VX80", kAny, kAny, kAny, kAny, kAny, kAny, kAny));
+    EXPECT_TRUE(table->Applicable("VX60", "1.50", "1.00", "SF 65/35", "35", "N", "140", "5.0"));
+    EXPECT_FALSE(table->Applicable("VX60", "1.5", "1.0", kAny, kAny, kAny, kAny, kAny));
+    // VX146 rows are found by any name beginning VX14.
+    EXPECT_TRUE(table->Applicable("VX146", kAny, kAny, kAny, kAny, kAny, kAny, kAny));
+    EXPECT_TRUE(table->Applicable("VX14X", kAny, kAny, kAny, kAny, kAny, kAny, kAny));
+}
+
+TEST_F(StrovaneLookups, ReferencesAndDosagesByProfileAndRating) {
+    EXPECT_EQ(table->FibreReference("VX60", "1.5"), "SF 65/35");
+    EXPECT_EQ(table->FibreReference("VX60", "2"), "");
+    // 30, 35, 30 (L) in row order: distinct in order of first occurrence.
+    EXPECT_EQ(table->FibreDosages("VX60", "1.5"), (std::vector<std::string>{"30", "35"}));
+    EXPECT_EQ(table->FibreDosage("VX60", "1"), "40");
+}
+
+TEST(StrovaneFireTableDosages, DistinctInOrderOfFirstOccurrence) {
+    std::vector<std::string> l = {"<Profile>VX60</Profile>", "<FireRating>1.0</FireRating>"};
+    for (const char *d : {"30", "35", "30", "40"}) {
+        l.push_back(std::string("<FibreDosage>") + d + "</FibreDosage>");
+        l.push_back("<Value>3.0</Value>");
+    }
+    auto t = StrovaneFireTable::FromText(Lines(l));
+    EXPECT_EQ(t->FibreDosages("VX60", "1"), (std::vector<std::string>{"30", "35", "40"}));
+}
+
+TEST_F(StrovaneLookups, DepthLimitsAndHighestRating) {
+    EXPECT_EQ(table->minimumSlabDepth("VX60", "1.5"), 140);
+    EXPECT_EQ(table->MaximumSlabDepth("VX60", "1.5"), 150);
+    EXPECT_EQ(table->minimumSlabDepth("VX60", "1"), 130);
+    // No rows: defaults by profile and the rating text exactly as given.
+    EXPECT_EQ(table->minimumSlabDepth("VX50", "1.5"), 110);
+    EXPECT_EQ(table->minimumSlabDepth("VX80", "2"), 160);
+    EXPECT_EQ(table->minimumSlabDepth("VX60", "2"), 150);
+    EXPECT_EQ(table->MaximumSlabDepth("VX50", "1.5"), 250);
+    // Highest rating 1.5 rounds (halves to even) to 2; none gives 2.
+    EXPECT_EQ(table->MaximumFireRating("VX60"), 2);
+    EXPECT_EQ(table->MaximumFireRating("VX14"), 1);
+    EXPECT_EQ(table->MaximumFireRating("VX80"), 2);
+}
+
+TEST(StrovaneFireTableDefaults, MinimumDepthWithoutRows) {
+    StrovaneFireTable empty;
+    EXPECT_EQ(empty.minimumSlabDepth("VX60", "1.5"), 140);
+    EXPECT_EQ(empty.minimumSlabDepth("VX60", "1.50"), 160); // not the text "1.5"
+    EXPECT_EQ(empty.minimumSlabDepth("VX60", "1"), 130);
+    EXPECT_EQ(empty.minimumSlabDepth("VX146", "1"), 140);
+    EXPECT_EQ(empty.minimumSlabDepth("VX99", "1"), 160);
+    EXPECT_EQ(empty.MaximumFireRating(StrovaneFireTable::kWildcard), 2);
+}
+
+TEST(StrovaneFireTableSpan, EffectiveSpanDeductsTheSupport) {
+    StrovaneFireTable t;
+    EXPECT_FLOAT_EQ(t.EffectiveSpan(3.0f, 0.0f), 2.925f); // 75 mm when none is given
+    EXPECT_FLOAT_EQ(t.EffectiveSpan(3.0f, 150.0f), 2.85f);
+}
+
+class StrovaneSpanCapacity : public ::testing::Test {
+protected:
+    // VX60, 1.5 h, 0.90, normal weight: depths 140 and 160 at loads 4.0 and 8.0.
+    StrovaneSpanCapacity()
+        : table(StrovaneFireTable::FromText(File({Block("VX60", "1.5", "0.90", "30", "N",
+                                                        {{"140", "4.0", "4.0"},
+                                                         {"160", "4.0", "4.6"},
+                                                         {"140", "8.0", "3.2"},
+                                                         {"160", "8.0", "3.8"}})}))) {}
+    std::unique_ptr<StrovaneFireTable> table;
+};
+
+TEST_F(StrovaneSpanCapacity, TabulatedLoadAndDepthGiveTheRowLessATenth) {
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 140, 4.0f), 3.9f, 1e-6);
+    EXPECT_TRUE(table->Used());
+}
+
+TEST_F(StrovaneSpanCapacity, InterpolatesOnLoadThenDepth) {
+    // Load 6.0 is half way: 3.6 at 140 and 4.2 at 160; depth 150 half way: 3.9; less 0.1.
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 150, 6.0f), 3.8f, 1e-5);
+    // A tabulated load interpolates on depth only: 4.0 + 0.6 x 5/20 = 4.15, less 0.1.
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 145, 4.0f), 4.05f, 1e-5);
+    // A load below every tabulated load is read at the smallest.
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 140, 1.0f), 3.9f, 1e-6);
+    // The profile is matched on four characters; gauge and rating as numbers.
+    EXPECT_NEAR(table->SpanCapacity("VX60  ", 1.5f, "N", 0.9f, 140, 8.0f), 3.1f, 1e-6);
+}
+
+TEST_F(StrovaneSpanCapacity, OutsideTheTableThereIsNoCapacity) {
+    struct Case {
+        const char *concrete;
+        float gauge;
+        int depth;
+        float load;
+    };
+    for (const Case c : {Case{"N", 0.9f, 140, 8.5f},    // load above every load
+                         Case{"N", 0.9f, 135, 4.0f},    // depth below the table
+                         Case{"N", 0.9f, 165, 4.0f},    // depth above the table
+                         Case{"L", 0.9f, 140, 4.0f},    // other concrete
+                         Case{"N", 1.0f, 140, 4.0f}}) { // other gauge
+        table->Used(true);
+        EXPECT_FLOAT_EQ(table->SpanCapacity("VX60", 1.5f, c.concrete, c.gauge, c.depth, c.load),
+                        0.0001f);
+        EXPECT_FALSE(table->Used());
+    }
+}
+
+} // namespace

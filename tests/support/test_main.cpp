@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "test_env.h"
-
-int main(int argc, char **argv) {
-    vxtest::IsolatePerUserFolder();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
