@@ -2,8 +2,13 @@
 
 #include "FileReplace.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -124,11 +129,78 @@ int FindKey(const std::vector<std::string> &lines, int header, int end, std::str
     return -1;
 }
 
+// The program reads its settings files far more often than they change (each form load and
+// many commands read several keys, one file read each), so the lines of a file are kept and
+// used again while the file is the same file with the same size, modification and change
+// times. A file changed so recently that a later change could still carry the same times is
+// read afresh every time (file times advance in clock ticks, not continuously).
+class ReadCache {
+public:
+    // The file's lines; nullptr when it cannot be read.
+    std::shared_ptr<const std::vector<std::string>> Lines(const fs::path &file) {
+        struct stat now {};
+        if (::stat(file.c_str(), &now) != 0)
+            return nullptr;
+        const std::lock_guard<std::mutex> guard(mutex_);
+        if (const auto kept = entries_.find(file.native());
+            kept != entries_.end() && Same(kept->second.status, now) && kept->second.settled)
+            return kept->second.lines;
+        timespec readAt{};
+        ::clock_gettime(CLOCK_REALTIME, &readAt);
+        auto lines = std::make_shared<std::vector<std::string>>();
+        if (!ReadLines(file, *lines))
+            return nullptr;
+        // Only what was read before any further change could have happened is kept: the file
+        // is stat'ed again, and it must be the same as before the read.
+        struct stat after {};
+        if (::stat(file.c_str(), &after) != 0 || !Same(now, after))
+            return lines;
+        if (entries_.size() >= kMaxFiles)
+            entries_.clear();
+        entries_[file.native()] = Entry{after, Settled(after, readAt), lines};
+        return lines;
+    }
+
+private:
+    static constexpr std::size_t kMaxFiles = 16;
+    // Older than this before the read, a file's times cannot be repeated by a later change.
+    static constexpr long kSettle_ns = 100'000'000;
+
+    struct Entry {
+        struct stat status;
+        bool settled;
+        std::shared_ptr<const std::vector<std::string>> lines;
+    };
+    static bool SameTime(const timespec &a, const timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+    static bool Same(const struct stat &a, const struct stat &b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
+    }
+    static long long Nanoseconds(const timespec &t) {
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+    }
+    static bool Settled(const struct stat &status, const timespec &readAt) {
+        const long long latest = std::max(Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim));
+        return latest + kSettle_ns < Nanoseconds(readAt);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+};
+
+ReadCache &SettingsFiles() {
+    static ReadCache cache;
+    return cache;
+}
+
 std::optional<std::string> LookUp(std::string_view section, std::string_view key,
                                   const fs::path &file) {
-    std::vector<std::string> lines;
-    if (!ReadLines(file, lines))
+    const auto kept = SettingsFiles().Lines(file);
+    if (!kept)
         return std::nullopt;
+    const std::vector<std::string> &lines = *kept;
     const int header = FindSection(lines, section);
     if (header < 0)
         return std::nullopt;
