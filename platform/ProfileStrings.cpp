@@ -331,6 +331,32 @@ std::string OneLine(std::string_view value) {
     return out;
 }
 
+// Writes or replaces one key of a section in the lines of a file, creating the section when
+// needed.
+void SetKey(std::vector<std::string> &lines, std::string_view section, std::string_view key,
+            std::string_view value) {
+    const int header = FindSection(lines, section);
+    std::string entry = std::string(TrimWs(key)) + "=" + OneLine(value);
+    if (header < 0) {
+        if (!lines.empty() && !TrimWs(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + std::string(TrimWs(section)) + "]");
+        lines.push_back(std::move(entry));
+        return;
+    }
+    const int end = SectionEnd(lines, header);
+    const int at = FindKey(lines, header, end, key);
+    if (at >= 0) {
+        lines[static_cast<std::size_t>(at)] = std::move(entry);
+        return;
+    }
+    // After the last entry of the section, before the blank lines that part it from the next.
+    int insertAt = end;
+    while (insertAt - 1 > header && TrimWs(lines[static_cast<std::size_t>(insertAt - 1)]).empty())
+        --insertAt;
+    lines.insert(lines.begin() + insertAt, std::move(entry));
+}
+
 } // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -394,27 +420,33 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         lines.erase(lines.begin() + at);
         return commit();
     }
-    std::string entry = std::string(TrimWs(*key)) + "=" + OneLine(*value);
-    if (header < 0) {
-        if (!lines.empty() && !TrimWs(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + std::string(TrimWs(*section)) + "]");
-        lines.push_back(std::move(entry));
-        return commit();
-    }
-    const int end = SectionEnd(lines, header);
-    const int at = FindKey(lines, header, end, *key);
-    if (at >= 0) {
-        lines[static_cast<std::size_t>(at)] = std::move(entry);
-    } else {
-        // After the last entry of the section, before the blank lines that part it from the next.
-        int insertAt = end;
-        while (insertAt - 1 > header &&
-               TrimWs(lines[static_cast<std::size_t>(insertAt - 1)]).empty())
-            --insertAt;
-        lines.insert(lines.begin() + insertAt, std::move(entry));
-    }
+    SetKey(lines, *section, *key, *value);
     return commit();
+}
+
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
+                                const fs::path &file) {
+    if (entries.empty())
+        return true;
+    if (!WritableSection(section))
+        return false;
+    for (const ProfileEntry &entry : entries)
+        if (!WritableKey(entry.key))
+            return false;
+    const fs::path target = WriteTarget(file);
+    UpdateLock lock;
+    if (!lock.Acquire(target, true))
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadLines(target, lines))
+        return false;
+    for (const ProfileEntry &entry : entries)
+        SetKey(lines, section, entry.key, entry.value);
+    if (WriteLines(target, lines, lock.mode()))
+        return true;
+    if (lock.created())
+        ::unlink(target.c_str());
+    return false;
 }
 
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,

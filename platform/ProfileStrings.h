@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -43,6 +44,16 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
                                std::optional<std::string_view> key,
                                std::optional<std::string_view> value,
                                const std::filesystem::path &file);
+
+// Several keys of one section written as one read-modify-write of the file (one replacement,
+// one flush to the disk): the file ends as the single writes in this order would leave it. A
+// key or section name a single write refuses makes the whole write refused, the file untouched.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
+                                const std::filesystem::path &file);
 
 // A leading signed decimal number of the value (blanks before it allowed); an absent key gives
 // the default, a value that does not begin with a number gives 0.
