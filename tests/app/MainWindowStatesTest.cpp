@@ -2,6 +2,7 @@
 // do not touch design files, the close question and a picture of the window.
 #include "AppFixture.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -69,7 +70,12 @@ TEST_F(MainWindowApp, FreshWindowCaptionStatesAndTooltips) {
     EXPECT_EQ(w.mnuHelp()(3), nullptr);
     EXPECT_EQ(w.mnuHelp()(7)->text(), "About Velantrix Design Software...");
 
-    // Toolbar positions: the File entry each runs and its tooltip.
+    // Toolbar positions: the File entry each runs and its tooltip. The Print button's names the
+    // current printer once the pointer rests on it.
+    QWidget *printButton = w.tbrMain()->widgetForAction(w.tbrButton(5));
+    ASSERT_NE(printButton, nullptr);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), printButton->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(printButton, &hover);
     const std::string printer = w.vspMain().Device();
     const std::pair<int, std::string> buttons[] = {
         {1, "New Design (Ctrl+N)"},     {2, "Open Design (Ctrl+O)"},
