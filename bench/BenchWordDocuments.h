@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/BenchReportSources.h"
-#include "reports/word/clsWordReports.h"
 #include "platform/ui/FileDialogs.h"
+#include "reports/word/clsWordReports.h"
 #include "wordoutput/WordOutput.h"
 
 namespace benchsupport {

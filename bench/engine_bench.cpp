@@ -2,14 +2,19 @@
 // a fixed set of designs that between them take every route of the engine. Run it from a
 // release build:
 //     build/release/bin/engine_bench
-// "time" is per document or per design; "items_per_second" is documents or designs per second
-// on one core. BM_NewDocument makes the design document's data afresh (profile data, profile
-// index, minimum depths, reset inputs). BM_DesignRun cycles through the set of designs: the
-// inputs as the forms store them, then the run as the front end asks for it. BM_OneDesign/<n>
-// times design n alone. The repetitions report mean, median and spread.
+// "time" is per document or per design. BM_NewDocument makes the design document's data afresh
+// (profile data, profile index, minimum depths, reset inputs). BM_DesignRun times every design
+// of the set once per iteration (the inputs as the forms store them, then the run as the front
+// end asks for it) and counts the median of those times as the iteration's, so its figure is
+// the median design, not a mean over a mix of short and long ones. BM_OneDesign/<n> times
+// design n alone. --benchmark_repetitions sets the repetitions (10 when not given); they report
+// median, mean and spread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -177,27 +182,32 @@ void BM_NewDocument(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NewDocument)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NewDocument);
 
 void BM_DesignRun(benchmark::State &state) {
+    using Clock = std::chrono::steady_clock;
     const auto &designs = Designs();
-    std::size_t i = 0;
+    std::vector<double> seconds(designs.size());
     for (auto _ : state) {
-        RunOne(designs[i]);
-        i = (i + 1) % designs.size();
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            const Clock::time_point start = Clock::now();
+            RunOne(designs[i]);
+            seconds[i] = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        // The set has an odd number of designs: the middle one is the median.
+        std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+        state.SetIterationTime(seconds[seconds.size() / 2]);
     }
-    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DesignRun)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesignRun)->UseManualTime();
 
 // Each design of the set on its own (argument: its position in the set).
 void BM_OneDesign(benchmark::State &state) {
     const auto &design = Designs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state)
         RunOne(design);
-    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OneDesign)->DenseRange(0, 8)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneDesign)->DenseRange(0, 8);
 
 } // namespace
 
@@ -214,6 +224,23 @@ int main(int argc, char **argv) {
     g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
     g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
 
+    // Medians need repetitions: ten unless the command line says otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=10";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    const auto given = [&](const char *flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char *arg) {
+            return std::strncmp(arg, flag, std::strlen(flag)) == 0;
+        });
+    };
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions);
+    if (!given("--benchmark_report_aggregates_only") &&
+        !given("--benchmark_display_aggregates_only"))
+        args.push_back(aggregatesOnly);
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

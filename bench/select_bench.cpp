@@ -8,13 +8,13 @@
 #include <QLineEdit>
 
 #include "bench/BenchProgram.h"
-#include "forms/expert/MainWindowDesignHost.h"
-#include "platform/ui/MessageRecorder.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/SelectCommand.h"
-#include "shell/basMain.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/basMain.h"
 #include "shell/mdiMain.h"
 
 namespace {

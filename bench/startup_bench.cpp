@@ -1,51 +1,192 @@
-// Start-up to the main window shown, against a bare Qt main window in the same run: what the
-// program adds to the toolkit's own start. The title wait, the disclaimer and the client
-// question are left out (they wait on the user); the title picture is not shown. Run it from
-// a release build, with or without a display:
-//     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench
-#include <benchmark/benchmark.h>
+// Start-up as a user waits for it: the whole VXDesign process, from being started to its main
+// window shown and to its first design window painted, against a bare Qt program that only
+// shows a QMainWindow, started alternately in the same run so that both see the same machine.
+// The title is answered as soon as it has been shown and the disclaimer at once; a per-user
+// folder of the benchmark's own (with client details stored, so no question is asked) keeps
+// the user's settings out of it. Run it from a release build:
+//     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench [--pairs=N]
+// It prints the median of each program's times and the median of the pair-by-pair ratios.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <QApplication>
-#include <QMainWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "bench/BenchProgram.h"
-#include "forms/expert/MainWindowDesignHost.h"
-#include "platform/ui/MessageRecorder.h"
-#include "shell/basMain.h"
-#include "shell/mdiMain.h"
+#include "shell/StartupMilestoneWatch.h"
+
+extern char **environ;
 
 namespace {
 
-void BareQtMainWindow(benchmark::State &state) {
-    for (auto _ : state) {
-        QMainWindow window;
-        window.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.isVisible());
-    }
-}
-BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond);
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-void StartUpToMainWindow(benchmark::State &state) {
-    // Messages (the missing title picture) are answered at once.
-    vx::ui::MessageRecorder messages;
-    const basMain::StartupServices services = bench::QuietStartupServices();
-    for (auto _ : state) {
-        const basMain::Outcome outcome = basMain::Main(services);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(outcome);
-        state.PauseTiming();
-        if (outcome != basMain::Outcome::Running)
-            state.SkipWithError("start-up did not complete");
-        basMain::ReleaseStartupObjects();
-        messages.clear();
-        state.ResumeTiming();
-    }
+constexpr int kRunTimeout_ms = 30000;
+
+// Milliseconds from the start of a process to each milestone it reported.
+struct Run {
+    std::optional<double> mainWindowShown_ms;
+    std::optional<double> designWindowPainted_ms;
+};
+
+double Elapsed_ms(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
-BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond);
+
+Run Start(const std::string &program, const std::vector<std::string> &environment) {
+    Run run;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<char *> argv{const_cast<char *>(program.c_str()), nullptr};
+    std::vector<char *> envp;
+    for (const std::string &entry : environment)
+        envp.push_back(const_cast<char *>(entry.c_str()));
+    envp.push_back(nullptr);
+
+    const Clock::time_point started = Clock::now();
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+        return run;
+    }
+
+    std::string pending;
+    for (;;) {
+        pollfd ready{out[0], POLLIN, 0};
+        const int remaining_ms = kRunTimeout_ms - static_cast<int>(Elapsed_ms(started));
+        if (remaining_ms <= 0 || poll(&ready, 1, remaining_ms) <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[256];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        const double at_ms = Elapsed_ms(started);
+        pending.append(buffer, static_cast<size_t>(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line == shell::kMainWindowShown)
+                run.mainWindowShown_ms = at_ms;
+            else if (line == shell::kDesignWindowPainted)
+                run.designWindowPainted_ms = at_ms;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+std::vector<std::string> Environment(const fs::path &perUserFolder) {
+    std::vector<std::string> environment;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            text.rfind("VXDESIGN_STARTUP_MILESTONES=", 0) != 0)
+            environment.push_back(text);
+    }
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+    environment.push_back("XDG_CONFIG_HOME=" + perUserFolder.string());
+    environment.push_back("VXDESIGN_STARTUP_MILESTONES=1");
+    return environment;
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    return bench::RunProgramBenchmarks(argc, argv);
+    int pairs = 20;
+    constexpr int warmUpPairs = 2;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--pairs=", 8) == 0)
+            pairs = std::max(1, std::atoi(argv[i] + 8));
+        else {
+            std::fprintf(stderr, "usage: %s [--pairs=N]\n", argv[0]);
+            return 2;
+        }
+    }
+    const fs::path folder = fs::canonical("/proc/self/exe").parent_path();
+    const std::string program = (folder / "VXDesign").string();
+    const std::string bare = (folder / "bare_qt_window").string();
+
+    char pattern[] = "/tmp/startup_bench.XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path perUserFolder = pattern;
+    fs::create_directories(perUserFolder / "VXDesign");
+    // Client details stored (eight empty lines): the client question is not asked.
+    std::ofstream(perUserFolder / "VXDesign" / "Client.DAT") << std::string(8, '\n');
+    const std::vector<std::string> environment = Environment(perUserFolder);
+
+    std::vector<double> shown, painted, bareShown, shownRatio, paintedRatio;
+    bool failed = false;
+    for (int pair = 0; pair < warmUpPairs + pairs && !failed; ++pair) {
+        // Alternate which of the two goes first, so neither always follows the other.
+        Run vx, yardstick;
+        if (pair % 2) {
+            yardstick = Start(bare, environment);
+            vx = Start(program, environment);
+        } else {
+            vx = Start(program, environment);
+            yardstick = Start(bare, environment);
+        }
+        if (!vx.mainWindowShown_ms || !vx.designWindowPainted_ms || !yardstick.mainWindowShown_ms) {
+            std::fprintf(stderr, "a run did not reach its milestones\n");
+            failed = true;
+            break;
+        }
+        if (pair < warmUpPairs)
+            continue;
+        shown.push_back(*vx.mainWindowShown_ms);
+        painted.push_back(*vx.designWindowPainted_ms);
+        bareShown.push_back(*yardstick.mainWindowShown_ms);
+        shownRatio.push_back(*vx.mainWindowShown_ms / *yardstick.mainWindowShown_ms);
+        paintedRatio.push_back(*vx.designWindowPainted_ms / *yardstick.mainWindowShown_ms);
+    }
+    fs::remove_all(perUserFolder);
+    if (failed)
+        return 1;
+
+    std::printf("Whole-process start-up, %d pairs (medians; ratio = median of the pairs' "
+                "ratios to the bare Qt main window shown)\n",
+                pairs);
+    std::printf("%-30s %12s %12s %8s\n", "milestone", "VXDesign", "bare Qt", "ratio");
+    std::printf("%-30s %9.1f ms %9.1f ms %7.2fx\n", "main window shown", Median(shown),
+                Median(bareShown), Median(shownRatio));
+    std::printf("%-30s %9.1f ms %9.1f ms %7.2fx\n", "first design window painted", Median(painted),
+                Median(bareShown), Median(paintedRatio));
+    return 0;
 }

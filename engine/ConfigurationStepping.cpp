@@ -4,8 +4,8 @@
 
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

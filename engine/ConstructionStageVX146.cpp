@@ -6,9 +6,9 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 

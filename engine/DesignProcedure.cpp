@@ -4,12 +4,12 @@
 
 #include "engine/ConfigurationStepping.h"
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
-#include "enginedata/VbErrors.h"
 #include "platform/VbDate.h"
 #include "platform/VbText.h"
 

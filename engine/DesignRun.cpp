@@ -2,15 +2,15 @@
 
 #include "engine/DesignProcedure.h"
 #include "engine/DesignVerdict.h"
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/NumericRules.h"
 #include "engine/basStrovane.h"
+#include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/GaugeList.h"
 #include "model/StrovaneFireTable.h"
-#include "enginedata/VbErrors.h"
 #include "platform/VbText.h"
 
 namespace design_run {

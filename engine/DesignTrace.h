@@ -14,8 +14,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/DesignTraceSwitch.h"
 #include "enginedata/FixedString.h"
+#include "model/DesignTraceSwitch.h"
 
 namespace design_trace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

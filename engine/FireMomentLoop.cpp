@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/FireSection.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
 #include "engine/ZeroShearPoint.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "enginedata/EngineData.h"
-#include "model/Deck.h"
 #include "enginedata/FixedText.h"
-#include "model/Module2.h"
 #include "enginedata/VbErrors.h"
+#include "model/Deck.h"
+#include "model/Module2.h"
 
 namespace basVxDsn {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

@@ -7,10 +7,10 @@
 #include "engine/ConfigurationStepping.h"
 #include "engine/ConstructionStage.h"
 #include "engine/DesignTrace.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/ReferenceDataChecks.h"
 #include "enginedata/VbErrors.h"
+#include "model/ReferenceDataChecks.h"
 #include "platform/WholeFile.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "model/BasWizard.h"
 
 #include "enginedata/EngineData.h"
+#include "enginedata/ReferenceFiles.h"
+#include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/ReferenceDataChecks.h"
-#include "enginedata/ReferenceFiles.h"
-#include "enginedata/VbErrors.h"
 
 namespace fs = std::filesystem;
 

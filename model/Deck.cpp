@@ -1,8 +1,8 @@
 #include "model/Deck.h"
 
+#include "enginedata/ModuleFields.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/DesignTraceSwitch.h"
-#include "enginedata/ModuleFields.h"
 #include "model/Profile.h"
 #include "platform/VbText.h"
 

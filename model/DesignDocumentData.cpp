@@ -1,6 +1,7 @@
 #include "model/DesignDocumentData.h"
 
 #include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -9,7 +10,6 @@
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/Udl.h"
-#include "enginedata/VbErrors.h"
 
 void ResetDesignData(ProfileCollection &profiles) {
     basVxDsn::design_done = "N";

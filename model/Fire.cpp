@@ -1,7 +1,7 @@
 #include "model/Fire.h"
 
-#include "model/DesignDataSnapshot.h"
 #include "enginedata/ModuleFields.h"
+#include "model/DesignDataSnapshot.h"
 
 namespace fire {
 

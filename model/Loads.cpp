@@ -1,7 +1,7 @@
 #include "model/Loads.h"
 
-#include "model/DesignDataSnapshot.h"
 #include "enginedata/ModuleFields.h"
+#include "model/DesignDataSnapshot.h"
 
 namespace loads {
 

@@ -1,7 +1,7 @@
 #include "model/ModelEnvironment.h"
 
-#include "model/DesignTraceSwitch.h"
 #include "enginedata/ReferenceFiles.h"
+#include "model/DesignTraceSwitch.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;

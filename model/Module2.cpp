@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "enginedata/EngineData.h"
+#include "enginedata/ReferenceFiles.h"
+#include "enginedata/VbErrors.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
-#include "enginedata/ReferenceFiles.h"
-#include "enginedata/VbErrors.h"
 #include "platform/FileReplace.h"
 #include "platform/WholeFile.h"
 

@@ -1,8 +1,8 @@
 #include "model/PaIn.h"
 
-#include "model/DesignDataSnapshot.h"
 #include "enginedata/FixedText.h"
 #include "enginedata/VbArray.h"
+#include "model/DesignDataSnapshot.h"
 
 namespace PaIn {
 

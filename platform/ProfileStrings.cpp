@@ -2,8 +2,13 @@
 
 #include "platform/FileReplace.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -124,11 +129,78 @@ int FindKey(const std::vector<std::string> &lines, int header, int end, std::str
     return -1;
 }
 
+// The program reads its settings files far more often than they change (each form load and
+// many commands read several keys, one file read each), so the lines of a file are kept and
+// used again while the file is the same file with the same size, modification and change
+// times. A file changed so recently that a later change could still carry the same times is
+// read afresh every time (file times advance in clock ticks, not continuously).
+class ReadCache {
+public:
+    // The file's lines; nullptr when it cannot be read.
+    std::shared_ptr<const std::vector<std::string>> Lines(const fs::path &file) {
+        struct stat now {};
+        if (::stat(file.c_str(), &now) != 0)
+            return nullptr;
+        const std::lock_guard<std::mutex> guard(mutex_);
+        if (const auto kept = entries_.find(file.native());
+            kept != entries_.end() && Same(kept->second.status, now) && kept->second.settled)
+            return kept->second.lines;
+        timespec readAt{};
+        ::clock_gettime(CLOCK_REALTIME, &readAt);
+        auto lines = std::make_shared<std::vector<std::string>>();
+        if (!ReadLines(file, *lines))
+            return nullptr;
+        // Only what was read before any further change could have happened is kept: the file
+        // is stat'ed again, and it must be the same as before the read.
+        struct stat after {};
+        if (::stat(file.c_str(), &after) != 0 || !Same(now, after))
+            return lines;
+        if (entries_.size() >= kMaxFiles)
+            entries_.clear();
+        entries_[file.native()] = Entry{after, Settled(after, readAt), lines};
+        return lines;
+    }
+
+private:
+    static constexpr std::size_t kMaxFiles = 16;
+    // Older than this before the read, a file's times cannot be repeated by a later change.
+    static constexpr long kSettle_ns = 100'000'000;
+
+    struct Entry {
+        struct stat status;
+        bool settled;
+        std::shared_ptr<const std::vector<std::string>> lines;
+    };
+    static bool SameTime(const timespec &a, const timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+    static bool Same(const struct stat &a, const struct stat &b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
+    }
+    static long long Nanoseconds(const timespec &t) {
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+    }
+    static bool Settled(const struct stat &status, const timespec &readAt) {
+        const long long latest = std::max(Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim));
+        return latest + kSettle_ns < Nanoseconds(readAt);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+};
+
+ReadCache &SettingsFiles() {
+    static ReadCache cache;
+    return cache;
+}
+
 std::optional<std::string> LookUp(std::string_view section, std::string_view key,
                                   const fs::path &file) {
-    std::vector<std::string> lines;
-    if (!ReadLines(file, lines))
+    const auto kept = SettingsFiles().Lines(file);
+    if (!kept)
         return std::nullopt;
+    const std::vector<std::string> &lines = *kept;
     const int header = FindSection(lines, section);
     if (header < 0)
         return std::nullopt;
@@ -259,6 +331,32 @@ std::string OneLine(std::string_view value) {
     return out;
 }
 
+// Writes or replaces one key of a section in the lines of a file, creating the section when
+// needed.
+void SetKey(std::vector<std::string> &lines, std::string_view section, std::string_view key,
+            std::string_view value) {
+    const int header = FindSection(lines, section);
+    std::string entry = std::string(TrimWs(key)) + "=" + OneLine(value);
+    if (header < 0) {
+        if (!lines.empty() && !TrimWs(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + std::string(TrimWs(section)) + "]");
+        lines.push_back(std::move(entry));
+        return;
+    }
+    const int end = SectionEnd(lines, header);
+    const int at = FindKey(lines, header, end, key);
+    if (at >= 0) {
+        lines[static_cast<std::size_t>(at)] = std::move(entry);
+        return;
+    }
+    // After the last entry of the section, before the blank lines that part it from the next.
+    int insertAt = end;
+    while (insertAt - 1 > header && TrimWs(lines[static_cast<std::size_t>(insertAt - 1)]).empty())
+        --insertAt;
+    lines.insert(lines.begin() + insertAt, std::move(entry));
+}
+
 } // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -322,27 +420,33 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         lines.erase(lines.begin() + at);
         return commit();
     }
-    std::string entry = std::string(TrimWs(*key)) + "=" + OneLine(*value);
-    if (header < 0) {
-        if (!lines.empty() && !TrimWs(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + std::string(TrimWs(*section)) + "]");
-        lines.push_back(std::move(entry));
-        return commit();
-    }
-    const int end = SectionEnd(lines, header);
-    const int at = FindKey(lines, header, end, *key);
-    if (at >= 0) {
-        lines[static_cast<std::size_t>(at)] = std::move(entry);
-    } else {
-        // After the last entry of the section, before the blank lines that part it from the next.
-        int insertAt = end;
-        while (insertAt - 1 > header &&
-               TrimWs(lines[static_cast<std::size_t>(insertAt - 1)]).empty())
-            --insertAt;
-        lines.insert(lines.begin() + insertAt, std::move(entry));
-    }
+    SetKey(lines, *section, *key, *value);
     return commit();
+}
+
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
+                                const fs::path &file) {
+    if (entries.empty())
+        return true;
+    if (!WritableSection(section))
+        return false;
+    for (const ProfileEntry &entry : entries)
+        if (!WritableKey(entry.key))
+            return false;
+    const fs::path target = WriteTarget(file);
+    UpdateLock lock;
+    if (!lock.Acquire(target, true))
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadLines(target, lines))
+        return false;
+    for (const ProfileEntry &entry : entries)
+        SetKey(lines, section, entry.key, entry.value);
+    if (WriteLines(target, lines, lock.mode()))
+        return true;
+    if (lock.created())
+        ::unlink(target.c_str());
+    return false;
 }
 
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,

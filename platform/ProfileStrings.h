@@ -16,6 +16,8 @@
 // - each write is one locked read-modify-write (an advisory lock on the file), replacing the
 //   file through a uniquely named temporary file beside it; the new file keeps the old one's
 //   permissions, and a symbolic link is written through to its target, not replaced;
+// - reads see every change of the file, by this program or another: what was read is used again
+//   only while the file keeps its identity, size and times and last changed well before it;
 // - a file that cannot be read behaves as absent, a file that cannot be written is left as it
 //   was; nothing throws.
 // Text is UTF-8; sizes count characters.
@@ -26,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -35,12 +38,22 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     const std::filesystem::path &file);
 
 // With a section and a key: a value writes or replaces the key, std::nullopt deletes the key.
-// With no key: deletes the whole section. With no section: flushes (nothing is cached here,
-// so this only answers true). Returns whether the file now holds what was asked.
+// With no key: deletes the whole section. With no section: flushes (every write goes straight
+// to the file, so this only answers true). Returns whether the file now holds what was asked.
 bool WritePrivateProfileString(std::optional<std::string_view> section,
                                std::optional<std::string_view> key,
                                std::optional<std::string_view> value,
                                const std::filesystem::path &file);
+
+// Several keys of one section written as one read-modify-write of the file (one replacement,
+// one flush to the disk): the file ends as the single writes in this order would leave it. A
+// key or section name a single write refuses makes the whole write refused, the file untouched.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
+bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
+                                const std::filesystem::path &file);
 
 // A leading signed decimal number of the value (blanks before it allowed); an absent key gives
 // the default, a value that does not begin with a number gives 0.

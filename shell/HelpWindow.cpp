@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/clsCommon.h"
 #include "platform/ui/MessageService.h"
 #include "shell/ProgramIdentity.h"
-#include "common/clsCommon.h"
 #include "shell/mdiMain.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 #include "shell/PrintCopies.h"
 
-#include "shell/MainWindowServices.h"
 #include "platform/printview/PrinterRoles.h"
+#include "shell/MainWindowServices.h"
 
 namespace shell {
 

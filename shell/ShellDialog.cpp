@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "controls/QS3_Form/QSForm.h"
-#include "shell/ShellLog.h"
 #include "platform/ui/Twips.h"
+#include "shell/ShellLog.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/ShellLog.h"
 
-#include "platform/ui/DiagnosticSink.h"
 #include "common/Globals.h"
+#include "platform/ui/DiagnosticSink.h"
 
 namespace shell {
 

@@ -1,12 +1,12 @@
 #include "shell/clsMain.h"
 
-#include "shell/MainWindowLink.h"
-#include "platform/ui/MessageService.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "model/BasWizard.h"
 #include "model/DesignDocumentData.h"
 #include "model/DesignTraceSwitch.h"
+#include "platform/ui/MessageService.h"
+#include "shell/MainWindowLink.h"
 #include "shell/designfile/DesignFileModel.h"
 #include "shell/designfile/DesignFileStorage.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/printview/PrinterRoles.h"
 #include "common/Globals.h"
+#include "platform/printview/PrinterRoles.h"
 
 std::unique_ptr<clsQSCommonDialog> g_objCommonDialog;
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/ui/FileDialogs.h"
-#include "platform/ui/MessageService.h"
-#include "shell/ProgramIdentity.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
 #include "platform/Folders.h"
 #include "platform/VbText.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
 
 namespace fs = std::filesystem;
 

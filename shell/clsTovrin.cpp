@@ -15,22 +15,22 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/ui/DocumentOpener.h"
+#include "common/clsCommon.h"
+#include "common/clsWinAPI.h"
 #include "common/ui/Forms.h"
-#include "platform/ui/MessageService.h"
-#include "shell/ProgramIdentity.h"
+#include "common/ui/cls2000Registry.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellLog.h"
-#include "common/ui/cls2000Registry.h"
-#include "common/clsCommon.h"
-#include "common/clsWinAPI.h"
 #include "model/BasWizard.h"
 #include "platform/Drives.h"
 #include "platform/Folders.h"
 #include "platform/RegistryStore.h"
 #include "platform/VbText.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/ShellLog.h"
 
 namespace fs = std::filesystem;
 

@@ -7,12 +7,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "common/clsCommon.h"
+#include "platform/ui/MessageService.h"
 #include "shell/ClientDetailsFile.h"
 #include "shell/FirmTexts.h"
-#include "platform/ui/MessageService.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ShellLog.h"
-#include "common/clsCommon.h"
 #include "shell/frmClient.h"
 #include "shell/frmDisclaimer.h"
 #include "shell/frmJobDetails.h"

@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <exception>
 
-#include "platform/ui/MessageService.h"
+#include "common/clsCommon.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialogFields.h"
-#include "shell/ShellLog.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
-#include "common/clsCommon.h"
 
 namespace {
 constexpr int kWidth_tw = 7815;

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/VbText.h"
 #include "platform/ui/Twips.h"
 #include "shell/clsTovrin.h"
-#include "platform/VbText.h"
 
 namespace {
 constexpr int kWidth_tw = 7410;

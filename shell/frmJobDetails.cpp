@@ -6,9 +6,9 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "platform/ui/Twips.h"
 #include "shell/ShellDialogFields.h"
 #include "shell/ShellLog.h"
-#include "platform/ui/Twips.h"
 #include "shell/clsTovrin.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "common/clsCommon.h"
+#include "platform/VbText.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 #include "shell/clsTovrin.h"
-#include "common/clsCommon.h"
-#include "platform/VbText.h"
 
 namespace {
 constexpr int kDesignWidth_tw = 4875;

@@ -13,14 +13,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "platform/printview/PrinterRoles.h"
-#include "shell/ProgramIdentity.h"
+#include "common/clsCommon.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
-#include "shell/ShellLog.h"
-#include "platform/ui/Twips.h"
-#include "common/clsCommon.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/ui/Twips.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/ShellLog.h"
 
 namespace {
 
@@ -356,7 +356,11 @@ void mdiMain::load() {
         for (int entry : {FilePrint, FilePrintPreview, FileOutputToWord, FileOutputToWordDocument})
             mnuFile_(entry)->setEnabled(false);
     }
-    setPrintTooltip();
+    // The Print button names the current printer, which is looked up only when the tooltip is
+    // first about to show: asking the desktop for its printers loads the print system, which
+    // start-up should not wait for.
+    if (QWidget *printButton = tbrMain_->widgetForAction(mnuFile_(FilePrint)))
+        printButton->installEventFilter(this);
     mnuFile_(FilePrintPreview)->setToolTip(QStringLiteral("Print Preview (Ctrl+V)"));
     mnuFile_(FilePrintSetup)->setToolTip(QStringLiteral("Printer Setup (Ctrl+U)"));
     mnuFile_(FileOutputToWord)->setToolTip(QStringLiteral("Output to Word (Ctrl+W)"));
@@ -369,8 +373,16 @@ void mdiMain::load() {
 }
 
 void mdiMain::setPrintTooltip() {
+    printTooltipSet_ = true;
     mnuFile_(FilePrint)->setToolTip(QStringLiteral("Print (Ctrl+P) [") +
                                     QString::fromStdString(vspMain_->Device()) + "]");
+}
+
+bool mdiMain::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ToolTip && !printTooltipSet_ &&
+        watched == tbrMain_->widgetForAction(mnuFile_(FilePrint)))
+        setPrintTooltip();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 std::string mdiMain::TitleWithVersion() const {

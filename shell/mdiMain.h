@@ -145,6 +145,7 @@ private:
     void addSeparator(QMenu *menu, MenuArray &array, int Index);
     void refreshWindowMenu();
     void setPrintTooltip();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void setCaption(bool dirty);
 
     // Runs a command with every failure logged and shown as "Cannot Proceed".
@@ -188,6 +189,7 @@ private:
     MenuArray mnuMain_, mnuFile_, mnuDesign_, mnuOptions_, mnuHelp_;
     QMenu *fileMenu_ = nullptr;
     std::map<int, QAction *> toolbar_;
+    bool printTooltipSet_ = false;
 
     std::unique_ptr<shell::ReportFramework> reports_;
     std::unique_ptr<shell::WordOutputService> wordOutput_;

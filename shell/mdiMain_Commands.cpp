@@ -7,17 +7,17 @@
 #include <QMdiSubWindow>
 #include <exception>
 
-#include "platform/ui/DocumentOpener.h"
-#include "platform/ui/MessageService.h"
-#include "shell/PrintCopies.h"
-#include "platform/printview/PrinterRoles.h"
-#include "shell/ShellLog.h"
-#include "common/ui/clsMousePointer.h"
 #include "common/Globals.h"
 #include "common/clsCommon.h"
+#include "common/ui/clsMousePointer.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/MessageService.h"
+#include "shell/PrintCopies.h"
+#include "shell/ShellLog.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <QMdiSubWindow>
 #include <exception>
 
-#include "shell/DesignDocumentObject.h"
+#include "common/clsCommon.h"
+#include "common/ui/clsMousePointer.h"
+#include "enginedata/VbErrors.h"
+#include "model/BasWizard.h"
+#include "platform/VbText.h"
 #include "platform/ui/MessageService.h"
+#include "shell/DesignDocumentObject.h"
 #include "shell/ShellLog.h"
 #include "shell/clsMain.h"
-#include "common/ui/clsMousePointer.h"
-#include "common/clsCommon.h"
-#include "model/BasWizard.h"
-#include "enginedata/VbErrors.h"
-#include "platform/VbText.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "wordoutput/WordOutput.h"
-#include "wordoutput/basWordOutput.h"
 #include "platform/VbDate.h"
 #include "platform/VbText.h"
 #include "platform/docx/Package.h"
+#include "wordoutput/WordOutput.h"
+#include "wordoutput/basWordOutput.h"
 
 namespace fs = std::filesystem;
 using basWordOutput::Output;

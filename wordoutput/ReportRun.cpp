@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "wordoutput/WordOutput.h"
-#include "wordoutput/basWordOutput.h"
 #include "common/CommonCopies.h"
 #include "common/ui/clsMousePointer.h"
 #include "platform/FileReplace.h"
@@ -15,6 +13,8 @@
 #include "platform/docx/Package.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
+#include "wordoutput/WordOutput.h"
+#include "wordoutput/basWordOutput.h"
 
 namespace fs = std::filesystem;
 using basWordOutput::LogError;

@@ -1,8 +1,8 @@
 // The table and page members: cells filled relative to a bookmark, tables and pages deleted
 // through the bookmarks they hold.
+#include "platform/ui/MessageService.h"
 #include "wordoutput/WordOutput.h"
 #include "wordoutput/basWordOutput.h"
-#include "platform/ui/MessageService.h"
 
 using Edit = vx::docx::Document::Edit;
 

@@ -3,9 +3,9 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "wordoutput/basWordOutput.h"
 #include "common/CommonCopies.h"
 #include "platform/VbDate.h"
+#include "wordoutput/basWordOutput.h"
 
 namespace fs = std::filesystem;
 

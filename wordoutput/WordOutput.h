@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/docx/Document.h"
 #include "wordoutput/ReportsProvider.h"
 #include "wordoutput/TextArrays.h"
 #include "wordoutput/WordOutputError.h"
-#include "platform/docx/Document.h"
 
 // WordInstalled's rule for a version text: not empty and not exactly "7.0", "7.0a" or "7.0c".
 bool IsUsableWordVersion(const std::string &version);

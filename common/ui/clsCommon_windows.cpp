@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/ui/FileDialogs.h"
 #include "common/ui/Forms.h"
+#include "platform/VbText.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 #include "platform/ui/WindowHandles.h"
-#include "platform/VbText.h"
 
 using vx::VbError;
 using vx::VbErrorCode;

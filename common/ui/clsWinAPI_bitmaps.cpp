@@ -3,8 +3,8 @@
 
 #include "common/clsWinAPI.h"
 
-#include "platform/ui/BitmapDrawing.h"
 #include "common/ui/CommonCopiesUi.h"
+#include "platform/ui/BitmapDrawing.h"
 #include "platform/ui/DrawingHandles.h"
 #include "platform/ui/VbColor.h"
 

@@ -14,11 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Folders.h"
+#include "platform/VbText.h"
 #include "platform/ui/DesktopAssociations.h"
 #include "platform/ui/DiagnosticSink.h"
 #include "platform/ui/DocumentOpener.h"
-#include "platform/Folders.h"
-#include "platform/VbText.h"
 
 namespace fs = std::filesystem;
 

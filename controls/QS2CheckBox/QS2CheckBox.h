@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "controls/support/ChoiceButton.h"
 #include "controls/QS2CheckBox/QS2CheckBoxExport.h"
+#include "controls/support/ChoiceButton.h"
 
 class QCheckBox;
 

@@ -5,15 +5,15 @@
 #include <QTimer>
 #include <QVariant>
 
-#include "controls/support/Ambient.h"
+#include "common/CommonCopies.h"
 #include "controls/QS2Label/CaptionLabel.h"
+#include "controls/support/Ambient.h"
 #include "controls/support/DisplayFormat.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/PropertyValues.h"
-#include "platform/ui/VbColor.h"
 #include "controls/support/basCommon.h"
-#include "common/CommonCopies.h"
 #include "platform/VbText.h"
+#include "platform/ui/VbColor.h"
 
 using controls::invalidPropertyValue;
 using controls::PropertyBag;
@@ -50,21 +50,6 @@ QS2Label::QS2Label(QWidget *parent) : QWidget(parent) {
     standard_->setMouseTracking(true); // mouse-over starts at the first move
     standard_->installEventFilter(this);
 
-    // The etched copies only draw: the mouse goes to the control beneath them.
-    shadow_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, this);
-    shadow_->setObjectName(QStringLiteral("lblShadow"));
-    shadow_->setCaption(QStringLiteral("Disabled"));
-    shadow_->setBorderStyle(BorderNone);
-    shadow_->move(0, 0);
-    shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shadow_->hide();
-    highlight_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, this);
-    highlight_->setObjectName(QStringLiteral("lblHighlight"));
-    highlight_->setCaption(QStringLiteral("Disabled"));
-    highlight_->move(0, 0);
-    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    highlight_->hide();
-
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("tmrMouseOver"));
     timer_->setInterval(MouseOverPollMs);
@@ -89,10 +74,33 @@ QLabel *QS2Label::lblStandard() const {
     return standard_;
 }
 QLabel *QS2Label::lblShadow() const {
+    makeEtchedCopies();
     return shadow_;
 }
 QLabel *QS2Label::lblHighlight() const {
+    makeEtchedCopies();
     return highlight_;
+}
+
+void QS2Label::makeEtchedCopies() const {
+    if (shadow_)
+        return;
+    auto *self = const_cast<QS2Label *>(this);
+    // The etched copies only draw: the mouse goes to the control beneath them. Made after the
+    // caption label, they lie over it, the highlight copy on top.
+    shadow_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
+    shadow_->setObjectName(QStringLiteral("lblShadow"));
+    shadow_->setCaption(QStringLiteral("Disabled"));
+    shadow_->setBorderStyle(BorderNone);
+    shadow_->move(0, 0);
+    shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shadow_->hide();
+    highlight_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
+    highlight_->setObjectName(QStringLiteral("lblHighlight"));
+    highlight_->setCaption(QStringLiteral("Disabled"));
+    highlight_->move(0, 0);
+    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight_->hide();
 }
 
 QSize QS2Label::sizeHint() const {
@@ -363,11 +371,14 @@ void QS2Label::UpdateLayout() {
     }
 
     if (Enabled()) {
-        highlight_->hide();
-        shadow_->hide();
+        if (shadow_) {
+            highlight_->hide();
+            shadow_->hide();
+        }
         standard_->show();
         return;
     }
+    makeEtchedCopies();
 
     // Disabled: the caption twice, in the shadow colour in front at its own place and in the
     // highlight colour behind, offset to the right and down.

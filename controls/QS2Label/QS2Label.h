@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "controls/support/PropertyBag.h"
 #include "controls/QS2Label/QS2LabelExport.h"
+#include "controls/support/PropertyBag.h"
 #include "platform/Variant.h"
 
 class CaptionLabel;
@@ -154,6 +154,9 @@ protected:
 private:
     void UpdateLayout();
     void copyCaptionLook(CaptionLabel *copy, uint32_t colour);
+    // The two copies of the caption that draw the etched look; made the first time the label
+    // is disabled (each is a rich-text label, dear to make, and most labels never need them).
+    void makeEtchedCopies() const;
     void setCaptionStraight(const QString &value);
     void onDisplayNameChanged(const QString &name);
     void applyBackground();
@@ -172,8 +175,8 @@ private:
     void notify(const char *name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
     CaptionLabel *standard_ = nullptr;
-    CaptionLabel *shadow_ = nullptr;
-    CaptionLabel *highlight_ = nullptr;
+    mutable CaptionLabel *shadow_ = nullptr;
+    mutable CaptionLabel *highlight_ = nullptr;
     QTimer *timer_ = nullptr;
 
     uint32_t foreColor_ = SystemButtonText;

@@ -9,15 +9,15 @@
 #include <QTimer>
 
 #include "controls/QS2Label/CaptionLabel.h"
-#include "platform/ui/DocumentOpener.h"
 #include "controls/support/FormNavigation.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/KeyRouting.h"
 #include "controls/support/MousePointerValues.h"
 #include "controls/support/PropertyValues.h"
+#include "controls/support/basCommon.h"
+#include "platform/ui/DocumentOpener.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
-#include "controls/support/basCommon.h"
 
 // --- Stored settings ------------------------------------------------------------------------
 

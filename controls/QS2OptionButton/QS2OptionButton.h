@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "controls/support/ChoiceButton.h"
 #include "controls/QS2OptionButton/QS2OptionButtonExport.h"
+#include "controls/support/ChoiceButton.h"
 
 class QRadioButton;
 

@@ -9,13 +9,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "controls/support/Ambient.h"
 #include "controls/QS3_ComboBox/ComboConstituent.h"
+#include "controls/support/Ambient.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/PropertyValues.h"
+#include "controls/support/basCommon.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/WindowHandles.h"
-#include "controls/support/basCommon.h"
 
 using controls::invalidPropertyValue;
 using controls::PropertyBag;

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "controls/QS3_ComboBox/QS3_ComboBoxExport.h"
 #include "controls/support/EditClipboard.h"
 #include "controls/support/HelpLineTarget.h"
 #include "controls/support/PropertyBag.h"
-#include "controls/QS3_ComboBox/QS3_ComboBoxExport.h"
 #include "platform/Variant.h"
 
 class QComboBox;

@@ -6,11 +6,11 @@
 
 #include <QFocusEvent>
 
+#include "common/CommonCopies.h"
 #include "controls/QS3_ComboBox/ComboConstituent.h"
 #include "controls/support/DisplayFormat.h"
 #include "controls/support/FocusArrival.h"
 #include "controls/support/TextRules.h"
-#include "common/CommonCopies.h"
 #include "platform/VbText.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <stdexcept>
 
-#include "controls/QS3_ComboBox/ComboConstituent.h"
 #include "common/CommonCopies.h"
+#include "controls/QS3_ComboBox/ComboConstituent.h"
 
 namespace {
 

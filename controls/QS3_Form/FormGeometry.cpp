@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/clsWinAPI.h"
 #include "controls/support/HostForm.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowHandles.h"
-#include "common/clsWinAPI.h"
 
 namespace formgeometry {
 

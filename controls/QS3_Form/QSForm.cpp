@@ -13,12 +13,13 @@
 #include <exception>
 #include <string>
 
+#include "common/clsWinAPI.h"
 #include "controls/QS3_Form/FormGeometry.h"
 #include "controls/support/HostForm.h"
-#include "platform/ui/Twips.h"
-#include "common/clsWinAPI.h"
 #include "platform/Folders.h"
+#include "platform/ProfileStrings.h"
 #include "platform/VbText.h"
+#include "platform/ui/Twips.h"
 
 using controls::PropertyBag;
 
@@ -276,14 +277,15 @@ void QSForm::LoadSize(QWidget *TargetForm) const {
     formgeometry::Width(TargetForm, twips);
 }
 
-void QSForm::SaveSize(QWidget *TargetForm) const {
+std::vector<vx::ProfileEntry> QSForm::sizeEntries(QWidget *TargetForm) const {
     if (!TargetForm || formgeometry::WindowState(TargetForm) != Normal)
-        return;
-    const clsWinAPI winApi;
-    winApi.API_PrivateProfileString(iniPath(), section(), "LastHeight", "",
-                                    decimal(formgeometry::Height(TargetForm)));
-    winApi.API_PrivateProfileString(iniPath(), section(), "LastWidth", "",
-                                    decimal(formgeometry::Width(TargetForm)));
+        return {};
+    return {{"LastHeight", decimal(formgeometry::Height(TargetForm))},
+            {"LastWidth", decimal(formgeometry::Width(TargetForm))}};
+}
+
+void QSForm::SaveSize(QWidget *TargetForm) const {
+    vx::WritePrivateProfileStrings(section(), sizeEntries(TargetForm), iniPath());
 }
 
 void QSForm::LoadPosition(QWidget *TargetForm) const {
@@ -310,18 +312,20 @@ void QSForm::LoadPosition(QWidget *TargetForm) const {
         winApi.API_PrivateProfileInt(iniPath(), section(), "WindowState", defaultWindowState_));
 }
 
-void QSForm::SavePosition(QWidget *TargetForm) const {
+std::vector<vx::ProfileEntry> QSForm::positionEntries(QWidget *TargetForm) const {
     if (!TargetForm)
-        return;
-    const clsWinAPI winApi;
+        return {};
     const int state = formgeometry::WindowState(TargetForm);
-    winApi.API_PrivateProfileString(iniPath(), section(), "WindowState", "", std::to_string(state));
-    if (state != Normal)
-        return;
-    winApi.API_PrivateProfileString(iniPath(), section(), "LastTop", "",
-                                    decimal(formgeometry::Top(TargetForm)));
-    winApi.API_PrivateProfileString(iniPath(), section(), "LastLeft", "",
-                                    decimal(formgeometry::Left(TargetForm)));
+    std::vector<vx::ProfileEntry> entries{{"WindowState", std::to_string(state)}};
+    if (state == Normal) {
+        entries.push_back({"LastTop", decimal(formgeometry::Top(TargetForm))});
+        entries.push_back({"LastLeft", decimal(formgeometry::Left(TargetForm))});
+    }
+    return entries;
+}
+
+void QSForm::SavePosition(QWidget *TargetForm) const {
+    vx::WritePrivateProfileStrings(section(), positionEntries(TargetForm), iniPath());
 }
 
 void QSForm::SetDefaultPosition(QWidget *TargetForm) const {
@@ -499,10 +503,15 @@ void QSForm::hostUnload() {
     loaded_ = false;
     frameCorrectionPending_ = false;
     QWidget *form = host_;
+    // Size and place go to the file in one write: a window closes without waiting for the
+    // disk more than once.
+    std::vector<vx::ProfileEntry> entries;
     if (startAtLastSize_)
-        SaveSize(form);
+        entries = sizeEntries(form);
     if (startAtLastPosition_)
-        SavePosition(form);
+        for (vx::ProfileEntry &entry : positionEntries(form))
+            entries.push_back(std::move(entry));
+    vx::WritePrivateProfileStrings(section(), entries, iniPath());
     if (hostIsMain_)
         return;
     if (controls::HelpLineTarget *help = HelpLine())

@@ -26,14 +26,19 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "controls/QS3_Form/QS3_FormExport.h"
 #include "controls/support/EventHooks.h"
 #include "controls/support/HelpLineTarget.h"
 #include "controls/support/PropertyBag.h"
-#include "controls/QS3_Form/QS3_FormExport.h"
 
 class QLabel;
 class QShortcut;
+
+namespace vx {
+struct ProfileEntry;
+}
 
 class QS3_FORM_EXPORT QSForm : public QWidget, private controls::EventHookHandler {
     Q_OBJECT
@@ -146,6 +151,9 @@ private:
 
     std::string iniPath() const;
     std::string section() const;
+    // What SaveSize and SavePosition write, in their order.
+    std::vector<vx::ProfileEntry> sizeEntries(QWidget *TargetForm) const;
+    std::vector<vx::ProfileEntry> positionEntries(QWidget *TargetForm) const;
 
     int32_t defaultHeight_ = 0;
     int32_t defaultPosition_ = Standard;

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/QS3_HelpLine/QS3_HelpLineExport.h"
 #include "controls/support/HelpLineTarget.h"
 #include "controls/support/PropertyBag.h"
-#include "controls/QS3_HelpLine/QS3_HelpLineExport.h"
 
 namespace controls {
 class SizeGrip;

@@ -6,8 +6,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "controls/support/HostForm.h"
 #include "controls/QS3_Resize/ResizeLine.h"
+#include "controls/support/HostForm.h"
 #include "controls/support/SizeGrip.h"
 #include "platform/ui/Twips.h"
 

@@ -22,8 +22,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/support/PropertyBag.h"
 #include "controls/QS3_Resize/QS3_ResizeExport.h"
+#include "controls/support/PropertyBag.h"
 
 namespace controls {
 class SizeGrip;

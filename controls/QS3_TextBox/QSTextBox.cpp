@@ -12,9 +12,9 @@
 #include "controls/support/FormNavigation.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/PropertyValues.h"
-#include "platform/ui/VbColor.h"
 #include "controls/support/basCommon.h"
 #include "platform/Variant.h"
+#include "platform/ui/VbColor.h"
 
 using controls::invalidPropertyValue;
 using controls::PropertyBag;

@@ -14,11 +14,11 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/QS3_TextBox/QS3_TextBoxExport.h"
 #include "controls/support/EditClipboard.h"
 #include "controls/support/EventHooks.h"
 #include "controls/support/HelpLineTarget.h"
 #include "controls/support/PropertyBag.h"
-#include "controls/QS3_TextBox/QS3_TextBoxExport.h"
 #include "platform/Variant.h"
 
 class QLineEdit;

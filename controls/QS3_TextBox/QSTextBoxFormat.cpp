@@ -8,12 +8,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "common/CommonCopies.h"
 #include "controls/support/FocusArrival.h"
 #include "controls/support/TextRules.h"
+#include "platform/VbText.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
-#include "common/CommonCopies.h"
-#include "platform/VbText.h"
 
 namespace {
 

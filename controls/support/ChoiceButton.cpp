@@ -13,10 +13,10 @@
 #include "controls/support/KeyRouting.h"
 #include "controls/support/MousePointerValues.h"
 #include "controls/support/PropertyValues.h"
+#include "controls/support/basCommon.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
-#include "controls/support/basCommon.h"
 
 namespace controls {
 

@@ -8,18 +8,18 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/FireSection.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
+#include "enginedata/EngineData.h"
+#include "enginedata/ReferenceFiles.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
-#include "enginedata/ReferenceFiles.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
 

@@ -7,15 +7,15 @@
 #include <QWidget>
 #include <exception>
 
+#include "common/Globals.h"
 #include "common/ui/HostedControlFocus.h"
-#include "platform/ui/MessageService.h"
-#include "shell/ProgramIdentity.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "platform/VbText.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ProgramIdentity.h"
 #include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
-#include "common/Globals.h"
-#include "platform/VbText.h"
 
 namespace forms {
 

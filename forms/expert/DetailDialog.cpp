@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/FormPieces.h"
 #include "shell/ShellDialog.h"
 
 namespace forms {

@@ -4,16 +4,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "shell/DesignDocumentObject.h"
-#include "platform/ui/MessageService.h"
+#include "common/clsCommon.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "forms/expert/SelectCommand.h"
+#include "forms/expert/frmDeckMain.h"
+#include "model/Profile.h"
+#include "platform/ui/MessageService.h"
+#include "shell/DesignDocumentObject.h"
 #include "shell/ShellLog.h"
 #include "shell/clsMain.h"
-#include "common/clsCommon.h"
-#include "forms/expert/frmDeckMain.h"
 #include "shell/mdiMain.h"
-#include "model/Profile.h"
 
 namespace forms {
 

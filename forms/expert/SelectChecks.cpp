@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/ConstructionStage.h"
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

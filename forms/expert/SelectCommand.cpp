@@ -7,20 +7,20 @@
 #include <QPushButton>
 #include <exception>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "common/ui/clsMousePointer.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "engine/DesignRun.h"
+#include "forms/expert/DesignFormConventions.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectStore.h"
-#include "shell/ShellLog.h"
-#include "common/ui/clsMousePointer.h"
-#include "engine/DesignRun.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
 #include "platform/Variant.h"
+#include "shell/ShellLog.h"
 
 namespace expert_select {
 

@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/expert/DetailDialog.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
@@ -11,6 +10,7 @@
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/DetailDialog.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

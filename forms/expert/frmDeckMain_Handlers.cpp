@@ -4,9 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/expert/DetailDialog.h"
 #include "common/ui/FocusTarget.h"
-#include "forms/expert/FormPieces.h"
 #include "common/ui/HostedControlFocus.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
@@ -14,6 +12,8 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/DetailDialog.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -5,16 +5,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/expert/frmDeckMain.h"
+#include "platform/ui/Twips.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
-#include "forms/expert/frmDeckMain.h"
 
 using namespace forms;
 

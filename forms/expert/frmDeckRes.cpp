@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "forms/expert/CheckRatioDisplay.h"
 #include "controls/QS2Label/QS2Label.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
 #include "engine/DesignResultRows.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/CheckRatioDisplay.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 namespace {
 

@@ -8,19 +8,13 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "shell/DesignDocumentObject.h"
-#include "forms/expert/DesignFormConventions.h"
-#include "forms/expert/FormKeyPreview.h"
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbKeys.h"
-#include "shell/clsMain.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormKeyPreview.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
@@ -28,6 +22,12 @@
 #include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPLdGuide.h"
 #include "model/Fire.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbKeys.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/clsMain.h"
 
 namespace basPALoads {
 

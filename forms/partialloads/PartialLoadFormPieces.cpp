@@ -8,8 +8,8 @@
 #include <QStyleOptionButton>
 
 #include "common/ui/Forms.h"
-#include "platform/ui/VbColor.h"
 #include "forms/partialloads/PartialLoadHost.h"
+#include "platform/ui/VbColor.h"
 
 namespace basPALoads {
 

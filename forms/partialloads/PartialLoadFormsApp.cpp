@@ -2,9 +2,9 @@
 
 #include "common/ui/Forms.h"
 #include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/frmDeckMain.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/partialloads/frmPaLoads.h"
-#include "forms/expert/frmDeckMain.h"
 
 namespace forms {
 

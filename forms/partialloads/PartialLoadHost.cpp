@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+#include "common/clsCommon.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "common/clsCommon.h"
 #include "enginedata/VbErrors.h"
 #include "platform/Variant.h"
 

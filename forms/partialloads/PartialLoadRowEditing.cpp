@@ -3,17 +3,17 @@
 
 #include <QAbstractButton>
 
-#include "platform/ui/MessageService.h"
+#include "common/clsCommon.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "common/clsCommon.h"
 #include "forms/partialloads/PartialLoadState.h"
-#include "model/PartialLoadValues.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
+#include "model/PartialLoadValues.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
+#include "platform/ui/MessageService.h"
 
 namespace basPALoads {
 

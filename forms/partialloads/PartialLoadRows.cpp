@@ -1,9 +1,9 @@
 #include "forms/partialloads/PartialLoadRows.h"
 
-#include "forms/partialloads/PartialLoadState.h"
-#include "model/PartialLoadValues.h"
-#include "model/PaIn.h"
 #include "enginedata/VbErrors.h"
+#include "forms/partialloads/PartialLoadState.h"
+#include "model/PaIn.h"
+#include "model/PartialLoadValues.h"
 #include "platform/VbText.h"
 
 namespace basPALoads {

@@ -4,17 +4,17 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "forms/expert/DesignFormConventions.h"
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/partialloads/LineGuideDiagram.h"
 #include "forms/partialloads/LineGuideLayout.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
+#include "shell/ShellDialog.h"
 
 using namespace basPALoads;
 using forms::DesignFormConventions;

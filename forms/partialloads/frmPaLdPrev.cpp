@@ -7,24 +7,24 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "forms/expert/DesignFormConventions.h"
-#include "forms/expert/FormKeyPreview.h"
-#include "forms/expert/FormPieces.h"
 #include "common/ui/Forms.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
-#include "platform/ui/VbKeys.h"
+#include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormKeyPreview.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "forms/partialloads/frmPaLoads.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "platform/ui/VbKeys.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using namespace basPALoads;
 using forms::DesignFormConventions;

@@ -3,25 +3,25 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
+#include "common/Globals.h"
+#include "common/clsCommon.h"
 #include "common/ui/HostedControlFocus.h"
-#include "platform/ui/MessageService.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "common/Globals.h"
-#include "common/clsCommon.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/expert/frmDeckMain.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadRowEditing.h"
 #include "forms/partialloads/PartialLoadState.h"
-#include "model/PartialLoadValues.h"
-#include "forms/expert/frmDeckMain.h"
 #include "model/PaIn.h"
+#include "model/PartialLoadValues.h"
+#include "platform/ui/MessageService.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using forms::DesignFormConventions;
 using namespace basPALoads;

@@ -1,8 +1,8 @@
 #include "forms/wizard/DesignDefaultsChecks.h"
 
-#include "forms/expert/SelectChecks.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
+#include "forms/expert/SelectChecks.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -4,10 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "forms/wizard/DesignDefaultsRules.h"
 #include "common/Globals.h"
 #include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/DesignDefaultsRules.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"

@@ -1,9 +1,9 @@
 #include "forms/wizard/FibreTrialChecks.h"
 
+#include "engine/basStrovane.h"
 #include "forms/wizard/DesignDefaultsValidation.h"
 #include "forms/wizard/GeneralInputValidation.h"
 #include "forms/wizard/LoadingValidation.h"
-#include "engine/basStrovane.h"
 
 namespace wizard {
 

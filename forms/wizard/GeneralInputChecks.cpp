@@ -1,10 +1,10 @@
 #include "forms/wizard/GeneralInputChecks.h"
 
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
+#include "enginedata/EngineData.h"
+#include "enginedata/FixedText.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "enginedata/FixedText.h"
 #include "model/Module2.h"
 #include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "forms/expert/SelectChecks.h"
 #include "engine/ConstructionStage.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
+#include "enginedata/EngineData.h"
+#include "forms/expert/SelectChecks.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "forms/expert/CheckRatioDisplay.h"
 #include "engine/DesignResultRows.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/CheckRatioDisplay.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

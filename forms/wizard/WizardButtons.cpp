@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "common/ui/HostedControlFocus.h"
+#include "controls/support/HelpLineTarget.h"
 #include "forms/expert/DesignFormConventions.h"
 #include "forms/expert/DesignFormHost.h"
-#include "controls/support/HelpLineTarget.h"
-#include "common/ui/HostedControlFocus.h"
 
 namespace wizard {
 

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "shell/ShellDialog.h"
+#include "forms/expert/FormPieces.h"
 #include "platform/ui/Twips.h"
+#include "shell/ShellDialog.h"
 
 namespace wizard {
 

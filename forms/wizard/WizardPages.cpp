@@ -4,11 +4,11 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include "shell/MainWindowServices.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
+#include "shell/MainWindowServices.h"
 
 namespace wizard {
 

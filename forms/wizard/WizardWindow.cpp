@@ -1,8 +1,8 @@
 #include "forms/wizard/WizardWindow.h"
 
 #include "forms/expert/MainWindowDesignHost.h"
-#include "forms/wizard/WizardPages.h"
 #include "forms/partialloads/frmPaLdPrev.h"
+#include "forms/wizard/WizardPages.h"
 
 namespace wizard {
 

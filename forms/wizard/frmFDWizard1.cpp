@@ -4,16 +4,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/wizard/GeneralInputStore.h"
-#include "forms/wizard/GeneralInputValidation.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "enginedata/EngineData.h"
+#include "forms/wizard/GeneralInputStore.h"
+#include "forms/wizard/GeneralInputValidation.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/WizardPages.h"
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/Variant.h"

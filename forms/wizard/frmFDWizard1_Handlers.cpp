@@ -4,14 +4,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
 #include "common/ui/HostedControlFocus.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/wizard/WizardButtons.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Deck.h"
 #include "platform/Variant.h"

@@ -7,16 +7,16 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
+#include "platform/ui/Twips.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using namespace forms;
 using wizard::BrandLabel;

@@ -5,18 +5,18 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
-#include "forms/wizard/WizardPagePieces.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/partialloads/LoadGuideRules.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
+#include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard2.h"
+#include "platform/ui/Twips.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using namespace forms;
 

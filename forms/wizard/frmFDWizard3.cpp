@@ -6,28 +6,28 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "forms/wizard/DesignDefaultsValidation.h"
-#include "forms/expert/FormPieces.h"
 #include "common/ui/HostedControlFocus.h"
+#include "common/ui/clsMousePointer.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellLog.h"
+#include "engine/DesignRun.h"
+#include "engine/basStrovane.h"
+#include "enginedata/EngineData.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/wizard/DesignDefaultsValidation.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/WizardPages.h"
-#include "common/ui/clsMousePointer.h"
-#include "engine/DesignRun.h"
-#include "enginedata/EngineData.h"
-#include "engine/basStrovane.h"
 #include "forms/wizard/frmFDWizard2.h"
-#include "shell/mdiMain.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "platform/Variant.h"
+#include "shell/ShellLog.h"
+#include "shell/mdiMain.h"
 
 using forms::DesignFormConventions;
 using wizard::DefaultsGroup;

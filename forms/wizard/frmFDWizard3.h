@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/wizard/DesignDefaultsRules.h"
 #include "forms/expert/DesignFormConventions.h"
+#include "forms/wizard/DesignDefaultsRules.h"
 
 class QPushButton;
 class QS2CheckBox;

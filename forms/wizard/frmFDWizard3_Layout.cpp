@@ -5,17 +5,17 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "model/Fire.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using namespace forms;
 using wizard::DefaultsGroup;

@@ -5,16 +5,16 @@
 #include <exception>
 #include <string>
 
-#include "forms/wizard/FibreTrialChecks.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
-#include "shell/ShellLog.h"
+#include "forms/wizard/FibreTrialChecks.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/WizardPages.h"
-#include "shell/mdiMain.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"
+#include "shell/ShellLog.h"
+#include "shell/mdiMain.h"
 
 using forms::DesignFormConventions;
 

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <vector>
 
-#include "forms/expert/FormPieces.h"
 #include "controls/QS2Label/QS2Label.h"
-#include "shell/ShellDialog.h"
-#include "shell/ShellDialogFields.h"
-#include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard4.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 using forms::AddCommand;
 using wizard::ResultsLabel;

@@ -1,14 +1,13 @@
 #include "platform/printview/PrinterRoles.h"
 
-#include "platform/ui/FileDialogs.h"
 #include "platform/printview/Printers.h"
+#include "platform/ui/FileDialogs.h"
 
 namespace vx::printview {
 
 CanvasPrinter::CanvasPrinter()
     : ownCanvas_(std::make_unique<PrintCanvas>()), canvas_(*ownCanvas_),
-      target_(std::make_unique<PrinterTarget>()) {
-    canvas_.Settings(DefaultPrinterSettings());
+      target_(std::make_unique<PrinterTarget>()), defaultPrinterOwed_(true) {
     canvas_.AttachPrintTarget(target_.get());
 }
 
@@ -21,13 +20,21 @@ CanvasPrinter::~CanvasPrinter() {
     canvas_.AttachPrintTarget(nullptr);
 }
 
+PrintCanvas &CanvasPrinter::SetUp() const {
+    if (defaultPrinterOwed_) {
+        defaultPrinterOwed_ = false;
+        canvas_.Settings(DefaultPrinterSettings());
+    }
+    return canvas_;
+}
+
 int CanvasPrinter::NDevices() const {
     const auto installed = InstalledPrinters().size();
     return installed > 0 ? static_cast<int>(installed) : 1;
 }
 
 bool CanvasPrinter::PrinterSetup(QWidget *parent) {
-    PrinterSettings settings = canvas_.Settings();
+    PrinterSettings settings = SetUp().Settings();
     if (!ShowPrinterSetup(settings, parent))
         return false;
     canvas_.Settings(settings);
@@ -40,7 +47,7 @@ void CanvasPrinter::PreviewMode(bool keepPages) {
 }
 
 void CanvasPrinter::PrintPages(int From, int To) {
-    if (canvas_.DeviceName() == kPdfDeviceName) {
+    if (SetUp().DeviceName() == kPdfDeviceName) {
         if (pdfPath_.empty() && !namedFile_.empty()) {
             pdfPath_ = vx::ui::WithDefaultExtension(namedFile_, "pdf");
             namedFile_.clear();

@@ -46,7 +46,9 @@ public:
 
 class CanvasPrinter : public PrinterRoles {
 public:
-    // A printer with a canvas of its own, set up for the desktop's default printer.
+    // A printer with a canvas of its own, set up for the desktop's default printer when it is
+    // first used (asking the desktop for its printers loads the print system, which a program
+    // that never prints should not wait for).
     CanvasPrinter();
     // A printer over a canvas held elsewhere (a preview's), which must outlive it; the canvas
     // keeps its set-up.
@@ -54,26 +56,30 @@ public:
     ~CanvasPrinter() override;
 
     int NDevices() const override;
-    std::string Device() const override { return canvas_.DeviceName(); }
+    std::string Device() const override { return SetUp().DeviceName(); }
     bool PrinterSetup(QWidget *parent) override;
     void PreviewMode(bool keepPages) override;
-    int Copies() const override { return canvas_.Copies(); }
-    void Copies(int copies) override { canvas_.Copies(copies); }
+    int Copies() const override { return SetUp().Copies(); }
+    void Copies(int copies) override { SetUp().Copies(copies); }
     // Qt's printer makes the copies, collated as set up; a PDF file is written once.
     bool DriverCollates() const override { return true; }
-    int PageCount() const override { return canvas_.PageCount(); }
+    int PageCount() const override { return SetUp().PageCount(); }
     // On the PDF device asks for the file first, unless the print dialog named it; nothing is
     // printed when that is cancelled.
     void PrintPages(int From, int To) override;
     void PrintToFile(const std::string &path) override { namedFile_ = path; }
-    PrintCanvas &Canvas() override { return canvas_; }
+    PrintCanvas &Canvas() override { return SetUp(); }
 
 private:
+    // The canvas, set up for the default printer first if that is still owed.
+    PrintCanvas &SetUp() const;
+
     std::unique_ptr<PrintCanvas> ownCanvas_;
     PrintCanvas &canvas_;
     std::unique_ptr<PrinterTarget> target_;
     std::string pdfPath_;
     std::string namedFile_; // from the print dialog, for the next print
+    mutable bool defaultPrinterOwed_ = false;
 };
 
 } // namespace vx::printview

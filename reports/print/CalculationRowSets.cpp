@@ -1,12 +1,12 @@
 #include "reports/print/CalculationRowSets.h"
 
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/ReportTable.h"
-#include "reports/texts/SummaryTexts.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"
+#include "reports/print/ReportTable.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/SummaryTexts.h"
 
 namespace reports {
 

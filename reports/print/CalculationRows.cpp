@@ -1,8 +1,8 @@
 #include "reports/print/CalculationRows.h"
 
+#include "platform/VbText.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
-#include "platform/VbText.h"
 
 namespace reports {
 

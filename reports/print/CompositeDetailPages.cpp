@@ -1,10 +1,10 @@
 // The four calculation pages of a composite slab's detailed report: each page starts with the
 // page header and the body font, its sections follow in order under their conditions, and the
 // pages end on a new page so the construction requirements begin on a page of their own.
-#include "reports/texts/CalculationTexts.h"
+#include "model/PaIn.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/clsReports.h"
-#include "model/PaIn.h"
+#include "reports/texts/CalculationTexts.h"
 
 #include <array>
 

@@ -2,13 +2,13 @@
 // design-summary page.
 #include "reports/print/CompositeSummary.h"
 
-#include "reports/print/CompositeSummarySections.h"
-#include "reports/print/DesignSummaryTable.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/SummaryRows.h"
-#include "reports/print/clsReports.h"
 #include "enginedata/EngineData.h"
 #include "model/PaIn.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/CompositeSummarySections.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "reports/print/SummaryRows.h"
+#include "reports/print/clsReports.h"
 
 namespace reports {
 

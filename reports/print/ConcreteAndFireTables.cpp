@@ -3,17 +3,17 @@
 #include "reports/print/CompositeSummarySections.h"
 #include "reports/texts/SummaryTexts.h"
 
-#include "reports/texts/CalculationTexts.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/ReportTable.h"
-#include "reports/print/ReportTableRow.h"
-#include "reports/print/SummaryRows.h"
 #include "engine/DesignResultRows.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/SummaryRows.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace reports {
 

@@ -1,12 +1,12 @@
 #include "reports/print/ConstructionRequirements.h"
 
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/clsReports.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
 
 namespace reports {
 

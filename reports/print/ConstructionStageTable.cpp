@@ -1,8 +1,8 @@
 #include "reports/print/ConstructionStageTable.h"
 
-#include "reports/texts/ConstructionStageTexts.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/ConstructionStageTexts.h"
 
 namespace reports {
 

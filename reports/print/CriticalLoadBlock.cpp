@@ -1,8 +1,8 @@
 #include "reports/print/CriticalLoadBlock.h"
 
-#include "reports/print/ReportTable.h"
 #include "enginedata/EngineData.h"
 #include "platform/VbText.h"
+#include "reports/print/ReportTable.h"
 
 #include <array>
 #include <stdexcept>

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/CriticalLoadBlock.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/ReportTable.h"
-#include "reports/print/ReportTableRow.h"
 #include "enginedata/EngineData.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/CriticalLoadBlock.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace reports {
 

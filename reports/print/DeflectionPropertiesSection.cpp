@@ -1,13 +1,13 @@
 // The section properties the deflection checks used, side by side for the super load and the
 // total load: the load case that governed each, the modular ratio, and the inertias of the
 // cracked and uncracked section with their average.
-#include "reports/texts/CalculationTexts.h"
+#include "enginedata/EngineData.h"
+#include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
-#include "enginedata/EngineData.h"
-#include "platform/VbText.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace {
 

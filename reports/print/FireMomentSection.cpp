@@ -1,15 +1,15 @@
 // The fire moment check of a fire-rated design that no fire table decided: the critical load
 // and its strip, where the maximum fire moment lies, and the moment capacities in fire against
 // the design fire moment.
+#include "enginedata/EngineData.h"
+#include "platform/printview/PrintCanvas.h"
 #include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
 #include "reports/print/CriticalLoadBlock.h"
 #include "reports/print/IndentedParagraph.h"
-#include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
-#include "enginedata/EngineData.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The fire span capacity of a design that took its fire resistance from a fire table: the fire
 // inputs that select the table's row, restated, and the span in fire against the table's span
 // capacity. The rows follow the reinforcement (steel fibres or mesh), whichever table was used.
-#include "reports/print/CalculationRowSets.h"
 #include "platform/printview/PrintCanvas.h"
+#include "reports/print/CalculationRowSets.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"

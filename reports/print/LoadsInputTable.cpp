@@ -3,17 +3,17 @@
 // make-up. Rows that do not apply are left out and the rows below move up.
 #include "reports/print/CompositeSummarySections.h"
 
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/ReportTable.h"
-#include "reports/print/ReportTableRow.h"
-#include "reports/print/SummaryRows.h"
-#include "reports/texts/SummaryTexts.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/SummaryRows.h"
+#include "reports/texts/SummaryTexts.h"
 
 namespace reports {
 

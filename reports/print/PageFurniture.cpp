@@ -1,13 +1,13 @@
 // The furniture every report page shares: the header with the firm's table and logo, the job
 // table, the title band and (first page only) the client block; the blue rule line; the footer
 // with the time of the run; the page numbers written over every page once the document ends.
-#include "reports/texts/FirmResources.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/FirmResources.h"
 
-#include "platform/printview/PrintCanvas.h"
 #include "common/clsCommon.h"
 #include "platform/VbDate.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
 
 #include <cstdio>
 

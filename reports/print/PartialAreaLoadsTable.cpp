@@ -3,12 +3,12 @@
 // load).
 #include "reports/print/CompositeSummarySections.h"
 
-#include "reports/texts/PartialLoadSlotTexts.h"
+#include "model/PaIn.h"
+#include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
-#include "model/PaIn.h"
-#include "platform/VbText.h"
+#include "reports/texts/PartialLoadSlotTexts.h"
 
 #include <functional>
 

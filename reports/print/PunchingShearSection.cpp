@@ -1,16 +1,16 @@
 // The punching shear check of the critical concentrated partial load, the first section of the
 // third calculation page, and the notes on which partial loads entered as concentrated were
 // checked for punching and which could not be. A design without partial loads has none.
-#include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/IndentedParagraph.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/ReportTable.h"
-#include "reports/print/ReportTableRow.h"
-#include "reports/print/clsReports.h"
 #include "enginedata/EngineData.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/CalculationRowSets.h"
+#include "reports/print/IndentedParagraph.h"
+#include "reports/print/ReportTable.h"
+#include "reports/print/ReportTableRow.h"
+#include "reports/print/clsReports.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace {
 

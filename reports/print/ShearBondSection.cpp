@@ -2,14 +2,14 @@
 // calculation page: the critical load and its strip, the support the governing shear is at, the
 // calculation from shear span and the empirical parameters to the total capacity, and, where
 // end anchors carry part of the shear, a reminder about the beams they connect to.
-#include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/IndentedParagraph.h"
+#include "model/Deck.h"
 #include "platform/printview/PrintCanvas.h"
+#include "reports/print/CalculationRowSets.h"
+#include "reports/print/IndentedParagraph.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ShearCheckOpening.h"
 #include "reports/print/clsReports.h"
-#include "model/Deck.h"
+#include "reports/texts/CalculationTexts.h"
 
 void clsReports::PrintShearBondSection(PrintCanvas &canvas) {
     reports::PrintShearCheckOpening(canvas, "Shear Bond", reports::CriticalLoadCheck::ShearBond,

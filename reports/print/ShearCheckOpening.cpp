@@ -1,10 +1,10 @@
 #include "reports/print/ShearCheckOpening.h"
 
-#include "reports/texts/CalculationTexts.h"
+#include "platform/printview/PrintCanvas.h"
 #include "reports/print/CriticalLoadBlock.h"
 #include "reports/print/IndentedParagraph.h"
-#include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace reports {
 

@@ -1,8 +1,8 @@
 // The permanent shuttering detailed report's second page: how the construction-stage deflection
 // limit was found and the span capacities the check reached. It prints the construction-stage
 // table of the composite detailed report on a page of its own.
-#include "reports/print/ConstructionStageTable.h"
 #include "platform/printview/PrintCanvas.h"
+#include "reports/print/ConstructionStageTable.h"
 #include "reports/print/clsReports.h"
 
 void clsReports::PrintShutteringDetail(PrintCanvas &canvas) {

@@ -2,16 +2,16 @@
 // entered and selected, the construction-stage limits and loads, and the design summary of the
 // one check the deck alone has. The rows that the composite summary prints alike come from the
 // shared summary rows.
-#include "reports/print/DesignSummaryTable.h"
+#include "model/Deck.h"
+#include "model/Loads.h"
+#include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
+#include "reports/print/DesignSummaryTable.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/ShutteringDesignSummary.h"
 #include "reports/print/SummaryRows.h"
 #include "reports/print/clsReports.h"
-#include "model/Deck.h"
-#include "model/Loads.h"
-#include "platform/VbText.h"
 
 namespace reports {
 namespace {

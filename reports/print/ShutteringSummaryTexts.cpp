@@ -1,10 +1,10 @@
 #include "reports/print/ShutteringSummaryTexts.h"
 
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/DesignSummaryTable.h"
 #include "enginedata/EngineData.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace reports {
 

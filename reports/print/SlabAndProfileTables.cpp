@@ -2,15 +2,15 @@
 // and the deck profile with the section properties the design used.
 #include "reports/print/CompositeSummarySections.h"
 
-#include "reports/texts/CalculationTexts.h"
+#include "enginedata/EngineData.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/SummaryRows.h"
+#include "reports/texts/CalculationTexts.h"
 #include "reports/texts/SummaryTexts.h"
-#include "enginedata/EngineData.h"
-#include "model/Deck.h"
-#include "platform/VbText.h"
 
 namespace reports {
 

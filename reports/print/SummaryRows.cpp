@@ -1,13 +1,13 @@
 #include "reports/print/SummaryRows.h"
 
-#include "reports/texts/CalculationTexts.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/ReportTable.h"
-#include "reports/texts/SlabAndProfileTexts.h"
-#include "reports/texts/SummaryTexts.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/ReportTable.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/SlabAndProfileTexts.h"
+#include "reports/texts/SummaryTexts.h"
 
 namespace reports {
 

@@ -1,13 +1,13 @@
 // The super-load deflection check, the last section of the third calculation page: the two
 // deflection limits with the maximum and allowable deflections where the check was judged by
 // deflection. The same whether the check passed or failed; left open for the page end to close.
-#include "reports/texts/CalculationTexts.h"
+#include "enginedata/EngineData.h"
+#include "platform/VbText.h"
 #include "reports/print/DeflectionCheckSection.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
-#include "enginedata/EngineData.h"
-#include "platform/VbText.h"
+#include "reports/texts/CalculationTexts.h"
 
 void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas) {
     using basVxDsn::deckout;

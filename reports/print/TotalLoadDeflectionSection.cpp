@@ -3,12 +3,12 @@
 // check was judged by deflection.
 #include <optional>
 
-#include "reports/texts/CalculationTexts.h"
+#include "enginedata/EngineData.h"
 #include "reports/print/DeflectionCheckSection.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
-#include "enginedata/EngineData.h"
+#include "reports/texts/CalculationTexts.h"
 
 void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas) {
     using basVxDsn::deckout;

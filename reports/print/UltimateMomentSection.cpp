@@ -2,14 +2,14 @@
 // page: the critical load and its strip, where the maximum moment lies, and the calculation
 // from the deck's design strength through the stress block and lever arm to the moment
 // capacity. The same whether the check passed or failed.
+#include "enginedata/EngineData.h"
+#include "platform/printview/PrintCanvas.h"
 #include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
 #include "reports/print/CriticalLoadBlock.h"
 #include "reports/print/IndentedParagraph.h"
-#include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/clsReports.h"
-#include "enginedata/EngineData.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace {
 

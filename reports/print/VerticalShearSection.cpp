@@ -1,12 +1,12 @@
 // The vertical shear check of the composite slab, the last section of the second calculation
 // page: the critical load and its strip, the support the governing shear is at, and the
 // calculation from the effective trough width and the concrete shear stress to the capacity.
-#include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
 #include "platform/printview/PrintCanvas.h"
+#include "reports/print/CalculationRowSets.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ShearCheckOpening.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/CalculationTexts.h"
 
 void clsReports::PrintVerticalShearSection(PrintCanvas &canvas) {
     reports::PrintShearCheckOpening(canvas, "Vertical Shear",

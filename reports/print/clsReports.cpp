@@ -1,9 +1,9 @@
 #include "reports/print/clsReports.h"
 
-#include "platform/printview/PrintCanvas.h"
-#include "reports/texts/ReportErrors.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/texts/ReportErrors.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "reports/texts/ConstructionStageTexts.h"
 
-#include "reports/texts/CalculationTexts.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "reports/texts/CalculationTexts.h"
 
 namespace reports {
 

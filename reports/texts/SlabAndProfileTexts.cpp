@@ -1,11 +1,11 @@
 #include "reports/texts/SlabAndProfileTexts.h"
 
-#include "reports/texts/CalculationTexts.h"
-#include "reports/texts/SummaryTexts.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/SummaryTexts.h"
 
 namespace reports {
 

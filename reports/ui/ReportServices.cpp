@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "platform/printview/PrinterRoles.h"
-#include "shell/ReportSourceAdapters.h"
 #include "reports/print/clsReports.h"
-#include "shell/clsTovrin.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"
+#include "shell/ReportSourceAdapters.h"
+#include "shell/clsTovrin.h"
 #include "shell/mdiMain.h"
 
 namespace reports_ui {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "common/clsCommon.h"
+#include "platform/ui/MessageService.h"
+#include "reports/word/clsWordReports.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ReportSourceAdapters.h"
 #include "shell/StartupObjectServices.h"
-#include "reports/word/clsWordReports.h"
-#include "common/clsCommon.h"
-#include "platform/ui/MessageService.h"
 #include "wordoutput/WordOutput.h"
 
 namespace reports_ui {

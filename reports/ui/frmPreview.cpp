@@ -6,24 +6,24 @@
 #include <QToolBar>
 #include <exception>
 
+#include "common/clsCommon.h"
 #include "common/ui/HostedControlFocus.h"
-#include "platform/ui/MessageService.h"
-#include "reports/ui/PreviewToolbarIcons.h"
-#include "platform/printview/PreviewView.h"
-#include "platform/printview/PrintCanvas.h"
-#include "platform/printview/PrinterRoles.h"
+#include "common/ui/clsMousePointer.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_Resize/QSResize.h"
+#include "platform/VbText.h"
+#include "platform/printview/PreviewView.h"
+#include "platform/printview/PrintCanvas.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/Twips.h"
+#include "reports/ui/PreviewToolbarIcons.h"
 #include "reports/ui/ReportTabStrip.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 #include "shell/ShellLog.h"
-#include "platform/ui/Twips.h"
-#include "common/ui/clsMousePointer.h"
-#include "common/clsCommon.h"
-#include "platform/VbText.h"
 
 namespace {
 

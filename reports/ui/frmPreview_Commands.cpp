@@ -6,14 +6,14 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
+#include "common/ui/clsMousePointer.h"
 #include "platform/printview/PreviewView.h"
 #include "platform/printview/PrintCanvas.h"
-#include "shell/PrintCopies.h"
 #include "platform/printview/PrinterRoles.h"
-#include "shell/ShellLog.h"
 #include "platform/ui/VbKeys.h"
-#include "common/ui/clsMousePointer.h"
 #include "shell/MainWindowServices.h"
+#include "shell/PrintCopies.h"
+#include "shell/ShellLog.h"
 
 namespace {
 

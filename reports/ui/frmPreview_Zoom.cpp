@@ -4,11 +4,11 @@
 
 #include <QAction>
 
+#include "common/clsCommon.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "platform/VbText.h"
 #include "platform/printview/PreviewView.h"
 #include "reports/ui/PreviewZoomRules.h"
-#include "controls/QS3_ComboBox/QSComboBox.h"
-#include "common/clsCommon.h"
-#include "platform/VbText.h"
 
 namespace {
 constexpr int kDropDownCombo = 0;

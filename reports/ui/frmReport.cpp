@@ -8,10 +8,10 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/ShellDialogFields.h"
-#include "shell/ShellLog.h"
 #include "platform/ui/Twips.h"
 #include "reports/print/clsReports.h"
+#include "shell/ShellDialogFields.h"
+#include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
 
 namespace {

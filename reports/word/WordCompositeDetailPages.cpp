@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "reports/print/CalculationRowSets.h"
-#include "reports/texts/CalculationTexts.h"
-#include "reports/texts/CriticalLoad.h"
-#include "reports/word/clsWordReports.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
+#include "reports/print/CalculationRowSets.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/CriticalLoad.h"
+#include "reports/word/clsWordReports.h"
 
 namespace {
 

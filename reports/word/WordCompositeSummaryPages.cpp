@@ -2,13 +2,6 @@
 // and the detailed report share: the input data, and the loads with the design summary. Each
 // bookmark gets the text of its printed cell; a line whose bookmarks a design leaves unfilled
 // is removed when the run tidies the document.
-#include "reports/texts/CalculationTexts.h"
-#include "reports/print/CompositeSummary.h"
-#include "reports/print/DesignSummaryTable.h"
-#include "reports/texts/PartialLoadSlotTexts.h"
-#include "reports/texts/SlabAndProfileTexts.h"
-#include "reports/texts/SummaryTexts.h"
-#include "reports/word/clsWordReports.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -16,6 +9,13 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
+#include "reports/print/CompositeSummary.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/PartialLoadSlotTexts.h"
+#include "reports/texts/SlabAndProfileTexts.h"
+#include "reports/texts/SummaryTexts.h"
+#include "reports/word/clsWordReports.h"
 
 using basVxDsn::deckout;
 using vx::Format;

@@ -1,10 +1,10 @@
 // The last page of a composite slab design's word-processor reports: the construction
 // requirements, with the paragraphs the design needs. A value of one carriage return makes an
 // empty paragraph between two filled ones; paragraphs left unfilled go with their lines.
-#include "reports/print/ConstructionRequirements.h"
-#include "reports/word/clsWordReports.h"
 #include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
+#include "reports/print/ConstructionRequirements.h"
+#include "reports/word/clsWordReports.h"
 
 namespace {
 

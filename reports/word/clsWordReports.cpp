@@ -1,10 +1,10 @@
 #include "reports/word/clsWordReports.h"
 
-#include "reports/texts/SlabAndProfileTexts.h"
-#include "reports/templates/WordTemplates.h"
 #include "common/clsCommon.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "reports/templates/WordTemplates.h"
+#include "reports/texts/SlabAndProfileTexts.h"
 #include "wordoutput/WordOutput.h"
 #include "wordoutput/WordOutputError.h"
 

@@ -2,17 +2,17 @@
 
 #include <cstddef>
 
-#include "shell/designfile/DesignFileCodec.h"
 #include "enginedata/EngineData.h"
+#include "enginedata/FixedString.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "enginedata/FixedString.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
+#include "shell/designfile/DesignFileCodec.h"
 
 namespace designfile {
 

@@ -11,18 +11,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "shell/DesignDocumentObject.h"
+#include "common/Globals.h"
+#include "enginedata/EngineData.h"
+#include "forms/wizard/WizardWindow.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageRecorder.h"
-#include "forms/wizard/WizardWindow.h"
+#include "shell/DesignDocumentObject.h"
 #include "shell/basMain.h"
 #include "shell/clsMain.h"
 #include "shell/clsTovrin.h"
-#include "common/Globals.h"
-#include "enginedata/EngineData.h"
 #include "shell/mdiMain.h"
-#include "model/StrovaneFireTable.h"
-#include "model/clsFireTable.h"
 #include "tests/support/TestEnv.h"
 
 namespace apptest {

@@ -5,10 +5,10 @@
 #include "tests/app/ExpertFormTyping.h"
 #include "tests/app/StartupFixture.h"
 
-#include "reports/print/DesignSummaryTable.h"
-#include "tests/app/ModalScript.h"
-#include "reports/ui/WordReportServices.h"
 #include "platform/docx/Document.h"
+#include "reports/print/DesignSummaryTable.h"
+#include "reports/ui/WordReportServices.h"
+#include "tests/app/ModalScript.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,12 +17,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/ui/FileDialogs.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "platform/ui/FileDialogs.h"
 
 namespace apptest {
 namespace {

@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "tests/app/AppFixture.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "tests/app/AppFixture.h"
 
 using namespace apptest;
 

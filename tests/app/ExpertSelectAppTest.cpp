@@ -5,13 +5,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "tests/app/AppFixture.h"
-#include "tests/app/ExpertFormTyping.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/ExpertFormTyping.h"
 
 using namespace apptest;
 

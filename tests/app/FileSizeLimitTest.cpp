@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
-#include "shell/clsTovrin.h"
 #include "common/Globals.h"
 #include "model/Deck.h"
+#include "shell/clsTovrin.h"
 
 namespace apptest {
 namespace {

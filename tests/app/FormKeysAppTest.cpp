@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/AppFixture.h"
-#include "tests/app/ExpertFormTyping.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/frmDeckMain.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
@@ -24,12 +23,13 @@
 #include "forms/partialloads/frmPLdGuide.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/partialloads/frmPaLoads.h"
-#include "forms/expert/frmDeckMain.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/ExpertFormTyping.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;

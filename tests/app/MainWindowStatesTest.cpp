@@ -2,19 +2,20 @@
 // do not touch design files, the close question and a picture of the window.
 #include "tests/app/AppFixture.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <fstream>
 
-#include "platform/ui/DocumentOpener.h"
-#include "platform/printview/PrinterRoles.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "platform/printview/PrinterRoles.h"
+#include "platform/ui/DocumentOpener.h"
 
 namespace apptest {
 namespace {
@@ -69,7 +70,12 @@ TEST_F(MainWindowApp, FreshWindowCaptionStatesAndTooltips) {
     EXPECT_EQ(w.mnuHelp()(3), nullptr);
     EXPECT_EQ(w.mnuHelp()(7)->text(), "About Velantrix Design Software...");
 
-    // Toolbar positions: the File entry each runs and its tooltip.
+    // Toolbar positions: the File entry each runs and its tooltip. The Print button's names the
+    // current printer once the pointer rests on it.
+    QWidget *printButton = w.tbrMain()->widgetForAction(w.tbrButton(5));
+    ASSERT_NE(printButton, nullptr);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), printButton->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(printButton, &hover);
     const std::string printer = w.vspMain().Device();
     const std::pair<int, std::string> buttons[] = {
         {1, "New Design (Ctrl+N)"},     {2, "Open Design (Ctrl+O)"},

@@ -3,19 +3,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "forms/expert/MainWindowDesignHost.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ExpertFormTyping.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include <QRadioButton>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/frmDeckMain.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPaLoads.h"
-#include "forms/expert/frmDeckMain.h"
 #include "model/PaIn.h"
 
 using namespace apptest;

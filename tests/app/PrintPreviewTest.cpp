@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/printview/PrinterSettings.h"
-#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "reports/ui/ReportServices.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "enginedata/EngineData.h"
+#include "model/ModelEnvironment.h"
 #include "platform/ui/MessageRecorder.h"
 #include "reports/ui/ReportServices.h"
 #include "shell/basMain.h"
-#include "enginedata/EngineData.h"
 #include "shell/frmTitle.h"
 #include "shell/mdiMain.h"
-#include "model/ModelEnvironment.h"
 #include "tests/support/TestEnv.h"
 
 namespace apptest {

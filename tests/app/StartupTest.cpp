@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/expert/MainWindowDesignHost.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
-#include "shell/clsTovrin.h"
+#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
+#include "shell/clsTovrin.h"
 
 namespace apptest {
 namespace {

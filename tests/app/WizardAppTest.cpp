@@ -4,13 +4,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "tests/app/AppFixture.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/wizard/WizardWindow.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
+#include "tests/app/AppFixture.h"
 
 using namespace apptest;
 

@@ -4,11 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/app/AppFixture.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/wizard/WizardWindow.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/WizardWindow.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
@@ -16,6 +15,7 @@
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "tests/app/AppFixture.h"
 
 using namespace apptest;
 

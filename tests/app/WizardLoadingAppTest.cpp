@@ -4,17 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/app/AppFixture.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/wizard/WizardWindow.h"
 #include "forms/partialloads/frmPaLdPrev.h"
+#include "forms/wizard/WizardWindow.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
+#include "tests/app/AppFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "tests/app/AppFixture.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/wizard/WizardWindow.h"
@@ -18,6 +17,7 @@
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
+#include "tests/app/AppFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;

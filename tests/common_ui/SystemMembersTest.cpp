@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "platform/ui/DocumentOpener.h"
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
+#include "platform/ui/DocumentOpener.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;

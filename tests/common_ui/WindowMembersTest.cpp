@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "platform/ui/BitmapDrawing.h"
+#include "common/clsCommon.h"
+#include "common/clsWinAPI.h"
 #include "common/ui/CommonCopiesUi.h"
+#include "platform/ui/BitmapDrawing.h"
 #include "platform/ui/DrawingHandles.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/WindowHandles.h"
-#include "common/clsCommon.h"
-#include "common/clsWinAPI.h"
 
 using namespace vx::ui;
 

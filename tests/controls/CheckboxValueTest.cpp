@@ -2,9 +2,9 @@
 #include <QPixmap>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "platform/Variant.h"
 #include "platform/ui/VbColor.h"
 #include "tests/controls/ChoiceFixture.h"
-#include "platform/Variant.h"
 
 using CheckBoxForm = ChoiceForm<QS2CheckBox>;
 

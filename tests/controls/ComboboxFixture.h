@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "controls/support/HelpLineTarget.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/support/HelpLineTarget.h"
 
 // Texts in failure messages as texts.
 inline void PrintTo(const QString &text, std::ostream *os) {

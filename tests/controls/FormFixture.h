@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "controls/support/HelpLineTarget.h"
 #include "controls/QS3_Form/QSForm.h"
+#include "controls/support/HelpLineTarget.h"
 #include "platform/ProfileStrings.h"
 #include "tests/support/TestEnv.h"
 

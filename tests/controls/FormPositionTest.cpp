@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "tests/controls/FormFixture.h"
 #include "platform/VbText.h"
+#include "tests/controls/FormFixture.h"
 
 namespace {
 

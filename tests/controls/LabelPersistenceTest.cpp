@@ -2,8 +2,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "controls/support/PropertyBag.h"
 #include "controls/QS2Label/QS2Label.h"
+#include "controls/support/PropertyBag.h"
 
 using controls::PropertyBag;
 

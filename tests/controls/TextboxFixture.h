@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "controls/support/HelpLineTarget.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "controls/support/HelpLineTarget.h"
 
 class FakeHelpLine : public QObject, public controls::HelpLineTarget {
 public:

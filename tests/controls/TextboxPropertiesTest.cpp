@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "controls/support/PropertyBag.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "controls/support/PropertyBag.h"
 
 using controls::PropertyBag;
 

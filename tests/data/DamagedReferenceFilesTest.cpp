@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -20,7 +21,6 @@
 #include "model/Module2.h"
 #include "model/Profile.h"
 #include "model/StrovaneFireTable.h"
-#include "enginedata/VbErrors.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "tests/support/TestEnv.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 
 using namespace docxtest;

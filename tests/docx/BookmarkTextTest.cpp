@@ -1,8 +1,8 @@
 // Bookmarks: where they are found, and what setting their text does to the document.
 #include <gtest/gtest.h>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
+#include "tests/docx/DocxFixtures.h"
 
 using namespace docxtest;
 using vx::docx::Document;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/docx/Document.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;

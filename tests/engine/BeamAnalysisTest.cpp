@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tests/engine/CompositeFixture.h"
 #include "engine/BeamAnalysis.h"
+#include "tests/engine/CompositeFixture.h"
 
 namespace {
 

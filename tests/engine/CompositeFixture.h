@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "enginedata/EngineData.h"
-#include "tests/engine/EngineFixture.h"
-#include "model/Deck.h"
 #include "enginedata/DeckProfileRecord.h"
+#include "enginedata/EngineData.h"
+#include "model/Deck.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace compositetest {
 

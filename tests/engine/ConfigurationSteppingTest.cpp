@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ConstructionFixture.h"
 #include "engine/ConfigurationStepping.h"
 #include "enginedata/EngineData.h"
+#include "tests/engine/ConstructionFixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "enginedata/DeckProfileRecord.h"
 #include "enginedata/EngineData.h"
 #include "tests/engine/EngineFixture.h"
-#include "enginedata/DeckProfileRecord.h"
 
 namespace constructiontest {
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "tests/engine/ConstructionFixture.h"
 #include "engine/ConstructionStage.h"
 #include "enginedata/EngineData.h"
+#include "tests/engine/ConstructionFixture.h"
 
 namespace {
 

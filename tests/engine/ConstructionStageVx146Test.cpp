@@ -8,10 +8,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "tests/engine/ConstructionFixture.h"
 #include "engine/ConstructionStage.h"
 #include "engine/ConstructionStageVX146.h"
 #include "enginedata/EngineData.h"
+#include "tests/engine/ConstructionFixture.h"
 
 namespace {
 

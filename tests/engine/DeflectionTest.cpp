@@ -5,8 +5,8 @@
 
 #include "engine/CompositeDeflection.h"
 #include "engine/DesignProcedure.h"
-#include "enginedata/EngineData.h"
 #include "engine/PunchingShear.h"
+#include "enginedata/EngineData.h"
 #include "tests/engine/ServiceabilityFixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
-#include "tests/engine/EngineFixture.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ShippedDataFixture.h"
 #include "tests/support/TestEnv.h"
 

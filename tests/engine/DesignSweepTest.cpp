@@ -18,8 +18,8 @@
 
 #include "engine/ConfigurationStepping.h"
 #include "engine/DesignProcedure.h"
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
+#include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "platform/VbText.h"
 #include "tests/engine/ShippedDataFixture.h"

@@ -1,10 +1,10 @@
 // The design trace of the composite strength checks, written only while Diagnostics is on.
 
-#include "tests/engine/CompositeFixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/ShearBond.h"
 #include "engine/UltimateMoment.h"
 #include "engine/VerticalShear.h"
+#include "tests/engine/CompositeFixture.h"
 
 namespace {
 

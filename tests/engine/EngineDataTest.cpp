@@ -2,11 +2,11 @@
 
 #include "../model/ModelFixtures.h"
 #include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
-#include "enginedata/VbErrors.h"
 #include "tests/support/TestEnv.h"
 
 using namespace modeltest;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "enginedata/DeckProfileRecord.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
-#include "enginedata/DeckProfileRecord.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

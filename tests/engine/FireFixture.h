@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "enginedata/EngineData.h"
 #include "engine/MinimumMesh.h"
+#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

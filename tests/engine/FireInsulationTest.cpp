@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "enginedata/EngineData.h"
 #include "engine/FireInsulation.h"
 #include "engine/MinimumMesh.h"
 #include "engine/basStrovane.h"
-#include "tests/engine/FireFixture.h"
+#include "enginedata/EngineData.h"
 #include "model/StrovaneFireTable.h"
+#include "tests/engine/FireFixture.h"
 
 using namespace firetest;
 using namespace basVxDsn;

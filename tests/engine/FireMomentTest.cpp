@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/EngineData.h"
 #include "engine/FireMoment.h"
 #include "engine/FireSection.h"
 #include "engine/MinimumMesh.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
-#include "tests/engine/FireFixture.h"
+#include "enginedata/EngineData.h"
 #include "model/DesignTraceSwitch.h"
+#include "tests/engine/FireFixture.h"
 
 using namespace firetest;
 using namespace basVxDsn;

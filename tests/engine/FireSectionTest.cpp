@@ -1,8 +1,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "enginedata/EngineData.h"
 #include "engine/FireSection.h"
+#include "enginedata/EngineData.h"
 #include "tests/engine/FireFixture.h"
 
 using namespace firetest;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/EngineData.h"
 #include "engine/MinimumMesh.h"
+#include "enginedata/EngineData.h"
 #include "tests/engine/FireFixture.h"
 
 using namespace firetest;

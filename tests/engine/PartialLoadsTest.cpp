@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "tests/engine/CompositeFixture.h"
 #include "engine/PartialLoads.h"
+#include "tests/engine/CompositeFixture.h"
 
 namespace {
 

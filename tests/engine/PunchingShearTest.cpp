@@ -4,8 +4,8 @@
 // The perimeter lies dx = (130 - 30)/1000 = 0.10 m from the load along the span and
 // dy = (130 - 60)/1000 = 0.07 m across it.
 
-#include "enginedata/EngineData.h"
 #include "engine/PunchingShear.h"
+#include "enginedata/EngineData.h"
 #include "tests/engine/ServiceabilityFixture.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/EngineData.h"
-#include "tests/engine/EngineFixture.h"
-#include "model/Deck.h"
 #include "enginedata/DeckProfileRecord.h"
+#include "enginedata/EngineData.h"
+#include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace serviceabilitytest {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "tests/engine/ConstructionFixture.h"
-#include "enginedata/EngineData.h"
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
+#include "enginedata/EngineData.h"
+#include "tests/engine/ConstructionFixture.h"
 
 namespace {
 

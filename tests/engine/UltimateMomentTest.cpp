@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "tests/engine/CompositeFixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/SlabLoads.h"
 #include "engine/UltimateMoment.h"
 #include "engine/ZeroShearPoint.h"
+#include "tests/engine/CompositeFixture.h"
 
 namespace {
 

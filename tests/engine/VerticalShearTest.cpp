@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "tests/engine/CompositeFixture.h"
 #include "engine/PartialLoads.h"
 #include "engine/VerticalShear.h"
+#include "tests/engine/CompositeFixture.h"
 
 namespace {
 

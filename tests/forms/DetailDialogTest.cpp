@@ -2,11 +2,11 @@
 // when all pass, the sum into the expert form's box, Cancel, and the shuttering case.
 #include <QPushButton>
 
-#include "forms/expert/DetailDialog.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "tests/forms/ExpertFixture.h"
+#include "forms/expert/DetailDialog.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
 using forms::DetailDialog;

@@ -15,20 +15,20 @@
 #include <QTest>
 #include <memory>
 
-#include "forms/expert/DesignFormHost.h"
-#include "controls/support/HelpLineTarget.h"
-#include "platform/ui/MessageRecorder.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/clsTovrin.h"
+#include "controls/support/HelpLineTarget.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/DesignFormHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
 #include "platform/Folders.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/clsTovrin.h"
 #include "tests/support/TestEnv.h"
 
 namespace expertformtest {

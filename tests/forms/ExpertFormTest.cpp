@@ -4,10 +4,10 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "tests/forms/ExpertFixture.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
 

@@ -3,9 +3,9 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "tests/forms/ExpertFixture.h"
 #include "model/Fire.h"
 #include "model/Udl.h"
+#include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
 

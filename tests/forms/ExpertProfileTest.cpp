@@ -1,8 +1,8 @@
 // The profile list's click: gauges, lists, span type and the defaults that go with a profile.
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "tests/forms/ExpertFixture.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "forms/expert/CheckRatioDisplay.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/CheckRatioDisplay.h"
 #include "forms/expert/frmDeckRes.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "tests/forms/ExpertSelectFixture.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "tests/forms/ExpertSelectFixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <vector>
 
+#include "engine/DesignRun.h"
+#include "enginedata/EngineData.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectEntries.h"
 #include "forms/expert/SelectStore.h"
-#include "engine/DesignRun.h"
-#include "enginedata/EngineData.h"
 #include "model/DesignDocumentData.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"

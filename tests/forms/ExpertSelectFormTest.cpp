@@ -3,14 +3,14 @@
 
 #include <QListWidget>
 
-#include "shell/ProgramIdentity.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "forms/expert/SelectCommand.h"
-#include "tests/forms/ExpertFixture.h"
 #include "forms/expert/frmDeckRes.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "shell/ProgramIdentity.h"
+#include "tests/forms/ExpertFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // design, a low fire rating and the bar options store, and the profile lookup.
 
 #include "enginedata/EngineData.h"
-#include "tests/forms/ExpertSelectFixture.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "tests/forms/ExpertSelectFixture.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/ui/MessageRecorder.h"
-#include "controls/support/PropertyBag.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "controls/support/PropertyBag.h"
 #include "forms/partialloads/basPALoads.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
+#include "platform/ui/MessageRecorder.h"
 
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';

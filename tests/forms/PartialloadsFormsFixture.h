@@ -2,17 +2,17 @@
 // The partial-load entry form over a loaded expert form in a bare document area offscreen (the
 // expert form's fixture), with helpers to find the guides it opens and to type into boxes.
 
-#include "platform/ui/MessageRecorder.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "tests/forms/ExpertFixture.h"
 #include "forms/partialloads/basPALoads.h"
 #include "forms/partialloads/frmALdGuide.h"
 #include "forms/partialloads/frmPLdGuide.h"
 #include "forms/partialloads/frmPaLoads.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
+#include "platform/ui/MessageRecorder.h"
+#include "tests/forms/ExpertFixture.h"
 
 namespace partialloadstest {
 

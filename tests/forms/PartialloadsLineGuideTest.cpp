@@ -5,10 +5,10 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "platform/ui/Twips.h"
 #include "forms/partialloads/LineGuideDiagram.h"
 #include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPaLdPrev.h"
+#include "platform/ui/Twips.h"
 #include "tests/forms/PartialloadsFormsFixture.h"
 
 using namespace partialloadstest;

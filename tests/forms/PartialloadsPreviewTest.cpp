@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "platform/ui/Twips.h"
 #include "forms/partialloads/frmPaLdPrev.h"
+#include "platform/ui/Twips.h"
 #include "tests/forms/PartialloadsFormsFixture.h"
 
 using namespace partialloadstest;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "enginedata/VbErrors.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
-#include "model/PartialLoadValues.h"
 #include "model/PaIn.h"
-#include "enginedata/VbErrors.h"
+#include "model/PartialLoadValues.h"
 
 using namespace basPALoads;
 

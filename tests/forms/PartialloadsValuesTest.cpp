@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/PartialLoadValues.h"
 #include "model/PaIn.h"
+#include "model/PartialLoadValues.h"
 
 using namespace basPALoads;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "enginedata/ReferenceFiles.h"
 #include "forms/wizard/DesignDefaultsChecks.h"
 #include "model/BasWizard.h"
-#include "enginedata/ReferenceFiles.h"
 #include "tests/forms/WizardDesignDefaultsFixture.h"
 
 using namespace wizard;

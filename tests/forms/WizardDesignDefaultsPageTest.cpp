@@ -14,7 +14,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/MessageRecorder.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
@@ -22,15 +21,16 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignProcedure.h"
 #include "enginedata/EngineData.h"
-#include "tests/forms/ExpertFixture.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
-#include "shell/mdiMain.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Variant.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/mdiMain.h"
+#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/wizard/FibreAlternative.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/FibreAlternative.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

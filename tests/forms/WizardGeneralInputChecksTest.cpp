@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "forms/wizard/GeneralInputChecks.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/GeneralInputChecks.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "tests/forms/WizardFixture.h"

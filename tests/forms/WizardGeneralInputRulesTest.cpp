@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/wizard/GeneralInputRules.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/GeneralInputRules.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Profile.h"

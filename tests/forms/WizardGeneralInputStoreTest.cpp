@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/wizard/GeneralInputStore.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/GeneralInputStore.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "tests/forms/WizardFixture.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/wizard/GeneralInputValidation.h"
-#include "platform/ui/MessageRecorder.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/GeneralInputValidation.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "platform/ui/MessageRecorder.h"
 #include "tests/forms/WizardFixture.h"
 
 using namespace wizard;

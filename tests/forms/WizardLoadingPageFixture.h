@@ -12,15 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/DesignDocumentObject.h"
-#include "platform/ui/MessageRecorder.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "shell/clsMain.h"
-#include "shell/clsTovrin.h"
-#include "tests/forms/ExpertFixture.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
@@ -30,6 +25,11 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 #include "platform/Variant.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/clsMain.h"
+#include "shell/clsTovrin.h"
+#include "tests/forms/ExpertFixture.h"
 
 namespace wizardloadingtest {
 

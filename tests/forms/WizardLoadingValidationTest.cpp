@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/partialloads/PartialLoadHost.h"
 #include "forms/wizard/LoadingValidation.h"
 #include "platform/ui/MessageRecorder.h"
-#include "forms/partialloads/PartialLoadHost.h"
 #include "tests/forms/WizardLoadingFixture.h"
 
 using namespace wizard;

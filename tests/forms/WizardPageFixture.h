@@ -16,9 +16,9 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "tests/forms/ExpertFixture.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Fire.h"
+#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "forms/wizard/ResultsLayout.h"
 #include "enginedata/EngineData.h"
+#include "forms/wizard/ResultsLayout.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"

@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "forms/wizard/FibreAlternative.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
-#include "tests/forms/ExpertFixture.h"
+#include "forms/wizard/FibreAlternative.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/forms/WizardPageFixture.h"
 #include "tests/support/WizardSampleDesign.h"

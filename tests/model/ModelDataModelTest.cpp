@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"
@@ -9,7 +10,6 @@
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/Udl.h"
-#include "enginedata/VbErrors.h"
 
 namespace {
 

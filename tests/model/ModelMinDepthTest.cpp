@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "enginedata/EngineData.h"
+#include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/ModelEnvironment.h"
-#include "enginedata/VbErrors.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestEnv.h"
 

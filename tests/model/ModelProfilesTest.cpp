@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
+#include "enginedata/ReferenceFiles.h"
+#include "enginedata/VbErrors.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/GaugeList.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
-#include "enginedata/ReferenceFiles.h"
-#include "enginedata/VbErrors.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestEnv.h"
 

@@ -4,8 +4,8 @@
 #include "model/BasWizard.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"
-#include "tests/model/ModelFixtures.h"
 #include "platform/ProfileStrings.h"
+#include "tests/model/ModelFixtures.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -240,4 +243,70 @@ TEST_F(ProfileStrings, ReadOnlyFileIsNotReplaced) {
     ::chmod(ini.c_str(), 0400);
     EXPECT_FALSE(vx::WritePrivateProfileString("A", "k", "2", ini));
     EXPECT_EQ(Get(ini, "A", "k"), "1");
+}
+
+namespace {
+
+// Backdates a file's modification time, as if it had been written long before it is read.
+void Backdate(const fs::path &file, int seconds) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[0].tv_sec -= seconds;
+    times[1].tv_sec -= seconds;
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+TEST_F(ProfileStrings, ReadsSeeEveryChangeOfTheFile) {
+    // A file read again and again, then changed in place by another program to a text of the
+    // same size, at once and long after it was last written.
+    WriteAll(ini, "[S]\r\nK=1\r\n");
+    EXPECT_EQ(Get(ini, "S", "K"), "1");
+    WriteAll(ini, "[S]\r\nK=2\r\n");
+    EXPECT_EQ(Get(ini, "S", "K"), "2");
+
+    Backdate(ini, 60);
+    EXPECT_EQ(Get(ini, "S", "K"), "2");
+    EXPECT_EQ(Get(ini, "S", "K"), "2");
+    WriteAll(ini, "[S]\r\nK=3\r\n");
+    EXPECT_EQ(Get(ini, "S", "K"), "3");
+
+    // Replaced by our own writer, and removed.
+    Backdate(ini, 60);
+    EXPECT_EQ(Get(ini, "S", "K"), "3");
+    ASSERT_TRUE(vx::WritePrivateProfileString("S", "K", "4", ini));
+    EXPECT_EQ(Get(ini, "S", "K"), "4");
+    fs::remove(ini);
+    EXPECT_EQ(Get(ini, "S", "K"), "DEF");
+    EXPECT_EQ(vx::GetPrivateProfileInt("S", "K", 7, ini), 7);
+}
+
+TEST_F(ProfileStrings, SeveralKeysInOneWriteEndAsSingleWritesWould) {
+    const std::string start =
+        "; kept\r\n[Other]\r\nA=1\r\n\r\n[Form]\r\nLastTop=5\r\n\r\n[Tail]\r\nB=2\r\n";
+    const std::vector<vx::ProfileEntry> entries = {
+        {"WindowState", "0"}, {"LastTop", "120"}, {"LastLeft", "240"}};
+    for (const std::string &before : {std::string(), start}) {
+        SCOPED_TRACE(before.empty() ? "no file" : "a file with other sections");
+        const fs::path one = tmp / "one.INI";
+        const fs::path each = tmp / "each.INI";
+        fs::remove(one);
+        fs::remove(each);
+        if (!before.empty()) {
+            WriteAll(one, before);
+            WriteAll(each, before);
+        }
+        ASSERT_TRUE(vx::WritePrivateProfileStrings("Form", entries, one));
+        for (const vx::ProfileEntry &entry : entries)
+            ASSERT_TRUE(vx::WritePrivateProfileString("Form", entry.key, entry.value, each));
+        EXPECT_EQ(ReadAll(one), ReadAll(each));
+    }
+
+    // A name a single write refuses leaves the file as it was.
+    WriteAll(ini, start);
+    EXPECT_FALSE(vx::WritePrivateProfileStrings("Form", {{"LastTop", "1"}, {"[Evil]", "2"}}, ini));
+    EXPECT_FALSE(vx::WritePrivateProfileStrings("Fo]rm", {{"LastTop", "1"}}, ini));
+    EXPECT_EQ(ReadAll(ini), start);
 }

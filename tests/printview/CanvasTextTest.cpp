@@ -1,5 +1,5 @@
-#include "tests/printview/CanvasFixture.h"
 #include "platform/printview/PrintViewError.h"
+#include "tests/printview/CanvasFixture.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "platform/printview/PdfOutput.h"
-#include "tests/printview/CanvasFixture.h"
 #include "platform/printview/PrintViewError.h"
+#include "tests/printview/CanvasFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The texts the printed and the word-processor detailed reports share: the span arrangement,
 // the quotients that print "n/a" for a divisor of 0, and the number patterns the pages use.
 #include "reports/texts/CalculationTexts.h"
-#include "tests/reports/ReportFixture.h"
 #include "platform/VbText.h"
+#include "tests/reports/ReportFixture.h"
 
 using namespace reporttest;
 

@@ -1,11 +1,11 @@
 // The first two pages of a composite slab report as a whole: which sections land on which page,
 // the partial-load table only with partial loads, and the page breaks of a design with every
 // optional row.
-#include "platform/printview/PdfOutput.h"
-#include "tests/reports/ReportFixture.h"
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
+#include "platform/printview/PdfOutput.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <QTemporaryDir>
 #include <map>

@@ -3,8 +3,8 @@
 // load's strip, for each instance; the uniform-load form for any index that is not a partial
 // load in use.
 #include "reports/print/CriticalLoadBlock.h"
-#include "tests/reports/ReportFixture.h"
 #include "reports/print/ReportTable.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;

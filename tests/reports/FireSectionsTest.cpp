@@ -2,12 +2,12 @@
 // rating and the two fire-table flags print, the fire span capacity table of either
 // reinforcement, the fire moment and the fire insulation; and the whole detailed report of a
 // fire-rated design as its PDF reads.
-#include "reports/texts/CalculationTexts.h"
-#include "platform/printview/PdfOutput.h"
-#include "tests/reports/ReportFixture.h"
-#include "reports/texts/SummaryTexts.h"
-#include "tests/reports/TableRows.h"
 #include "model/StrovaneFireTable.h"
+#include "platform/printview/PdfOutput.h"
+#include "reports/texts/CalculationTexts.h"
+#include "reports/texts/SummaryTexts.h"
+#include "tests/reports/ReportFixture.h"
+#include "tests/reports/TableRows.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // Page 1 of a composite slab report: the product and slab details, the profile table, the
 // concrete and the fire reinforcement, read back from the page model's table grids.
+#include "model/StrovaneFireTable.h"
 #include "reports/print/CompositeSummarySections.h"
 #include "tests/reports/ReportFixture.h"
-#include "model/StrovaneFireTable.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // Page 2 of a composite slab report: the loads input table (end anchors, deflection limits,
 // load factors, UDL loads and make-up) and the partial area loads table.
-#include "reports/print/CompositeSummarySections.h"
-#include "tests/reports/ReportFixture.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "reports/print/CompositeSummarySections.h"
+#include "tests/reports/ReportFixture.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

@@ -1,8 +1,8 @@
 // The first sections of the third calculation page: the punching shear check with its notes on
 // the concentrated loads (printed only with partial loads), and the section properties of the
 // two deflection checks side by side, which follow it in every design.
-#include "tests/reports/CalculationPages.h"
 #include "reports/texts/CalculationTexts.h"
+#include "tests/reports/CalculationPages.h"
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;

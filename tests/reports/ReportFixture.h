@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/clsReports.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -25,6 +23,8 @@
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
+#include "platform/printview/PrintCanvas.h"
+#include "reports/print/clsReports.h"
 
 namespace reporttest {
 

@@ -3,8 +3,8 @@
 // heading, and every report has the pages its bodies start (the fullest inputs may add
 // continuation pages, headed and counted like the rest). A failed design says so in its design
 // summary.
-#include "reports/print/DesignSummaryTable.h"
 #include "platform/printview/PdfOutput.h"
+#include "reports/print/DesignSummaryTable.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/ReportDesigns.h"
 

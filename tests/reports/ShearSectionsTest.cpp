@@ -1,8 +1,8 @@
 // The two shear checks on the second calculation page: the shear bond section (support named by
 // the governing side, the calculation from shear span to total capacity, the end-anchor note)
 // and the vertical shear section, whose calculation table the page end closes.
-#include "tests/reports/CalculationPages.h"
 #include "reports/texts/CalculationTexts.h"
+#include "tests/reports/CalculationPages.h"
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;

@@ -1,10 +1,10 @@
 // A permanent shuttering design run on the shipped reference data and its two reports written
 // to PDF: the summary report is its one summary page, the detailed report adds the
 // construction-stage page.
-#include "platform/printview/PdfOutput.h"
-#include "tests/reports/ReportFixture.h"
 #include "engine/DesignRun.h"
 #include "model/Loads.h"
+#include "platform/printview/PdfOutput.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <QTemporaryDir>
 

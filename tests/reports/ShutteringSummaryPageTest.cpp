@@ -1,9 +1,9 @@
 // The permanent shuttering summary page, the whole of the summary report of a design of the deck
 // alone: its five tables read back from the page model's grids, the design summary's one check
 // row, and the slab depth note that ends the page.
+#include "model/Loads.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/reports/TableRows.h"
-#include "model/Loads.h"
 
 using namespace reporttest;
 using basVxDsn::deckout;

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/shell/FakeHelpLine.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/frmClient.h"
 #include "shell/frmJobDetails.h"
+#include "tests/shell/FakeHelpLine.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "shell/HelpWindow.h"
-#include "platform/ui/MessageRecorder.h"
 #include "platform/Folders.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/HelpWindow.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/MainWindowLink.h"
-#include "platform/ui/MessageRecorder.h"
-#include "shell/clsMain.h"
-#include "shell/clsSaveFile.h"
 #include "enginedata/EngineData.h"
 #include "model/BasWizard.h"
 #include "model/DesignTraceSwitch.h"
+#include "platform/ui/MessageRecorder.h"
+#include "shell/MainWindowLink.h"
+#include "shell/clsMain.h"
+#include "shell/clsSaveFile.h"
 #include "tests/support/TestEnv.h"
 
 namespace shelltest {

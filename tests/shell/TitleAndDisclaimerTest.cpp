@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/shell/FakeHelpLine.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "platform/ui/Twips.h"
 #include "shell/frmDisclaimer.h"
 #include "shell/frmTitle.h"
+#include "tests/shell/FakeHelpLine.h"
 
 namespace {
 

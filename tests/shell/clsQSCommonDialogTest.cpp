@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ui/FileDialogs.h"
+#include "common/Globals.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/printview/PrinterSettings.h"
+#include "platform/ui/FileDialogs.h"
 #include "shell/clsQSCommonDialog.h"
-#include "common/Globals.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Folders.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageRecorder.h"
 #include "shell/clsSaveFile.h"
-#include "platform/Folders.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/clsSaveFile.h"
 #include "platform/ProfileStrings.h"
+#include "shell/clsSaveFile.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "shell/ProgramFont.h"
 #include "tests/tools/CaptionFit.h"
 #include "tools/form_gallery/GalleryWindows.h"
-#include "shell/ProgramFont.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <regex>
 #include <sys/stat.h>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <regex>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 

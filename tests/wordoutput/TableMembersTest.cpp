@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/ui/MessageRecorder.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 

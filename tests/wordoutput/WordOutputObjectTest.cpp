@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/docx/DocxFixtures.h"
 #include "platform/Folders.h"
+#include "tests/docx/DocxFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 #include "wordoutput/basWordOutput.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
-#include "tests/wordreports/WordReportsFixture.h"
 #include "model/StrovaneFireTable.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 using basVxDsn::deckout;

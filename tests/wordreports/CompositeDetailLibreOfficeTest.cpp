@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "tests/wordreports/WordReportsFixture.h"
 #include "model/StrovaneFireTable.h"
 #include "tests/engine/ShippedDataFixture.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 

@@ -7,12 +7,12 @@
 #include <functional>
 #include <optional>
 
-#include "tests/docx/DocxFixtures.h"
-#include "tests/wordreports/WordReportsFixture.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
+#include "tests/docx/DocxFixtures.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 using basVxDsn::deckout;

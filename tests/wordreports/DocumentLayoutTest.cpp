@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/printview/PrintCanvas.h"
-#include "tests/wordreports/WordReportsFixture.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Profile.h"
+#include "platform/printview/PrintCanvas.h"
 #include "tests/support/ReportDesigns.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "tests/wordreports/WordReportsFixture.h"
 #include "model/Udl.h"
+#include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
 

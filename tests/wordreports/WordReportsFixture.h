@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "tests/docx/DocxFixtures.h"
-#include "tests/reports/ReportFixture.h"
-#include "reports/word/clsWordReports.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/docx/Document.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
+#include "reports/word/clsWordReports.h"
+#include "tests/docx/DocxFixtures.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/support/TestEnv.h"
 #include "wordoutput/WordOutput.h"
 

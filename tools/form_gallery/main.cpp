@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/form_gallery/GalleryWindows.h"
 #include "shell/ProgramFont.h"
+#include "tools/form_gallery/GalleryWindows.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/MainWindowServices.h"
-#include "platform/printview/PreviewView.h"
-#include "reports/ui/PreviewZoomRules.h"
-#include "shell/PrintCopies.h"
-#include "platform/printview/PrinterRoles.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
+#include "platform/printview/PreviewView.h"
+#include "platform/printview/PrinterRoles.h"
 #include "platform/ui/VbKeys.h"
+#include "reports/ui/PreviewZoomRules.h"
+#include "shell/MainWindowServices.h"
+#include "shell/PrintCopies.h"
 
 namespace {
 

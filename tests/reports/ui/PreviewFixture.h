@@ -14,12 +14,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/ui/MessageRecorder.h"
-#include "reports/ui/PreviewLinks.h"
 #include "platform/printview/PrintCanvas.h"
+#include "platform/ui/MessageRecorder.h"
 #include "reports/print/clsReports.h"
-#include "shell/clsTovrin.h"
+#include "reports/ui/PreviewLinks.h"
 #include "reports/ui/frmPreview.h"
+#include "shell/clsTovrin.h"
 #include "tests/support/TestEnv.h"
 
 namespace previewtest {

@@ -6,9 +6,9 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include "platform/printview/PreviewView.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
+#include "platform/printview/PreviewView.h"
 #include "reports/ui/ReportTabStrip.h"
 #include "reports/ui/frmReport.h"
 
