@@ -378,13 +378,6 @@ void mdiMain::setPrintTooltip() {
                                     QString::fromStdString(vspMain_->Device()) + "]");
 }
 
-bool mdiMain::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::ToolTip && !printTooltipSet_ &&
-        watched == tbrMain_->widgetForAction(mnuFile_(FilePrint)))
-        setPrintTooltip();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 std::string mdiMain::TitleWithVersion() const {
     return std::string(kProgramTitle) + " " + clsCommon().AppVersion();
 }

@@ -128,7 +128,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // F1, the Contents entry's key: the page of the window in front.
+    // F1, the Contents entry's key: the page of the window in front; the Print button's tooltip.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -145,7 +145,6 @@ private:
     void addSeparator(QMenu *menu, MenuArray &array, int Index);
     void refreshWindowMenu();
     void setPrintTooltip();
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void setCaption(bool dirty);
 
     // Runs a command with every failure logged and shown as "Cannot Proceed".

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBar>
 #include <exception>
 
 #include "common/Globals.h"
@@ -332,6 +333,11 @@ void mdiMain::ShowWindowHelp(const std::string &Window) {
 }
 
 bool mdiMain::eventFilter(QObject *watched, QEvent *event) {
+    // The Print button names its printer when its tooltip first shows, so start-up never asks
+    // the print system for the default printer.
+    if (event->type() == QEvent::ToolTip && !printTooltipSet_ &&
+        watched == tbrMain_->widgetForAction(mnuFile_(FilePrint)))
+        setPrintTooltip();
     if (watched != mnuHelp_(0) || event->type() != QEvent::Shortcut)
         return QMainWindow::eventFilter(watched, event);
     const QMdiSubWindow *front = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
