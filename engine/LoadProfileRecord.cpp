@@ -5,6 +5,7 @@
 #include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/Module2.h"
+#include "model/ReferenceFiles.h"
 
 namespace basVxDsn {
 

@@ -14,8 +14,12 @@
 #include "enginedata/DeckProfileRecord.h"
 #include "enginedata/FixedString.h"
 #include "enginedata/MinDepthRecord.h"
-#include "enginedata/ReferenceFiles.h"
 #include "enginedata/VbArray.h"
+
+// The two binary reference files, as the data model's loaders read them (model/ReferenceFiles.h).
+template <typename R> class RecordFile;
+using ProfileDataFile = RecordFile<DeckProfileRecord>;
+using MinDepthFile = RecordFile<MinDepthRecord>;
 
 namespace basVxDsn {
 

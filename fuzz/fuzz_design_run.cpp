@@ -23,6 +23,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
+#include "model/ReferenceFiles.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"

@@ -1,7 +1,7 @@
 #include "model/BasWizard.h"
 
 #include "enginedata/EngineData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

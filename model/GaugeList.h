@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 
 class ProfileCollection;
 

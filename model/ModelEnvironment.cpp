@@ -1,6 +1,6 @@
 #include "model/ModelEnvironment.h"
 
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "model/DesignTraceSwitch.h"
 #include "platform/Folders.h"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "enginedata/EngineData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 
 namespace refdata {
 

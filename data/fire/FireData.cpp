@@ -14,7 +14,7 @@
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
 #include "enginedata/EngineData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

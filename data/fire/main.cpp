@@ -12,7 +12,7 @@
 #include <string>
 
 #include "data/fire/FireData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 
 namespace fs = std::filesystem;
 

@@ -20,6 +20,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
+#include "model/ReferenceFiles.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

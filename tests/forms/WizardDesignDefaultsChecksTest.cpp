@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "forms/wizard/DesignDefaultsChecks.h"
 #include "model/BasWizard.h"
 #include "tests/forms/WizardDesignDefaultsFixture.h"

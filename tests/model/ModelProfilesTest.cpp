@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/GaugeList.h"

@@ -1,4 +1,4 @@
-#include "enginedata/ReferenceFiles.h"
+#include "model/ReferenceFiles.h"
 
 #include <string>
 
