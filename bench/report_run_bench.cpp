@@ -59,5 +59,6 @@ BENCHMARK(BM_CompositeSummaryToWordDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_run_bench", 1);
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_run_bench",
+                                          "OfficeFloorOnePointLoad.VXF");
 }

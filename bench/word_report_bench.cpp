@@ -17,5 +17,6 @@ BENCHMARK(BM_CompositeDetailedDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_word_report_bench", 5);
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_word_report_bench",
+                                          "OfficeFloorFivePartialLoads.VXF");
 }
