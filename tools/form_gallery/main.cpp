@@ -23,6 +23,7 @@
 #include "MainWindowDesignHost.h"
 #include "ProgramFont.h"
 #include "QSHelpLine.h"
+#include "SampleDesigns.h"
 #include "WizardPages.h"
 #include "clsMain.h"
 #include "clsTovrin.h"
@@ -35,9 +36,7 @@
 #include "frmTitle.h"
 #include "mdiMain.h"
 #include "model/Deck.h"
-#include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
-#include "model/Udl.h"
 #include "model/clsFireTable.h"
 
 namespace {
@@ -77,9 +76,7 @@ bool SaveWizardPage(mdiMain &window, const QDir &folder, int number, QString nam
 
 // A small composite design on a VX60 deck, so the windows show real values.
 void SampleDesign() {
-    deck::qs_inp_span(3.6f);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(150);
+    sampledesigns::LoadSampleDesign("VX60Span3600Depth150.VXF");
 }
 
 } // namespace
@@ -166,16 +163,7 @@ int main(int argc, char **argv) {
         wizard::RunWizardDesign();
         ok &= SaveWizardPage(*window, folder, 4);
         // A light VX50 slab at half an hour, which the page offers steel fibres.
-        deck::qs_profile("VX50");
-        deck::qs_inp_span(2.4f);
-        deck::SlabDepth(160);
-        deck::MaxSlabDepth(200);
-        deck::qs_fire_rate(0.5f);
-        loads::ConstructionLoad(1.5f);
-        loads::DeadLoad(0.5f);
-        UDL::Finishes(0.5f);
-        loads::SuperLoad(2.5f);
-        UDL::Permanent(2.5f);
+        sampledesigns::LoadSampleDesign("LightVX50Mesh.VXF");
         wizard::RunWizardDesign();
         ok &= SaveWizardPage(*window, folder, 4, QStringLiteral("frmFDWizard4_offer"));
         const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
