@@ -1,143 +1,135 @@
-// The length of a detailed report (eight pages of tables and text) laid out on the canvas and
-// written to PDF: what a user waits on between "Print Preview" or "Save as PDF" and the result.
-#include "PdfOutput.h"
-#include "PrintCanvas.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
+// The composite detailed report of an office slab with five partial loads and an hour's fire
+// rating, from the report procedure to the PDF file: what a user waits on between "Print" (no
+// printer, so to PDF) and the file. Timed warm, as the second and later reports of a session,
+// and as the first report of a process, when fonts, the logo and Qt's PDF machinery are met
+// for the first time: each of those runs is a fresh process, this program started again with
+// --first-report. Run it from a release build on one core:
+//     taskset -c 2 build/release/bin/report_pdf_bench
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
 
-using namespace vx::printview;
+#include "BenchDesigns.h"
+#include "BenchReportSources.h"
+#include "PdfOutput.h"
+#include "PrintCanvas.h"
+#include "clsReports.h"
 
 namespace {
 
-void Heading(PrintCanvas &canvas, const std::string &title) {
-    canvas.StartTable();
-    canvas.TableBorder(0);
-    canvas.TableCell(TableSetting::Columns, {}, 1);
-    canvas.TableCell(TableSetting::Rows, {}, 1);
-    canvas.TableCell(TableSetting::BackColor, {1}, 0xFF0000u);
-    canvas.TableCell(TableSetting::ForeColor, {1}, 0xFFFFFFu);
-    canvas.TableCell(TableSetting::Bold, {1, 1}, true);
-    canvas.TableCell(TableSetting::ColumnWidth, {std::nullopt, 1},
-                     canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight());
-    canvas.TableCell(TableSetting::RowHeight, {1}, "0.5cm");
-    canvas.TableCell(TableSetting::Align, {1, 1}, 7);
-    canvas.TableCell(TableSetting::Text, {1, 1}, title);
-    canvas.EndTable();
-}
+constexpr int kPartialLoads = 5;
+constexpr const char *kFirstReportFlag = "--first-report=";
 
-// A calculation table of the detailed pages: seven columns, caption, value and unit twice.
-void CalculationTable(PrintCanvas &canvas, int page, int rows) {
-    static const char *widths[] = {"3.5cm", "2cm", "1.2cm", ".3cm", "4.5cm", "2cm", "1.2cm"};
-    canvas.StartTable();
-    canvas.TableBorder(0);
-    canvas.TableCell(TableSetting::Rows, {}, 20);
-    canvas.TableCell(TableSetting::Columns, {}, 7);
-    for (int c = 1; c <= 7; ++c)
-        canvas.TableCell(TableSetting::ColumnWidth, {std::nullopt, c}, widths[c - 1]);
-    for (int r = 1; r <= rows; ++r) {
-        const std::string n = std::to_string(page * 100 + r);
-        const std::string cells[] = {"Capacity:",       n + ".125", "kNm/m", "",
-                                     "Applied moment:", n + ".000", "kNm/m"};
-        for (int c = 1; c <= 7; ++c) {
-            canvas.TableCell(TableSetting::Text, {r, c}, cells[c - 1]);
-            if (c == 2 || c == 6)
-                canvas.TableCell(TableSetting::Align, {r, c}, 8);
-        }
-    }
-    canvas.TableCell(TableSetting::Rows, {}, rows);
-    canvas.EndTable();
-}
-
-void DetailedReport(PrintCanvas &canvas, const QImage &logo) {
-    canvas.DocName("Velantrix Design Software - Composite Slab Design Detail Report");
-    canvas.StartDoc();
-    canvas.FooterFontName("Arial");
-    canvas.FooterFontSize(8);
-    canvas.Footer("|Quorvane Toolkit|01 March 2024  10:15");
-    for (int page = 1; page <= 8; ++page) {
-        if (page > 1)
-            canvas.NewPage();
-        canvas.MarginLeft("1.5cm");
-        canvas.MarginTop("1.5cm");
-        canvas.MarginRight("1.5cm");
-        canvas.MarginBottom("1.5cm");
-        canvas.FontName("Arial");
-        canvas.FontSize(10);
-        canvas.DrawPicture(logo, canvas.PageWidth() - canvas.MarginRight() - 2400, "2cm", "20%",
-                           "20%");
-        canvas.CurrentY("5.0cm");
-        Heading(canvas, "Composite Slab Design Detail Report");
-        canvas.PrintParagraph("\r\n");
-        canvas.PrintParagraph(
-            "The composite slab is designed as simply supported. Where the slab is continuous "
-            "over intermediate supports and the exposure condition is mild anti-crack "
-            "reinforcement with a minimum area of 393 mm²/m is required along the line of "
-            "support.\r\n");
-        CalculationTable(canvas, page, 16);
-        canvas.PrintParagraph("\r\n");
-        CalculationTable(canvas, page + 50, 12);
-    }
-    canvas.EndDoc();
-    for (int page = 1; page <= canvas.PageCount(); ++page) {
-        canvas.StartOverlay(page);
-        canvas.FontName("Arial");
-        canvas.FontSize(8);
-        canvas.CurrentX(canvas.MarginLeft());
-        canvas.CurrentY(canvas.MarginTop() - 425);
-        canvas.TextLine("Page " + std::to_string(page) + " of " +
-                        std::to_string(canvas.PageCount()));
-        canvas.EndOverlay();
-    }
-}
-
-QImage Logo() {
-    QImage logo(800, 400, QImage::Format_RGB32);
-    logo.fill(Qt::blue);
-    return logo;
+// One detailed report to a PDF file; the number of pages.
+int DetailedReportToPdf(const std::string &path) {
+    benchsupport::BenchApplication application;
+    benchsupport::BenchDocument document;
+    clsReports reports(application, document);
+    vx::printview::PrintCanvas canvas;
+    reports.CallReport("repDetailed", canvas);
+    vx::printview::WritePdf(canvas.Model(), path);
+    return canvas.PageCount();
 }
 
 void BM_DetailedReportToModel(benchmark::State &state) {
-    const QImage logo = Logo();
+    benchsupport::BenchApplication application;
+    benchsupport::BenchDocument document;
+    clsReports reports(application, document);
     for (auto _ : state) {
-        PrintCanvas canvas;
-        DetailedReport(canvas, logo);
+        vx::printview::PrintCanvas canvas;
+        reports.CallReport("repDetailed", canvas);
         benchmark::DoNotOptimize(canvas.PageCount());
     }
 }
 BENCHMARK(BM_DetailedReportToModel)->Unit(benchmark::kMillisecond);
 
 void BM_DetailedReportToPdf(benchmark::State &state) {
-    const QImage logo = Logo();
     QTemporaryDir dir;
-    const std::string path = dir.filePath("report.pdf").toStdString();
+    const std::string path = dir.filePath("detailed.pdf").toStdString();
+    int pages = 0;
+    for (auto _ : state)
+        pages = DetailedReportToPdf(path);
+    state.counters["pages"] = pages;
+    state.counters["pdf_KB"] =
+        static_cast<double>(QFileInfo(QString::fromStdString(path)).size()) / 1024.0;
+}
+BENCHMARK(BM_DetailedReportToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Each iteration a fresh process, which prints the time of its one report in microseconds.
+void BM_FirstDetailedReportOfProcessToPdf(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("first.pdf");
     for (auto _ : state) {
-        PrintCanvas canvas;
-        DetailedReport(canvas, logo);
-        if (canvas.PageCount() != 8) {
-            state.SkipWithError(
-                ("the report is " + std::to_string(canvas.PageCount()) + " pages long, not eight")
-                    .c_str());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kFirstReportFlag) + path});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            state.SkipWithError("the report process failed");
             break;
         }
-        WritePdf(canvas.Model(), path);
+        // The wall time and the processor time of the report, in microseconds.
+        const QStringList times =
+            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+        bool wallOk = false, cpuOk = false;
+        const double wall = times.value(0).toDouble(&wallOk);
+        const double cpu = times.value(1).toDouble(&cpuOk);
+        if (!wallOk || !cpuOk) {
+            state.SkipWithError("the report process printed no time");
+            break;
+        }
+        state.SetIterationTime(wall / 1e6);
+        // On a shared machine the processor time is what the report itself costs.
+        state.counters["cpu_ms"] = cpu / 1e3;
     }
 }
-BENCHMARK(BM_DetailedReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDetailedReportOfProcessToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+double ProcessCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The child: everything a session has before its first report, then that report alone, timed.
+int FirstReport(const std::string &path) {
+    benchsupport::UseScratchFolder("vx_report_pdf_bench");
+    int argc = 1;
+    char name[] = "report_pdf_bench";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    benchsupport::LoadReferenceData();
+    benchsupport::DesignOfficeFloor(kPartialLoads);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMicros();
+    DetailedReportToPdf(path);
+    const double cpu = ProcessCpuMicros() - cpuStart;
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%.0f %.0f\n", std::chrono::duration<double, std::micro>(elapsed).count(), cpu);
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFirstReportFlag, std::strlen(kFirstReportFlag)) == 0)
+            return FirstReport(argv[i] + std::strlen(kFirstReportFlag));
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_pdf_bench", kPartialLoads);
 }

@@ -49,8 +49,22 @@ std::string DesignSummaryText() {
            " mm for " + vx::Format(static_cast<int>(deckout.Ds_curr), "##0") + " mm slab";
 }
 
+std::string FailedDesignVerdict() {
+    // A failed composite design has no result text and says which stage failed; a failed
+    // shuttering design says "Failed Design" and gives its ratios beside it.
+    for (const std::string &text : {modVxw::ResultText(), modVxw::FailureText()})
+        if (text.rfind("Failed", 0) == 0)
+            return text;
+    return {};
+}
+
+std::string DesignSummaryHeading() {
+    const std::string verdict = FailedDesignVerdict();
+    return verdict.empty() ? DesignSummaryText() : DesignSummaryText() + " - " + verdict;
+}
+
 std::string DesignSummaryTitle() {
-    return "Design Summary: " + DesignSummaryText();
+    return "Design Summary: " + DesignSummaryHeading();
 }
 
 DesignSummaryRow ConstructionCheckRow() {

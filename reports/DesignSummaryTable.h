@@ -37,7 +37,13 @@ struct DesignSummaryRow {
 
 // "VX60 x 0.90 mm for 150 mm slab": the profile, the selected gauge and the slab depth.
 std::string DesignSummaryText();
-// "Design Summary: VX60 x 0.90 mm for 150 mm slab".
+// The verdict of a failed design as the results window shows it ("Failed Construction Stage",
+// "Failed Design"); empty for a design that passed, or before any verdict.
+std::string FailedDesignVerdict();
+// The design summary text, followed for a failed design by " - " and its verdict, so that no
+// report presents a failure as a success.
+std::string DesignSummaryHeading();
+// "Design Summary: " and the design summary heading.
 std::string DesignSummaryTitle();
 
 // The construction stage's row: judged on span for ratio mode "N", else on deflection.

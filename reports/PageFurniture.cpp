@@ -53,7 +53,8 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     const reports::FirmTexts firm = reports::ReportFirmTexts();
     canvas.StartTable();
     canvas.TableBorder(0);
-    canvas.TablePicture(reports::BasicLogo());
+    const QImage &logo = ReportLogo();
+    canvas.TablePicture(logo);
     const std::string body = application_.CompanyNameLong() + firm.legalFormSuffix + ";" +
                              firm.addressLines[0] + ";" + firm.addressLines[1] + ";" +
                              firm.addressLines[2] + ";" + firm.addressLines[3] + ";" + "Tel:\t" +
@@ -69,7 +70,6 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     canvas.EndTable();
 
     // The logo at a fifth of its size, its right edge on the right margin.
-    const QImage logo = reports::BasicLogo();
     canvas.TablePicture(logo);
     const double naturalWidth = canvas.PictureRight() - canvas.PictureLeft();
     canvas.DrawPicture(logo, canvas.PageWidth() - canvas.MarginRight() - naturalWidth / 5.0, "2cm",
@@ -164,13 +164,28 @@ void clsReports::PrintRuleLine(PrintCanvas &canvas) {
     canvas.Text("\r\n");
 }
 
+const QImage &clsReports::ReportLogo() {
+    // Decoded once per report and drawn from that one picture on every page, so that a PDF
+    // holds it once.
+    if (logo_.isNull())
+        logo_ = reports::BasicLogo();
+    return logo_;
+}
+
 void clsReports::BeginReport(PrintCanvas &canvas) {
+    logo_ = QImage();
     canvas.DocName(reportTitle_);
     canvas.StartDoc();
     canvas.FooterFontName("Arial");
     canvas.FooterFontSize(8);
     const vx::LocalDateTime now = clock_ ? clock_->Now() : vx::Now();
     canvas.Footer("|Quorvane Toolkit|" + FooterDateTime(now));
+    // Where a body's output runs past a page, the page it runs onto is a report page like any
+    // other: header and title band, then a blank line before the output goes on.
+    canvas.OnContinuationPage([this, &canvas] {
+        PrintPageHeader(canvas, false);
+        canvas.Text("\r\n");
+    });
 }
 
 void clsReports::EndReportAndNumberPages(PrintCanvas &canvas) {

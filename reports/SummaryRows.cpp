@@ -98,15 +98,19 @@ std::vector<RowCell> ConstructionSelfWeightRow() {
 }
 
 void PrintSlabDepthNote(vx::printview::PrintCanvas &canvas) {
+    static const std::string note =
+        "The design is based on the slab depth(s) shown in the calculations - and that the depth "
+        "of wet concrete is controlled during the construction stage to produce the slab depth "
+        "shown.\r\n";
     canvas.Text("\r\n");
+    // The heading goes with its note onto the next page rather than end this one.
+    canvas.KeepTogether(canvas.ParagraphHeight("Slab Depth\r\n\r\n" + note));
     canvas.FontBold(true);
     canvas.Text("Slab Depth");
     canvas.FontBold(false);
     canvas.Text("\r\n");
     canvas.Text("\r\n");
-    canvas.Text("The design is based on the slab depth(s) shown in the calculations - and that "
-                "the depth of wet concrete is controlled during the construction stage to "
-                "produce the slab depth shown.\r\n");
+    canvas.Text(note);
 }
 
 } // namespace reports

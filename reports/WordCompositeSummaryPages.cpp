@@ -205,7 +205,7 @@ void clsWordReports::FillCompositeLoadsPage() {
     if (PaIn::NumLoads() > 0)
         FillPartialLoads();
 
-    Fill("DesignSummary", reports::DesignSummaryText());
+    Fill("DesignSummary", reports::DesignSummaryHeading());
     FillDesignSummaryRows();
 }
 

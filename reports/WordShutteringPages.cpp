@@ -18,7 +18,7 @@ void clsWordReports::repPermanentShuttering_Summary() {
     Fill("ConstructionStageSlabSelfWeight_kN_m2", t.selfWeight_kN_m2);
     Fill("ConstructionLoads_kN_m2", t.constructionLoad_kN_m2);
     // The template holds the caption "Design Summary" before this bookmark.
-    Fill("DesignSummary", reports::DesignSummaryText());
+    Fill("DesignSummary", reports::DesignSummaryHeading());
     Fill("ConstructionEffective_Caption", t.caption);
     Fill("ConstructionEffective_Units", t.unit);
     Fill("ConstructionEffective_CriticalValue", t.criticalValue);

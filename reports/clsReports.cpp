@@ -1,10 +1,12 @@
 #include "clsReports.h"
 
+#include "PrintCanvas.h"
 #include "ReportErrors.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -63,26 +65,38 @@ void clsReports::SetReportTitle(bool detailed) {
 
 void clsReports::repSummary(PrintCanvas &canvas) {
     SetReportTitle(false);
-    BeginReport(canvas);
-    if (IsCompositeDesign()) {
-        PrintCompositeSummary(canvas);
-        PrintConstructionRequirements(canvas);
-    } else {
-        PrintShutteringSummary(canvas);
-    }
-    EndReportAndNumberPages(canvas);
+    RunReport(canvas, [this, &canvas] {
+        if (IsCompositeDesign()) {
+            PrintCompositeSummary(canvas);
+            PrintConstructionRequirements(canvas);
+        } else {
+            PrintShutteringSummary(canvas);
+        }
+    });
 }
 
 void clsReports::repDetailed(PrintCanvas &canvas) {
     SetReportTitle(true);
+    RunReport(canvas, [this, &canvas] {
+        if (IsCompositeDesign()) {
+            PrintCompositeSummary(canvas);
+            PrintCompositeDetail(canvas);
+            PrintConstructionRequirements(canvas);
+        } else {
+            PrintShutteringSummary(canvas);
+            PrintShutteringDetail(canvas);
+        }
+    });
+}
+
+void clsReports::RunReport(PrintCanvas &canvas, const std::function<void()> &bodies) {
     BeginReport(canvas);
-    if (IsCompositeDesign()) {
-        PrintCompositeSummary(canvas);
-        PrintCompositeDetail(canvas);
-        PrintConstructionRequirements(canvas);
-    } else {
-        PrintShutteringSummary(canvas);
-        PrintShutteringDetail(canvas);
+    try {
+        bodies();
+    } catch (...) {
+        // The canvas may outlive this object: it must not keep drawing our page headers.
+        canvas.OnContinuationPage(nullptr);
+        throw;
     }
     EndReportAndNumberPages(canvas);
 }

@@ -12,7 +12,9 @@
 // page furniture in PageFurniture.cpp, and one file per
 // report body.
 
+#include <QImage>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +68,8 @@ private:
     void PrintRuleLine(PrintCanvas &canvas);
     void BeginReport(PrintCanvas &canvas);
     void EndReportAndNumberPages(PrintCanvas &canvas);
+    // The firm's logo of the report being run.
+    const QImage &ReportLogo();
 
     // Report bodies.
     void PrintCompositeSummary(PrintCanvas &canvas);
@@ -90,9 +94,12 @@ private:
     void StartCalculationPage(PrintCanvas &canvas);
 
     void SetReportTitle(bool detailed);
+    // BeginReport, the bodies, EndReportAndNumberPages.
+    void RunReport(PrintCanvas &canvas, const std::function<void()> &bodies);
 
     const reports::ReportApplication &application_;
     const reports::ReportDocument &document_;
     std::shared_ptr<const vx::Clock> clock_;
     std::string reportTitle_;
+    QImage logo_;
 };

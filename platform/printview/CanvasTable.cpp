@@ -10,10 +10,12 @@ namespace vx::printview {
 namespace {
 
 constexpr double kCellPaddingX = 60.0; // twips either side of a cell's text
-constexpr double kCellPaddingY = 15.0;
+constexpr double kCellPaddingY = 0.0;
 constexpr int kPixelTwips = 15;
 // Far beyond any report's table, and small enough that a wrong count cannot exhaust memory.
 constexpr int kMaxCells = 10000;
+// Rows a table's heading row keeps on its page.
+constexpr int kRowsKeptWithHeading = 3;
 
 [[noreturn]] void Fail(const std::string &what) {
     throw PrintViewError("TableCell: " + what);
@@ -379,12 +381,9 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
         FontSpec font;
     };
 
-    if (lineHeight_ > 0.0)
-        EndLine();
-    record.firstPage = page_ + 1;
-    for (int r = 0; r < record.Rows(); ++r) {
+    // The lines of every cell of a row and the row's height.
+    const auto layRow = [&](int r, std::vector<CellLines> *laid) {
         const auto &row = record.cells[static_cast<std::size_t>(r)];
-        std::vector<CellLines> laid;
         double needed = plainHeight;
         for (int c = 0; c < columns;) {
             const TableCellData &cell = row[static_cast<std::size_t>(c)];
@@ -402,15 +401,43 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
                 needed = std::max(needed, static_cast<double>(lines.lines.size()) *
                                               measure_.LineHeight(lines.font));
             }
-            laid.push_back(std::move(lines));
+            if (laid)
+                laid->push_back(std::move(lines));
             c = last + 1;
         }
         const auto &fixedHeight = record.rowHeights[static_cast<std::size_t>(r)];
-        const double height = fixedHeight ? *fixedHeight : needed + 2.0 * kCellPaddingY;
+        return fixedHeight ? *fixedHeight : needed + 2.0 * kCellPaddingY;
+    };
+    // A heading row: bold text and nothing else, with rows of the table below it.
+    const auto isHeading = [&](int r) {
+        bool text = false;
+        for (const TableCellData &cell : record.cells[static_cast<std::size_t>(r)]) {
+            if (cell.text.isEmpty())
+                continue;
+            if (!cell.bold)
+                return false;
+            text = true;
+        }
+        return text && r + 1 < record.Rows();
+    };
 
-        // A table breaks between rows: a row that does not fit goes to the top of a new page.
-        if (!overlay_ && y_ + height > BottomEdge() && y_ > settings_.marginTop)
-            BreakPage();
+    if (lineHeight_ > 0.0)
+        EndLine();
+    record.firstPage = page_ + 1;
+    for (int r = 0; r < record.Rows(); ++r) {
+        const auto &row = record.cells[static_cast<std::size_t>(r)];
+        std::vector<CellLines> laid;
+        const double height = layRow(r, &laid);
+
+        // A table breaks between rows: a row that does not fit goes to the top of a new page,
+        // and a heading goes with the rows it heads (the next three, where there are three).
+        double kept = height;
+        if (isHeading(r))
+            for (int next = r + 1; next < std::min(record.Rows(), r + 1 + kRowsKeptWithHeading);
+                 ++next)
+                kept += layRow(next, nullptr);
+        if (NeedsNewPage(height) || (kept > height && NeedsNewPage(kept)))
+            ContinuePage();
         Page &page = CurrentPage();
         for (const CellLines &lines : laid) {
             const TableCellData &cell = row[static_cast<std::size_t>(lines.column)];

@@ -47,6 +47,9 @@ struct FillShape {
 struct PictureShape {
     double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
     QImage image;
+    // A picture of a few flat colours (a logo, a drawing) is written without loss: it stays
+    // sharp and compresses to a fraction of a photograph's encoding.
+    bool flatColours = false;
 };
 
 using PageItem = std::variant<TextRun, LineShape, FillShape, PictureShape>;

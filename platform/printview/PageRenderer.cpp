@@ -32,6 +32,7 @@ struct ItemPainter {
         painter.fillRect(QRectF(fill.x, fill.y, fill.width, fill.height), ToColor(fill.color));
     }
     void operator()(const PictureShape &picture) const {
+        painter.setRenderHint(QPainter::LosslessImageRendering, picture.flatColours);
         painter.drawImage(QRectF(picture.x, picture.y, picture.width, picture.height),
                           picture.image);
     }

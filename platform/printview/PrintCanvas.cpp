@@ -6,11 +6,42 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vx::printview {
 namespace {
 
 constexpr int kPixelTwips = 15;
+// The longest paragraph kept whole on one page.
+constexpr std::size_t kShortParagraphLines = 3;
+
+// Whether the picture has no more than 256 colours; stops at the 257th.
+bool HasFewColours(const QImage &picture) {
+    const QImage rgb = picture.hasAlphaChannel() || picture.depth() != 32
+                           ? picture.convertToFormat(QImage::Format_ARGB32)
+                           : picture;
+    constexpr std::size_t kMostColours = 256;
+    std::vector<QRgb> seen;
+    seen.reserve(kMostColours);
+    QRgb last = 0;
+    bool any = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (any && pixel == last)
+                continue;
+            any = true;
+            last = pixel;
+            if (std::find(seen.begin(), seen.end(), pixel) != seen.end())
+                continue;
+            if (seen.size() == kMostColours)
+                return false;
+            seen.push_back(pixel);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -42,6 +73,7 @@ void PrintCanvas::StartDoc() {
     model_.pages.emplace_back();
     table_.reset();
     overlay_.reset();
+    continuationFurniture_ = nullptr;
     docOpen_ = true;
     page_ = 0;
     x_ = settings_.marginLeft;
@@ -55,6 +87,7 @@ void PrintCanvas::EndDoc() {
     if (table_)
         EndTable();
     DrawFooters();
+    continuationFurniture_ = nullptr;
     docOpen_ = false;
 }
 
@@ -82,6 +115,62 @@ void PrintCanvas::FooterFontSize(double points) {
 
 void PrintCanvas::Footer(const std::string &text) {
     footer_ = text;
+}
+
+void PrintCanvas::OnContinuationPage(std::function<void()> drawFurniture) {
+    continuationFurniture_ = std::move(drawFurniture);
+}
+
+bool PrintCanvas::NeedsNewPage(double height) const {
+    // On a page with nothing but its furniture above, breaking again would not help.
+    return !overlay_ && y_ + height > BottomEdge() && y_ > settings_.marginTop;
+}
+
+void PrintCanvas::KeepTogether(double height) {
+    if (!docOpen_)
+        throw PrintViewError("KeepTogether: no document is open");
+    if (lineHeight_ > 0.0)
+        EndLine();
+    if (NeedsNewPage(height))
+        ContinuePage();
+}
+
+double PrintCanvas::ParagraphHeight(const std::string &text) {
+    const double width = RightEdge() - settings_.marginLeft;
+    const std::vector<QString> lines =
+        measure_.Wrap(font_, QString::fromStdString(text), width, width);
+    double height = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        // An empty last line is only the end of the paragraph's last line.
+        if (i + 1 < lines.size() || !lines[i].isEmpty())
+            height += measure_.LineHeight(font_);
+    return height;
+}
+
+void PrintCanvas::ContinuePage() {
+    BreakPage();
+    if (!continuationFurniture_ || drawingFurniture_)
+        return;
+    // The furniture sets its own fonts and colours; the output it interrupted goes on in its
+    // own.
+    const FontSpec font = font_;
+    const BgrColor lineColor = lineColor_;
+    const int penWidth = penWidth_;
+    const double x = x_;
+    drawingFurniture_ = true;
+    try {
+        continuationFurniture_();
+    } catch (...) {
+        drawingFurniture_ = false;
+        throw;
+    }
+    drawingFurniture_ = false;
+    if (lineHeight_ > 0.0)
+        EndLine();
+    font_ = font;
+    lineColor_ = lineColor;
+    penWidth_ = penWidth;
+    x_ = x;
 }
 
 void PrintCanvas::StartOverlay(int page) {
@@ -227,18 +316,31 @@ void PrintCanvas::Text(const std::string &text) {
     const double left = settings_.marginLeft;
     const std::vector<QString> lines =
         measure_.Wrap(font_, QString::fromStdString(text), RightEdge() - x_, RightEdge() - left);
+    const double height = measure_.LineHeight(font_);
+    // A paragraph of two or three lines starting on a line of its own is never split: it
+    // goes whole onto the next page when its last line would not fit.
+    std::size_t written = 0, through = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty()) {
+            ++written;
+            through = i + 1;
+        }
+    if (lineHeight_ == 0.0 && written >= 2 && written <= kShortParagraphLines &&
+        NeedsNewPage(static_cast<double>(through) * height) && !NeedsNewPage(height)) {
+        const double x = x_;
+        ContinuePage();
+        x_ = std::max(x, left);
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             EndLine();
         if (lines[i].isEmpty())
             continue;
-        const double height = measure_.LineHeight(font_);
         // Output reaching the bottom margin goes on at the top of a new page; an overlay
         // stays on its page.
-        if (!overlay_ && lineHeight_ == 0.0 && y_ + height > BottomEdge() &&
-            y_ > settings_.marginTop) {
+        if (lineHeight_ == 0.0 && NeedsNewPage(height)) {
             const double x = x_;
-            BreakPage();
+            ContinuePage();
             x_ = std::max(x, left);
         }
         x_ = PlaceRun(CurrentPage(), x_, y_, lines[i], font_, kBlack, left);
@@ -280,9 +382,14 @@ void PrintCanvas::DrawPicture(const QImage &picture, const Length &left, const L
         throw PrintViewError("DrawPicture: the picture is empty");
     const double naturalWidth = static_cast<double>(picture.width()) * kPixelTwips;
     const double naturalHeight = static_cast<double>(picture.height()) * kPixelTwips;
-    CurrentPage().items.emplace_back(PictureShape{left.Twips(), top.Twips(),
-                                                  width.PictureTwips(naturalWidth),
-                                                  height.PictureTwips(naturalHeight), picture});
+    // A report draws the same picture on every page: it is looked at once.
+    if (picture.cacheKey() != flatPictureKey_) {
+        flatPictureKey_ = picture.cacheKey();
+        flatPicture_ = HasFewColours(picture);
+    }
+    CurrentPage().items.emplace_back(
+        PictureShape{left.Twips(), top.Twips(), width.PictureTwips(naturalWidth),
+                     height.PictureTwips(naturalHeight), picture, flatPicture_});
 }
 
 // ---- printer set-up ----

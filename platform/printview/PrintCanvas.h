@@ -6,6 +6,7 @@
 #include "ReferenceFonts.h"
 
 #include <QImage>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -84,6 +85,16 @@ public:
     void FooterFontSize(double points);
     // "left|centre|right", drawn on every page when the document ends.
     void Footer(const std::string &text);
+    // Draws the furniture of a page the canvas starts by itself because the output ran past the
+    // bottom margin (never of a page NewPage starts), so that no page lacks its header. The
+    // output's font, line colour and pen are kept across the call; the output goes on where
+    // the furniture leaves the position. StartDoc and EndDoc drop it.
+    void OnContinuationPage(std::function<void()> drawFurniture);
+    // Starts a continuation page unless height twips are left above the bottom margin, so that
+    // what follows (a heading with its first lines, a short note) stays on one page.
+    void KeepTogether(double height);
+    // The height of text written as one paragraph from the left margin in the current font.
+    double ParagraphHeight(const std::string &text);
     // Output between these goes onto page n of the ended (or open) document.
     void StartOverlay(int page);
     void EndOverlay();
@@ -180,6 +191,10 @@ private:
     Page &CurrentPage();
     void RequireOutput(const char *operation) const;
     void BreakPage();
+    // A page break forced by the output: the new page gets its furniture.
+    void ContinuePage();
+    // Whether output of that height goes onto a new page rather than past the bottom margin.
+    bool NeedsNewPage(double height) const;
     void EndLine();
     double LineHeight();
     double RightEdge() const { return PageWidth() - settings_.marginRight; }
@@ -208,6 +223,10 @@ private:
     double lastTableWidth_ = 0.0;
     QImage tablePicture_;
     PrintTarget *target_ = nullptr;
+    std::function<void()> continuationFurniture_;
+    qint64 flatPictureKey_ = 0;
+    bool flatPicture_ = false;
+    bool drawingFurniture_ = false;
 };
 
 } // namespace vx::printview

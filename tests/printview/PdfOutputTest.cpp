@@ -82,3 +82,51 @@ TEST_F(CanvasTest, AFailedPdfWriteLeavesTheFormerFileAsItWas) {
     EXPECT_THROW(WritePdf(canvas.Model(), dir.filePath("missing/folder/x.pdf").toStdString()),
                  PrintViewError);
 }
+
+// A logo drawn on every page from the one picture is written once; a flat-coloured picture is
+// written without loss, a photograph as JPEG.
+TEST_F(CanvasTest, APictureOnEveryPageIsWrittenOnceFlatColoursWithoutLoss) {
+    QImage logo(800, 400, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    for (int x = 100; x < 700; ++x)
+        logo.setPixel(x, 300, qRgb(0, 0, 255));
+    QImage photo(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            canvas.NewPage();
+        canvas.DrawPicture(logo, 9000, "2cm", "20%", "20%");
+    }
+    canvas.DrawPicture(photo, 1000, "10cm", "50%", "50%");
+    canvas.EndDoc();
+    const auto picture = [this](int page, int index) {
+        std::vector<PictureShape> found;
+        for (const auto &item : canvas.Model().PageAt(page).items)
+            if (const auto *shape = std::get_if<PictureShape>(&item))
+                found.push_back(*shape);
+        return found.at(static_cast<std::size_t>(index));
+    };
+    EXPECT_TRUE(picture(1, 0).flatColours);
+    EXPECT_FALSE(picture(3, 1).flatColours);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pictures.pdf");
+    WritePdf(canvas.Model(), path.toStdString());
+    // One row per drawing: page, number, type, width, height, colour, components, bits,
+    // encoding, interpolation, object.
+    const QStringList rows = RunTool("pdfimages", {"-list", path}).split('\n').mid(2);
+    QStringList objects, encodings;
+    for (const QString &row : rows) {
+        const QStringList cells = row.simplified().split(' ');
+        if (cells.size() < 11)
+            continue;
+        encodings << cells[3] + " " + cells[8];
+        if (!objects.contains(cells[10]))
+            objects << cells[10];
+    }
+    EXPECT_EQ(encodings, QStringList({"800 image", "800 image", "800 image", "400 jpeg"}));
+    EXPECT_EQ(objects.size(), 2);
+}

@@ -151,13 +151,14 @@ TEST_F(CompositeSummaryPagesTest, WithoutPartialLoadsTheRuleLineFollowsTheLoadsT
     EXPECT_GT(belowLastRow, lineHeight / 2.0);
 }
 
-TEST_F(CompositeSummaryPagesTest, EveryOptionalRowBreaksPagesBetweenRowsAndNumbersThemAll) {
+TEST_F(CompositeSummaryPagesTest, EveryOptionalRowStillFitsTheLoadsPageAndEveryPageIsNumbered) {
     SetEveryOptionalRow();
     RunReport("repSummary");
     const int pages = Model().PageCount();
-    // Page 2's header, 26 loads rows, 10 partial-load rows and 11 summary rows need some 28 cm
-    // of 10-point rows: more than an A4 page holds, so the summary runs onto page 3.
-    ASSERT_EQ(pages, 4);
+    // Below page 2's header (5.5 cm), 47 rows of 10-point lines (0.41 cm: 26 loads, 10
+    // partial-load, 11 summary) and a few blank lines reach some 26 cm down the page, above
+    // the bottom margin at 28.2 cm.
+    ASSERT_EQ(pages, 3);
 
     // One "Page i of n" on every page, all with the same n.
     for (int page = 1; page <= pages; ++page) {
@@ -170,19 +171,15 @@ TEST_F(CompositeSummaryPagesTest, EveryOptionalRowBreaksPagesBetweenRowsAndNumbe
         EXPECT_EQ(numbers, 1) << page;
     }
 
-    // Page 1 is the input page, page 2 opens the loads; what does not fit follows on a further
-    // page ahead of the requirements page.
+    // Page 1 is the input page, page 2 the loads and the design summary, page 3 the
+    // requirements.
     EXPECT_EQ(PagesWith("Slab Details"), std::set<int>{1});
     EXPECT_EQ(PagesWith("End Anchor Details"), std::set<int>{2});
-    const std::set<int> requirements = PagesWith(kRequirementsHeading);
-    ASSERT_EQ(requirements.size(), 1u);
-    const int requirementsPage = *requirements.begin();
-    EXPECT_EQ(requirementsPage, pages);
+    EXPECT_EQ(PagesWith(kRequirementsHeading), std::set<int>{3});
     const TableRecord *summary = TableStartingWith("Design Summary: ");
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->firstPage, 2);
-    EXPECT_EQ(summary->lastPage, 3);
-    EXPECT_TRUE(Model().PageAt(requirementsPage).HasText("Version:"));
+    EXPECT_EQ(summary->lastPage, 2);
 
     // No row of a body table is split over two pages.
     for (const auto &table : Model().tables) {

@@ -389,6 +389,20 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
         {"mesh for an hour without the fire table: the fire moment",
          [] { deck::qs_fire_rate(1.0f); },
          {{"FireLoadDeflection_Caption", "Fire Moment"}, {"FireLoadDeflection_Units", "(kNm/m)"}}},
+        // The heading carries the verdict the results window shows for a failure, and only then.
+        {"a passed design",
+         [] {
+             modVxw::ResultText("Passed Design");
+             modVxw::FailureText("Critical Ratio = 0.500");
+         },
+         {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab"}}},
+        {"a design failed at the construction stage",
+         [] {
+             deckout.crit_check = 1;
+             modVxw::ResultText("");
+             modVxw::FailureText("Failed Construction Stage");
+         },
+         {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab - Failed Construction Stage"}}},
     });
 }
 

@@ -1,0 +1,144 @@
+// The printed reports of designs an engineer sends out, each with all eight client fields and a
+// long job title: every page carries the page header and the title band, no page ends with a
+// heading, and every report has the pages its bodies start (the fullest inputs may add
+// continuation pages, headed and counted like the rest). A failed design says so in its design
+// summary.
+#include "DesignSummaryTable.h"
+#include "PdfOutput.h"
+#include "ReportFixture.h"
+#include "report_designs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace reporttest;
+
+namespace {
+
+class ReportPagination : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        savedMeshTable_ = std::move(g_objFireTable);
+        g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
+        UseFibreTable(); // puts the test run's own table back at the end
+        g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
+        application.client = vxtest::EightLineClient();
+        application.jobDescription = vxtest::LongJobTitle();
+        document.fileName = "/home/eng/jobs/Riverside Quarter Block C level 2 slab.VXF";
+    }
+    void TearDown() override {
+        ReportTest::TearDown();
+        g_objFireTable = std::move(savedMeshTable_);
+    }
+
+    void Design(const vxtest::ReportDesign &design) {
+        basVxDsn::ResetEngineDataToStart();
+        ResetDesignData(profiles_);
+        vxtest::PutAndDesign(design);
+    }
+    const vx::printview::PageModel &Run(const std::string &procedure) {
+        reports_ = std::make_unique<clsReports>(Reports());
+        reports_->CallReport(procedure, canvas);
+        return canvas.Model();
+    }
+    QStringList PdfPages(const vx::printview::PageModel &model) {
+        const QString path = dir_.filePath("report.pdf");
+        vx::printview::WritePdf(model, path.toStdString());
+        return PdfText(path).split(QChar('\f'), Qt::SkipEmptyParts);
+    }
+    QString Title() const { return QString::fromStdString(reports_->ReportTitle()); }
+
+    // The last text of the page's body, between the top and the bottom margin (the page number
+    // stands above, the footer below).
+    static const vx::printview::TextRun *LastBodyRun(const vx::printview::PageModel &model,
+                                                     int page) {
+        const double top = 1.5 * 567.0, bottom = model.pageHeight - 1.5 * 567.0;
+        const vx::printview::TextRun *last = nullptr;
+        for (const auto &item : model.PageAt(page).items)
+            if (const auto *run = std::get_if<vx::printview::TextRun>(&item))
+                if (run->y >= top && run->y + run->lineHeight <= bottom + 1.0 &&
+                    (last == nullptr || run->y >= last->y))
+                    last = run;
+        return last;
+    }
+
+    ProfileCollection profiles_;
+    std::unique_ptr<clsFireTable> savedMeshTable_;
+    std::unique_ptr<clsReports> reports_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(ReportPagination, EveryPageIsHeadedNoneEndsWithAHeadingAndTheBodiesStartTheirPages) {
+    for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+        SCOPED_TRACE(design.name);
+        Design(design);
+        ASSERT_EQ(!reports::FailedDesignVerdict().empty(), design.fails)
+            << modVxw::ResultText() << " " << modVxw::FailureText();
+        const bool composite = deck::CompositeDesign() == "Y";
+        // Input, loads and summary, (four calculation pages,) requirements; the shuttering
+        // summary, (its construction-stage page).
+        for (const auto &[procedure, pages] : {std::pair{"repSummary", composite ? 3 : 1},
+                                               std::pair{"repDetailed", composite ? 7 : 2}}) {
+            SCOPED_TRACE(procedure);
+            const vx::printview::PageModel &model = Run(procedure);
+            if (design.fullestInput)
+                EXPECT_GE(model.PageCount(), pages);
+            else
+                EXPECT_EQ(model.PageCount(), pages);
+            const QStringList pdf = PdfPages(model);
+            ASSERT_EQ(pdf.size(), model.PageCount());
+            const QString count = QString::number(model.PageCount());
+            for (int page = 1; page <= model.PageCount(); ++page) {
+                SCOPED_TRACE(page);
+                const vx::printview::Page &p = model.PageAt(page);
+                const QString number = "Page " + QString::number(page) + " of " + count;
+                for (const QString &text : {QString("Version:"), QString("Job Title:"), Title(),
+                                            QString("Quorvane Toolkit"), number}) {
+                    EXPECT_TRUE(p.HasText(text)) << text.toStdString();
+                    EXPECT_TRUE(pdf[page - 1].contains(text)) << text.toStdString();
+                }
+                // The client block is the first page's alone.
+                EXPECT_EQ(p.HasText("Abingdon, Oxfordshire"), page == 1);
+                const vx::printview::TextRun *last = LastBodyRun(model, page);
+                ASSERT_NE(last, nullptr);
+                EXPECT_FALSE(last->font.bold) << "ends with " << last->text.toStdString();
+                EXPECT_NE(last->text, "Slab Depth");
+            }
+        }
+    }
+}
+
+TEST_F(ReportPagination, AFailedDesignsSummarySaysItFailedAndAPassedOneIsAsBefore) {
+    for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+        if (std::string(design.name) != "double span" && !design.fails)
+            continue;
+        SCOPED_TRACE(design.name);
+        Design(design);
+        const vx::printview::PageModel &model = Run("repSummary");
+        const QString plain =
+            "Design Summary: " + QString::fromStdString(reports::DesignSummaryText());
+        // The results window's verdict of this design.
+        const QString heading = design.fails ? plain + " - Failed Construction Stage" : plain;
+        EXPECT_NE(TableStartingWith(heading), nullptr);
+        EXPECT_EQ(TableStartingWith(heading)->Cell(1, 1).text, heading);
+        EXPECT_EQ(PdfPages(model).join("").contains("Failed"), design.fails);
+    }
+}
+
+// Every page draws the one logo the report decoded, so the PDF holds one picture, and the
+// detailed report of the fullest design stays a file that goes by e-mail (under 60 KB).
+TEST_F(ReportPagination, TheLogoIsInThePdfOnceAndTheDetailedReportIsSmall) {
+    Design(vxtest::ReportDesigns().back());
+    const vx::printview::PageModel &model = Run("repDetailed");
+    ASSERT_GE(model.PageCount(), 7);
+    const QString path = dir_.filePath("logo.pdf");
+    vx::printview::WritePdf(model, path.toStdString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+    EXPECT_LT(pdf.size(), 60 * 1024);
+}
+
+} // namespace
