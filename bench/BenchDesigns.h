@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "SampleDesigns.h"
@@ -38,21 +39,25 @@ inline void LoadReferenceData() {
     g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
 }
 
-// A two-span VX60 office floor 3 m wide with one-hour fire rating (OfficeFloorOnePointLoad.VXF,
-// OfficeFloorFivePartialLoads.VXF), designed.
-inline void DesignOfficeFloor(const std::string &designFile) {
-    sampledesigns::LoadSampleDesign(designFile);
+// A two-span VX60 office floor 3 m wide with one-hour fire rating, designed with 1 or 5
+// partial loads: a concentrated point load, then area and line loads across the floor.
+inline void DesignOfficeFloor(int partialLoads) {
+    if (partialLoads != 1 && partialLoads != 5)
+        throw std::invalid_argument("No office floor design file with that many partial loads");
+    sampledesigns::LoadSampleDesign(partialLoads == 1 ? "OfficeFloorOnePointLoad.VXF"
+                                                      : "OfficeFloorFivePartialLoads.VXF");
     design_run::RunDesign(design_run::FrontEnd::Expert);
 }
 
 // The main program of a report benchmark: its scratch folder, the offscreen application, the
-// reference data and that office floor designed, then the benchmarks.
+// reference data and the office floor with that many partial loads designed, then the
+// benchmarks.
 inline int RunOnOfficeFloor(int argc, char **argv, const std::string &scratchFolder,
-                            const std::string &designFile) {
+                            int partialLoads) {
     UseScratchFolder(scratchFolder);
     QGuiApplication app(argc, argv);
     LoadReferenceData();
-    DesignOfficeFloor(designFile);
+    DesignOfficeFloor(partialLoads);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

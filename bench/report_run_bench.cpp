@@ -59,6 +59,5 @@ BENCHMARK(BM_CompositeSummaryToWordDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_run_bench",
-                                          "OfficeFloorOnePointLoad.VXF");
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_report_run_bench", 1);
 }

@@ -17,6 +17,5 @@ BENCHMARK(BM_CompositeDetailedDocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_word_report_bench",
-                                          "OfficeFloorFivePartialLoads.VXF");
+    return benchsupport::RunOnOfficeFloor(argc, argv, "vx_word_report_bench", 5);
 }
