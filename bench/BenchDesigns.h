@@ -7,20 +7,17 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/DesignRun.h"
-#include "model/Deck.h"
 #include "model/DesignDocumentData.h"
-#include "model/Fire.h"
-#include "model/Loads.h"
 #include "model/ModelEnvironment.h"
-#include "model/PaIn.h"
 #include "model/Profile.h"
 #include "model/StrovaneFireTable.h"
-#include "model/Udl.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
+#include "tests/designs/SampleDesigns.h"
 
 namespace benchsupport {
 
@@ -42,55 +39,13 @@ inline void LoadReferenceData() {
     g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
 }
 
-// A two-span VX60 office floor 3 m wide with one-hour fire rating, designed with 1 to 5
+// A two-span VX60 office floor 3 m wide with one-hour fire rating, designed with 1 or 5
 // partial loads: a concentrated point load, then area and line loads across the floor.
 inline void DesignOfficeFloor(int partialLoads) {
-    deck::CompositeDesign("Y");
-    deck::AnalysisAndDesign("Y");
-    deck::qs_profile("VX60");
-    deck::Gauge("0.90");
-    deck::qs_inp_span(3.2f);
-    deck::NumberOfSpans(2);
-    deck::UnequalSpans("N");
-    deck::NumberOfProps(0);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(130);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(1.0f);
-    deck::ConcreteType(0);
-    deck::ConcreteGrade(30.0f);
-    loads::DeadLoad(1.0f);
-    loads::SuperLoad(3.5f);
-    loads::ConstructionLoad(1.5f);
-    UDL::Finishes(0.5f);
-    UDL::Ceilings(0.5f);
-    UDL::Temporary(2.5f);
-    UDL::Partitions(1.0f);
-    fire::ReinforcementType(0);
-    fire::Mesh("Min");
-    fire::BarsPerTrough("0");
-    PaIn::NumLoads(static_cast<int16_t>(partialLoads));
-    PaIn::LoadType(1, 2);
-    PaIn::DeadLoad(1, 60.0);
-    PaIn::SuperLoadPerm(1, 30.0);
-    PaIn::XStart(1, 1.5f);
-    PaIn::YStart(1, 1.4f);
-    PaIn::DimAlongSpan(1, 0.1f);
-    PaIn::DimAcrossSpan(1, 0.1f);
-    PaIn::Concentrated(1, "Y");
-    // Area loads (type 0) and line loads (type 1) side by side across the slab.
-    for (int16_t n = 2; n <= partialLoads; ++n) {
-        const bool area = n % 2 == 0;
-        PaIn::LoadType(n, area ? 0 : 1);
-        PaIn::DeadLoad(n, area ? 2.0 : 6.0);
-        PaIn::SuperLoadPerm(n, 1.0);
-        PaIn::SuperLoadTemp(n, area ? 1.0 : 0.0);
-        PaIn::XStart(n, 0.4f * static_cast<float>(n));
-        PaIn::YStart(n, 0.5f * static_cast<float>(n - 2));
-        PaIn::DimAlongSpan(n, area ? 0.8f : 0.1f);
-        PaIn::DimAcrossSpan(n, area ? 0.8f : 1.0f);
-        PaIn::Concentrated(n, "N");
-    }
+    if (partialLoads != 1 && partialLoads != 5)
+        throw std::invalid_argument("No office floor design file with that many partial loads");
+    sampledesigns::LoadSampleDesign(partialLoads == 1 ? "OfficeFloorOnePointLoad.VXF"
+                                                      : "OfficeFloorFivePartialLoads.VXF");
     design_run::RunDesign(design_run::FrontEnd::Expert);
 }
 

@@ -23,6 +23,7 @@
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
+#include "tests/designs/SampleDesigns.h"
 
 namespace shippeddatatest {
 
@@ -30,39 +31,7 @@ namespace shippeddatatest {
 // 130 mm normal-weight C30 slab that may deepen to 200 mm, 1.0 kN/m2 of finishes and ceilings,
 // 3.5 kN/m2 of super load (2.5 occupancy, 1.0 partitions), no fire rating.
 inline void SetOfficeSlab() {
-    deck::CompositeDesign("Y");
-    deck::AnalysisAndDesign("Y");
-    deck::qs_profile("VX60");
-    deck::Gauge("0.90");
-    deck::qs_inp_span(3.0f);
-    deck::NumberOfSpans(1);
-    deck::UnequalSpans("N");
-    deck::NumberOfProps(0);
-    deck::SupportWidth(0);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(130);
-    deck::MaxSlabDepth(200);
-    deck::ScreedDepth(0);
-    deck::qs_fire_rate(0.0f);
-    deck::ConcreteType(0);
-    deck::ConcreteGrade(30.0f);
-    deck::qs_wc_wet(2400);
-    deck::qs_wc_dry(2350);
-    deck::ModularRatio(0);
-    deck::EndAnchorsPerMetre(0);
-    loads::DeadLoad(1.0f);
-    loads::SuperLoad(3.5f);
-    loads::ConstructionLoad(1.5f);
-    UDL::Finishes(0.5f);
-    UDL::Ceilings(0.5f);
-    UDL::Temporary(2.5f);
-    UDL::Partitions(1.0f);
-    UDL::Permanent(0.0f);
-    fire::ReinforcementType(0);
-    fire::Mesh("Min");
-    fire::BarsPerTrough("0");
-    fire::SpanLocation("E");
-    PaIn::NumLoads(0);
+    sampledesigns::LoadSampleDesign("OfficeSlab.VXF");
 }
 
 // Partial load n of a type (0 area, 1 line, 2 point), its dead, permanent and temporary super

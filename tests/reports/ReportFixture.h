@@ -25,6 +25,7 @@
 #include "platform/VbDate.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/clsReports.h"
+#include "tests/designs/SampleDesigns.h"
 
 namespace reporttest {
 
@@ -88,13 +89,7 @@ protected:
     // A VX60 0.90 mm slab of 150 mm whose checks all pass; no partial loads, no fire rating.
     static void SetPassingVx60Results() {
         using basVxDsn::deckout;
-        deck::CompositeDesign("Y");
-        deck::qs_profile("VX60");
-        deck::NumberOfSpans(1);
-        deck::NumberOfProps(0);
-        deck::qs_fire_rate(0.0f);
-        fire::ReinforcementType(0);
-        PaIn::NumLoads(0);
+        sampledesigns::LoadSampleDesign("SingleSpanVX60NoFire.VXF");
         deckout.gauge_curr = 0.9f;
         deckout.Ds_curr = 150;
         deckout.cons_ratio_mode = "N";
