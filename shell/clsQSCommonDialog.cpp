@@ -70,13 +70,20 @@ void SetPaperWidth(PrintCanvas &canvas, double width_tw) {
 clsQSCommonDialog::clsQSCommonDialog(std::shared_ptr<shell::PrintDialogBackend> backend,
                                      std::shared_ptr<shell::HelpViewer> help)
     : backend_(std::move(backend)), help_(std::move(help)) {
-    if (backend_) {
-        const shell::InstalledPrinter printer = backend_->DefaultPrinter();
-        current_.deviceName = printer.deviceName;
-        current_.driverName = printer.driverName;
-        current_.port = printer.port;
-    }
     current_.width_tw = kA4Width_tw;
+}
+
+const clsQSCommonDialog::CurrentPrinter &clsQSCommonDialog::Printer() const {
+    if (!printerKnown_) {
+        printerKnown_ = true;
+        if (backend_) {
+            const shell::InstalledPrinter printer = backend_->DefaultPrinter();
+            current_.deviceName = printer.deviceName;
+            current_.driverName = printer.driverName;
+            current_.port = printer.port;
+        }
+    }
+    return current_;
 }
 
 clsQSCommonDialog::~clsQSCommonDialog() = default;
@@ -148,7 +155,7 @@ void clsQSCommonDialog::VSPrinter(vx::printview::PrinterRoles *printer) {
 }
 
 void clsQSCommonDialog::PrinterDeviceName(const std::string &name) {
-    if (name != current_.deviceName && backend_) {
+    if (name != Printer().deviceName && backend_) {
         for (const shell::InstalledPrinter &printer : backend_->Printers()) {
             if (printer.deviceName == name) {
                 current_.deviceName = printer.deviceName;
@@ -232,14 +239,15 @@ shell::PrintDialogRequest clsQSCommonDialog::BuildRequest() const {
     request.dialog.nToPage = static_cast<uint16_t>(toPage_);
     request.dialog.nMinPage = static_cast<uint16_t>(min_);
     request.dialog.nMaxPage = static_cast<uint16_t>(max_); // no limit (-1) is 65535
+    const CurrentPrinter &current = Printer();
     request.devMode.dmDeviceName =
-        shell::PadTo(current_.deviceName, shell::DevModeRecord::kDeviceNameLength);
+        shell::PadTo(current.deviceName, shell::DevModeRecord::kDeviceNameLength);
     request.devMode.dmFields =
         shell::DM_ORIENTATION | shell::DM_COPIES | shell::DM_DUPLEX | shell::DM_COLLATE;
     request.devMode.dmOrientation = current_.orientation;
     request.devMode.dmCopies = current_.copies;
     request.devNames =
-        shell::DevNamesRecord::For(current_.driverName, current_.deviceName, current_.port);
+        shell::DevNamesRecord::For(current.driverName, current.deviceName, current.port);
     return request;
 }
 

@@ -49,7 +49,7 @@ public:
     static constexpr int32_t kHelpKey = 257;
 
     // The current printer starts as the backend's default printer, on A4 portrait, one copy,
-    // simplex.
+    // simplex. The backend is asked for that printer when the printer is first needed, not here.
     clsQSCommonDialog(std::shared_ptr<shell::PrintDialogBackend> backend,
                       std::shared_ptr<shell::HelpViewer> help);
     ~clsQSCommonDialog();
@@ -81,7 +81,7 @@ public:
 
     // The current printer. A write the printer refuses (an unknown device, a code outside its
     // range, fewer than one copy) keeps the previous value; a bound printer is brought in step.
-    std::string PrinterDeviceName() const { return current_.deviceName; }
+    std::string PrinterDeviceName() const { return Printer().deviceName; }
     void PrinterDeviceName(const std::string &name);
     int32_t PrinterWidth() const { return current_.width_tw; }
     void PrinterWidth(int32_t width_tw);
@@ -124,12 +124,17 @@ private:
         int16_t duplex = 1;
     };
 
+    // The current printer, the default printer filled in on the first call: finding it loads
+    // the system's print support and may ask a print server, which start-up should not wait for.
+    const CurrentPrinter &Printer() const;
+
     void trace(const std::string &text) const;
     template <typename T> void trace(const char *label, const T &value) const;
 
     std::shared_ptr<shell::PrintDialogBackend> backend_;
     std::shared_ptr<shell::HelpViewer> help_;
-    CurrentPrinter current_;
+    mutable CurrentPrinter current_;
+    mutable bool printerKnown_ = false;
 
     int16_t min_ = 1;
     int16_t max_ = -1;

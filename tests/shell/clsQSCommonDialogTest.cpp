@@ -29,7 +29,11 @@ public:
     std::vector<PrintDialogRequest> requests;
 
     std::vector<InstalledPrinter> Printers() const override { return printers; }
-    InstalledPrinter DefaultPrinter() const override { return printers.front(); }
+    mutable int defaultAsked = 0;
+    InstalledPrinter DefaultPrinter() const override {
+        ++defaultAsked;
+        return printers.front();
+    }
     std::optional<Answer> Show(const PrintDialogRequest &request) override {
         requests.push_back(request);
         return answer;
@@ -102,6 +106,23 @@ protected:
     std::shared_ptr<RecordingHelp> help = std::make_shared<RecordingHelp>();
     clsQSCommonDialog dialog{desktop, help};
 };
+
+// Start-up makes this object; finding the default printer (print support, a print server) waits
+// until a printing command needs it, and then happens once.
+TEST_F(CommonDialogTest, DefaultPrinterIsFoundWhenFirstNeededAndOnce) {
+    EXPECT_EQ(desktop->defaultAsked, 0);
+    EXPECT_EQ(dialog.PrinterDeviceName(), "Office Laser");
+    const PrintDialogRequest request = dialog.BuildRequest();
+    EXPECT_EQ(request.devNames.TextAt(request.devNames.wDriverOffset), "LaserDriver");
+    EXPECT_EQ(desktop->defaultAsked, 1);
+
+    clsQSCommonDialog fresh{desktop, help};
+    fresh.PrinterDeviceName("Plotter");
+    EXPECT_EQ(fresh.PrinterDeviceName(), "Plotter");
+    EXPECT_EQ(fresh.BuildRequest().devNames.TextAt(fresh.BuildRequest().devNames.wOutputOffset),
+              "lpd://2");
+    EXPECT_EQ(desktop->defaultAsked, 2);
+}
 
 TEST_F(CommonDialogTest, PageLimitWritesKeepTheFourValuesOrdered) {
     struct Write {
