@@ -39,7 +39,7 @@ void Finite(float v) {
 }
 
 void MeshFireTable(std::string_view text) {
-    auto table = clsFireTable::FromText(text);
+    auto table = clsFireTable::FromText(std::string(text));
     for (const char *profile : {"VX50", "VX60", "VX80", "VX146"}) {
         for (const char *mesh : {"A142", "A193", "A252", "A98 ", "A393", "Min "}) {
             Finite(table->CapacityInter(profile, 0, 0, 1.0f, "E", 130, mesh));

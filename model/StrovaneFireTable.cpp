@@ -112,6 +112,13 @@ void StrovaneFireTable::Scan() {
     std::string_view lastRatingText;
     bool ratingKnown = false;
     std::string groupKey;
+    // Every row ends at a <Value> element: room for them all at once, so the rows are not
+    // copied to ever larger blocks as they are added.
+    std::size_t values = 0;
+    for (std::size_t at = text.find("<Value>"); at != npos; at = text.find("<Value>", at + 7))
+        ++values;
+    rows_.reserve(values);
+    numbers_.reserve(values);
     bool rootOpened = false;
     std::size_t p = 0;        // where the search for the next tag starts
     bool afterEndTag = false; // p stands inside an end tag ("</" was the content's end)
@@ -300,11 +307,18 @@ const StrovaneFireTableRow &StrovaneFireTable::Row(int n) const {
     return rows_[std::size_t(n - 1)];
 }
 
-bool StrovaneFireTable::Matches(const StrovaneFireTableRow &row, const std::string &Profile,
-                                const std::string &FireRating) const {
-    if (Profile != kWildcard && Left4(Profile) != Left4(row.Profile))
+StrovaneFireTable::RowFilter::RowFilter(const std::string &Profile, const std::string &FireRating)
+    : anyProfile(Profile == kWildcard), anyRating(FireRating == kWildcard) {
+    if (!anyProfile)
+        profile = Left4(Profile);
+    if (!anyRating)
+        rating = RatingText(FireRating);
+}
+
+bool StrovaneFireTable::Matches(const StrovaneFireTableRow &row, const RowFilter &filter) const {
+    if (!filter.anyProfile && filter.profile != Left4(row.Profile))
         return false;
-    if (FireRating != kWildcard && RatingText(FireRating) != row.FireRating)
+    if (!filter.anyRating && filter.rating != row.FireRating)
         return false;
     return true;
 }
@@ -314,8 +328,9 @@ bool StrovaneFireTable::Applicable(const std::string &Profile, const std::string
                                    const std::string &FibreDosage, const std::string &concreteType,
                                    const std::string &Depth, const std::string &Load,
                                    const std::string & /*Value*/) const {
+    const RowFilter filter(Profile, FireRating);
     for (const auto &row : rows_) {
-        if (Matches(row, Profile, FireRating) && FieldMatches(DeckGauge, row.DeckGauge) &&
+        if (Matches(row, filter) && FieldMatches(DeckGauge, row.DeckGauge) &&
             FieldMatches(FibreReference, row.FibreReference) &&
             FieldMatches(FibreDosage, row.FibreDosage) &&
             FieldMatches(concreteType, row.ConcreteType) && FieldMatches(Depth, row.Depth) &&
@@ -327,17 +342,19 @@ bool StrovaneFireTable::Applicable(const std::string &Profile, const std::string
 
 std::string StrovaneFireTable::FibreReference(const std::string &Profile,
                                               const std::string &FireRating) const {
+    const RowFilter filter(Profile, FireRating);
     for (const auto &row : rows_)
-        if (Matches(row, Profile, FireRating))
+        if (Matches(row, filter))
             return std::string(row.FibreReference);
     return {};
 }
 
 std::vector<std::string> StrovaneFireTable::FibreDosages(const std::string &Profile,
                                                          const std::string &FireRating) const {
+    const RowFilter filter(Profile, FireRating);
     std::vector<std::string> dosages;
     for (const auto &row : rows_) {
-        if (!Matches(row, Profile, FireRating))
+        if (!Matches(row, filter))
             continue;
         bool listed = false;
         for (const auto &d : dosages)
@@ -350,18 +367,20 @@ std::vector<std::string> StrovaneFireTable::FibreDosages(const std::string &Prof
 
 std::string StrovaneFireTable::FibreDosage(const std::string &Profile,
                                            const std::string &FireRating) const {
+    const RowFilter filter(Profile, FireRating);
     for (const auto &row : rows_)
-        if (Matches(row, Profile, FireRating))
+        if (Matches(row, filter))
             return std::string(row.FibreDosage);
     return {};
 }
 
 int32_t StrovaneFireTable::minimumSlabDepth(const std::string &Profile,
                                             const std::string &FireRating) const {
+    const RowFilter filter(Profile, FireRating);
     bool found = false;
     int32_t smallest = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!Matches(rows_[i], Profile, FireRating))
+        if (!Matches(rows_[i], filter))
             continue;
         if (!found || numbers_[i].depth < smallest)
             smallest = numbers_[i].depth;
@@ -394,17 +413,19 @@ int32_t StrovaneFireTable::minimumSlabDepth(const std::string &Profile,
 
 int32_t StrovaneFireTable::MaximumSlabDepth(const std::string &Profile,
                                             const std::string &FireRating) const {
+    const RowFilter filter(Profile, FireRating);
     int32_t largest = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (Matches(rows_[i], Profile, FireRating) && numbers_[i].depth > largest)
+        if (Matches(rows_[i], filter) && numbers_[i].depth > largest)
             largest = numbers_[i].depth;
     return largest == 0 ? 250 : largest;
 }
 
 int32_t StrovaneFireTable::MaximumFireRating(const std::string &Profile) const {
+    const RowFilter filter(Profile, kWildcard);
     int32_t largest = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!Matches(rows_[i], Profile, kWildcard))
+        if (!Matches(rows_[i], filter))
             continue;
         const int32_t hours = WholeNumber(numbers_[i].rating);
         if (hours > largest)

@@ -95,8 +95,15 @@ private:
         float value = 0;
         int32_t depth = 0;
     };
-    bool Matches(const StrovaneFireTableRow &row, const std::string &Profile,
-                 const std::string &FireRating) const;
+    // The profile and rating a lookup asks for, the rating formatted once for all rows.
+    struct RowFilter {
+        RowFilter(const std::string &Profile, const std::string &FireRating);
+        bool anyProfile;
+        bool anyRating;
+        std::string profile; // its first four characters
+        std::string rating;  // one decimal, as the rows hold it
+    };
+    bool Matches(const StrovaneFireTableRow &row, const RowFilter &filter) const;
     void Scan();
     void AddRow(const StrovaneFireTableRow &current, std::string_view value,
                 std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);

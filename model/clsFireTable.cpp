@@ -75,7 +75,7 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
     if (read == vx::WholeFileRead::Failed)
         throw std::runtime_error("Unable to read " + path.string() + ": " + error);
     if (read == vx::WholeFileRead::Read) {
-        auto table = FromText(text);
+        auto table = FromText(std::move(text));
         if (table->fault_.empty())
             table->NoteFault(table->CoverageFault());
         if (table->fault_.empty())
@@ -119,9 +119,9 @@ int BlockOrder(std::string_view code) {
 
 } // namespace
 
-std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string_view text) {
+std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
     auto table = std::make_unique<clsFireTable>();
-    table->text_.assign(text);
+    table->text_ = std::move(text);
     const std::string_view all = table->text_;
     table->rows_.reserve(all.size() / kRecordLength + 1);
     constexpr std::size_t kFields = kRecordLength - 2;

@@ -38,7 +38,8 @@ public:
 
     // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too. Rows
     // are read whatever their state; the first fault found is kept in Fault().
-    static std::unique_ptr<clsFireTable> FromText(std::string_view text);
+    // The table keeps the text it is given (moved in, not copied, by Load).
+    static std::unique_ptr<clsFireTable> FromText(std::string text);
 
     // The first thing wrong with the rows read, or empty when they are sound.
     const std::string &Fault() const { return fault_; }

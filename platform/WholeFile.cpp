@@ -43,7 +43,9 @@ WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &byte
         ::close(fd);
         return Fail(bytes, error, file.string() + " is too large");
     }
-    bytes.resize(size);
+    // One byte more than the file holds, so that reading to the end needs no larger buffer:
+    // growing would copy the whole file into fresh memory.
+    bytes.resize(size + 1);
     std::size_t done = 0;
     // Read until the end of the file, not until the size seen above: a file that grew or
     // shrank meanwhile is read as it now stands.
