@@ -10,7 +10,15 @@ function(vx_add_test name)
     target_link_libraries(${name} PRIVATE vx_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A binary runs as a few processes, each a GoogleTest shard of its cases, not as one process
+  # per case: starting a sanitizer-built Qt test process takes about a third of a second here,
+  # which over some 1,500 cases cost more than the tests themselves on a two-core machine.
+  # Four shards keep the larger binaries spread over the cores of a bigger machine.
+  set(shards 4)
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${name})
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

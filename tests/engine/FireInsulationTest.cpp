@@ -68,6 +68,12 @@ TEST_F(Insulation, DeepDeckHasNoDepthAtThreeHours) {
 
 class FibreFire : public FireDesignTest {
 protected:
+    // Each test starts without a fibre table: tests on the shipped data keep theirs loaded for
+    // the rest of the process.
+    void SetUp() override {
+        FireDesignTest::SetUp();
+        g_objStrovaneFireTable.reset();
+    }
     void TearDown() override { g_objStrovaneFireTable.reset(); }
 };
 
