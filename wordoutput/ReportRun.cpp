@@ -158,6 +158,14 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
         Cancel = true;
         return;
     }
+    // Without the zip library every template would look damaged; say what is missing instead.
+    std::string error;
+    if (!vx::docx::ZipLibraryUsable(error)) {
+        Output("RunReport: " + error);
+        Fail(WordOutputError::kDocumentFailure, error);
+        Cancel = true;
+        return;
+    }
     const std::string file = pathToWordTemplates_ + name + "." + kTemplateExtension;
     if (!EnsureTemplateFile(name, kTemplateExtension)) {
         Output("RunReport: no template [" + file + "]");
@@ -166,7 +174,6 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
         Cancel = true;
         return;
     }
-    std::string error;
     auto document = vx::docx::Document::LoadFile(file, error);
     if (!document)
         throw WordOutputError(WordOutputError::kDocumentFailure,
