@@ -12,11 +12,19 @@
 #include <QCursor>
 #include <cstdint>
 
+class QAbstractItemView;
+
 class ComboConstituent : public QComboBox {
     Q_OBJECT
 
 public:
-    ComboConstituent(bool editable, QWidget *parent);
+    // An editable constituent made with deferEdit builds its edit (and the popup's view) only
+    // when makeEditable is first called: a control created as a drop-down list never shows it.
+    ComboConstituent(bool editable, QWidget *parent, bool deferEdit = false);
+
+    // Builds the edit of an editable constituent made with deferEdit; answers whether it was
+    // built just now.
+    bool makeEditable();
 
     // Opens the list for the program, also while the constituent is locked.
     void openList();
@@ -61,6 +69,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void watchListScrolling();
+    QAbstractItemView *madeView() const;
+
+    bool wantsEdit_ = false;
+    bool constructed_ = false;
+    bool watchingScroll_ = false;
     bool locked_ = false;
     bool typedOver_ = false;
 };
