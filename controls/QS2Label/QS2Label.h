@@ -156,7 +156,7 @@ private:
     void copyCaptionLook(CaptionLabel *copy, uint32_t colour);
     // The two copies of the caption that draw the etched look; made the first time the label
     // is disabled (each is a rich-text label, dear to make, and most labels never need them).
-    void makeEtchedCopies() const;
+    void makeEtchedCopies(const QString &caption) const;
     void setCaptionStraight(const QString &value);
     void onDisplayNameChanged(const QString &name);
     void applyBackground();
