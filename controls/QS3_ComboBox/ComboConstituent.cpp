@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QScrollBar>
 
 ComboConstituent::ComboConstituent(bool editable, QWidget *parent, bool deferEdit)
@@ -19,19 +18,13 @@ ComboConstituent::ComboConstituent(bool editable, QWidget *parent, bool deferEdi
     // A choice of the user's, and every selection made through the program, puts the typed
     // text behind it.
     connect(this, &QComboBox::activated, this, [this] { typedOver_ = false; });
-    constructed_ = true;
 }
 
 bool ComboConstituent::makeEditable() {
     if (!wantsEdit_ || isEditable())
         return false;
-    const bool late = constructed_;
     setEditable(true);
     QLineEdit *edit = lineEdit();
-    // Qt gives a new edit the constituent's palette as its own; made late, after the control
-    // set its colours, it would keep them, so it follows the constituent as an early one does.
-    if (late)
-        edit->setPalette(QPalette());
     setCompleter(nullptr);
     // Qt selects the item that matches the text when the edit loses the focus or takes
     // Return; the text stays as typed here.

@@ -73,7 +73,6 @@ private:
     QAbstractItemView *madeView() const;
 
     bool wantsEdit_ = false;
-    bool constructed_ = false;
     bool watchingScroll_ = false;
     bool locked_ = false;
     bool typedOver_ = false;

@@ -213,7 +213,7 @@ TEST_F(PropertiesForm, ABoxMadeAsADropDownListTakesTypingOnceSwitchedToTheDropDo
     EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
     EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 192));
     made->setFocus();
-    EXPECT_EQ(focused(), edit);
+    EXPECT_EQ(focused(), made->cboDropdownCombo());
     type("12");
     EXPECT_EQ(made->Text(), "12");
     EXPECT_EQ(made->ListIndex(), -1);
