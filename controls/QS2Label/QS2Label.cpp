@@ -75,10 +75,14 @@ QLabel *QS2Label::lblStandard() const {
 }
 QLabel *QS2Label::lblShadow() const {
     makeEtchedCopies(QStringLiteral("Disabled"));
+    if (etchPending_)
+        const_cast<QS2Label *>(this)->layoutEtchedCopies();
     return shadow_;
 }
 QLabel *QS2Label::lblHighlight() const {
     makeEtchedCopies(QStringLiteral("Disabled"));
+    if (etchPending_)
+        const_cast<QS2Label *>(this)->layoutEtchedCopies();
     return highlight_;
 }
 
@@ -371,6 +375,7 @@ void QS2Label::UpdateLayout() {
     }
 
     if (Enabled()) {
+        etchPending_ = false;
         if (shadow_) {
             highlight_->hide();
             shadow_->hide();
@@ -378,6 +383,24 @@ void QS2Label::UpdateLayout() {
         standard_->show();
         return;
     }
+    standard_->hide();
+    // A form disables and enables its labels many times while it fills its fields before it
+    // is first shown: the copies are made and laid out for the state it is shown in.
+    if (!shadow_ && !isVisible()) {
+        etchPending_ = true;
+        return;
+    }
+    layoutEtchedCopies();
+}
+
+void QS2Label::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (etchPending_)
+        layoutEtchedCopies();
+}
+
+void QS2Label::layoutEtchedCopies() {
+    etchPending_ = false;
     // Made for this layout, the copies show the caption from the start rather than their
     // own, which would be parsed as rich text only to be replaced at once. An empty caption
     // would leave a copy's text as Qt made it, so it goes through their own.
@@ -386,7 +409,6 @@ void QS2Label::UpdateLayout() {
 
     // Disabled: the caption twice, in the shadow colour in front at its own place and in the
     // highlight colour behind, offset to the right and down.
-    standard_->hide();
     copyCaptionLook(shadow_, SystemButtonHighlight);
     const int d = etchOffset(standard_->borderStyle(), standard_->appearance());
     const QRect place = standard_->geometry();
