@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -47,6 +48,37 @@ void ComboConstituent::watchListScrolling() {
         if (listVisible())
             emit listScrolled();
     });
+}
+
+void ComboConstituent::wake() {
+    dormant_ = false;
+    applyDeferredFont();
+}
+
+void ComboConstituent::applyDeferredFont() const {
+    if (!fontPending_)
+        return;
+    fontPending_ = false;
+    QEvent fontChange(QEvent::FontChange);
+    const_cast<ComboConstituent *>(this)->QComboBox::changeEvent(&fontChange);
+}
+
+void ComboConstituent::changeEvent(QEvent *event) {
+    if (dormant_ && event->type() == QEvent::FontChange) {
+        fontPending_ = true;
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+QSize ComboConstituent::sizeHint() const {
+    applyDeferredFont();
+    return QComboBox::sizeHint();
+}
+
+QSize ComboConstituent::minimumSizeHint() const {
+    applyDeferredFont();
+    return QComboBox::minimumSizeHint();
 }
 
 void ComboConstituent::selectIndex(int index) {

@@ -54,7 +54,15 @@ public:
     int16_t newIndex = -1;
     int16_t topIndex = 0;
 
+    // A constituent that has not been active yet leaves Qt's handling of a font change, which
+    // builds the popup list, until it is woken or measured: the control gives it its font
+    // when it switches to it anyway.
+    void sleep() { dormant_ = true; }
+    void wake();
+
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The list is about to drop down (by the user or the program).
@@ -65,15 +73,19 @@ signals:
     void textEditedByUser();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void watchListScrolling();
     QAbstractItemView *madeView() const;
+    void applyDeferredFont() const;
 
     bool wantsEdit_ = false;
     bool watchingScroll_ = false;
+    bool dormant_ = false;
+    mutable bool fontPending_ = false;
     bool locked_ = false;
     bool typedOver_ = false;
 };

@@ -29,6 +29,8 @@ QSComboBox::QSComboBox(QWidget *parent) : QWidget(parent) {
 QSComboBox::QSComboBox(int32_t style, QWidget *parent) : QWidget(parent) {
     build(style == StyleDropdownList);
     switchConstituent(style, sorted_);
+    if (active_ == list_)
+        combo_->sleep();
 }
 
 void QSComboBox::build(bool deferComboEdit) {
@@ -43,6 +45,7 @@ void QSComboBox::build(bool deferComboEdit) {
     // hidden and out of the form's tab order.
     list_->hide();
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->sleep();
     active_ = combo_;
     setFocusProxy(active_);
     setFocusPolicy(Qt::StrongFocus);
@@ -138,9 +141,11 @@ void QSComboBox::hideEvent(QHideEvent *event) {
 QComboBox *QSComboBox::cboDropdownCombo() const {
     if (combo_->makeEditable())
         const_cast<QSComboBox *>(this)->wireEdit(combo_);
+    combo_->wake();
     return combo_;
 }
 QComboBox *QSComboBox::cboDropdownList() const {
+    list_->wake();
     return list_;
 }
 QComboBox *QSComboBox::activeConstituent() const {
@@ -264,6 +269,7 @@ void QSComboBox::switchConstituent(int32_t style, bool sorted) {
     ComboConstituent *target = constituentFor(style, sorted);
     if (!target || target == active_)
         return;
+    target->wake();
     if (target->makeEditable())
         wireEdit(target);
     ComboConstituent *from = active_;
