@@ -79,7 +79,10 @@ void CaptionLabel::setAutoSize(bool on) {
 }
 
 void CaptionLabel::setCaptionWordWrap(bool on) {
-    setWordWrap(on);
+    // Qt lays the caption out afresh on every call; the etched copies are given the setting at
+    // every layout of a disabled label.
+    if (on != wordWrap())
+        setWordWrap(on);
     fitToCaption();
 }
 

@@ -74,15 +74,19 @@ QLabel *QS2Label::lblStandard() const {
     return standard_;
 }
 QLabel *QS2Label::lblShadow() const {
-    makeEtchedCopies();
+    makeEtchedCopies(QStringLiteral("Disabled"));
+    if (etchPending_)
+        const_cast<QS2Label *>(this)->layoutEtchedCopies();
     return shadow_;
 }
 QLabel *QS2Label::lblHighlight() const {
-    makeEtchedCopies();
+    makeEtchedCopies(QStringLiteral("Disabled"));
+    if (etchPending_)
+        const_cast<QS2Label *>(this)->layoutEtchedCopies();
     return highlight_;
 }
 
-void QS2Label::makeEtchedCopies() const {
+void QS2Label::makeEtchedCopies(const QString &caption) const {
     if (shadow_)
         return;
     auto *self = const_cast<QS2Label *>(this);
@@ -90,14 +94,14 @@ void QS2Label::makeEtchedCopies() const {
     // caption label, they lie over it, the highlight copy on top.
     shadow_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
     shadow_->setObjectName(QStringLiteral("lblShadow"));
-    shadow_->setCaption(QStringLiteral("Disabled"));
+    shadow_->setCaption(caption);
     shadow_->setBorderStyle(BorderNone);
     shadow_->move(0, 0);
     shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
     shadow_->hide();
     highlight_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
     highlight_->setObjectName(QStringLiteral("lblHighlight"));
-    highlight_->setCaption(QStringLiteral("Disabled"));
+    highlight_->setCaption(caption);
     highlight_->move(0, 0);
     highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
     highlight_->hide();
@@ -371,6 +375,7 @@ void QS2Label::UpdateLayout() {
     }
 
     if (Enabled()) {
+        etchPending_ = false;
         if (shadow_) {
             highlight_->hide();
             shadow_->hide();
@@ -378,20 +383,41 @@ void QS2Label::UpdateLayout() {
         standard_->show();
         return;
     }
-    makeEtchedCopies();
+    standard_->hide();
+    // A form disables and enables its labels many times while it fills its fields before it
+    // is first shown: the copies are made and laid out for the state it is shown in.
+    if (!shadow_ && !isVisible()) {
+        etchPending_ = true;
+        return;
+    }
+    layoutEtchedCopies();
+}
+
+void QS2Label::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (etchPending_)
+        layoutEtchedCopies();
+}
+
+void QS2Label::layoutEtchedCopies() {
+    etchPending_ = false;
+    // Made for this layout, the copies show the caption from the start rather than their
+    // own, which would be parsed as rich text only to be replaced at once. An empty caption
+    // would leave a copy's text as Qt made it, so it goes through their own.
+    const QString caption = standard_->caption();
+    makeEtchedCopies(caption.isEmpty() ? QStringLiteral("Disabled") : caption);
 
     // Disabled: the caption twice, in the shadow colour in front at its own place and in the
     // highlight colour behind, offset to the right and down.
-    standard_->hide();
     copyCaptionLook(shadow_, SystemButtonHighlight);
     const int d = etchOffset(standard_->borderStyle(), standard_->appearance());
-    const QRect caption = standard_->geometry();
-    shadow_->setGeometry(caption.translated(d, d));
+    const QRect place = standard_->geometry();
+    shadow_->setGeometry(place.translated(d, d));
     shadow_->show();
 
     highlight_->setBorderStyle(standard_->borderStyle());
     copyCaptionLook(highlight_, SystemButtonShadow);
-    highlight_->setGeometry(caption);
+    highlight_->setGeometry(place);
     highlight_->show();
     highlight_->raise();
 }
@@ -403,7 +429,8 @@ void QS2Label::copyCaptionLook(CaptionLabel *copy, uint32_t colour) {
     copy->setTextColour(colourOf(colour));
     copy->setAlignmentValue(standard_->alignmentValue());
     copy->setCaptionWordWrap(standard_->captionWordWrap());
-    copy->setAutoSize(standard_->autoSize());
+    // No AutoSize: a copy always takes the caption label's place, set right after this, so
+    // measuring its own caption would only be thrown away.
 }
 
 // --- Pointer --------------------------------------------------------------------------------

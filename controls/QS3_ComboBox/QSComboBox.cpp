@@ -23,7 +23,18 @@ using controls::toColour;
 using controls::toInteger16;
 
 QSComboBox::QSComboBox(QWidget *parent) : QWidget(parent) {
-    combo_ = new ComboConstituent(true, this);
+    build(false);
+}
+
+QSComboBox::QSComboBox(int32_t style, QWidget *parent) : QWidget(parent) {
+    build(style == StyleDropdownList);
+    switchConstituent(style, sorted_);
+    if (active_ == list_)
+        combo_->sleep();
+}
+
+void QSComboBox::build(bool deferComboEdit) {
+    combo_ = new ComboConstituent(true, this, deferComboEdit);
     combo_->setObjectName(QStringLiteral("cboDropdownCombo"));
     list_ = new ComboConstituent(false, this);
     list_->setObjectName(QStringLiteral("cboDropdownList"));
@@ -34,6 +45,7 @@ QSComboBox::QSComboBox(QWidget *parent) : QWidget(parent) {
     // hidden and out of the form's tab order.
     list_->hide();
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->sleep();
     active_ = combo_;
     setFocusProxy(active_);
     setFocusPolicy(Qt::StrongFocus);
@@ -61,10 +73,7 @@ QSComboBox::~QSComboBox() {
 
 void QSComboBox::wireConstituent(ComboConstituent *c) {
     c->installEventFilter(this);
-    if (QLineEdit *edit = c->lineEdit()) {
-        edit->installEventFilter(this);      // its double clicks
-        c->view()->installEventFilter(this); // typing while the list is shown
-    }
+    wireEdit(c);
     // A choice of the user's: from the list, by the arrow keys, by the list's own search by
     // key or by the mouse wheel. Selections made by the program raise Click where they are
     // made.
@@ -85,6 +94,13 @@ void QSComboBox::wireConstituent(ComboConstituent *c) {
         if (c == active_)
             controls::runGuarded("QSComboBox Scroll", [this] { emit Scroll(); });
     });
+}
+
+void QSComboBox::wireEdit(ComboConstituent *c) {
+    if (QLineEdit *edit = c->lineEdit()) {
+        edit->installEventFilter(this);      // its double clicks
+        c->view()->installEventFilter(this); // typing while the list is shown
+    }
 }
 
 QSize QSComboBox::sizeHint() const {
@@ -123,9 +139,13 @@ void QSComboBox::hideEvent(QHideEvent *event) {
 }
 
 QComboBox *QSComboBox::cboDropdownCombo() const {
+    if (combo_->makeEditable())
+        const_cast<QSComboBox *>(this)->wireEdit(combo_);
+    combo_->wake();
     return combo_;
 }
 QComboBox *QSComboBox::cboDropdownList() const {
+    list_->wake();
     return list_;
 }
 QComboBox *QSComboBox::activeConstituent() const {
@@ -249,6 +269,9 @@ void QSComboBox::switchConstituent(int32_t style, bool sorted) {
     ComboConstituent *target = constituentFor(style, sorted);
     if (!target || target == active_)
         return;
+    target->wake();
+    if (target->makeEditable())
+        wireEdit(target);
     ComboConstituent *from = active_;
     const bool hadFocus = from->hasFocus();
     switching_ = true;

@@ -45,8 +45,7 @@ QSTextBox *AddText(QWidget *parent, const char *name, int left, int top, int wid
 }
 
 QSComboBox *AddCombo(QWidget *parent, const char *name, int style, int left, int top, int width) {
-    auto *combo = Named(new QSComboBox(parent), name);
-    combo->Style(style);
+    auto *combo = Named(new QSComboBox(style, parent), name);
     combo->Font(shell::DialogFont());
     combo->Clear();
     shell::PlaceTwips(combo, left, top, width, 315);

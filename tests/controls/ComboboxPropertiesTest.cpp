@@ -193,3 +193,29 @@ TEST_F(PropertiesForm, OutOfRangeValuesAreRefused) {
     EXPECT_EQ(box->ListIndex(), -1);
     EXPECT_EQ(box->ListCount(), 3);
 }
+
+TEST_F(PropertiesForm, ABoxMadeAsADropDownListTakesTypingOnceSwitchedToTheDropDownCombo) {
+    // Made with its style, as the forms make their lists: the drop-down combo's edit is built
+    // only at the switch, and must then take the look and the typing as one built at once.
+    auto *made = new QSComboBox(QSComboBox::StyleDropdownList, &form);
+    made->setGeometry(0, 0, 200, 30);
+    made->show();
+    EXPECT_EQ(made->Style(), QSComboBox::StyleDropdownList);
+    EXPECT_EQ(made->activeConstituent(), made->cboDropdownList());
+    made->ForeColor(vx::ui::VbRgb(0, 0, 128));
+    made->BackColor(vx::ui::VbRgb(255, 255, 192));
+    int changes = 0;
+    QObject::connect(made, &QSComboBox::Change, [&changes] { ++changes; });
+
+    made->Style(QSComboBox::StyleDropdownCombo);
+    QLineEdit *edit = made->cboDropdownCombo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 192));
+    made->setFocus();
+    EXPECT_EQ(focused(), made->cboDropdownCombo());
+    type("12");
+    EXPECT_EQ(made->Text(), "12");
+    EXPECT_EQ(made->ListIndex(), -1);
+    EXPECT_EQ(changes, 2);
+}
