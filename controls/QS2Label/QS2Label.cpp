@@ -74,16 +74,19 @@ QLabel *QS2Label::lblStandard() const {
     return standard_;
 }
 QLabel *QS2Label::lblShadow() const {
-    makeEtchedCopies(QStringLiteral("Disabled"));
-    if (etchPending_)
-        const_cast<QS2Label *>(this)->layoutEtchedCopies();
+    ensureEtchedCopies();
     return shadow_;
 }
 QLabel *QS2Label::lblHighlight() const {
-    makeEtchedCopies(QStringLiteral("Disabled"));
+    ensureEtchedCopies();
+    return highlight_;
+}
+
+void QS2Label::ensureEtchedCopies() const {
     if (etchPending_)
         const_cast<QS2Label *>(this)->layoutEtchedCopies();
-    return highlight_;
+    else
+        makeEtchedCopies(QStringLiteral("Disabled"));
 }
 
 void QS2Label::makeEtchedCopies(const QString &caption) const {

@@ -159,6 +159,8 @@ private:
     // The two copies of the caption that draw the etched look; made the first time the label
     // is disabled (each is a rich-text label, dear to make, and most labels never need them).
     void makeEtchedCopies(const QString &caption) const;
+    // The copies as the label's state wants them: laid out when that waits for the first show.
+    void ensureEtchedCopies() const;
     void setCaptionStraight(const QString &value);
     void onDisplayNameChanged(const QString &name);
     void applyBackground();

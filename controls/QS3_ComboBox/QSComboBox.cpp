@@ -96,6 +96,13 @@ void QSComboBox::wireConstituent(ComboConstituent *c) {
     });
 }
 
+// What a constituent left unmade while it was not in use: its deferred font, its edit.
+void QSComboBox::readyConstituent(ComboConstituent *c) {
+    c->wake();
+    if (c->makeEditable())
+        wireEdit(c);
+}
+
 void QSComboBox::wireEdit(ComboConstituent *c) {
     if (QLineEdit *edit = c->lineEdit()) {
         edit->installEventFilter(this);      // its double clicks
@@ -139,9 +146,7 @@ void QSComboBox::hideEvent(QHideEvent *event) {
 }
 
 QComboBox *QSComboBox::cboDropdownCombo() const {
-    if (combo_->makeEditable())
-        const_cast<QSComboBox *>(this)->wireEdit(combo_);
-    combo_->wake();
+    const_cast<QSComboBox *>(this)->readyConstituent(combo_);
     return combo_;
 }
 QComboBox *QSComboBox::cboDropdownList() const {
@@ -269,9 +274,7 @@ void QSComboBox::switchConstituent(int32_t style, bool sorted) {
     ComboConstituent *target = constituentFor(style, sorted);
     if (!target || target == active_)
         return;
-    target->wake();
-    if (target->makeEditable())
-        wireEdit(target);
+    readyConstituent(target);
     ComboConstituent *from = active_;
     const bool hadFocus = from->hasFocus();
     switching_ = true;

@@ -197,6 +197,7 @@ private:
     void build(bool deferComboEdit);
     void wireConstituent(ComboConstituent *constituent);
     void wireEdit(ComboConstituent *constituent);
+    void readyConstituent(ComboConstituent *constituent);
     ComboConstituent *constituentFor(int32_t style, bool sorted) const;
     void switchConstituent(int32_t style, bool sorted);
     void placeActive();

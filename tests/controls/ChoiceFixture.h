@@ -11,18 +11,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "controls/support/HelpLineTarget.h"
 #include "controls/support/PropertyBag.h"
-
-class ChoiceHelpLine : public QObject, public controls::HelpLineTarget {
-public:
-    QString Text() const override { return text_; }
-    void Text(const QString &text) override { text_ = text; }
-    QString DefaultText() const override { return QStringLiteral("Velantrix deck design"); }
-
-private:
-    QString text_;
-};
+#include "tests/controls/HelpLineStandIn.h"
 
 // Counts Return presses that reached the form, i.e. that the focused control let through.
 class ReturnCounter : public QObject {
@@ -66,7 +56,7 @@ protected:
     QLineEdit *before = nullptr;
     Control *control = nullptr;
     QLineEdit *after = nullptr;
-    ChoiceHelpLine helpLine;
+    HelpLineStandIn helpLine;
     ReturnCounter returnCounter;
     int clicks = 0;
 };

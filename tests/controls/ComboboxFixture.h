@@ -13,22 +13,12 @@
 #include <ostream>
 
 #include "controls/QS3_ComboBox/QSComboBox.h"
-#include "controls/support/HelpLineTarget.h"
+#include "tests/controls/HelpLineStandIn.h"
 
 // Texts in failure messages as texts.
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
 }
-
-class ComboHelpLine : public QObject, public controls::HelpLineTarget {
-public:
-    QString Text() const override { return text_; }
-    void Text(const QString &text) override { text_ = text; }
-    QString DefaultText() const override { return QStringLiteral("Velantrix deck design"); }
-
-private:
-    QString text_;
-};
 
 class ComboBoxForm : public ::testing::Test {
 protected:
@@ -87,7 +77,7 @@ protected:
     QSComboBox *box = nullptr;
     QSComboBox *second = nullptr;
     QLineEdit *after = nullptr;
-    ComboHelpLine helpLine;
+    HelpLineStandIn helpLine;
     QStringList events;
     QList<int16_t> keyPresses;
     QList<int16_t> keyDowns;

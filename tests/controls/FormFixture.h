@@ -11,19 +11,9 @@
 #include <string>
 
 #include "controls/QS3_Form/QSForm.h"
-#include "controls/support/HelpLineTarget.h"
 #include "platform/ProfileStrings.h"
+#include "tests/controls/HelpLineStandIn.h"
 #include "tests/support/TestEnv.h"
-
-class FormHelpLine : public QObject, public controls::HelpLineTarget {
-public:
-    QString Text() const override { return text_; }
-    void Text(const QString &text) override { text_ = text; }
-    QString DefaultText() const override { return QStringLiteral("Velantrix deck design"); }
-
-private:
-    QString text_;
-};
 
 class FormPersistence : public ::testing::Test {
 protected:

@@ -236,7 +236,7 @@ TEST_F(FormPersistence, EscapeClosesTheFormOnlyWhenEnabled) {
 }
 
 TEST_F(FormPersistence, ClosingPutsTheHelpLineBackToItsDefaultText) {
-    FormHelpLine help;
+    HelpLineStandIn help;
     help.Text(QStringLiteral("Span (m)"));
     auto form = makeForm([&help](QSForm &c) { c.HelpLine(&help); });
     showAndWait(*form);
@@ -245,7 +245,7 @@ TEST_F(FormPersistence, ClosingPutsTheHelpLineBackToItsDefaultText) {
 }
 
 TEST_F(FormPersistence, AHelpLineThatHasGoneIsLeftAlone) {
-    auto help = std::make_unique<FormHelpLine>();
+    auto help = std::make_unique<HelpLineStandIn>();
     auto form = makeForm([&help](QSForm &c) { c.HelpLine(help.get()); });
     help.reset();
     EXPECT_EQ(qsfrm->HelpLine(), nullptr);
@@ -392,7 +392,7 @@ TEST_F(ChildFormPersistence, MinimisedChildCarriesTheSuffixAndEscapeClosesIt) {
 }
 
 TEST_F(ChildFormPersistence, MainWindowGetsSizeAndPlaceOnly) {
-    FormHelpLine help;
+    HelpLineStandIn help;
     help.Text(QStringLiteral("Ready"));
     QMainWindow window;
     window.setCentralWidget(new QMdiArea(&window));

@@ -10,17 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "controls/support/HelpLineTarget.h"
-
-class FakeHelpLine : public QObject, public controls::HelpLineTarget {
-public:
-    QString Text() const override { return text_; }
-    void Text(const QString &text) override { text_ = text; }
-    QString DefaultText() const override { return QStringLiteral("Velantrix deck design"); }
-
-private:
-    QString text_;
-};
+#include "tests/controls/HelpLineStandIn.h"
 
 class TextBoxForm : public ::testing::Test {
 protected:
@@ -56,7 +46,7 @@ protected:
     QSTextBox *box = nullptr;
     QSTextBox *second = nullptr;
     QLineEdit *after = nullptr;
-    FakeHelpLine helpLine;
+    HelpLineStandIn helpLine;
     int changes = 0;
     int dirties = 0;
 };

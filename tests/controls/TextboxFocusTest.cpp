@@ -71,7 +71,7 @@ TEST_F(FocusForm, HelpTextGoesToTheHelpLineWhileTheFieldHasTheFocus) {
 }
 
 TEST_F(FocusForm, AHelpLineThatHasGoneIsNoLongerWritten) {
-    auto *gone = new FakeHelpLine;
+    auto *gone = new HelpLineStandIn;
     box->HelpLine(gone);
     delete gone;
     EXPECT_EQ(box->HelpLine(), nullptr);
@@ -158,7 +158,7 @@ TEST_F(FocusForm, DisabledShowsItsColourLockedKeepsItsLookButTakesNoFocus) {
 }
 
 TEST(TextBoxWindow, AFormShownAgainIsEnteredAfresh) {
-    FakeHelpLine helpLine;
+    HelpLineStandIn helpLine;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *box = new QSTextBox(&window);

@@ -119,8 +119,8 @@ TEST_F(CommonDialogTest, DefaultPrinterIsFoundWhenFirstNeededAndOnce) {
     clsQSCommonDialog fresh{desktop, help};
     fresh.PrinterDeviceName("Plotter");
     EXPECT_EQ(fresh.PrinterDeviceName(), "Plotter");
-    EXPECT_EQ(fresh.BuildRequest().devNames.TextAt(fresh.BuildRequest().devNames.wOutputOffset),
-              "lpd://2");
+    const DevNamesRecord names = fresh.BuildRequest().devNames;
+    EXPECT_EQ(names.TextAt(names.wOutputOffset), "lpd://2");
     EXPECT_EQ(desktop->defaultAsked, 2);
 }
 
