@@ -22,6 +22,11 @@ constexpr vx::printview::BgrColor kWhite = 0xFFFFFF;
 constexpr double kPageNumberAboveMargin_twips = 425.0;
 // Longer file names would run out of the job table.
 constexpr std::size_t kFileNameChars = 30;
+// The client's fax stands at 10 cm, beside the telephone number; a telephone number that
+// reaches the column (less a blank's gap) pushes the fax onto the next line, in the same
+// column, so that neither is printed over the other.
+constexpr const char *kFaxColumn = "10cm";
+constexpr double kFaxGap_twips = 113.0; // 2 mm
 
 bool HasText(const std::string &value) {
     return !vx::Trim(value).empty();
@@ -139,7 +144,10 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
         if (HasText(client.email) || HasText(client.fax) || HasText(client.tel)) {
             if (HasText(client.tel)) {
                 canvas.Text("Telephone: " + client.tel);
-                canvas.CurrentX("10cm");
+                if (HasText(client.fax) &&
+                    canvas.CurrentX() + kFaxGap_twips > vx::printview::Length(kFaxColumn).Twips())
+                    canvas.Text("\r\n");
+                canvas.CurrentX(kFaxColumn);
             }
             if (HasText(client.fax))
                 canvas.Text("Fax: " + client.fax);

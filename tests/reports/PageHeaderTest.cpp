@@ -86,6 +86,9 @@ TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
     reports::ClientDetails faxOnly;
     faxOnly.fax = "01234 567891";
     reports::ClientDetails full{"Hartfield", "1 High St", "", "Town", "", "0111", "0222", "a@b"};
+    // "Telephone: " and 60 characters reach past 10 cm in 10-point Arial.
+    reports::ClientDetails longTelephone = full;
+    longTelephone.tel = "+44 (0)1235 867 530 or +44 (0)7700 900 123 (mobile, on site)";
     const Case cases[] = {
         {"blank", blank, {}, false},
         {"e-mail alone", emailOnly, {"Email: design@hartfield.example"}, true},
@@ -93,6 +96,11 @@ TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
         {"full",
          full,
          {"Hartfield", "1 High St", "Town", "Telephone: 0111", "Fax: 0222", "Email: a@b"},
+         true},
+        {"a telephone line reaching the fax column",
+         longTelephone,
+         {"Hartfield", "1 High St", "Town",
+          "Telephone: " + QString::fromStdString(longTelephone.tel), "Fax: 0222", "Email: a@b"},
          true},
     };
     for (const Case &c : cases) {
@@ -135,10 +143,15 @@ TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
             EXPECT_GT(*ruleY, below.back()->y);
             EXPECT_LT(*ruleY, bodyTop);
         }
-        if (std::string(c.name) == "full") {
-            // The fax follows the telephone on its line, at 10 cm.
+        if (c.lines.size() == 6) {
+            // The fax stands at 10 cm: beside the telephone on its line, or, where the
+            // telephone reaches that far, on the line below, so that neither covers the other.
+            const bool reaches = c.client.tel.size() > 20;
             EXPECT_DOUBLE_EQ(below[4]->x, 10 * 567.0);
-            EXPECT_DOUBLE_EQ(below[4]->y, below[3]->y);
+            EXPECT_EQ(below[3]->x + below[3]->width > 10 * 567.0, reaches);
+            EXPECT_DOUBLE_EQ(below[4]->y,
+                             reaches ? below[3]->y + below[3]->lineHeight : below[3]->y);
+            EXPECT_DOUBLE_EQ(below[5]->y, below[4]->y + below[4]->lineHeight);
         }
     }
 }
