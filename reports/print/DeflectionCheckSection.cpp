@@ -35,7 +35,9 @@ Section SectionOf(DeflectionLoad load) {
     s.check =
         super ? CriticalLoadCheck::SuperLoadDeflection : CriticalLoadCheck::TotalLoadDeflection;
     s.follows = super;
-    s.limitColumns = {super ? "5.5cm" : "5.7cm", "1.5cm", "1cm", super ? "2.8cm" : "2.5cm"};
+    // The last column is wider than the values need: the limit texts end in their unit, and a
+    // span of five digits with a ratio of four still keeps "mm" on the line of its value.
+    s.limitColumns = {super ? "5.5cm" : "5.7cm", "1.5cm", "1cm", "4.5cm"};
     s.maximumCaption =
         super ? kMaximumSuperLoadDeflectionCaption : kMaximumTotalLoadDeflectionCaption;
     s.deflection_mm = super ? deckout.sl_defl : deckout.tl_defl;

@@ -56,6 +56,9 @@ TEST_F(DeflectionSectionsTest, SuperLoadLimitsFollowTheSpanTheRatioAndTheAbsolut
         // No ratio to divide by: the quotient does not exist, the rest of the table prints.
         {3.6f, 0.0f, 20.0f, 20.0f, "Allowable deflection is lesser of span/0 =", "3600/0 = n/a",
          "or limit = 20.000 mm", "20.000"},
+        // A long span with a strict limit: 12000/1000 = 12.000, the longest text of the cell.
+        {12.0f, 1000.0f, 20.0f, 12.0f, "Allowable deflection is lesser of span/1000 =",
+         "12000/1000 = 12.000 mm", "or limit = 20.000 mm", "12.000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.byRatio);
@@ -68,7 +71,9 @@ TEST_F(DeflectionSectionsTest, SuperLoadLimitsFollowTheSpanTheRatioAndTheAbsolut
         RunReport("repDetailed");
 
         const TableRecord &limits = TableOf("Allowable deflection is lesser of span/");
-        ExpectWidths(limits, {5.5, 1.5, 1, 2.8});
+        // The last column is wider than its values: each limit keeps its unit on its line.
+        ExpectWidths(limits, {5.5, 1.5, 1, 4.5});
+        EXPECT_TRUE(Model().PageAt(kThirdCalculationPage).HasText(c.byRatio));
         ASSERT_EQ(limits.Rows(), 5);
         EXPECT_EQ(RowTexts(limits, 1), (std::vector<QString>{c.caption, "", c.byRatio, ""}));
         EXPECT_EQ(limits.Cell(1, 1).span, 2);
@@ -127,6 +132,8 @@ TEST_F(DeflectionSectionsTest, TotalLoadLimitLineAndAllowableDeflectionAreTheRep
          "13.501"},
         // No ratio to divide by: the quotient and the allowable deflection do not exist.
         {4.0f, 0.0f, 0.0f, "Allowable deflection is given as span/0 = 4000/0 = n/a", "n/a"},
+        {12.0f, 1000.0f, 12.0f,
+         "Allowable deflection is given as span/1000 = 12000/1000 = 12.000 mm", "12.000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -138,7 +145,8 @@ TEST_F(DeflectionSectionsTest, TotalLoadLimitLineAndAllowableDeflectionAreTheRep
         RunReport("repDetailed");
 
         const TableRecord &limits = TableOf("Allowable deflection is given as");
-        ExpectWidths(limits, {5.7, 1.5, 1, 2.5});
+        ExpectWidths(limits, {5.7, 1.5, 1, 4.5});
+        EXPECT_TRUE(Model().PageAt(kFourthCalculationPage).HasText(c.line));
         ASSERT_EQ(limits.Rows(), 4);
         EXPECT_EQ(RowTexts(limits, 1), (std::vector<QString>{c.line, "", "", ""}));
         EXPECT_EQ(limits.Cell(1, 1).span, 4);
