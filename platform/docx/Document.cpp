@@ -585,7 +585,9 @@ std::string Document::BodyText() const {
         if (!first)
             text += '\n';
         first = false;
-        const std::string inner = ".//" + main.q("t") + " | .//" + main.q("tab");
+        // A run's tab, not a tab stop of the paragraph's properties.
+        const std::string inner =
+            ".//" + main.q("t") + " | .//" + main.q("r") + "/" + main.q("tab");
         pugi::xpath_node_set pieces = p.node().select_nodes(inner.c_str());
         pieces.sort();
         for (const pugi::xpath_node &n : pieces)

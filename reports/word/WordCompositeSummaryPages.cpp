@@ -240,10 +240,9 @@ void clsWordReports::FillPartialLoads() {
 }
 
 void clsWordReports::FillDesignSummaryRows() {
+    // The printed summary's rows with the verdict's own ratios: a check that failed for want of
+    // any capacity (999.999) shows here as it does there, never as a missing row.
     for (const reports::DesignSummaryRow &check : reports::DesignSummaryRows()) {
-        // The punching row needs a capacity to stand: without one its ratio counts as 0 here.
-        if (check.check == reports::kPunchingCheck && !(check.capacity > 0.0f))
-            continue;
         const std::string name = SummaryRowName(check.check);
         if (!CaptionInTemplate(check.check)) {
             Fill(name + "_Caption", check.caption);
@@ -253,10 +252,7 @@ void clsWordReports::FillDesignSummaryRows() {
         Fill(name + "_Capacity", Format(check.capacity, "###0.000"));
         if (check.check == reports::kNoCheck)
             continue; // the insulation row has no ratio
-        // The quotient of the two numbers shown; with no capacity there is none to show.
-        Fill(name + "_Ratio",
-             reports::FormatOrNotApplicable(reports::Quotient(check.criticalValue, check.capacity),
-                                            "####0.000"));
+        Fill(name + "_Ratio", Format(check.ratio, "####0.000"));
         if (check.governing)
             Fill(name + "_Suffix", "*");
     }

@@ -276,10 +276,21 @@ TEST_F(CompositeDocuments, LoadsPageFollowsTheDesign) {
          {{"PunchingShear_Caption", "Punching Shear"},
           {"PunchingShear_Units", "(kN)"},
           {"PunchingShear_Ratio", "0.500"}}},
-        {"a punching capacity of 0 keeps its guard: no row",
+        // A load the slab cannot carry in punching at all fails the check, which the summary
+        // shows as the printed one does; with neither load nor capacity there is no check.
+        {"a punching load without a capacity shows its failure",
          [] {
              TwoPartialLoads(0);
              deckout.punch_design = 5.0f;
+             deckout.punch_capacity = 0.0f;
+         },
+         {{"PunchingShear_Caption", "Punching Shear"},
+          {"PunchingShear_Capacity", "0.000"},
+          {"PunchingShear_Ratio", "999.999"}}},
+        {"no punching load and no capacity: no row",
+         [] {
+             TwoPartialLoads(0);
+             deckout.punch_design = 0.0f;
              deckout.punch_capacity = 0.0f;
          },
          {{"PunchingShear_Caption", none}, {"PunchingShear_Ratio", none}}},
@@ -346,9 +357,10 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
         {"no governing check",
          [] { deckout.crit_check = 0; },
          {{"ShearBond_Suffix", none}, {"UltimateMoment_Suffix", none}}},
-        {"a zero capacity has no ratio",
+        // A moment with no capacity to carry it fails: the verdict's ratio, as printed.
+        {"a zero capacity fails the check",
          [] { deckout.Mc = 0.0f; },
-         {{"UltimateMoment_Capacity", "0.000"}, {"UltimateMoment_Ratio", "n/a"}}},
+         {{"UltimateMoment_Capacity", "0.000"}, {"UltimateMoment_Ratio", "999.999"}}},
         {"deflections judged on span/depth",
          [] {
              deckout.sl_use_ratio = 1;
@@ -404,6 +416,89 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
          },
          {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab - Failed Construction Stage"}}},
     });
+}
+
+// The word summary lists the printed summary's rows, with its ratios: the verdict's own, so a
+// check that failed for want of any capacity shows 999.999 in both and is never missing from
+// either.
+TEST_F(CompositeDocuments, DesignSummaryListsThePrintedRowsWithTheirRatios) {
+    const auto oneLoad = [] {
+        PaIn::NumLoads(1);
+        PaIn::LoadType(1, 2);
+        PaIn::Concentrated(1, "Y");
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> states = {
+        {"every check passes", [] {}},
+        {"a concentrated load with its punching capacity",
+         [&] {
+             oneLoad();
+             deckout.punch_design = 60.0f;
+             deckout.punch_capacity = 120.0f;
+         }},
+        // A concentrated load without a punching perimeter: no capacity, a failed check.
+        {"a concentrated load with no punching capacity",
+         [&] {
+             oneLoad();
+             deckout.punch_design = 60.0f;
+             deckout.punch_capacity = 0.0f;
+             deckout.crit_check = 5;
+             modVxw::FailureText("Failed Composite Stage");
+         }},
+        {"partial loads without a concentrated one", [&] { oneLoad(); }},
+        {"no moment capacity",
+         [] {
+             deckout.Mc = 0.0f;
+             deckout.crit_check = 2;
+         }},
+        {"an hour's fire rating, deflections judged on span/depth",
+         [] {
+             deck::qs_fire_rate(1.0f);
+             deckout.Mf = 3.0f;
+             deckout.Mfc = 4.0f;
+             deckout.ins_required = 60.0f;
+             deckout.ins_provided = 90.0f;
+             deckout.sl_use_ratio = 1;
+             deckout.sl_span_depth = 20.0f;
+             deckout.sl_allow = 25.0f;
+         }},
+    };
+    for (const auto &[what, set] : states) {
+        SCOPED_TRACE(what);
+        basVxDsn::ResetEngineDataToStart();
+        ResetDesignData(profiles);
+        SetPassingVx60Results();
+        set();
+
+        // The printed rows, each as its cells joined by tabs.
+        RunReport("repSummary");
+        const vx::printview::TableRecord *table = TableStartingWith("Design Summary: ");
+        ASSERT_NE(table, nullptr);
+        std::vector<std::string> printed;
+        for (int row = 3; row <= table->Rows(); ++row) {
+            QStringList cells;
+            for (int column = 1; column <= table->Columns(); ++column)
+                cells << table->Cell(row, column).text;
+            printed.push_back(cells.join('\t').toStdString());
+        }
+
+        // The word rows: the lines under the column headings, as the document keeps them.
+        ASSERT_TRUE(Run("repSummary"));
+        const std::vector<std::string> lines = Paragraphs();
+        const int headings = IndexOf(lines, "\tCritical Value\tCapacity\tRatio");
+        ASSERT_GE(headings, 0);
+        std::vector<std::string> written;
+        for (std::size_t i = static_cast<std::size_t>(headings) + 1;
+             i < lines.size() && lines[i].find('\t') != std::string::npos; ++i)
+            written.push_back(lines[i]);
+
+        const auto trimmed = [](std::string line) {
+            line.erase(line.find_last_not_of('\t') + 1);
+            return line;
+        };
+        ASSERT_EQ(written.size(), printed.size());
+        for (std::size_t i = 0; i < printed.size(); ++i)
+            EXPECT_EQ(trimmed(written[i]), trimmed(printed[i]));
+    }
 }
 
 TEST_F(CompositeDocuments, RequirementsFollowTheDesign) {
