@@ -3,8 +3,11 @@
 // and the summary document as LibreOffice reads it.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "model/DesignTraceSwitch.h"
@@ -621,6 +624,30 @@ TEST_F(CompositeDocuments, RequirementsPageClosesUpAroundWhatTheDesignNeeds) {
     EXPECT_EQ(lines[notes + 3], "");
     EXPECT_EQ(lines[notes + 4], "Bars that are described as unanchored need no anchorage.");
     EXPECT_NE(lines[notes].find("position.  Next"), std::string::npos); // two blanks kept
+}
+
+// Every heading of the requirements page is bold, those the design calls for as much as the
+// page's own, as in the printed report; the paragraphs under them are not.
+TEST_F(CompositeDocuments, RequirementsHeadingsAreBold) {
+    deck::NumberOfSpans(2);
+    deck::qs_profile("VX146");
+    PaIn::NumLoads(1);
+    ASSERT_TRUE(Run("repSummary"));
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(docxtest::PartOf(saved, "word/document.xml").c_str()));
+    std::map<std::string, bool> bold;
+    for (const pugi::xpath_node &found : xml.select_nodes("//w:r[w:t]"))
+        bold[found.node().child("w:t").text().get()] =
+            static_cast<bool>(found.node().child("w:rPr").child("w:b"));
+    for (const char *heading :
+         {"Composite Slab Construction Requirements", "Bearing Requirements",
+          "Nominal Reinforcement At Intermediate Supports", "Transverse Reinforcement",
+          "Reinforcement Under Concentrated Loads", "Unanchored, anchored bar reinforcement"}) {
+        ASSERT_TRUE(bold.count(heading)) << heading;
+        EXPECT_TRUE(bold[heading]) << heading;
+    }
+    EXPECT_FALSE(bold.at("For other exposure conditions reference should be made to BS 8110."));
+    EXPECT_FALSE(bold.at("Bars that are described as unanchored need no anchorage."));
 }
 
 TEST_F(CompositeDocuments, DiagnosticsTraceTheStoredProfileName) {

@@ -2,8 +2,11 @@
 // what the provider fills over a table of designs.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <set>
 
 #include "model/Udl.h"
@@ -202,6 +205,36 @@ TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemain
         if (!frame && !kUnfilledUnits.count(name)) {
             EXPECT_TRUE(everFilled.count(name)) << name << " is filled by no design";
         }
+    }
+}
+
+// A document writes every unit one way, as the printed report does: "N/mm²", "kN/m²", "kg/m³"
+// in the signs the filled values use too, and the fourth power, for which the report font has
+// no sign, as a raised digit ("cm" then a raised "4"). No template text leaves a power on the
+// line ("N/mm2", "cm4/m").
+TEST_F(Inventory, TemplatesWriteEveryPowerOfAUnitRaised) {
+    const std::regex flatPower("(mm|cm|/m)[234]");
+    for (const char *name : {"repCompositeSlabDesign_Summary", "repCompositeSlabDesign_Detailed",
+                             "repPermanentShuttering_Summary", "repPermanentShuttering_Detailed"}) {
+        SCOPED_TRACE(name);
+        bool cancel = false;
+        pugi::xml_document xml;
+        ASSERT_TRUE(xml.load_string(
+            docxtest::PartOfBytes(provider->GetTemplateData(name, cancel), "word/document.xml")
+                .c_str()));
+        int raised = 0;
+        for (const pugi::xpath_node &found : xml.select_nodes("//w:r[w:t]")) {
+            const pugi::xml_node run = found.node();
+            const std::string text = run.child("w:t").text().get();
+            if (std::string(run.child("w:rPr").child("w:vertAlign").attribute("w:val").value()) ==
+                "superscript") {
+                EXPECT_EQ(text, "4");
+                ++raised;
+                continue;
+            }
+            EXPECT_FALSE(std::regex_search(text, flatPower)) << "[" << text << "]";
+        }
+        EXPECT_GT(raised, 0) << "the inertias in cm or mm to the fourth";
     }
 }
 
