@@ -184,6 +184,7 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
     CallProvider([&] { reports_->ExecuteReport(reportName, Cancel); });
     if (removeBookmarkLines)
         RemoveBlankBookMarkLines();
+    RequireDocument().RemoveBlankLinesEndingPages();
     RequireDocument().SetPrintLayout();
 }
 

@@ -551,6 +551,14 @@ Document::Edit Document::DeletePageAt(std::string_view name) {
     return Edit::Done;
 }
 
+void Document::RemoveBlankLinesEndingPages() {
+    Impl &d = *impl_;
+    detail::RemoveBlankLinesEndingPages(*d.main);
+    d.ReindexBookmarks();
+    d.selectionPart = d.main;
+    d.selection = detail::FirstParagraph(*d.main);
+}
+
 bool Document::SaveToBytes(std::string &package, std::string &error) const {
     std::vector<PackagePart> out;
     out.reserve(impl_->parts.size());

@@ -94,6 +94,10 @@ public:
     // with the break before it (for the first page, the one after it), so that its
     // neighbours meet at one break.
     Edit DeletePageAt(std::string_view name);
+    // Removes the blank lines that end a page of the body (just before a paragraph that starts
+    // a page, or at the body's end). They show nothing, and on a page that is already full they
+    // would run onto a page of their own, empty but for the header.
+    void RemoveBlankLinesEndingPages();
 
     // The package as bytes, and saved to a file atomically. False with the reason on failure;
     // a failed save leaves any existing file as it was.

@@ -171,4 +171,28 @@ bool DeletePageAt(Part &part, const pugi::xml_node &node) {
     return true;
 }
 
+void RemoveBlankLinesEndingPages(Part &part) {
+    pugi::xml_node body = part.xml->document_element().child(part.q("body").c_str());
+    if (!body)
+        return;
+    std::vector<pugi::xml_node> blocks;
+    for (pugi::xml_node c = body.first_child(); c; c = c.next_sibling())
+        if (IsBlock(part, c))
+            blocks.push_back(c);
+    // Walked from the end: whether the page ends after the block, and whether the body does.
+    bool pageEnds = true, bodyEnds = true;
+    for (std::size_t i = blocks.size(); i-- > 1;) {
+        const pugi::xml_node block = blocks[i];
+        const bool neededAfterTable = bodyEnds && part.is(blocks[i - 1], "tbl");
+        if (pageEnds && !neededAfterTable && !StartsPage(part, block) &&
+            IsBlankParagraph(part, block)) {
+            HoistBookmarkMarks(part, block);
+            body.remove_child(block);
+            continue;
+        }
+        pageEnds = StartsPage(part, block);
+        bodyEnds = false;
+    }
+}
+
 } // namespace vx::docx::detail

@@ -12,4 +12,9 @@ namespace vx::docx::detail {
 // in the body of the main part `part`.
 bool DeletePageAt(Part &part, const pugi::xml_node &node);
 
+// Removes the blank paragraphs that end a page of the body of the main part `part`: those just
+// before a paragraph that starts a page, and those at the end of the body (but the body's first
+// block, and a paragraph the body needs after a closing table).
+void RemoveBlankLinesEndingPages(Part &part);
+
 } // namespace vx::docx::detail

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/docx/Document.h"
 #include "tests/docx/DocxFixtures.h"
@@ -25,6 +26,29 @@ std::string BodyXml(const Document &doc) {
     const std::string xml = PartOfBytes(bytes, "word/document.xml");
     const auto from = xml.find("<w:body>");
     return xml.substr(from + 8, xml.find("<w:sectPr>") - from - 8);
+}
+
+// Paragraph properties of a line of exact height, and the number of such lines that fill the
+// fixture's A4 page between its margins to its last line.
+const std::string kExactLine = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"400\" "
+                               "w:lineRule=\"exact\"/>";
+constexpr int kLinesOnAPage = (16838 - 2 * 1440) / 400;
+
+// A page filled to its last line: "Line 1" to "Line <kLinesOnAPage>".
+std::string FullPage() {
+    std::string body;
+    for (int line = 1; line <= kLinesOnAPage; ++line)
+        body += P(R("Line " + std::to_string(line)), kExactLine);
+    return body;
+}
+
+// The document as LibreOffice lays it out, its pages ended by form feeds; nothing when
+// LibreOffice is not installed.
+std::optional<std::string> LaidOut(const Document &doc) {
+    vxtest::TempDir dir;
+    std::string error;
+    EXPECT_TRUE(doc.SaveAs(dir / "laid-out.docx", error)) << error;
+    return PdfTextViaLibreOffice(dir / "laid-out.docx");
 }
 
 // Selects the bookmark, deletes it and removes its paragraph when blank, as the tidy-up does.
@@ -134,30 +158,58 @@ TEST(BlankLines, ABlankLineThatStartsAPageHandsTheStartOn) {
 TEST(BlankLines, APageStartingAfterAnExactlyFullPageLeavesNoBlankPage) {
     // Lines of an exact height fill the first page to its last line; the second page starts
     // at a line that the tidy-up removes, so the following one must start it instead.
-    constexpr int kLine_twips = 400;
-    constexpr int kBodyHeight_twips = 16838 - 2 * 1440; // the fixture's A4 page and margins
-    const std::string exact = "<w:spacing w:before=\"0\" w:after=\"0\" w:line=\"" +
-                              std::to_string(kLine_twips) + "\" w:lineRule=\"exact\"/>";
-    constexpr int kLines = kBodyHeight_twips / kLine_twips;
-    std::string body;
-    for (int line = 1; line <= kLines; ++line)
-        body += P(R("Line " + std::to_string(line)), exact);
-    body += P(Mark(1, "Heading"), "<w:pageBreakBefore/>" + exact) + P(R("Second page"), exact);
-    auto doc = Open(body);
+    auto doc = Open(FullPage() + P(Mark(1, "Heading"), "<w:pageBreakBefore/>" + kExactLine) +
+                    P(R("Second page"), kExactLine));
     doc->MakeDocumentFromTemplate();
     Tidy(*doc, "Heading");
-    vxtest::TempDir dir;
-    std::string error;
-    ASSERT_TRUE(doc->SaveAs(dir / "full.docx", error)) << error;
-    const auto text = PdfTextViaLibreOffice(dir / "full.docx");
+    const auto text = LaidOut(*doc);
     if (!text)
         GTEST_SKIP() << "soffice (LibreOffice) is not installed: the conversion check is skipped";
     const auto secondPage = text->find('\f');
     ASSERT_NE(secondPage, std::string::npos) << *text;
-    const std::string lastLine = "Line " + std::to_string(kLines);
+    const std::string lastLine = "Line " + std::to_string(kLinesOnAPage);
     ASSERT_NE(text->find(lastLine), std::string::npos) << *text;
     EXPECT_LT(text->find(lastLine), secondPage) << "the first page is full";
     const std::string rest = text->substr(secondPage + 1);
     EXPECT_EQ(rest.find_first_not_of(" \n"), rest.find("Second page")) << *text;
     EXPECT_EQ(std::count(text->begin(), text->end(), '\f'), 2) << "two pages, each ended by \\f";
+}
+
+TEST(BlankLines, BlankLinesThatEndAPageGo) {
+    const std::string breakBefore = "<w:pageBreakBefore/>";
+    const std::string table = "<w:tbl><w:tr><w:tc>" + P(R("Cell")) + "</w:tc></w:tr></w:tbl>";
+    const std::string start = "<w:bookmarkStart w:id=\"1\" w:name=\"V\"/>";
+    const std::string end = "<w:bookmarkEnd w:id=\"1\"/>";
+    struct Case {
+        const char *what;
+        std::string body, left;
+    };
+    const Case cases[] = {
+        {"before a page start and at the body's end",
+         P(R("One")) + P("") + P(R(" ")) + P(R("Two"), breakBefore) + P("") + P(""),
+         P(R("One")) + P(R("Two"), breakBefore)},
+        {"blank lines within a page stay",
+         P(R("One")) + P("") + P(R("Two")) + P("", breakBefore) + P(R("Three")),
+         P(R("One")) + "<w:p/>" + P(R("Two")) + P("", breakBefore) + P(R("Three"))},
+        {"the body ends with a paragraph after a table", P(R("One")) + table + P("") + P(""),
+         P(R("One")) + table + "<w:p/>"},
+        {"a bookmark's end in a removed line stays", P(start + R("One")) + P(end),
+         P(start + R("One")) + end},
+    };
+    for (const Case &c : cases) {
+        auto doc = Open(c.body);
+        doc->RemoveBlankLinesEndingPages();
+        EXPECT_EQ(BodyXml(*doc), c.left) << c.what;
+    }
+
+    // A page filled to its last line, a blank line after it, then a page that starts itself:
+    // two pages, not one with nothing on it between them.
+    auto doc = Open(FullPage() + P("", kExactLine) + P(R("Second page"), breakBefore + kExactLine) +
+                    P("", kExactLine));
+    doc->MakeDocumentFromTemplate();
+    doc->RemoveBlankLinesEndingPages();
+    const auto text = LaidOut(*doc);
+    if (!text)
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the conversion check is skipped";
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\f'), 2) << *text;
 }
