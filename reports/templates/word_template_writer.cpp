@@ -49,10 +49,12 @@ constexpr const char *kNs =
 
 // A4 portrait and the margins of every report, twips.
 constexpr int kPageWidth = 11906, kPageHeight = 16838;
-// The bottom margin and the header's distance are as small as a printer allows comfortably: a
-// first page holds the page header, a full client block and the whole input of a design.
-constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 1134;
-constexpr int kHeaderDistance = 567;
+// The bottom margin and the page numbers' distance from the top edge are the printed report's
+// (1.5 cm and 0.75 cm), so that a page holds what the printed page holds: a first page the page
+// header, a full client block and the whole input of a design, with the two lines of maximum
+// feasible bar diameters only the word page shows.
+constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 850;
+constexpr int kHeaderDistance = 425;
 constexpr int kTextWidth = kPageWidth - kMarginLeft - kMarginRight; // 10260
 // Bookmark names longer than this are cut by word processors.
 constexpr std::size_t kMaxBookmarkName = 40;
