@@ -1,15 +1,19 @@
 // The printed reports of designs an engineer sends out, each with all eight client fields and a
 // long job title: every page carries the page header and the title band, no page ends with a
 // heading, and every report has the pages its bodies start (the fullest inputs may add
-// continuation pages, headed and counted like the rest). A failed design says so in its design
-// summary.
+// continuation pages, headed and counted like the rest), no text is printed over other text
+// and no unit stands on a line of its own. A failed design says so in its design summary.
 #include "platform/printview/PdfOutput.h"
 #include "reports/print/DesignSummaryTable.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/ReportDesigns.h"
 
+#include "platform/printview/ReferenceFonts.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 
 using namespace reporttest;
 
@@ -23,8 +27,6 @@ protected:
         g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
         UseFibreTable(); // puts the test run's own table back at the end
         g_objStrovaneFireTable = StrovaneFireTable::Load(vx::ProgramFolder());
-        application.client = vxtest::EightLineClient();
-        application.jobDescription = vxtest::LongJobTitle();
         document.fileName = "/home/eng/jobs/Riverside Quarter Block C level 2 slab.VXF";
     }
     void TearDown() override {
@@ -33,6 +35,8 @@ protected:
     }
 
     void Design(const vxtest::ReportDesign &design) {
+        application.client = design.client();
+        application.jobDescription = design.jobTitle();
         basVxDsn::ResetEngineDataToStart();
         ResetDesignData(profiles_);
         vxtest::PutAndDesign(design);
@@ -99,7 +103,7 @@ TEST_F(ReportPagination, EveryPageIsHeadedNoneEndsWithAHeadingAndTheBodiesStartT
                     EXPECT_TRUE(pdf[page - 1].contains(text)) << text.toStdString();
                 }
                 // The client block is the first page's alone.
-                EXPECT_EQ(p.HasText("Abingdon, Oxfordshire"), page == 1);
+                EXPECT_EQ(p.HasText(QString::fromStdString(design.client().add3)), page == 1);
                 const vx::printview::TextRun *last = LastBodyRun(model, page);
                 ASSERT_NE(last, nullptr);
                 EXPECT_FALSE(last->font.bold) << "ends with " << last->text.toStdString();
@@ -123,6 +127,69 @@ TEST_F(ReportPagination, AFailedDesignsSummarySaysItFailedAndAPassedOneIsAsBefor
         EXPECT_NE(TableStartingWith(heading), nullptr);
         EXPECT_EQ(TableStartingWith(heading)->Cell(1, 1).text, heading);
         EXPECT_EQ(PdfPages(model).join("").contains("Failed"), design.fails);
+    }
+}
+
+// A unit of measure as the reports print it after a value: "mm", "kN/m²", "(kNm/m)", "cm4/m".
+bool IsUnit(const QString &text) {
+    static const QRegularExpression unit(
+        R"(^\(?((kNm|kN|N|mm|cm|m|kg)[234²³⁴]?(/(kN|N|mm|cm|m|kg|Anchor)[234²³⁴]?)*|hrs|span/depth)\)?$)");
+    return unit.match(text.trimmed()).hasMatch();
+}
+
+// The part of a run that shows: the blanks at either end of a padded value take up room but
+// print nothing.
+struct Ink {
+    double left, right, top, bottom;
+};
+Ink InkOf(vx::printview::TextMeasure &measure, const vx::printview::TextRun &run) {
+    const qsizetype lead =
+        run.text.size() - QString(run.text).remove(QRegularExpression("^ +")).size();
+    const QString shown = QString(run.text).remove(QRegularExpression(" +$"));
+    return {run.x + measure.Width(run.font, run.text.left(lead)),
+            run.x + measure.Width(run.font, shown), run.y, run.y + run.lineHeight};
+}
+
+// Text printed over text cannot be read, and a unit wrapped onto a line of its own reads as
+// a value without one: neither may happen anywhere in a report of any design, with the fullest
+// job and client details (a telephone line reaching the fax column among them).
+TEST_F(ReportPagination, NoTextStandsOverTextAndNoUnitStandsOnALineOfItsOwn) {
+    vx::printview::TextMeasure measure;
+    constexpr double kTolerance_twips = 1.0;
+    for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+        SCOPED_TRACE(design.name);
+        Design(design);
+        for (const char *procedure : {"repSummary", "repDetailed"}) {
+            SCOPED_TRACE(procedure);
+            const vx::printview::PageModel &model = Run(procedure);
+            for (int page = 1; page <= model.PageCount(); ++page) {
+                SCOPED_TRACE(page);
+                std::vector<const vx::printview::TextRun *> runs;
+                std::vector<Ink> inks;
+                std::map<long, std::vector<const vx::printview::TextRun *>> lines;
+                for (const auto &item : model.PageAt(page).items)
+                    if (const auto *run = std::get_if<vx::printview::TextRun>(&item))
+                        if (!run->text.trimmed().isEmpty()) {
+                            runs.push_back(run);
+                            inks.push_back(InkOf(measure, *run));
+                            lines[std::lround(run->y)].push_back(run);
+                        }
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                    for (std::size_t j = i + 1; j < runs.size(); ++j) {
+                        const Ink &a = inks[i], &b = inks[j];
+                        EXPECT_FALSE(a.right > b.left + kTolerance_twips &&
+                                     b.right > a.left + kTolerance_twips &&
+                                     a.bottom > b.top + kTolerance_twips &&
+                                     b.bottom > a.top + kTolerance_twips)
+                            << "[" << runs[i]->text.toStdString() << "] over ["
+                            << runs[j]->text.toStdString() << "]";
+                    }
+                for (const auto &[y, line] : lines)
+                    EXPECT_FALSE(std::all_of(line.begin(), line.end(),
+                                             [](const auto *run) { return IsUnit(run->text); }))
+                        << "[" << line.front()->text.toStdString() << "] alone at y = " << y;
+            }
+        }
     }
 }
 

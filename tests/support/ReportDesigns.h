@@ -38,6 +38,25 @@ inline const char *LongJobTitle() {
            "profiled steel decking over the plant room";
 }
 
+// All eight client fields filled with long lines, the telephone line 60 characters long (two
+// numbers, as a site office gives them): it runs past where the fax would stand beside it.
+inline reports::ClientDetails LongLineClient() {
+    return {"Hartfield Kensington Consulting Structural and Civil Engineers LLP",
+            "Unit 14, The Old Granary Business Park, Upper Farm Courtyard",
+            "Long Sutton Road, Little Wittenham near Long Wittenham",
+            "Abingdon, Oxfordshire",
+            "OX14 4RA, United Kingdom (deliveries to the rear entrance)",
+            "+44 (0)1235 867 530 or +44 (0)7700 900 123 (mobile, on site)",
+            "+44 (0)1235 867 531",
+            "structures.design.team@hartfield-kensington-consulting.example.co.uk"};
+}
+
+// A job title of four lines in the job table.
+inline const char *FourLineJobTitle() {
+    return "Riverside Quarter Phase 2, Block C: office floors levels 2 to 7 and the roof plant "
+           "deck, composite slab on profiled steel decking over the plant room and loading bay";
+}
+
 // The designs, kept as design files (see tests/designs/README.md), each on a reset design (the data
 // model reset from the reference data, the engine's data at its start).
 struct ReportDesign {
@@ -50,6 +69,9 @@ struct ReportDesign {
     // The fullest inputs, which may run onto continuation pages beyond those every report
     // starts.
     bool fullestInput = false;
+    // The client block and job title its reports are printed with.
+    reports::ClientDetails (*client)() = EightLineClient;
+    const char *(*jobTitle)() = LongJobTitle;
 };
 
 inline const std::vector<ReportDesign> &ReportDesigns() {
@@ -72,6 +94,10 @@ inline const std::vector<ReportDesign> &ReportDesigns() {
          false, true},
         {"the fullest: five partial loads, screed, fire 1 h with bars",
          [] { LoadSampleDesign("DoubleSpanVX60Fullest.VXF"); }, false, false, true},
+        {"the fullest on VX80: props, lightweight, screed, anchors, fire 2 h with bars M, five "
+         "partial loads, long client lines and a four-line job title",
+         [] { LoadSampleDesign("DoubleSpanVX80Fullest.VXF"); }, false, false, true, LongLineClient,
+         FourLineJobTitle},
     };
     return designs;
 }

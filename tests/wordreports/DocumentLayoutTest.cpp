@@ -84,6 +84,8 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
     ProfileCollection profiles;
     int n = 0;
     for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+        application.client = design.client();
+        application.jobDescription = design.jobTitle();
         basVxDsn::ResetEngineDataToStart();
         ResetDesignData(profiles);
         vxtest::PutAndDesign(design);
