@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixtures.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
+#include "tests/model/ModelFixtures.h"
 #include "tests/support/TestEnv.h"
 
 using namespace modeltest;
