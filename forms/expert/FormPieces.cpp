@@ -131,6 +131,33 @@ namespace forms {
 double BoxNumber(const QString &text) {
     return vx::Val(text.toStdString());
 }
+
+float BoxSingle(const QSTextBox *box) {
+    return static_cast<float>(BoxNumber(box->Text()));
+}
+
+void ShowNumber(QWidget *control, const vx::Variant &value) {
+    if (auto *box = qobject_cast<QSTextBox *>(control))
+        box->NumericValue(value);
+    else if (auto *combo = qobject_cast<QSComboBox *>(control))
+        combo->NumericValue(value);
+}
+
+vx::Variant NumberIn(const QWidget *control) {
+    if (const auto *box = qobject_cast<const QSTextBox *>(control))
+        return box->NumericValue();
+    if (const auto *combo = qobject_cast<const QSComboBox *>(control))
+        return combo->NumericValue();
+    return {};
+}
+
+std::string TextIn(const QWidget *control) {
+    if (const auto *box = qobject_cast<const QSTextBox *>(control))
+        return box->Text().toStdString();
+    if (const auto *combo = qobject_cast<const QSComboBox *>(control))
+        return combo->Text().toStdString();
+    return {};
+}
 } // namespace forms
 
 #include <QEvent>

@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string>
+
+#include "platform/Variant.h"
 
 class QPushButton;
 class QS2CheckBox;
@@ -63,6 +66,15 @@ namespace forms {
 // The number a box holds for the forms: the number at the start of its text, 0 when it has
 // none (an empty box included).
 double BoxNumber(const QString &text);
+// The same number, in single precision.
+float BoxSingle(const QSTextBox *box);
+
+// A number field of a form's field table is a text box or a combo box: these give it its value
+// (through NumericValue and the control's format) and read its number and its text, whichever
+// it is. Any other control is left alone and reads as empty.
+void ShowNumber(QWidget *control, const vx::Variant &value);
+vx::Variant NumberIn(const QWidget *control);
+std::string TextIn(const QWidget *control);
 } // namespace forms
 
 class QListWidget;

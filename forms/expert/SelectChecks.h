@@ -11,37 +11,10 @@
 
 #include <string>
 
+#include "forms/expert/ExpertFields.h"
 #include "forms/expert/SelectEntries.h"
 
 namespace expert_select {
-
-// The controls a check points at.
-enum class Field {
-    None,
-    DeckListBox,
-    txtSpan,
-    txtSupportWidth,
-    txtSlabWidth,
-    txtSlabDepth,
-    txtMaxSlabDepth,
-    txtScreedDepth,
-    txtConsLd,
-    txtDeadLd,
-    txtSuperLd,
-    cmdPartialAreaLoads,
-    cboFireRating,
-    cboMesh,
-    txtBarCentres,
-    txtBarHeight,
-    cboBarDiameter,
-    cboBarYield,
-    txtConcreteDensityWet,
-    txtConcreteDensityDry,
-    txtNoOfEndAnchors,
-    txtEndAnchorStrength,
-    txtEndAnchorHeight,
-    txtModularRatio,
-};
 
 enum class Outcome { Passed, Failed, Question };
 

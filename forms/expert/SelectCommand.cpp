@@ -15,6 +15,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignRun.h"
 #include "forms/expert/DesignFormConventions.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectStore.h"
 #include "forms/expert/frmDeckMain.h"
@@ -26,71 +27,10 @@ namespace expert_select {
 
 namespace {
 
-std::string TextOf(const QSTextBox *box) {
-    return box->Text().toStdString();
-}
-std::string TextOf(const QSComboBox *box) {
-    return box->Text().toStdString();
-}
-
-QWidget *FieldWidget(frmDeckMain &f, Field field) {
-    switch (field) {
-    case Field::None:
-        return nullptr;
-    case Field::DeckListBox:
-        return f.DeckListBox;
-    case Field::txtSpan:
-        return f.txtSpan;
-    case Field::txtSupportWidth:
-        return f.txtSupportWidth;
-    case Field::txtSlabWidth:
-        return f.txtSlabWidth;
-    case Field::txtSlabDepth:
-        return f.txtSlabDepth;
-    case Field::txtMaxSlabDepth:
-        return f.txtMaxSlabDepth;
-    case Field::txtScreedDepth:
-        return f.txtScreedDepth;
-    case Field::txtConsLd:
-        return f.txtConsLd;
-    case Field::txtDeadLd:
-        return f.txtDeadLd;
-    case Field::txtSuperLd:
-        return f.txtSuperLd;
-    case Field::cmdPartialAreaLoads:
-        return f.cmdPartialAreaLoads;
-    case Field::cboFireRating:
-        return f.cboFireRating;
-    case Field::cboMesh:
-        return f.cboMesh;
-    case Field::txtBarCentres:
-        return f.txtBarCentres;
-    case Field::txtBarHeight:
-        return f.txtBarHeight;
-    case Field::cboBarDiameter:
-        return f.cboBarDiameter;
-    case Field::cboBarYield:
-        return f.cboBarYield;
-    case Field::txtConcreteDensityWet:
-        return f.txtConcreteDensityWet;
-    case Field::txtConcreteDensityDry:
-        return f.txtConcreteDensityDry;
-    case Field::txtNoOfEndAnchors:
-        return f.txtNoOfEndAnchors;
-    case Field::txtEndAnchorStrength:
-        return f.txtEndAnchorStrength;
-    case Field::txtEndAnchorHeight:
-        return f.txtEndAnchorHeight;
-    case Field::txtModularRatio:
-        return f.txtModularRatio;
-    }
-    return nullptr;
-}
-
 // A field that is disabled or hidden (a value restored from a file that the form's rules lock)
 // cannot take the focus: the message has been shown and the command simply ends.
 void Focus(frmDeckMain &form, Field field) {
-    common_ui::FocusIfOpen(FieldWidget(form, field));
+    common_ui::FocusIfOpen(form.FieldControl(field));
 }
 
 // Ticking the box runs its Click handling, which enables the fields the defaults govern.
@@ -108,7 +48,7 @@ bool AskYesNo(const std::string &text) {
 }
 
 void SetValue(frmDeckMain &form, Field field, float value) {
-    if (auto *box = qobject_cast<QSTextBox *>(FieldWidget(form, field)))
+    if (auto *box = qobject_cast<QSTextBox *>(form.FieldControl(field)))
         box->NumericValue(vx::Variant(value));
 }
 
@@ -172,6 +112,9 @@ void ShowResults(frmDeckMain &form, forms::DesignFormHost &host) {
 
 ExpertEntries ReadEntries(const frmDeckMain &f) {
     ExpertEntries e;
+    for (const NumberField &field : NumberFields())
+        e.*field.entry = forms::TextIn(f.FieldControl(field.field));
+
     e.composite = f.optCompDesign->Value();
     e.analysisAndDesign = f.optAnalDesign->Value();
     if (const QListWidgetItem *item = f.DeckListBox->currentItem())
@@ -180,8 +123,6 @@ ExpertEntries ReadEntries(const frmDeckMain &f) {
         e.gauges.push_back(f.GaugeListBox->item(row)->text().toStdString());
     e.gaugeIndex = f.GaugeListBox->currentRow();
 
-    e.span = TextOf(f.txtSpan);
-    e.supportWidth = TextOf(f.txtSupportWidth);
     e.singleSpan = f.optSpanSingle->Value();
     e.unequalSpans = f.optSpanUnequal->Value();
     if (f.optPropsNone->Value())
@@ -192,17 +133,8 @@ ExpertEntries ReadEntries(const frmDeckMain &f) {
         e.props = 2;
     e.endSpan = f.optEnd->Value();
 
-    e.slabWidth = TextOf(f.txtSlabWidth);
-    e.slabDepth = TextOf(f.txtSlabDepth);
-    e.maxSlabDepth = TextOf(f.txtMaxSlabDepth);
-    e.screedDepth = TextOf(f.txtScreedDepth);
-    e.consLoad = TextOf(f.txtConsLd);
-    e.deadLoad = TextOf(f.txtDeadLd);
-    e.superLoad = TextOf(f.txtSuperLd);
-
-    e.fireRating = TextOf(f.cboFireRating);
     e.fireRatingIndex = f.cboFireRating->ListIndex();
-    e.mesh = TextOf(f.cboMesh);
+    e.mesh = forms::TextIn(f.cboMesh);
     if (f.optBarsTroughNone->Value())
         e.bars = Bars::None;
     else if (f.optBarsTroughOne->Value())
@@ -211,20 +143,10 @@ ExpertEntries ReadEntries(const frmDeckMain &f) {
         e.bars = Bars::Two;
     else if (f.optBarsTroughMin->Value())
         e.bars = Bars::Min;
-    e.barCentres = TextOf(f.txtBarCentres);
-    e.barHeight = TextOf(f.txtBarHeight);
-    e.barDiameter = TextOf(f.cboBarDiameter);
-    e.barYield = TextOf(f.cboBarYield);
 
     e.normalWeight = f.optConcreteTypeNormalWeight->Value();
-    e.grade = TextOf(f.cboConcreteGrade);
+    e.grade = forms::TextIn(f.cboConcreteGrade);
     e.gradeIndex = f.cboConcreteGrade->ListIndex();
-    e.wetDensity = TextOf(f.txtConcreteDensityWet);
-    e.dryDensity = TextOf(f.txtConcreteDensityDry);
-    e.endAnchors = TextOf(f.txtNoOfEndAnchors);
-    e.endAnchorStrength = TextOf(f.txtEndAnchorStrength);
-    e.endAnchorHeight = TextOf(f.txtEndAnchorHeight);
-    e.modularRatio = TextOf(f.txtModularRatio);
     return e;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/ExpertFields.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -59,30 +60,19 @@ void StoreEntries(const ExpertEntries &e) {
     const bool gaugeChosen = e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size());
     deck::Gauge(GaugeText(gaugeChosen ? e.gauges[static_cast<std::size_t>(e.gaugeIndex)] : ""));
 
-    deck::qs_inp_span(Single(e.span));
-    deck::SupportWidth(Single(e.supportWidth));
+    StoreNumbers(e, Field::txtSpan, Field::txtSupportWidth);
     deck::NumberOfSpans(e.singleSpan ? 1 : 2);
     deck::UnequalSpans(!e.singleSpan && e.unequalSpans ? "Y" : "N");
     if (e.props)
         deck::NumberOfProps(static_cast<int16_t>(*e.props));
-    if (composite) {
+    if (composite)
         fire::SpanLocation(e.endSpan ? "E" : "I");
-        deck::SlabWidth(Single(e.slabWidth));
-    }
-    deck::SlabDepth(Whole(e.slabDepth));
-    if (composite) {
-        deck::MaxSlabDepth(Whole(e.maxSlabDepth));
-        deck::ScreedDepth(Single(e.screedDepth));
-    }
-    loads::ConstructionLoad(Single(e.consLoad));
-    if (composite) {
-        loads::DeadLoad(Single(e.deadLoad));
-        loads::SuperLoad(Single(e.superLoad));
-        // A total typed without a make-up becomes its permanent part.
-        if (UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f && UDL::Partitions() == 0.0f)
-            UDL::Permanent(loads::SuperLoad());
-        deck::qs_fire_rate(Single(e.fireRating));
-    }
+    StoreNumbers(e, Field::txtSlabWidth, Field::txtSuperLd);
+    // A total typed without a make-up becomes its permanent part.
+    if (composite && UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f &&
+        UDL::Partitions() == 0.0f)
+        UDL::Permanent(loads::SuperLoad());
+    StoreNumbers(e, Field::cboFireRating, Field::cboFireRating);
 
     fire::Mesh(vx::Trim(e.mesh));
     if (composite && deck::qs_fire_rate() <= kNoFireDesign_h)
@@ -115,8 +105,7 @@ void StoreEntries(const ExpertEntries &e) {
         fire::BarCentres(Whole(e.barCentres));
         fire::BarHeight(Whole(e.barHeight));
     }
-    fire::BarDiameter(Whole(e.barDiameter));
-    fire::BarYield(Whole(e.barYield)); // "Other" reads as 0
+    StoreNumbers(e, Field::cboBarDiameter, Field::cboBarYield);
     modVxw::FireInputComplete = "Y";
 
     deck::ConcreteType(e.normalWeight ? 0 : 1);
@@ -125,13 +114,7 @@ void StoreEntries(const ExpertEntries &e) {
     if (vx::IsNumeric(e.grade))
         deck::ConcreteGrade(static_cast<float>(vx::ParseNumeric(e.grade)));
     deck::ConcreteGradeIndex(static_cast<int16_t>(e.gradeIndex));
-    deck::qs_wc_wet(Single(e.wetDensity));
-    deck::qs_wc_dry(Single(e.dryDensity));
-    if (composite)
-        deck::EndAnchorsPerMetre(Single(e.endAnchors));
-    deck::EndAnchorStrength(Single(e.endAnchorStrength));
-    deck::EndAnchorHeight(Single(e.endAnchorHeight));
-    deck::ModularRatio(Single(e.modularRatio));
+    StoreNumbers(e, Field::txtConcreteDensityWet, Field::txtModularRatio);
 }
 
 } // namespace expert_select

@@ -11,22 +11,30 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/DetailDialog.h"
+#include "forms/expert/FormPieces.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
 #include "platform/VbText.h"
 
 using expert_rules::BarOption;
+using expert_select::Field;
 
 namespace {
 
-vx::Variant Number(float value) {
-    return vx::Variant(value);
-}
-vx::Variant Number(int16_t value) {
-    return vx::Variant(value);
+// Gives each number field of the table that is a control of type Box its display format and
+// keystroke mask; every number field refuses the minus key and shows 0 as blank.
+template <class Box> void SetUpNumberFormats(const frmDeckMain &form) {
+    for (const expert_select::NumberField &field : expert_select::NumberFields()) {
+        auto *box = qobject_cast<Box *>(form.FieldControl(field.field));
+        if (!box || !field.format)
+            continue;
+        box->Format(QString::fromLatin1(field.format));
+        box->FormatZeroAsBlank(true);
+        box->InputMask(QString::fromLatin1(field.mask));
+        box->DisabledKeys(QStringLiteral("-"));
+    }
 }
 
 } // namespace
@@ -56,6 +64,65 @@ QString frmDeckMain::PartialLoadsCaption(int numLoads) {
 void frmDeckMain::UnloadResultsForm() {
     if (resultsForm_)
         resultsForm_->close();
+}
+
+QWidget *frmDeckMain::FieldControl(Field field) const {
+    switch (field) {
+    case Field::None:
+        return nullptr;
+    case Field::DeckListBox:
+        return DeckListBox;
+    case Field::txtSpan:
+        return txtSpan;
+    case Field::txtSupportWidth:
+        return txtSupportWidth;
+    case Field::txtSlabWidth:
+        return txtSlabWidth;
+    case Field::txtSlabDepth:
+        return txtSlabDepth;
+    case Field::txtMaxSlabDepth:
+        return txtMaxSlabDepth;
+    case Field::txtScreedDepth:
+        return txtScreedDepth;
+    case Field::txtConsLd:
+        return txtConsLd;
+    case Field::txtDeadLd:
+        return txtDeadLd;
+    case Field::txtSuperLd:
+        return txtSuperLd;
+    case Field::cmdPartialAreaLoads:
+        return cmdPartialAreaLoads;
+    case Field::cboFireRating:
+        return cboFireRating;
+    case Field::cboMesh:
+        return cboMesh;
+    case Field::txtBarCentres:
+        return txtBarCentres;
+    case Field::txtBarHeight:
+        return txtBarHeight;
+    case Field::cboBarDiameter:
+        return cboBarDiameter;
+    case Field::cboBarYield:
+        return cboBarYield;
+    case Field::txtConcreteDensityWet:
+        return txtConcreteDensityWet;
+    case Field::txtConcreteDensityDry:
+        return txtConcreteDensityDry;
+    case Field::txtNoOfEndAnchors:
+        return txtNoOfEndAnchors;
+    case Field::txtEndAnchorStrength:
+        return txtEndAnchorStrength;
+    case Field::txtEndAnchorHeight:
+        return txtEndAnchorHeight;
+    case Field::txtModularRatio:
+        return txtModularRatio;
+    }
+    return nullptr;
+}
+
+void frmDeckMain::showNumbers(Field first, Field last) {
+    for (const expert_select::NumberField &field : expert_select::NumberFields(first, last))
+        forms::ShowNumber(FieldControl(field.field), field.model.Value());
 }
 
 void frmDeckMain::formLoad() {
@@ -97,8 +164,7 @@ void frmDeckMain::formLoad() {
             break;
         }
 
-    txtSpan->NumericValue(Number(deck::qs_inp_span()));
-    txtSupportWidth->NumericValue(Number(deck::SupportWidth()));
+    showNumbers(Field::txtSpan, Field::txtSupportWidth);
     if (deck::NumberOfSpans() == 1)
         optSpanSingle->Value(true);
     else if (deck::NumberOfSpans() == 2)
@@ -125,16 +191,10 @@ void frmDeckMain::formLoad() {
     else if (fire::SpanLocation() == "I")
         optInternal->Value(true);
 
-    txtSlabWidth->NumericValue(Number(deck::SlabWidth()));
-    txtSlabDepth->NumericValue(Number(deck::SlabDepth()));
-    txtMaxSlabDepth->NumericValue(Number(deck::MaxSlabDepth()));
-    txtScreedDepth->NumericValue(Number(deck::ScreedDepth()));
-    txtConsLd->NumericValue(Number(loads::ConstructionLoad()));
-    txtDeadLd->NumericValue(Number(loads::DeadLoad()));
-    txtSuperLd->NumericValue(Number(loads::SuperLoad()));
+    showNumbers(Field::txtSlabWidth, Field::txtSuperLd);
     cmdPartialAreaLoads->setText(PartialLoadsCaption(PaIn::NumLoads()));
 
-    cboFireRating->NumericValue(Number(deck::qs_fire_rate()));
+    showNumbers(Field::cboFireRating, Field::cboFireRating);
     cboMesh->Text(QString::fromStdString(fire::Mesh()));
     const std::string bars = fire::BarsPerTrough();
     if (bars == "0")
@@ -146,12 +206,10 @@ void frmDeckMain::formLoad() {
     else if (bars == "M")
         optBarsTroughMin->Value(true);
 
-    txtBarCentres->NumericValue(Number(fire::BarCentres()));
-    txtBarHeight->NumericValue(Number(fire::BarHeight()));
-    cboBarDiameter->Text(QString::number(fire::BarDiameter()));
+    showNumbers(Field::txtBarCentres, Field::cboBarDiameter);
     for (const std::string &yield : expert_rules::BarYields())
         cboBarYield->AddItem(QString::fromStdString(yield));
-    cboBarYield->NumericValue(Number(fire::BarYield()));
+    showNumbers(Field::cboBarYield, Field::cboBarYield);
     for (const std::string &grade : expert_rules::ConcreteGrades())
         cboConcreteGrade->AddItem(QString::fromStdString(grade));
 
@@ -164,12 +222,7 @@ void frmDeckMain::formLoad() {
     if (grade >= 0 && grade < cboConcreteGrade->ListCount())
         cboConcreteGrade->ListIndex(grade);
 
-    txtConcreteDensityWet->NumericValue(Number(deck::qs_wc_wet()));
-    txtConcreteDensityDry->NumericValue(Number(deck::qs_wc_dry()));
-    txtNoOfEndAnchors->NumericValue(Number(deck::EndAnchorsPerMetre()));
-    txtEndAnchorStrength->NumericValue(Number(deck::EndAnchorStrength()));
-    txtEndAnchorHeight->NumericValue(Number(deck::EndAnchorHeight()));
-    txtModularRatio->NumericValue(Number(deck::ModularRatio()));
+    showNumbers(Field::txtConcreteDensityWet, Field::txtModularRatio);
     // The steps above run the rules in the order the values arrive, and a later step can undo
     // an earlier rule (the profile enables the bar options, a bar option its fields, whatever
     // the rating). The rules of the loaded choices run once more, so the form opens in the
@@ -279,43 +332,8 @@ void frmDeckMain::setUpHelpTexts() {
 }
 
 void frmDeckMain::setUpFormats() {
-    struct NumericField {
-        QSTextBox *box;
-        const char *format;
-        const char *mask;
-    };
-    const NumericField fields[] = {
-        {txtSpan, "0.000", "#0.000"},
-        {txtSupportWidth, "0", "###0"},
-        {txtSlabWidth, "0.000", "#0.000"},
-        {txtSlabDepth, "0", "##0"},
-        {txtMaxSlabDepth, "0", "##0"},
-        {txtScreedDepth, "0", "##0"},
-        {txtConsLd, "0.000", "#0.000"},
-        {txtDeadLd, "0.000", "#0.000"},
-        {txtSuperLd, "0.000", "#0.000"},
-        {txtBarCentres, "0", "##0"},
-        {txtBarHeight, "0", "##0"},
-        {txtConcreteDensityWet, "0", "###0"},
-        {txtConcreteDensityDry, "0", "###0"},
-        {txtNoOfEndAnchors, "0.000", "#0.000"},
-        {txtEndAnchorStrength, "0.0", "##0.0"},
-        {txtEndAnchorHeight, "0", "##0"},
-        {txtModularRatio, "0.0", "#0.0"},
-    };
-    for (const NumericField &field : fields) {
-        field.box->Format(QString::fromLatin1(field.format));
-        field.box->FormatZeroAsBlank(true);
-        field.box->InputMask(QString::fromLatin1(field.mask));
-        field.box->DisabledKeys(QStringLiteral("-"));
-    }
-    for (auto [combo, format, mask] :
-         {std::tuple{cboFireRating, "0.0", "0.0"}, std::tuple{cboBarYield, "0", "##0"}}) {
-        combo->Format(QString::fromLatin1(format));
-        combo->FormatZeroAsBlank(true);
-        combo->InputMask(QString::fromLatin1(mask));
-        combo->DisabledKeys(QStringLiteral("-"));
-    }
+    SetUpNumberFormats<QSTextBox>(*this);
+    SetUpNumberFormats<QSComboBox>(*this);
     for (QSComboBox *list : {cboConcreteGrade, cboBarDiameter, cboMesh})
         list->MaxLength(0);
 }

@@ -18,6 +18,7 @@
 
 #include "forms/expert/DesignFormConventions.h"
 #include "forms/expert/DetailDialog.h"
+#include "forms/expert/ExpertFields.h"
 #include "forms/expert/ExpertFormRules.h"
 
 class QFrame;
@@ -50,6 +51,9 @@ public:
     QWidget *ResultsForm() const { return resultsForm_; }
     void ResultsForm(QWidget *form) { resultsForm_ = form; }
     void UnloadResultsForm();
+
+    // The control of a field of the Select command; nullptr for Field::None.
+    QWidget *FieldControl(expert_select::Field field) const;
 
     // The detail dialog open over this form, if any.
     forms::DetailDialog *OpenDialog() const { return dialog_; }
@@ -119,6 +123,8 @@ private:
     void formLoad();
     void setUpHelpTexts();
     void setUpFormats();
+    // Gives the number fields from first to last the values of the data model.
+    void showNumbers(expert_select::Field first, expert_select::Field last);
     void connectHandlers();
 
     // Handlers (frmDeckMain_Handlers.cpp).

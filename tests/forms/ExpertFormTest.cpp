@@ -4,6 +4,9 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/expert/SelectCommand.h"
+#include "forms/expert/SelectStore.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
@@ -29,6 +32,85 @@ TEST_F(ExpertFormTest, LoadShowsTheStoredDesign) {
     // The reset design stores the grade-30 strength and density of normal-weight concrete.
     EXPECT_EQ(form->txtEndAnchorStrength->Text(), QStringLiteral("100.0"));
     EXPECT_EQ(form->txtConcreteDensityWet->Text(), QStringLiteral("2400"));
+}
+
+TEST_F(ExpertFormTest, AStoredDesignReadBackFromTheFormIsStoredUnchanged) {
+    // Every number the form shows, each a different value its box shows exactly; two bars per
+    // trough, so the bar centres and height are stored too.
+    deck::qs_inp_span(5.125f);
+    deck::SupportWidth(150.0f);
+    deck::SlabWidth(3.25f);
+    deck::SlabDepth(140);
+    deck::MaxSlabDepth(210);
+    deck::ScreedDepth(40.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.25f);
+    loads::SuperLoad(3.75f);
+    fire::BarsPerTrough("2");
+    fire::BarCentres(175);
+    fire::BarHeight(45);
+    fire::BarDiameter(12);
+    fire::BarYield(460);
+    deck::qs_wc_wet(2450.0f);
+    deck::qs_wc_dry(2380.0f);
+    deck::EndAnchorsPerMetre(1.125f);
+    deck::EndAnchorStrength(95.5f);
+    deck::EndAnchorHeight(105.0f);
+    deck::ModularRatio(10.5f);
+    open();
+
+    // Each box shows its own value...
+    struct Shown {
+        QWidget *box;
+        const char *text;
+    };
+    const Shown shown[] = {
+        {form->txtSpan, "5.125"},
+        {form->txtSupportWidth, "150"},
+        {form->txtSlabWidth, "3.250"},
+        {form->txtSlabDepth, "140"},
+        {form->txtMaxSlabDepth, "210"},
+        {form->txtScreedDepth, "40"},
+        {form->txtConsLd, "1.500"},
+        {form->txtDeadLd, "1.250"},
+        {form->txtSuperLd, "3.750"},
+        {form->cboFireRating, "1.0"},
+        {form->txtBarCentres, "175"},
+        {form->txtBarHeight, "45"},
+        {form->cboBarDiameter, "12"},
+        {form->cboBarYield, "460"},
+        {form->txtConcreteDensityWet, "2450"},
+        {form->txtConcreteDensityDry, "2380"},
+        {form->txtNoOfEndAnchors, "1.125"},
+        {form->txtEndAnchorStrength, "95.5"},
+        {form->txtEndAnchorHeight, "105"},
+        {form->txtModularRatio, "10.5"},
+    };
+    for (const Shown &box : shown)
+        EXPECT_EQ(forms::TextIn(box.box), box.text) << box.box->objectName().toStdString();
+
+    // ...and Select's reading and storing put every value back where it came from.
+    expert_select::StoreEntries(expert_select::ReadEntries(*form));
+    EXPECT_EQ(deck::qs_inp_span(), 5.125f);
+    EXPECT_EQ(deck::SupportWidth(), 150.0f);
+    EXPECT_EQ(deck::SlabWidth(), 3.25f);
+    EXPECT_EQ(deck::SlabDepth(), 140);
+    EXPECT_EQ(deck::MaxSlabDepth(), 210);
+    EXPECT_EQ(deck::ScreedDepth(), 40.0f);
+    EXPECT_EQ(loads::ConstructionLoad(), 1.5f);
+    EXPECT_EQ(loads::DeadLoad(), 1.25f);
+    EXPECT_EQ(loads::SuperLoad(), 3.75f);
+    EXPECT_EQ(deck::qs_fire_rate(), 1.0f);
+    EXPECT_EQ(fire::BarCentres(), 175);
+    EXPECT_EQ(fire::BarHeight(), 45);
+    EXPECT_EQ(fire::BarDiameter(), 12);
+    EXPECT_EQ(fire::BarYield(), 460);
+    EXPECT_EQ(deck::qs_wc_wet(), 2450.0f);
+    EXPECT_EQ(deck::qs_wc_dry(), 2380.0f);
+    EXPECT_EQ(deck::EndAnchorsPerMetre(), 1.125f);
+    EXPECT_EQ(deck::EndAnchorStrength(), 95.5f);
+    EXPECT_EQ(deck::EndAnchorHeight(), 105.0f);
+    EXPECT_EQ(deck::ModularRatio(), 10.5f);
 }
 
 TEST_F(ExpertFormTest, LoadEdgeCases) {

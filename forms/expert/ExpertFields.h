@@ -1,0 +1,64 @@
+#pragma once
+// The expert form's fields as the Select command names them, and its number fields in one
+// table: the box, where Select keeps the box's text, the data-model value the box shows and the
+// text is stored into, the display format and keystroke mask. The form's load and set-up, the
+// reading of the form and the storing all take a field from its row.
+//
+// The rows run in the form's order, which is the order of the stores; the load and the store
+// walk them in stretches, with the choices and lists between stretches in their places.
+
+#include <span>
+#include <string>
+
+#include "forms/expert/FieldTables.h"
+#include "forms/expert/SelectEntries.h"
+
+namespace expert_select {
+
+// The controls a check points at.
+enum class Field {
+    None,
+    DeckListBox,
+    txtSpan,
+    txtSupportWidth,
+    txtSlabWidth,
+    txtSlabDepth,
+    txtMaxSlabDepth,
+    txtScreedDepth,
+    txtConsLd,
+    txtDeadLd,
+    txtSuperLd,
+    cmdPartialAreaLoads,
+    cboFireRating,
+    cboMesh,
+    txtBarCentres,
+    txtBarHeight,
+    cboBarDiameter,
+    cboBarYield,
+    txtConcreteDensityWet,
+    txtConcreteDensityDry,
+    txtNoOfEndAnchors,
+    txtEndAnchorStrength,
+    txtEndAnchorHeight,
+    txtModularRatio,
+};
+
+struct NumberField {
+    Field field;                       // a text box, or the text of a combo box
+    std::string ExpertEntries::*entry; // where Select keeps the box's text
+    forms::ModelNumber model;          // the value the box shows and its text is stored into
+    const char *format;                // display format; nullptr: a list showing the plain value
+    const char *mask;                  // keystroke mask
+    forms::Stored stored;
+};
+
+// Every number field, in the form's order.
+std::span<const NumberField> NumberFields();
+// The number fields from `first` to `last`, both number fields, in the form's order.
+std::span<const NumberField> NumberFields(Field first, Field last);
+
+// Stores the texts of the number fields from `first` to `last` (their number at the start, 0
+// for none) into the data model, as each row's Stored says.
+void StoreNumbers(const ExpertEntries &entries, Field first, Field last);
+
+} // namespace expert_select
