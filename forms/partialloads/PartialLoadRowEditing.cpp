@@ -19,14 +19,9 @@ namespace basPALoads {
 
 namespace {
 
-QSTextBox *LoadBox(const LoadRow &row, int i) {
-    return i == 0 ? row.DeadBox : i == 1 ? row.PermBox : row.TempBox;
-}
-
 // The help text, format, mask and refused keys of a load box for its row's type.
-void ApplyLoadBoxSettings(QSTextBox *box, const LoadTypeSettings &settings, int i) {
-    const char *help = i == 0 ? settings.HelpDead : i == 1 ? settings.HelpPerm : settings.HelpTemp;
-    box->HelpText(QString::fromUtf8(help));
+void ApplyLoadBoxSettings(QSTextBox *box, const LoadTypeSettings &settings, const RowLoad &load) {
+    box->HelpText(QString::fromUtf8(settings.*load.HelpText));
     box->Format(QString::fromUtf8(settings.Format));
     box->InputMask(QString::fromUtf8(settings.InputMask));
     box->DisabledKeys(QString::fromUtf8(kLoadDisabledKeys));
@@ -56,16 +51,14 @@ void FillLoadRow(int16_t LoadNumber, const LoadRow &Row) {
     const int16_t type = Row.TypeBox->ListIndex();
     if (const auto shown = ShownSlotLoads(n, type)) {
         const LoadTypeSettings &settings = *SettingsForType(type);
-        const double values[] = {shown->Dead, shown->Perm, shown->Temp};
-        for (int i = 0; i < 3; ++i) {
-            ApplyLoadBoxSettings(LoadBox(Row, i), settings, i);
-            LoadBox(Row, i)->NumericValue(vx::Variant(values[i]));
+        for (const RowLoad &load : kRowLoads) {
+            QSTextBox *box = Row.Box(load.Field);
+            ApplyLoadBoxSettings(box, settings, load);
+            box->NumericValue(vx::Variant((*shown).*load.Shown));
         }
     }
-    Row.XStartBox->NumericValue(vx::Variant(PaIn::XStart(n)));
-    Row.DimAlongBox->NumericValue(vx::Variant(PaIn::DimAlongSpan(n)));
-    Row.YStartBox->NumericValue(vx::Variant(PaIn::YStart(n)));
-    Row.DimAcrossBox->NumericValue(vx::Variant(PaIn::DimAcrossSpan(n)));
+    for (const RowDimension &dimension : kRowDimensions)
+        Row.Box(dimension.Field)->NumericValue(vx::Variant(dimension.Read(n)));
     if (Row.ConcentratedBox)
         Row.ConcentratedBox->Value(PaIn::Concentrated(n) == "Y" ? 1 : 0);
 }
@@ -84,9 +77,9 @@ void ChangeLoadType(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse) 
             transverse = LineDirectionOfRectangle(along, across);
             LineLoadTransverse(LoadNumber, transverse);
         }
-        for (int i = 0; i < 3; ++i) {
-            QSTextBox *box = LoadBox(Row, i);
-            ApplyLoadBoxSettings(box, *settings, i);
+        for (const RowLoad &load : kRowLoads) {
+            QSTextBox *box = Row.Box(load.Field);
+            ApplyLoadBoxSettings(box, *settings, load);
             // The new format leaves a number with its old unit as it is, so the text still
             // names the unit to convert from.
             const double value = *ConvertForType(type, TextOf(box), along, across, transverse);
@@ -107,13 +100,10 @@ void ChangeLoadType(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse) 
 LoadRowTexts RowTexts(const LoadRow &Row) {
     LoadRowTexts texts;
     texts.TypeIndex = Row.TypeBox->ListIndex();
-    texts.Dead = TextOf(Row.DeadBox);
-    texts.Perm = TextOf(Row.PermBox);
-    texts.Temp = TextOf(Row.TempBox);
-    texts.XStart = TextOf(Row.XStartBox);
-    texts.DimAlongSpan = TextOf(Row.DimAlongBox);
-    texts.YStart = TextOf(Row.YStartBox);
-    texts.DimAcrossSpan = TextOf(Row.DimAcrossBox);
+    for (const RowLoad &load : kRowLoads)
+        texts.*load.Text = TextOf(Row.Box(load.Field));
+    for (const RowDimension &dimension : kRowDimensions)
+        texts.*dimension.Text = TextOf(Row.Box(dimension.Field));
     texts.ConcentratedValue = Row.ConcentratedBox ? Row.ConcentratedBox->Value() : int16_t{0};
     return texts;
 }
@@ -153,10 +143,10 @@ bool ClearLoadRowsOnRequest(PartialLoadHost &Host) {
     for (int16_t n = 1; n <= 5; ++n) {
         const LoadRow row = Host.LoadRowControls(n);
         row.TypeBox->Text(QStringLiteral("Area"));
-        for (QSTextBox *box : {row.XStartBox, row.DimAlongBox, row.YStartBox, row.DimAcrossBox})
-            box->Text(QStringLiteral("0.000"));
-        for (QSTextBox *box : {row.DeadBox, row.PermBox, row.TempBox})
-            box->Text(QString::fromUtf8("0.000 kN/m²"));
+        for (const RowDimension &dimension : kRowDimensions)
+            row.Box(dimension.Field)->Text(QStringLiteral("0.000"));
+        for (const RowLoad &load : kRowLoads)
+            row.Box(load.Field)->Text(QString::fromUtf8("0.000 kN/m²"));
         row.ConcentratedBox->Value(QS2CheckBox::Unchecked);
     }
     return true;

@@ -1,5 +1,9 @@
 #include "forms/partialloads/PartialLoadRows.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "enginedata/VbErrors.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/PaIn.h"
@@ -12,35 +16,33 @@ namespace {
 
 // The dimensions and loads of a slot all 0 or less. The X and Y starts play no part: a row
 // with only a start point holds no load.
+bool EveryLoad(int16_t n, bool (*holds)(double)) {
+    return std::all_of(std::begin(kRowLoads), std::end(kRowLoads),
+                       [n, holds](const RowLoad &load) { return holds(load.Read(n)); });
+}
+
 bool EmptyForChecks(int16_t n) {
     return PaIn::DimAlongSpan(n) <= 0.0f && PaIn::DimAcrossSpan(n) <= 0.0f &&
-           PaIn::DeadLoad(n) <= 0.0 && PaIn::SuperLoadPerm(n) <= 0.0 &&
-           PaIn::SuperLoadTemp(n) <= 0.0;
+           EveryLoad(n, [](double load) { return load <= 0.0; });
 }
 
 void ClearSlot(int16_t n, int16_t transverse) {
     PaIn::LoadType(n, kAreaLoad);
     PaIn::LineLoadTransverse(n, transverse);
-    PaIn::XStart(n, 0.0f);
-    PaIn::DimAlongSpan(n, 0.0f);
-    PaIn::YStart(n, 0.0f);
-    PaIn::DimAcrossSpan(n, 0.0f);
-    PaIn::DeadLoad(n, 0.0);
-    PaIn::SuperLoadPerm(n, 0.0);
-    PaIn::SuperLoadTemp(n, 0.0);
+    for (const RowDimension &dimension : kRowDimensions)
+        dimension.Write(n, 0.0f);
+    for (const RowLoad &load : kRowLoads)
+        load.Write(n, 0.0);
     PaIn::Concentrated(n, "");
 }
 
 void CopySlot(int16_t from, int16_t to) {
     PaIn::LoadType(to, PaIn::LoadType(from));
     PaIn::LineLoadTransverse(to, PaIn::LineLoadTransverse(from));
-    PaIn::DeadLoad(to, PaIn::DeadLoad(from));
-    PaIn::SuperLoadPerm(to, PaIn::SuperLoadPerm(from));
-    PaIn::SuperLoadTemp(to, PaIn::SuperLoadTemp(from));
-    PaIn::XStart(to, PaIn::XStart(from));
-    PaIn::DimAlongSpan(to, PaIn::DimAlongSpan(from));
-    PaIn::YStart(to, PaIn::YStart(from));
-    PaIn::DimAcrossSpan(to, PaIn::DimAcrossSpan(from));
+    for (const RowLoad &load : kRowLoads)
+        load.Write(to, load.Read(from));
+    for (const RowDimension &dimension : kRowDimensions)
+        dimension.Write(to, dimension.Read(from));
     PaIn::Concentrated(to, PaIn::Concentrated(from));
 }
 
@@ -69,20 +71,16 @@ void StoreLoad(int16_t LoadNumber, const LoadRowTexts &Row, int16_t Transverse,
     const int16_t n = LoadNumber;
     PaIn::LoadType(n, Row.TypeIndex);
     PaIn::LineLoadTransverse(n, Transverse);
-    PaIn::XStart(n, LeadingSingle(Row.XStart));
-    PaIn::DimAlongSpan(n, LeadingSingle(Row.DimAlongSpan));
-    PaIn::YStart(n, LeadingSingle(Row.YStart));
-    PaIn::DimAcrossSpan(n, LeadingSingle(Row.DimAcrossSpan));
+    for (const RowDimension &dimension : kRowDimensions)
+        dimension.Write(n, LeadingSingle(Row.*dimension.Text));
 
     const float along = PaIn::DimAlongSpan(n);
     const float across = PaIn::DimAcrossSpan(n);
-    PaIn::DeadLoad(n, ConvertAreaLoad(Row.Dead, along, across, Transverse));
-    PaIn::SuperLoadPerm(n, ConvertAreaLoad(Row.Perm, along, across, Transverse));
-    PaIn::SuperLoadTemp(n, ConvertAreaLoad(Row.Temp, along, across, Transverse));
+    for (const RowLoad &load : kRowLoads)
+        load.Write(n, ConvertAreaLoad(Row.*load.Text, along, across, Transverse));
     PaIn::Concentrated(n, Row.ConcentratedValue == 1 ? "Y" : "N");
 
-    if (along != 0.0f || across != 0.0f || PaIn::DeadLoad(n) != 0.0 ||
-        PaIn::SuperLoadPerm(n) != 0.0 || PaIn::SuperLoadTemp(n) != 0.0) {
+    if (along != 0.0f || across != 0.0f || !EveryLoad(n, [](double load) { return load == 0.0; })) {
         ++LoadCount;
         return;
     }
@@ -142,8 +140,7 @@ LoadValidation ValidateLoad(int16_t LoadNumber) {
         return Failure(9, "Dimension across the span must be given for load " + load + "!",
                        RowField::DimAcrossSpan);
 
-    const double loads[] = {PaIn::DeadLoad(n), PaIn::SuperLoadPerm(n), PaIn::SuperLoadTemp(n)};
-    if (loads[0] <= 0.0 && loads[1] <= 0.0 && loads[2] <= 0.0)
+    if (EveryLoad(n, [](double load) { return load <= 0.0; }))
         return Failure(10, "At Least One Load Must be Entered for Area Load " + load + "!",
                        RowField::DeadLoad);
 
@@ -155,16 +152,14 @@ LoadValidation ValidateLoad(int16_t LoadNumber) {
     const std::string unit = settings ? settings->Unit : "";
     const double areaLimit =
         ConvertAreaLoad(vx::CStr(limit) + " " + unit, along, across, PaIn::LineLoadTransverse(n));
-    static constexpr const char *names[] = {"Dead Load", "Permanent Super Load",
-                                            "Temporary Super Load"};
-    static constexpr RowField boxes[] = {RowField::DeadLoad, RowField::SuperLoadPerm,
-                                         RowField::SuperLoadTemp};
-    for (int i = 0; i < 3; ++i) {
-        if (loads[i] >= areaLimit)
-            return Failure(11 + i,
-                           "Load " + load + " " + names[i] + " Must be Less Than " +
+    int step = 11;
+    for (const RowLoad &box : kRowLoads) {
+        if (box.Read(n) >= areaLimit)
+            return Failure(step,
+                           "Load " + load + " " + box.Name + " Must be Less Than " +
                                vx::Format(limit, "0") + " " + unit + "!",
-                           boxes[i]);
+                           box.Field);
+        ++step;
     }
     return LoadValidation{};
 }
@@ -175,13 +170,10 @@ SavedLoadSlots SaveSlots() {
         SavedLoadSlots::Slot &slot = saved.Slots[n - 1];
         slot.LoadType = PaIn::LoadType(n);
         slot.LineLoadTransverse = PaIn::LineLoadTransverse(n);
-        slot.DeadLoad = PaIn::DeadLoad(n);
-        slot.SuperLoadPerm = PaIn::SuperLoadPerm(n);
-        slot.SuperLoadTemp = PaIn::SuperLoadTemp(n);
-        slot.XStart = PaIn::XStart(n);
-        slot.DimAlongSpan = PaIn::DimAlongSpan(n);
-        slot.YStart = PaIn::YStart(n);
-        slot.DimAcrossSpan = PaIn::DimAcrossSpan(n);
+        for (std::size_t i = 0; i < std::size(kRowLoads); ++i)
+            slot.Loads[i] = kRowLoads[i].Read(n);
+        for (std::size_t i = 0; i < std::size(kRowDimensions); ++i)
+            slot.Dimensions[i] = kRowDimensions[i].Read(n);
         slot.Concentrated = PaIn::Concentrated(n);
     }
     saved.NumLoads = PaIn::NumLoads();
@@ -193,13 +185,10 @@ void RestoreSlots(const SavedLoadSlots &saved) {
         const SavedLoadSlots::Slot &slot = saved.Slots[n - 1];
         PaIn::LoadType(n, slot.LoadType);
         PaIn::LineLoadTransverse(n, slot.LineLoadTransverse);
-        PaIn::DeadLoad(n, slot.DeadLoad);
-        PaIn::SuperLoadPerm(n, slot.SuperLoadPerm);
-        PaIn::SuperLoadTemp(n, slot.SuperLoadTemp);
-        PaIn::XStart(n, slot.XStart);
-        PaIn::DimAlongSpan(n, slot.DimAlongSpan);
-        PaIn::YStart(n, slot.YStart);
-        PaIn::DimAcrossSpan(n, slot.DimAcrossSpan);
+        for (std::size_t i = 0; i < std::size(kRowLoads); ++i)
+            kRowLoads[i].Write(n, slot.Loads[i]);
+        for (std::size_t i = 0; i < std::size(kRowDimensions); ++i)
+            kRowDimensions[i].Write(n, slot.Dimensions[i]);
         PaIn::Concentrated(n, slot.Concentrated);
     }
     PaIn::NumLoads(saved.NumLoads);

@@ -4,7 +4,11 @@
 // PaIn; a host hands over its rows' texts and places the focus where a check names a box.
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+
+#include "model/PaIn.h"
+#include "model/PartialLoadValues.h"
 
 namespace basPALoads {
 
@@ -33,6 +37,42 @@ struct LoadRowTexts {
     int16_t ConcentratedValue = 0;
 };
 
+// A row's number boxes, one table for the rectangle and one for the loads: the box, where its
+// text is kept and the slot's value it shows and is stored into. Filling, reading and storing a
+// row, and copying, clearing and keeping slots, all walk these tables in their order.
+struct RowDimension {
+    RowField Field;
+    std::string LoadRowTexts::*Text;
+    float (*Read)(int16_t n);          // m
+    void (*Write)(int16_t n, float m); // the text's leading number
+};
+inline constexpr RowDimension kRowDimensions[] = {
+    {RowField::XStart, &LoadRowTexts::XStart, PaIn::XStart, PaIn::XStart},
+    {RowField::DimAlongSpan, &LoadRowTexts::DimAlongSpan, PaIn::DimAlongSpan, PaIn::DimAlongSpan},
+    {RowField::YStart, &LoadRowTexts::YStart, PaIn::YStart, PaIn::YStart},
+    {RowField::DimAcrossSpan, &LoadRowTexts::DimAcrossSpan, PaIn::DimAcrossSpan,
+     PaIn::DimAcrossSpan},
+};
+
+// The three loads: shown in the unit of the row's type, stored as area loads (kN/m²).
+struct RowLoad {
+    RowField Field;
+    std::string LoadRowTexts::*Text;
+    double (*Read)(int16_t n);               // kN/m²
+    void (*Write)(int16_t n, double kN_m2);  // the text converted to an area load
+    double RowLoads::*Shown;                 // the load in the row's unit
+    const char *LoadTypeSettings::*HelpText; // the box's help text for the row's type
+    const char *Name;                        // in messages
+};
+inline constexpr RowLoad kRowLoads[] = {
+    {RowField::DeadLoad, &LoadRowTexts::Dead, PaIn::DeadLoad, PaIn::DeadLoad, &RowLoads::Dead,
+     &LoadTypeSettings::HelpDead, "Dead Load"},
+    {RowField::SuperLoadPerm, &LoadRowTexts::Perm, PaIn::SuperLoadPerm, PaIn::SuperLoadPerm,
+     &RowLoads::Perm, &LoadTypeSettings::HelpPerm, "Permanent Super Load"},
+    {RowField::SuperLoadTemp, &LoadRowTexts::Temp, PaIn::SuperLoadTemp, PaIn::SuperLoadTemp,
+     &RowLoads::Temp, &LoadTypeSettings::HelpTemp, "Temporary Super Load"},
+};
+
 // Writes row n into slot n, the loads converted to kN/m² with the slot's own dimensions and
 // direction. A row whose dimensions and loads are all 0 clears the slot (direction True);
 // any other adds 1 to LoadCount.
@@ -59,8 +99,8 @@ LoadValidation ValidateLoad(int16_t LoadNumber);
 struct SavedLoadSlots {
     struct Slot {
         int16_t LoadType = 0, LineLoadTransverse = 0;
-        double DeadLoad = 0, SuperLoadPerm = 0, SuperLoadTemp = 0;
-        float XStart = 0, DimAlongSpan = 0, YStart = 0, DimAcrossSpan = 0;
+        double Loads[std::size(kRowLoads)] = {};          // as kRowLoads
+        float Dimensions[std::size(kRowDimensions)] = {}; // as kRowDimensions
         std::string Concentrated;
     };
     Slot Slots[5];
