@@ -64,6 +64,47 @@ const std::vector<std::string> &GradeItems() {
     return expert_rules::ConcreteGrades();
 }
 
+std::span<const DefaultsNumber> DefaultsNumbers() {
+    using I = DesignDefaultsInput;
+    using forms::ModelNumber;
+    constexpr auto Always = forms::Stored::Always;
+    static const DefaultsNumber numbers[] = {
+        {"txtWet", &I::wet_kgm3, ModelNumber(deck::qs_wc_wet, deck::qs_wc_wet), Always},
+        {"txtDry", &I::dry_kgm3, ModelNumber(deck::qs_wc_dry, deck::qs_wc_dry), Always},
+        {"txtAnchorsPerMetre", &I::anchors_per_m,
+         ModelNumber(deck::EndAnchorsPerMetre, deck::EndAnchorsPerMetre),
+         forms::Stored::CompositeOnly},
+        {"txtStrength_kN", &I::anchorStrength_kN,
+         ModelNumber(deck::EndAnchorStrength, deck::EndAnchorStrength), Always},
+        {"txtHeight_mm", &I::anchorHeight_mm,
+         ModelNumber(deck::EndAnchorHeight, deck::EndAnchorHeight), Always},
+        {"txtStrovaneReductionFactor", &I::fibreFactor,
+         ModelNumber(deck::StrovaneReductionFactor, deck::StrovaneReductionFactor), Always},
+        {"txtModularRatio", &I::modularRatio, ModelNumber(deck::ModularRatio, deck::ModularRatio),
+         Always},
+        {"txtLF_ConstructionLoad", &I::constructionFactor,
+         ModelNumber(loads::ConstructionLoadFactor, loads::ConstructionLoadFactor), Always},
+        {"txtLF_DeadLoad", &I::deadFactor,
+         ModelNumber(loads::DeadLoadFactor, loads::DeadLoadFactor), Always},
+        {"txtLF_SuperLoad", &I::superFactor,
+         ModelNumber(loads::SuperLoadFactor, loads::SuperLoadFactor), Always},
+        {"txtLF_FireLoad", &I::fireFactor,
+         ModelNumber(loads::FireLoadFactor, loads::FireLoadFactor), Always},
+        {"txtDL_ConstructionStageLimit_Ratio", &I::constructionSpanOver,
+         ModelNumber(deck::ConstructionStageSpanOver, deck::ConstructionStageSpanOver), Always},
+        {"txtDL_SuperLoadLimit_Ratio", &I::superSpanOver,
+         ModelNumber(deck::SuperLoadSpanOver, deck::SuperLoadSpanOver), Always},
+        {"txtDL_TotalLoadLimit_Ratio", &I::totalSpanOver,
+         ModelNumber(deck::TotalLoadSpanOver, deck::TotalLoadSpanOver), Always},
+        {"txtDL_ConstructionStageLimit_mm", &I::constructionMax_mm,
+         ModelNumber(deck::ConstructionStageMaxDeflection, deck::ConstructionStageMaxDeflection),
+         Always},
+        {"txtDL_SuperLoadLimit_mm", &I::superMax_mm,
+         ModelNumber(deck::SuperLoadMaxDeflection, deck::SuperLoadMaxDeflection), Always},
+    };
+    return numbers;
+}
+
 void StoreDesignDefaults(const DesignDefaultsInput &in) {
     deck::ModifyDesignDefaults(in.modify ? int16_t(-1) : int16_t(0));
     deck::ConcreteType(in.normalWeight ? 0 : 1);
@@ -71,23 +112,7 @@ void StoreDesignDefaults(const DesignDefaultsInput &in) {
         deck::ConcreteGrade(static_cast<float>(vx::Val(in.gradeText)));
         deck::ConcreteGradeIndex(static_cast<int16_t>(in.gradeIndex));
     }
-    deck::qs_wc_wet(in.wet_kgm3);
-    deck::qs_wc_dry(in.dry_kgm3);
-    if (deck::CompositeDesign() == "Y")
-        deck::EndAnchorsPerMetre(in.anchors_per_m);
-    deck::EndAnchorStrength(in.anchorStrength_kN);
-    deck::EndAnchorHeight(in.anchorHeight_mm);
-    deck::StrovaneReductionFactor(in.fibreFactor);
-    deck::ModularRatio(in.modularRatio);
-    loads::ConstructionLoadFactor(in.constructionFactor);
-    loads::DeadLoadFactor(in.deadFactor);
-    loads::SuperLoadFactor(in.superFactor);
-    loads::FireLoadFactor(in.fireFactor);
-    deck::ConstructionStageSpanOver(in.constructionSpanOver);
-    deck::SuperLoadSpanOver(in.superSpanOver);
-    deck::TotalLoadSpanOver(in.totalSpanOver);
-    deck::ConstructionStageMaxDeflection(in.constructionMax_mm);
-    deck::SuperLoadMaxDeflection(in.superMax_mm);
+    forms::StoreNumbers(DefaultsNumbers(), in, deck::CompositeDesign() == "Y");
 }
 
 } // namespace wizard

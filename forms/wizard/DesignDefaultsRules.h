@@ -7,8 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "forms/expert/FieldTables.h"
 
 namespace wizard {
 
@@ -86,6 +89,12 @@ struct DesignDefaultsInput {
     float constructionSpanOver = 0, superSpanOver = 0, totalSpanOver = 0;
     float constructionMax_mm = 0, superMax_mm = 0;
 };
+
+// The page's number boxes in its order, which is the order of the stores: the box's name, where
+// the stored input keeps its number and the data-model value the box shows and is stored into.
+// The page fills and reads its boxes, and StoreDesignDefaults stores them, from this table.
+using DefaultsNumber = forms::NamedNumberField<DesignDefaultsInput, float>;
+std::span<const DefaultsNumber> DefaultsNumbers();
 
 // Stores every field, enabled or not, unchecked. A permanent shuttering design keeps its
 // stored anchor count; with no grade selected (a damaged stored grade position) the stored

@@ -124,6 +124,51 @@ void StoreBarPlacing(double centres_mm, double height_mm) {
     fire::BarHeight(Whole(height_mm));
 }
 
+std::span<const GeneralNumber> GeneralNumbers() {
+    using I = GeneralInput;
+    using forms::ModelNumber;
+    using forms::Stored;
+    static const GeneralNumber numbers[] = {
+        {"txtSpan_m", &I::span_m, ModelNumber(deck::qs_inp_span, deck::qs_inp_span),
+         Stored::Always},
+        {"txtSupportWidth_mm", &I::supportWidth_mm,
+         ModelNumber(deck::SupportWidth, deck::SupportWidth), Stored::Always},
+        {"txtSlabWidth_m", &I::slabWidth_m, ModelNumber(deck::SlabWidth, deck::SlabWidth),
+         Stored::CompositeOnly},
+        {"txtMinSlabDepth_mm", &I::minSlabDepth_mm, ModelNumber(deck::SlabDepth, deck::SlabDepth),
+         Stored::Always},
+        {"txtMaxSlabDepth_mm", &I::maxSlabDepth_mm,
+         ModelNumber(deck::MaxSlabDepth, deck::MaxSlabDepth), Stored::CompositeOnly},
+        {"txtScreedDepth_mm", &I::screedDepth_mm, ModelNumber(deck::ScreedDepth, deck::ScreedDepth),
+         Stored::CompositeOnly},
+        {"cboFireRating", &I::fireRating_h, ModelNumber(deck::qs_fire_rate, deck::qs_fire_rate),
+         Stored::CompositeOnly},
+        {"cboStrovaneFibreDosage", &I::fibreDosage_kgm3,
+         ModelNumber(fire::FibreDosage, fire::FibreDosage), Stored::CompositeOnly},
+        {"txtCentres_mm", &I::centres_mm, ModelNumber(fire::BarCentres, fire::BarCentres),
+         Stored::ByBarCount},
+        {"txtHeight_mm", &I::height_mm, ModelNumber(fire::BarHeight, fire::BarHeight),
+         Stored::ByBarCount},
+        {"cboDiameter_mm", &I::diameter_mm, ModelNumber(fire::BarDiameter, fire::BarDiameter),
+         Stored::Always},
+        {"cboYield_Nmm2", &I::yield_Nmm2, ModelNumber(fire::BarYield, fire::BarYield),
+         Stored::Always},
+    };
+    return numbers;
+}
+
+std::span<const GeneralNumber> GeneralNumbers(std::string_view first, std::string_view last) {
+    return forms::FieldStretch(GeneralNumbers(), &GeneralNumber::box, first, last);
+}
+
+namespace {
+
+void StoreNumbers(const GeneralInput &in, std::string_view first, std::string_view last) {
+    forms::StoreNumbers(GeneralNumbers(first, last), in, Composite());
+}
+
+} // namespace
+
 void StoreGeneralInput(const GeneralInput &in) {
     if (in.productUse == "Composite Slab Design")
         deck::CompositeDesign("Y");
@@ -142,8 +187,7 @@ void StoreGeneralInput(const GeneralInput &in) {
         deck::Gauge(
             vx::Format(GaugeOf(in.gauges[static_cast<std::size_t>(in.gaugeIndex)]), "0.00"));
 
-    deck::qs_inp_span(static_cast<float>(in.span_m));
-    deck::SupportWidth(static_cast<float>(in.supportWidth_mm));
+    StoreNumbers(in, "txtSpan_m", "txtSupportWidth_mm");
     if (in.spanType == "Single Span") {
         deck::NumberOfSpans(1);
         deck::UnequalSpans("N");
@@ -161,24 +205,17 @@ void StoreGeneralInput(const GeneralInput &in) {
     else if (in.props == "Two")
         deck::NumberOfProps(2);
 
-    if (Composite()) {
+    if (Composite())
         fire::SpanLocation(in.endSpan ? "E" : "I");
-        deck::SlabWidth(static_cast<float>(in.slabWidth_m));
-    }
-    deck::SlabDepth(Whole(in.minSlabDepth_mm));
-    if (Composite()) {
-        deck::MaxSlabDepth(Whole(in.maxSlabDepth_mm));
-        deck::ScreedDepth(static_cast<float>(in.screedDepth_mm));
-        deck::qs_fire_rate(static_cast<float>(in.fireRating_h));
+    StoreNumbers(in, "txtSlabWidth_m", "cboFireRating");
+    if (Composite())
         SwitchReinforcement(in.fibres);
-        fire::FibreDosage(Whole(in.fibreDosage_kgm3));
-    }
+    StoreNumbers(in, "cboStrovaneFibreDosage", "cboStrovaneFibreDosage");
     StoreMesh(in.mesh);
     if (const auto code = BarsCode(in.bars))
         fire::BarsPerTrough(*code);
     StoreBarPlacing(in.centres_mm, in.height_mm);
-    fire::BarDiameter(Whole(in.diameter_mm));
-    fire::BarYield(Whole(in.yield_Nmm2));
+    StoreNumbers(in, "cboDiameter_mm", "cboYield_Nmm2");
     modVxw::FireInputComplete = "Y";
 }
 

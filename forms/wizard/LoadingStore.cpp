@@ -8,25 +8,58 @@
 
 namespace wizard {
 
+std::span<const LoadingNumber> LoadingNumbers() {
+    using I = LoadingInput;
+    using forms::ModelNumber;
+    using forms::Stored;
+    static const LoadingNumber numbers[] = {
+        {"txtConstructionLoad_kNm2", &I::constructionLoad_kNm2,
+         ModelNumber(loads::ConstructionLoad, loads::ConstructionLoad), Stored::Always},
+        {"txtUDLDead_Finishes_kNm2", &I::finishes_kNm2, ModelNumber(UDL::Finishes, UDL::Finishes),
+         Stored::CompositeOnly},
+        {"txtUDLDead_Services_kNm2", &I::services_kNm2, ModelNumber(UDL::Services, UDL::Services),
+         Stored::CompositeOnly},
+        {"txtUDLDead_Ceilings_kNm2", &I::ceilings_kNm2, ModelNumber(UDL::Ceilings, UDL::Ceilings),
+         Stored::CompositeOnly},
+        {"txtUDLDead_UDL_kNm2", &I::deadTotal_kNm2, ModelNumber(loads::DeadLoad, loads::DeadLoad),
+         Stored::CompositeOnly},
+        {"txtUDLSuper_Permanent_kNm2", &I::permanent_kNm2,
+         ModelNumber(UDL::Permanent, UDL::Permanent), Stored::CompositeOnly},
+        {"txtUDLSuper_Temporary_kNm2", &I::temporary_kNm2,
+         ModelNumber(UDL::Temporary, UDL::Temporary), Stored::CompositeOnly},
+        {"txtUDLSuper_Partitions_kNm2", &I::partitions_kNm2,
+         ModelNumber(UDL::Partitions, UDL::Partitions), Stored::CompositeOnly},
+        {"txtUDLSuper_UDL_kNm2", &I::superTotal_kNm2,
+         ModelNumber(loads::SuperLoad, loads::SuperLoad), Stored::CompositeOnly},
+    };
+    return numbers;
+}
+
+std::span<const LoadingNumber> LoadingNumbers(std::string_view first, std::string_view last) {
+    return forms::FieldStretch(LoadingNumbers(), &LoadingNumber::box, first, last);
+}
+
+namespace {
+
+void StoreNumbers(const LoadingInput &in, std::string_view first, std::string_view last) {
+    forms::StoreNumbers(LoadingNumbers(first, last), in, deck::CompositeDesign() == "Y");
+}
+
+} // namespace
+
 void StoreLoading(const LoadingInput &in) {
     deck::qs_inp_span(basPALoads::Span());
-    loads::ConstructionLoad(in.constructionLoad_kNm2);
+    StoreNumbers(in, "txtConstructionLoad_kNm2", "txtConstructionLoad_kNm2");
     if (deck::CompositeDesign() == "Y") {
         deck::SlabWidth(basPALoads::SlabWidth());
 
-        UDL::Finishes(in.finishes_kNm2);
-        UDL::Services(in.services_kNm2);
-        UDL::Ceilings(in.ceilings_kNm2);
-        loads::DeadLoad(in.deadTotal_kNm2);
+        StoreNumbers(in, "txtUDLDead_Finishes_kNm2", "txtUDLDead_UDL_kNm2");
         // A total typed without its make-up is kept as the first component, so the reports'
         // make-up adds up to the total.
         if (UDL::Finishes() == 0.0f && UDL::Services() == 0.0f && UDL::Ceilings() == 0.0f)
             UDL::Finishes(loads::DeadLoad());
 
-        UDL::Permanent(in.permanent_kNm2);
-        UDL::Temporary(in.temporary_kNm2);
-        UDL::Partitions(in.partitions_kNm2);
-        loads::SuperLoad(in.superTotal_kNm2);
+        StoreNumbers(in, "txtUDLSuper_Permanent_kNm2", "txtUDLSuper_UDL_kNm2");
         if (UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f && UDL::Partitions() == 0.0f)
             UDL::Permanent(loads::SuperLoad());
     }

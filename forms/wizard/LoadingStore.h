@@ -4,7 +4,10 @@
 // written slot by slot, counted and closed up.
 
 #include <array>
+#include <span>
+#include <string_view>
 
+#include "forms/expert/FieldTables.h"
 #include "forms/partialloads/PartialLoadRows.h"
 
 namespace wizard {
@@ -17,6 +20,14 @@ struct LoadingInput {
     float permanent_kNm2 = 0, temporary_kNm2 = 0, partitions_kNm2 = 0, superTotal_kNm2 = 0;
     std::array<basPALoads::LoadRowTexts, 5> rows{};
 };
+
+// The page's load boxes in its order, which is the order of the stores: the box's name, where
+// the stored input keeps its number and the data-model value the box shows and is stored into.
+// The page fills and reads its boxes, and StoreLoading stores them, from this table.
+using LoadingNumber = forms::NamedNumberField<LoadingInput, float>;
+std::span<const LoadingNumber> LoadingNumbers();
+// The rows from the box named `first` to the one named `last`.
+std::span<const LoadingNumber> LoadingNumbers(std::string_view first, std::string_view last);
 
 // The span and slab width come from the partial-load module, where the plan preview may have
 // changed them. The uniform loads and the slab width are stored for a composite design only;

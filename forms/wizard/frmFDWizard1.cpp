@@ -10,6 +10,7 @@
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormPieces.h"
 #include "forms/wizard/GeneralInputStore.h"
 #include "forms/wizard/GeneralInputValidation.h"
 #include "forms/wizard/WizardButtons.h"
@@ -72,8 +73,7 @@ void frmFDWizard1::LoadControls() {
     SelectEntry(DeckListBox, QString::fromStdString(deck::qs_profile()));
     SelectEntry(GaugeListBox, QString::fromStdString(wizard::GaugeItemText(deck::Gauge())));
 
-    txtSpan_m->NumericValue(vx::Variant(deck::qs_inp_span()));
-    txtSupportWidth_mm->NumericValue(vx::Variant(deck::SupportWidth()));
+    showNumbers("txtSpan_m", "txtSupportWidth_mm");
     if (const auto spanType = wizard::SpanTypeText(deck::NumberOfSpans(), deck::UnequalSpans()))
         cboSpanType->Text(QString::fromStdString(*spanType));
     if (const auto props = wizard::PropsText(deck::NumberOfProps()))
@@ -83,27 +83,22 @@ void frmFDWizard1::LoadControls() {
     else if (fire::SpanLocation() == "I")
         optInternal->Value(true);
 
-    txtSlabWidth_m->NumericValue(vx::Variant(deck::SlabWidth()));
-    txtMinSlabDepth_mm->NumericValue(vx::Variant(deck::SlabDepth()));
-    txtMaxSlabDepth_mm->NumericValue(vx::Variant(deck::MaxSlabDepth()));
-    txtScreedDepth_mm->NumericValue(vx::Variant(deck::ScreedDepth()));
-    cboFireRating->NumericValue(vx::Variant(deck::qs_fire_rate()));
+    showNumbers("txtSlabWidth_m", "cboFireRating");
     if (fire::ReinforcementType() == 0)
         optMeshReinforcement->Value(true);
     else if (fire::ReinforcementType() == 1)
         optStrovaneFibresReinforcement->Value(true);
-    cboStrovaneFibreDosage->NumericValue(vx::Variant(fire::FibreDosage()));
+    showNumbers("cboStrovaneFibreDosage", "cboStrovaneFibreDosage");
     cboMesh->Text(QString::fromStdString(fire::Mesh()));
     if (const auto bars = wizard::BarsText(fire::BarsPerTrough()))
         cboBars->Text(QString::fromStdString(*bars));
-    txtCentres_mm->NumericValue(vx::Variant(fire::BarCentres()));
-    txtHeight_mm->NumericValue(vx::Variant(fire::BarHeight()));
-    cboDiameter_mm->NumericValue(vx::Variant(fire::BarDiameter()));
-    cboYield_Nmm2->NumericValue(vx::Variant(fire::BarYield()));
+    showNumbers("txtCentres_mm", "cboYield_Nmm2");
 }
 
 void frmFDWizard1::SaveControls() {
     wizard::GeneralInput in;
+    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers())
+        in.*number.value = NumberOf(forms::NumberIn(numberBox(number.box)));
     in.productUse = cboProductUse->Text().toStdString();
     in.analysisType = cboAnalysisType->Text().toStdString();
     if (const QListWidgetItem *profile = DeckListBox->currentItem())
@@ -111,25 +106,22 @@ void frmFDWizard1::SaveControls() {
     for (int row = 0; row < GaugeListBox->count(); ++row)
         in.gauges.push_back(GaugeListBox->item(row)->text().toStdString());
     in.gaugeIndex = GaugeListBox->currentRow();
-    in.span_m = NumberOf(txtSpan_m->NumericValue());
-    in.supportWidth_mm = NumberOf(txtSupportWidth_mm->NumericValue());
     in.spanType = cboSpanType->Text().toStdString();
     in.props = cboProps->Text().toStdString();
     in.endSpan = optEnd->Value();
-    in.slabWidth_m = NumberOf(txtSlabWidth_m->NumericValue());
-    in.minSlabDepth_mm = NumberOf(txtMinSlabDepth_mm->NumericValue());
-    in.maxSlabDepth_mm = NumberOf(txtMaxSlabDepth_mm->NumericValue());
-    in.screedDepth_mm = NumberOf(txtScreedDepth_mm->NumericValue());
-    in.fireRating_h = NumberOf(cboFireRating->NumericValue());
     in.fibres = optStrovaneFibresReinforcement->Value();
-    in.fibreDosage_kgm3 = NumberOf(cboStrovaneFibreDosage->NumericValue());
     in.mesh = cboMesh->Text().toStdString();
     in.bars = cboBars->Text().toStdString();
-    in.centres_mm = NumberOf(txtCentres_mm->NumericValue());
-    in.height_mm = NumberOf(txtHeight_mm->NumericValue());
-    in.diameter_mm = NumberOf(cboDiameter_mm->NumericValue());
-    in.yield_Nmm2 = NumberOf(cboYield_Nmm2->NumericValue());
     wizard::StoreGeneralInput(in);
+}
+
+QWidget *frmFDWizard1::numberBox(const char *name) const {
+    return findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+void frmFDWizard1::showNumbers(const char *first, const char *last) {
+    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers(first, last))
+        forms::ShowNumber(numberBox(number.box), number.model.Value());
 }
 
 bool frmFDWizard1::IsValid(bool Silent) {

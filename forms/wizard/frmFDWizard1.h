@@ -97,6 +97,10 @@ private:
     // Layout (frmFDWizard1_Layout.cpp).
     void buildLayout();
     void setUpInputs();
+    // A box of the page's number table; the boxes from first to last given their data-model
+    // values.
+    QWidget *numberBox(const char *name) const;
+    void showNumbers(const char *first, const char *last);
 
     // Load and buttons (frmFDWizard1.cpp).
     void formLoad();

@@ -38,10 +38,6 @@ namespace {
 constexpr uint32_t kButtonText = 0x80000012u;
 constexpr uint32_t kRed = 0xFFu;
 
-float BoxSingle(const QSTextBox *box) {
-    return static_cast<float>(forms::BoxNumber(box->Text()));
-}
-
 void Show(QSTextBox *box, float value) {
     box->NumericValue(vx::Variant(value));
 }
@@ -143,33 +139,28 @@ void frmFDWizard2::showFibreNote(bool allTypes) {
 }
 
 void frmFDWizard2::LoadControls() {
-    Show(txtConstructionLoad_kNm2, loads::ConstructionLoad());
+    showNumbers("txtConstructionLoad_kNm2", "txtConstructionLoad_kNm2");
     // The deep profile needs at least 1.5 kN/m²; the design data keep theirs until stored.
     if (deck::IsVX146() && vx::ToDouble(txtConstructionLoad_kNm2->NumericValue()) == 0.0)
         Show(txtConstructionLoad_kNm2, 1.5f);
-    Show(txtUDLDead_Finishes_kNm2, UDL::Finishes());
-    Show(txtUDLDead_Services_kNm2, UDL::Services());
-    Show(txtUDLDead_Ceilings_kNm2, UDL::Ceilings());
-    Show(txtUDLDead_UDL_kNm2, loads::DeadLoad());
-    Show(txtUDLSuper_Permanent_kNm2, UDL::Permanent());
-    Show(txtUDLSuper_Temporary_kNm2, UDL::Temporary());
-    Show(txtUDLSuper_Partitions_kNm2, UDL::Partitions());
-    Show(txtUDLSuper_UDL_kNm2, loads::SuperLoad());
+    showNumbers("txtUDLDead_Finishes_kNm2", "txtUDLSuper_UDL_kNm2");
     for (int16_t n = 1; n <= 5; ++n)
         basPALoads::FillLoadRow(n, LoadRowControls(n));
 }
 
+QSTextBox *frmFDWizard2::numberBox(const char *name) const {
+    return findChild<QSTextBox *>(QString::fromLatin1(name));
+}
+
+void frmFDWizard2::showNumbers(const char *first, const char *last) {
+    for (const wizard::LoadingNumber &number : wizard::LoadingNumbers(first, last))
+        forms::ShowNumber(numberBox(number.box), number.model.Value());
+}
+
 void frmFDWizard2::SaveControls() {
     wizard::LoadingInput in;
-    in.constructionLoad_kNm2 = BoxSingle(txtConstructionLoad_kNm2);
-    in.finishes_kNm2 = BoxSingle(txtUDLDead_Finishes_kNm2);
-    in.services_kNm2 = BoxSingle(txtUDLDead_Services_kNm2);
-    in.ceilings_kNm2 = BoxSingle(txtUDLDead_Ceilings_kNm2);
-    in.deadTotal_kNm2 = BoxSingle(txtUDLDead_UDL_kNm2);
-    in.permanent_kNm2 = BoxSingle(txtUDLSuper_Permanent_kNm2);
-    in.temporary_kNm2 = BoxSingle(txtUDLSuper_Temporary_kNm2);
-    in.partitions_kNm2 = BoxSingle(txtUDLSuper_Partitions_kNm2);
-    in.superTotal_kNm2 = BoxSingle(txtUDLSuper_UDL_kNm2);
+    for (const wizard::LoadingNumber &number : wizard::LoadingNumbers())
+        in.*number.value = forms::BoxSingle(numberBox(number.box));
     for (int16_t n = 1; n <= 5; ++n)
         in.rows[n - 1] = basPALoads::RowTexts(LoadRowControls(n));
     wizard::StoreLoading(in);

@@ -133,6 +133,10 @@ private:
     // Load, transfer and handlers (frmFDWizard2.cpp).
     void formLoad();
     void LoadControls();
+    // A box of the page's load table; the boxes from first to last given their data-model
+    // values.
+    QSTextBox *numberBox(const char *name) const;
+    void showNumbers(const char *first, const char *last);
     void fillTypeLists(bool allTypes);
     void showFibreNote(bool allTypes);
     void connectHandlers();

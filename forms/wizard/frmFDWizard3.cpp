@@ -34,10 +34,6 @@ using wizard::DefaultsGroup;
 
 namespace {
 
-float BoxSingle(const QSTextBox *box) {
-    return static_cast<float>(forms::BoxNumber(box->Text()));
-}
-
 void Show(QSTextBox *box, float value) {
     box->NumericValue(vx::Variant(value));
 }
@@ -70,22 +66,8 @@ void frmFDWizard3::LoadControls() {
     // A position outside the list (a damaged design file) selects no grade.
     const int16_t grade = deck::ConcreteGradeIndex();
     cboGrade->ListIndex(grade >= 0 && grade < cboGrade->ListCount() ? grade : -1);
-    Show(txtWet, deck::qs_wc_wet());
-    Show(txtDry, deck::qs_wc_dry());
-    Show(txtAnchorsPerMetre, deck::EndAnchorsPerMetre());
-    Show(txtStrength_kN, deck::EndAnchorStrength());
-    Show(txtHeight_mm, deck::EndAnchorHeight());
-    Show(txtStrovaneReductionFactor, deck::StrovaneReductionFactor());
-    Show(txtModularRatio, deck::ModularRatio());
-    Show(txtLF_ConstructionLoad, loads::ConstructionLoadFactor());
-    Show(txtLF_DeadLoad, loads::DeadLoadFactor());
-    Show(txtLF_SuperLoad, loads::SuperLoadFactor());
-    Show(txtLF_FireLoad, loads::FireLoadFactor());
-    Show(txtDL_ConstructionStageLimit_Ratio, deck::ConstructionStageSpanOver());
-    Show(txtDL_SuperLoadLimit_Ratio, deck::SuperLoadSpanOver());
-    Show(txtDL_TotalLoadLimit_Ratio, deck::TotalLoadSpanOver());
-    Show(txtDL_ConstructionStageLimit_mm, deck::ConstructionStageMaxDeflection());
-    Show(txtDL_SuperLoadLimit_mm, deck::SuperLoadMaxDeflection());
+    for (const wizard::DefaultsNumber &number : wizard::DefaultsNumbers())
+        forms::ShowNumber(numberBox(number), number.model.Value());
     apply(wizard::ShutteringRule(state()));
 }
 
@@ -95,23 +77,13 @@ void frmFDWizard3::SaveControls() {
     in.normalWeight = optNormalWeight->Value();
     in.gradeIndex = cboGrade->ListIndex();
     in.gradeText = cboGrade->Text().toStdString();
-    in.wet_kgm3 = BoxSingle(txtWet);
-    in.dry_kgm3 = BoxSingle(txtDry);
-    in.anchors_per_m = BoxSingle(txtAnchorsPerMetre);
-    in.anchorStrength_kN = BoxSingle(txtStrength_kN);
-    in.anchorHeight_mm = BoxSingle(txtHeight_mm);
-    in.fibreFactor = BoxSingle(txtStrovaneReductionFactor);
-    in.modularRatio = BoxSingle(txtModularRatio);
-    in.constructionFactor = BoxSingle(txtLF_ConstructionLoad);
-    in.deadFactor = BoxSingle(txtLF_DeadLoad);
-    in.superFactor = BoxSingle(txtLF_SuperLoad);
-    in.fireFactor = BoxSingle(txtLF_FireLoad);
-    in.constructionSpanOver = BoxSingle(txtDL_ConstructionStageLimit_Ratio);
-    in.superSpanOver = BoxSingle(txtDL_SuperLoadLimit_Ratio);
-    in.totalSpanOver = BoxSingle(txtDL_TotalLoadLimit_Ratio);
-    in.constructionMax_mm = BoxSingle(txtDL_ConstructionStageLimit_mm);
-    in.superMax_mm = BoxSingle(txtDL_SuperLoadLimit_mm);
+    for (const wizard::DefaultsNumber &number : wizard::DefaultsNumbers())
+        in.*number.value = forms::BoxSingle(numberBox(number));
     wizard::StoreDesignDefaults(in);
+}
+
+QSTextBox *frmFDWizard3::numberBox(const wizard::DefaultsNumber &number) const {
+    return findChild<QSTextBox *>(QString::fromLatin1(number.box));
 }
 
 bool frmFDWizard3::IsValid(bool Silent) {

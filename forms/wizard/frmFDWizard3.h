@@ -93,6 +93,8 @@ private:
     // Load, handlers and commands (frmFDWizard3.cpp).
     void formLoad();
     void LoadControls();
+    // The box of a number of the page's table.
+    QSTextBox *numberBox(const wizard::DefaultsNumber &number) const;
     void connectHandlers();
     wizard::DefaultsState state() const;
     void apply(const wizard::DefaultsChanges &changes);
