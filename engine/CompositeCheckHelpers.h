@@ -7,9 +7,27 @@
 #include <cstdint>
 
 #include "enginedata/EngineData.h"
+#include "model/Deck.h"
+#include "model/Loads.h"
 #include "model/PaIn.h"
 
 namespace basVxDsn::composite {
+
+// What the checks over the partial-load strips read of the design before they start: the span,
+// the load factors, the uniform loads and the number of partial loads.
+struct StripCheckInput {
+    float L;           // span, m
+    double gd, gs;     // dead and super load factors
+    double gf;         // fire load factor
+    double gk, qk;     // uniform dead and super loads, kN/m²
+    int16_t loadCount; // partial loads in use
+};
+
+inline StripCheckInput ReadStripCheckInput() {
+    return {deck::qs_inp_span(),     loads::DeadLoadFactor(), loads::SuperLoadFactor(),
+            loads::FireLoadFactor(), loads::DeadLoad(),       loads::SuperLoad(),
+            PaIn::NumLoads()};
+}
 
 // The value as the engine stores it: rounded to single precision.
 inline float Single(double value) {

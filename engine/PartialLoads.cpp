@@ -143,15 +143,11 @@ void PartialLoadDistribution(int16_t &cond_flag, int16_t &lc) {
 }
 
 void PartialLoadReactions(int16_t &cond_flag) {
-    const int16_t loadCount = PaIn::NumLoads();
-    const float L = deck::qs_inp_span();
-    const double gd = loads::DeadLoadFactor();
-    const double gs = loads::SuperLoadFactor();
-    const double gf = loads::FireLoadFactor();
+    const composite::StripCheckInput c = composite::ReadStripCheckInput();
     if (cond_flag < kCondMoment || cond_flag > kCondFire)
         return;
 
-    for (int16_t lc = 1; lc <= loadCount; ++lc) {
+    for (int16_t lc = 1; lc <= c.loadCount; ++lc) {
         const StripOf strip{lc};
         PaRecord &pa = Pa(lc);
         switch (cond_flag) {
@@ -175,25 +171,25 @@ void PartialLoadReactions(int16_t &cond_flag) {
         design_trace::EmptyLine();
         design_trace::Line("PA load lc ", lc);
 
-        for (int16_t lcl = 1; lcl <= loadCount; ++lcl) {
+        for (int16_t lcl = 1; lcl <= c.loadCount; ++lcl) {
             const LoadOf load{lcl};
             // Each contribution acts as a point load at the centre of its load. Without a span
             // there is no lever to share it between the supports: it adds nothing.
             const float aL = Single(PaIn::XStart(lcl) + PaIn::DimAlongSpan(lcl) / 2.0);
-            const float bR = Single(double(L) - aL);
+            const float bR = Single(double(c.L) - aL);
             // load x lever / span, in that order of operations
-            const auto share = [L](double w, float lever) {
+            const auto share = [L = c.L](double w, float lever) {
                 return L > 0.0f ? w * lever / L : 0.0;
             };
             switch (cond_flag) {
             case kCondMoment:
-                pa.mom_l = Single(pa.mom_l +
-                                  share(gs * pa_tsm(strip, load) + gd * pa_tdm(strip, load), bR));
+                pa.mom_l = Single(
+                    pa.mom_l + share(c.gs * pa_tsm(strip, load) + c.gd * pa_tdm(strip, load), bR));
                 design_trace::Line(" PA load lcl ", lcl,
                                    " left moment reaction mom_l(lc) = ", pa.mom_l);
                 break;
             case kCondVerticalShear: {
-                const double w = gs * pa_tss(strip, load) + gd * pa_tds(strip, load);
+                const double w = c.gs * pa_tss(strip, load) + c.gd * pa_tds(strip, load);
                 pa.shr_l = Single(pa.shr_l + share(w, bR));
                 pa.shr_r = Single(pa.shr_r + share(w, aL));
                 design_trace::Line(" PA load lcl ", lcl, " shear reaction shr_l(lc) = ", pa.shr_l,
@@ -214,7 +210,7 @@ void PartialLoadReactions(int16_t &cond_flag) {
             default:
                 pa.fire_l =
                     Single(pa.fire_l + share(double(pa_tpm(strip, load)) + pa_tdm(strip, load) +
-                                                 gf * pa_ttm(strip, load),
+                                                 c.gf * pa_ttm(strip, load),
                                              bR));
                 break;
             }

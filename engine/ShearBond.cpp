@@ -150,22 +150,17 @@ ShearBondResistance ShearBondResistanceOf(float Lv, float b, float areaUsed, flo
 }
 
 void ShearBondCapacity() {
-    const float L = deck::qs_inp_span();
-    const double gd = loads::DeadLoadFactor();
-    const double gs = loads::SuperLoadFactor();
-    const double gk = loads::DeadLoad();
-    const double qk = loads::SuperLoad();
-    const int16_t loadCount = PaIn::NumLoads();
+    const composite::StripCheckInput c = composite::ReadStripCheckInput();
 
     float areaUsed = 0.0f;
     float strengthUsed = 0.0f;
     ShearBondTestLimits(areaUsed, strengthUsed);
 
-    if (loadCount < 1) {
+    if (c.loadCount < 1) {
         deckout.sb_crit_side = "L";
         deckout.sb_crit_load = 1;
         deckout.sb_design_shear = Single(double(react.shr_slab) + react.UDL_tot);
-        deckout.Lv = Single(L / 4.0);
+        deckout.Lv = Single(c.L / 4.0);
         const ShearBondResistance r =
             ShearBondResistanceOf(deckout.Lv, 1.0f, areaUsed, strengthUsed);
         deckout.anchor_capacity = 0.0f;
@@ -180,22 +175,23 @@ void ShearBondCapacity() {
         float largest = 0.0f;
         float heldLv = 0, heldVe = 0, heldVs = 0, heldTotal = 0, heldShear = 0;
 
-        for (int16_t lc = 1; lc <= loadCount; ++lc) {
+        for (int16_t lc = 1; lc <= c.loadCount; ++lc) {
             const StripOf strip{lc};
             const float b = Pa(lc).br;
             const double uniform = double(react.shr_slab) + react.UDL_tot;
             const float RL = Single(uniform * b + Pa(lc).shr_l);
             const float RR = Single(uniform * b + Pa(lc).shr_r);
-            const float Wudl = Single((gd * gk + gs * qk + s) * L * b);
+            const float Wudl = Single((c.gd * c.gk + c.gs * c.qk + s) * c.L * b);
 
-            composite::GatherStripLoads(strip, pa_tds, pa_tss, gd, gs, loadCount, [](int16_t) {});
+            composite::GatherStripLoads(strip, pa_tds, pa_tss, c.gd, c.gs, c.loadCount,
+                                        [](int16_t) {});
 
-            StartZeroShearSearch(L);
+            StartZeroShearSearch(c.L);
             ZeroShearPoint(RL, nload, zero_shear, Wudl);
             const float x0 = zero_shear;
             design_trace::Line("    load lc ", lc, "  zero shear dist = ", x0);
 
-            const float A = ShearArea(lc, RL, Wudl, x0, gd, gs);
+            const float A = ShearArea(lc, RL, Wudl, x0, c.gd, c.gs);
             // Without any end reaction the strip has no shear and so no shear span.
             const double reactions = double(RR) + RL;
             const float Lv = reactions != 0.0 ? Single(2.0 * A / reactions) : 0.0f;

@@ -19,38 +19,34 @@ using composite::Single;
 using composite::Smaller;
 
 void PartialLoadMoments(int16_t & /*cond_flag*/) {
-    const float L = deck::qs_inp_span();
-    const double gd = loads::DeadLoadFactor();
-    const double gs = loads::SuperLoadFactor();
-    const double gk = loads::DeadLoad();
-    const double qk = loads::SuperLoad();
-    const int16_t loadCount = PaIn::NumLoads();
+    const composite::StripCheckInput c = composite::ReadStripCheckInput();
 
-    if (loadCount < 1) {
+    if (c.loadCount < 1) {
         deckout.mom_crit_load = 1;
-        deckout.Mu = Single(double(L) * L * (gd * gk + slab_self + gs * qk) / 8.0);
-        deckout.mom_x = Single(L / 2.0);
+        deckout.Mu = Single(double(c.L) * c.L * (c.gd * c.gk + slab_self + c.gs * c.qk) / 8.0);
+        deckout.mom_x = Single(c.L / 2.0);
         return;
     }
 
     float largest = 0.0f;
-    for (int16_t lc = 1; lc <= loadCount; ++lc) {
+    for (int16_t lc = 1; lc <= c.loadCount; ++lc) {
         const StripOf strip{lc};
         const float be = Pa(lc).be;
         const float RL = Single((double(react.mom_slab) + react.UDL_tot) * be + Pa(lc).mom_l);
-        const float Wudl = Single((gd * gk + gs * qk + slab_self) * L * be);
+        const float Wudl = Single((c.gd * c.gk + c.gs * c.qk + slab_self) * c.L * be);
 
-        composite::GatherStripLoads(strip, pa_tdm, pa_tsm, gd, gs, loadCount, [&](int16_t lcl) {
-            design_trace::Line("    lc = ", lc, "  lcl", lcl, "  nload = ", nload, " pload(", nload,
-                               ") = ", pload(nload));
-        });
+        composite::GatherStripLoads(
+            strip, pa_tdm, pa_tsm, c.gd, c.gs, c.loadCount, [&](int16_t lcl) {
+                design_trace::Line("    lc = ", lc, "  lcl", lcl, "  nload = ", nload, " pload(",
+                                   nload, ") = ", pload(nload));
+            });
 
-        StartZeroShearSearch(L);
+        StartZeroShearSearch(c.L);
         ZeroShearPoint(RL, nload, zero_shear, Wudl);
         const float x0 = zero_shear;
 
-        float M =
-            Single(double(x0) * RL - (L > 0.0f ? double(x0) * x0 * Wudl / (double(L) * 2.0) : 0.0));
+        float M = Single(double(x0) * RL -
+                         (c.L > 0.0f ? double(x0) * x0 * Wudl / (double(c.L) * 2.0) : 0.0));
         for (int16_t i = 1; i <= nload; ++i) {
             if (!(start(i) < x0))
                 continue;
