@@ -33,6 +33,21 @@ std::vector<pugi::xml_node> ChildrenNamed(const Part &part, const pugi::xml_node
     return children;
 }
 
+// Removes each child of the node for which drop(child) holds.
+template <class Drop> void RemoveChildrenIf(pugi::xml_node node, Drop drop) {
+    for (pugi::xml_node c = node.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (drop(c))
+            node.remove_child(c);
+        c = next;
+    }
+}
+
+// Leaves the cell only its properties and the one paragraph.
+void KeepOnlyParagraph(const Part &part, pugi::xml_node cell, pugi::xml_node paragraph) {
+    RemoveChildrenIf(cell, [&](pugi::xml_node c) { return c != paragraph && !part.is(c, "tcPr"); });
+}
+
 // Identifiers a word processor expects to be unique in the document.
 void DropUniqueIds(pugi::xml_node node) {
     for (pugi::xml_attribute a = node.first_attribute(); a;) {
@@ -93,12 +108,10 @@ bool AppendRowLikeLast(Part &part, pugi::xml_node table) {
         return false;
     pugi::xml_node row = table.insert_copy_after(rows.back(), rows.back());
     DropUniqueIds(row);
-    for (pugi::xml_node c = row.first_child(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        if (!part.is(c, "tc") && !part.is(c, "trPr") && !part.is(c, "tblPrEx"))
-            row.remove_child(c); // copied bookmarks and wrapped cells would repeat content
-        c = next;
-    }
+    // Copied bookmarks and wrapped cells would repeat content.
+    RemoveChildrenIf(row, [&](pugi::xml_node c) {
+        return !part.is(c, "tc") && !part.is(c, "trPr") && !part.is(c, "tblPrEx");
+    });
     for (pugi::xml_node cell : CellsOf(part, row)) {
         pugi::xml_node paragraph = FirstParagraphOfCell(part, cell);
         DropUniqueIds(paragraph);
@@ -108,18 +121,8 @@ bool AppendRowLikeLast(Part &part, pugi::xml_node table) {
         if (!pPr.child(rPr.c_str()))
             if (const pugi::xml_node format = FirstRunFormat(part, paragraph))
                 pPr.append_copy(format);
-        for (pugi::xml_node c = paragraph.first_child(); c;) {
-            const pugi::xml_node next = c.next_sibling();
-            if (c != pPr)
-                paragraph.remove_child(c);
-            c = next;
-        }
-        for (pugi::xml_node c = cell.first_child(); c;) {
-            const pugi::xml_node next = c.next_sibling();
-            if (c != paragraph && !part.is(c, "tcPr"))
-                cell.remove_child(c);
-            c = next;
-        }
+        RemoveChildrenIf(paragraph, [&](pugi::xml_node c) { return c != pPr; });
+        KeepOnlyParagraph(part, cell, paragraph);
     }
     return true;
 }
@@ -138,17 +141,9 @@ void SetCellText(Part &part, pugi::xml_node cell, std::string_view text) {
     pugi::xml_node anchor = pPr;
     for (const pugi::xpath_node &m : marks)
         anchor = paragraph.insert_move_after(m.node(), anchor);
-    for (pugi::xml_node c = anchor.next_sibling(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        paragraph.remove_child(c);
-        c = next;
-    }
-    for (pugi::xml_node c = cell.first_child(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        if (c != paragraph && !part.is(c, "tcPr"))
-            cell.remove_child(c);
-        c = next;
-    }
+    while (const pugi::xml_node after = anchor.next_sibling())
+        paragraph.remove_child(after);
+    KeepOnlyParagraph(part, cell, paragraph);
     InsertRunsAfter(part, format, anchor, text);
 }
 
