@@ -1,7 +1,6 @@
 #include "tests/docx/DocxFixtures.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -215,21 +214,6 @@ std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {
     if (!texts)
         return std::nullopt;
     return texts->front();
-}
-
-ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name) {
-    if (const char *old = std::getenv(name))
-        old_ = old;
-    setenv(name, value.c_str(), 1);
-    tzset();
-}
-
-ScopedEnv::~ScopedEnv() {
-    if (old_)
-        setenv(name_, old_->c_str(), 1);
-    else
-        unsetenv(name_);
-    tzset();
 }
 
 } // namespace docxtest

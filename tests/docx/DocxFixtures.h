@@ -48,17 +48,4 @@ std::optional<std::string> PdfTextViaLibreOffice(const std::filesystem::path &do
 std::optional<std::vector<std::string>>
 PdfTextsViaLibreOffice(const std::vector<std::filesystem::path> &documents);
 
-// Sets an environment variable for the object's lifetime, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::string &value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
-
 } // namespace docxtest

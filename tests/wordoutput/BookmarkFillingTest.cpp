@@ -15,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace docxtest;
+using vxtest::ScopedEnv;
 
 namespace {
 

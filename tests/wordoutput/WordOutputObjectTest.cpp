@@ -11,7 +11,7 @@
 #include "wordoutput/basWordOutput.h"
 
 namespace fs = std::filesystem;
-using docxtest::ScopedEnv;
+using vxtest::ScopedEnv;
 
 namespace {
 
