@@ -13,6 +13,8 @@
 
 #include "common/Globals.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/frmDeckMain.h"
 #include "forms/wizard/WizardWindow.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
@@ -87,17 +89,27 @@ protected:
         return *window;
     }
     QString caption() const { return window->windowTitle(); }
-    // The program with the real wizard, its first page opened from the Design menu as a user
-    // opens it.
-    mdiMain &openWizard() {
-        shell::MainWindowServices services;
-        services.wizard = &wizard::CreateWizard;
+    // The window with the given services, active, and the Design menu's entry `item` chosen as
+    // a user chooses it.
+    mdiMain &openFromDesignMenu(int item, shell::MainWindowServices services) {
         mdiMain &main = open(std::move(services));
         main.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.mnuDesign()(1)->trigger();
+        main.mnuDesign()(item)->trigger();
         QApplication::processEvents();
         return main;
+    }
+    // The program with the real wizard, its first page opened from the Design menu.
+    mdiMain &openWizard() {
+        shell::MainWindowServices services;
+        services.wizard = &wizard::CreateWizard;
+        return openFromDesignMenu(1, std::move(services));
+    }
+    // The program with the real expert form (and the other services given), the form opened
+    // from the Design menu; nullptr when no expert form opened.
+    frmDeckMain *openExpert(shell::MainWindowServices services = {}) {
+        services.expertForm = &forms::CreateExpertForm;
+        return openFromDesignMenu(0, std::move(services)).findChild<frmDeckMain *>();
     }
 
     QAction *file(int index) const { return window->mnuFile()(index); }

@@ -13,16 +13,9 @@
 using namespace apptest;
 
 TEST_F(MainWindowApp, ExpertFormFromTheDesignMenuMarksTheDesignWhenTypedInto) {
-    shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-
-    main.mnuDesign()(0)->trigger();
-    QApplication::processEvents();
-    auto *form = main.findChild<frmDeckMain *>();
+    frmDeckMain *form = openExpert();
     ASSERT_NE(form, nullptr);
+    mdiMain &main = *window;
     EXPECT_EQ(designWindows(), 1);
     // The loaded design is unchanged; the form's activation switched the menus and commands.
     EXPECT_FALSE(main.SaveFile().Dirty());

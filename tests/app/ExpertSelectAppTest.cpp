@@ -29,15 +29,9 @@ bool Drawn(const QImage &picture) {
 } // namespace
 
 TEST_F(MainWindowApp, SelectRunsTheEnteredDesignAndItsResultsAllowSaving) {
-    shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.mnuDesign()(0)->trigger();
-    QApplication::processEvents();
-    auto *form = main.findChild<frmDeckMain *>();
+    frmDeckMain *form = openExpert();
     ASSERT_NE(form, nullptr);
+    mdiMain &main = *window;
 
     EnterOfficeSlab(*form);
     EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());

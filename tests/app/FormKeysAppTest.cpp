@@ -89,16 +89,12 @@ protected:
     void SetUp() override {
         MainWindowApp::SetUp();
         shell::MainWindowServices services;
-        services.expertForm = &forms::CreateExpertForm;
         services.partialLoadForm = &forms::CreatePartialLoadForm;
         services.help = [this] { return std::make_unique<RecordingHelp>(help); };
-        mdiMain &main = open(std::move(services));
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.mnuDesign()(0)->trigger();
+        frmDeckMain *expert = openExpert(std::move(services));
         Settle();
-        auto *expert = main.findChild<frmDeckMain *>();
         ASSERT_NE(expert, nullptr);
+        mdiMain &main = *window;
         Type(expert->txtSpan, "6");
         Type(expert->txtSlabWidth, "3");
         QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
@@ -250,14 +246,8 @@ TEST_F(MainWindowApp, ARefusedSelectOnALockedBarHeightLeavesTheFocusWhereItWas) 
     fire::BarHeight(59);
     fire::BarDiameter(16);
 
-    shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.mnuDesign()(0)->trigger();
+    frmDeckMain *form = openExpert();
     Settle();
-    auto *form = main.findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
     ASSERT_FALSE(form->txtBarHeight->Enabled());
 

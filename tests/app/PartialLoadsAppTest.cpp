@@ -22,19 +22,16 @@ using namespace apptest;
 
 namespace {
 
-// The expert form from the Design menu with a 6 m span and a 3 m wide slab, and the partial-load
-// entry form from its button.
-frmPaLoads *OpenEntryForm(mdiMain &main) {
-    main.mnuDesign()(0)->trigger();
-    QApplication::processEvents();
-    auto *expert = main.findChild<frmDeckMain *>();
+// The expert form given a 6 m span and a 3 m wide slab, and the partial-load entry form from
+// its button.
+frmPaLoads *OpenEntryForm(frmDeckMain *expert) {
     if (!expert)
         return nullptr;
     Type(expert->txtSpan, "6");
     Type(expert->txtSlabWidth, "3");
     QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
     QApplication::processEvents();
-    return main.findChild<frmPaLoads *>();
+    return expert->window()->findChild<frmPaLoads *>();
 }
 
 void Settle() {
@@ -45,14 +42,10 @@ void Settle() {
 
 TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
     services.partialLoadForm = &forms::CreatePartialLoadForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-
-    frmPaLoads *form = OpenEntryForm(main);
+    frmPaLoads *form = OpenEntryForm(openExpert(std::move(services)));
     ASSERT_NE(form, nullptr);
+    mdiMain &main = *window;
     ASSERT_TRUE(messages.messages().empty());
     auto *expert = main.findChild<frmDeckMain *>();
     EXPECT_FALSE(expert->isVisible());
@@ -79,13 +72,10 @@ TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
 
 TEST_F(MainWindowApp, ALineLoadAcrossTheSpanFromTheLineGuideIsStoredWithItsDirection) {
     shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
     services.partialLoadForm = &forms::CreatePartialLoadForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    frmPaLoads *form = OpenEntryForm(main);
+    frmPaLoads *form = OpenEntryForm(openExpert(std::move(services)));
     ASSERT_NE(form, nullptr);
+    mdiMain &main = *window;
 
     // Choosing "Line" for the first row opens the line guide in place of the entry form.
     const basPALoads::LoadRow row = form->LoadRowControls(1);
