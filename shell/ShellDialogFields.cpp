@@ -7,6 +7,7 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "shell/ShellDialog.h"
+#include "shell/clsTovrin.h"
 
 namespace shell {
 
@@ -59,6 +60,40 @@ QPushButton *AddButton(QWidget *parent, const char *name, const QString &caption
     button->setDefault(false);
     PlaceTwips(button, left, top, kButtonWidth_tw, kButtonHeight_tw);
     return button;
+}
+
+JobFields AddJobFields(QWidget *parent, controls::HelpLineTarget *helpLine,
+                       const JobFieldsPlaces &places, QWidget *after) {
+    const TwipsRect &n = places.numberCaptionAt, &nb = places.numberAt;
+    const TwipsRect &d = places.descriptionCaptionAt, &db = places.descriptionAt;
+    JobFields fields;
+    fields.lblNumber =
+        AddCaption(parent, "lblNumber", places.numberCaption, n.left, n.top, n.width, n.height);
+    fields.txtNumber = AddTextBox(
+        parent, "txtNumber", QStringLiteral("Enter the job number to appear on the report header"),
+        helpLine, nb.left, nb.top, nb.width, nb.height);
+    fields.lblDescription = AddCaption(parent, "lblDescription", places.descriptionCaption, d.left,
+                                       d.top, d.width, d.height);
+    fields.txtDescription =
+        AddTextBox(parent, "txtDescription",
+                   QStringLiteral("Enter the job description to appear on the report header"),
+                   helpLine, db.left, db.top, db.width, db.height);
+    if (after)
+        QWidget::setTabOrder(after, fields.lblNumber);
+    QWidget::setTabOrder(fields.lblNumber, fields.txtNumber);
+    QWidget::setTabOrder(fields.txtNumber, fields.lblDescription);
+    QWidget::setTabOrder(fields.lblDescription, fields.txtDescription);
+    return fields;
+}
+
+void JobFields::Show(const clsTovrin &tovrin) const {
+    txtNumber->Text(QString::fromStdString(tovrin.JobNumber()));
+    txtDescription->Text(QString::fromStdString(tovrin.JobDescription()));
+}
+
+void JobFields::Store(clsTovrin &tovrin) const {
+    tovrin.JobNumber(txtNumber->Text().toStdString());
+    tovrin.JobDescription(txtDescription->Text().toStdString());
 }
 
 } // namespace shell

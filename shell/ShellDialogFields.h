@@ -9,6 +9,7 @@ class QS2Label;
 class QPushButton;
 class QSTextBox;
 class QWidget;
+class clsTovrin;
 
 namespace controls {
 class HelpLineTarget;
@@ -32,5 +33,33 @@ QSTextBox *AddTextBox(QWidget *parent, const char *name, const QString &helpText
 // A command button that Enter does not press.
 QPushButton *AddButton(QWidget *parent, const char *name, const QString &caption, int left,
                        int top);
+
+// A place in twips.
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+// The job number and description of the report headers, as the job details dialog and the
+// report chooser both ask for them: each box with its caption, name and help text, filled from
+// and stored into the settings through the application object.
+struct JobFields {
+    QS2Label *lblNumber = nullptr;
+    QSTextBox *txtNumber = nullptr;
+    QS2Label *lblDescription = nullptr;
+    QSTextBox *txtDescription = nullptr;
+
+    void Show(const clsTovrin &tovrin) const;
+    void Store(clsTovrin &tovrin) const;
+};
+struct JobFieldsPlaces {
+    QString numberCaption;
+    TwipsRect numberCaptionAt, numberAt;
+    QString descriptionCaption;
+    TwipsRect descriptionCaptionAt, descriptionAt;
+};
+// Adds the four to the dialog, each caption just in front of its box in the tab chain and the
+// chain continued from `after` when given.
+JobFields AddJobFields(QWidget *parent, controls::HelpLineTarget *helpLine,
+                       const JobFieldsPlaces &places, QWidget *after = nullptr);
 
 } // namespace shell

@@ -24,31 +24,22 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
     setFixedSize(vx::ui::TwipsToPixels(kWidth_tw), vx::ui::TwipsToPixels(kHeight_tw));
     controls::HelpLineTarget *help = links.helpLine;
 
-    QS2Label *lblNumber =
-        AddCaption(this, "lblNumber", QStringLiteral("&Number:"), 180, 195, 975, 315);
-    txtNumber_ = AddTextBox(this, "txtNumber",
-                            QStringLiteral("Enter the job number to appear on the report header"),
-                            help, 1140, 150, 2910, 315);
-    QS2Label *lblDescription =
-        AddCaption(this, "lblDescription", QStringLiteral("&Description:"), 180, 735, 975, 315);
-    txtDescription_ =
-        AddTextBox(this, "txtDescription",
-                   QStringLiteral("Enter the job description to appear on the report header"), help,
-                   1140, 690, 2910, 315);
+    job_ = AddJobFields(this, help,
+                        {QStringLiteral("&Number:"),
+                         {180, 195, 975, 315},
+                         {1140, 150, 2910, 315},
+                         QStringLiteral("&Description:"),
+                         {180, 735, 975, 315},
+                         {1140, 690, 2910, 315}});
     cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 4260, 150);
     cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 4260, 630);
-    // Each caption just in front of its box: its access key moves the focus on to that box.
-    setTabOrder(lblNumber, txtNumber_);
-    setTabOrder(txtNumber_, lblDescription);
-    setTabOrder(lblDescription, txtDescription_);
-    setTabOrder(txtDescription_, cmdOK_);
+    setTabOrder(job_.txtDescription, cmdOK_);
     setTabOrder(cmdOK_, cmdCancel_);
 
     setUpPersistence(kHeight_tw, kWidth_tw, help, tovrin_.PathToWindowPositionsINI(),
                      tovrin_.SaveWindowPositions());
 
-    txtNumber_->Text(QString::fromStdString(tovrin_.JobNumber()));
-    txtDescription_->Text(QString::fromStdString(tovrin_.JobDescription()));
+    job_.Show(tovrin_);
 
     connect(cmdOK_, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
@@ -60,8 +51,7 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
 void frmJobDetails::okClicked() {
     try {
         QApplication::processEvents();
-        tovrin_.JobNumber(txtNumber_->Text().toStdString());
-        tovrin_.JobDescription(txtDescription_->Text().toStdString());
+        job_.Store(tovrin_);
         updated_ = true;
         accept();
     } catch (const std::exception &e) {

@@ -3,6 +3,7 @@
 // settings file.
 
 #include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 class QPushButton;
 class QSTextBox;
@@ -16,8 +17,8 @@ public:
     bool Updated() const { return updated_; }
     void Updated(bool value) { updated_ = value; }
 
-    QSTextBox *txtNumber() const { return txtNumber_; }
-    QSTextBox *txtDescription() const { return txtDescription_; }
+    QSTextBox *txtNumber() const { return job_.txtNumber; }
+    QSTextBox *txtDescription() const { return job_.txtDescription; }
     QPushButton *cmdOK() const { return cmdOK_; }
     QPushButton *cmdCancel() const { return cmdCancel_; }
 
@@ -26,8 +27,7 @@ private:
 
     clsTovrin &tovrin_;
     bool updated_ = false;
-    QSTextBox *txtNumber_;
-    QSTextBox *txtDescription_;
+    shell::JobFields job_;
     QPushButton *cmdOK_;
     QPushButton *cmdCancel_;
 };

@@ -38,28 +38,21 @@ frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::Shel
     cboChosenReport_->Font(DialogFont());
     PlaceTwips(cboChosenReport_, 1260, 90, 1755, 315);
     common_ui::ShowFocusColour(cboChosenReport_);
-    QS2Label *lblNumber =
-        AddCaption(this, "lblNumber", QStringLiteral("Job &Number:"), 3075, 135, 960, 315);
-    txtNumber_ = AddTextBox(this, "txtNumber",
-                            QStringLiteral("Enter the job number to appear on the report header"),
-                            help, 4035, 90, 1140, 315);
-    QS2Label *lblDescription =
-        AddCaption(this, "lblDescription", QStringLiteral("Job &Description:"), 60, 555, 1200, 315);
-    txtDescription_ =
-        AddTextBox(this, "txtDescription",
-                   QStringLiteral("Enter the job description to appear on the report header"), help,
-                   1260, 510, 3915, 315);
+    // Each caption just in front of its box: its access key moves the focus on to that box.
+    setTabOrder(lblChosenReport, cboChosenReport_);
+    job_ = AddJobFields(this, help,
+                        {QStringLiteral("Job &Number:"),
+                         {3075, 135, 960, 315},
+                         {4035, 90, 1140, 315},
+                         QStringLiteral("Job &Description:"),
+                         {60, 555, 1200, 315},
+                         {1260, 510, 3915, 315}},
+                        cboChosenReport_);
     cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 5340, 90);
     PlaceTwips(cmdOK_, 5340, 90, 1095, 315);
     cmdCancel_ = AddButton(this, "cmdCancel", QStringLiteral("&Cancel"), 5340, 510);
     PlaceTwips(cmdCancel_, 5340, 510, 1095, 315);
-    // Each caption just in front of its box: its access key moves the focus on to that box.
-    setTabOrder(lblChosenReport, cboChosenReport_);
-    setTabOrder(cboChosenReport_, lblNumber);
-    setTabOrder(lblNumber, txtNumber_);
-    setTabOrder(txtNumber_, lblDescription);
-    setTabOrder(lblDescription, txtDescription_);
-    setTabOrder(txtDescription_, cmdOK_);
+    setTabOrder(job_.txtDescription, cmdOK_);
     setTabOrder(cmdOK_, cmdCancel_);
 
     // The load, in its order: placement, help texts, the list, the job details, the selection.
@@ -69,8 +62,7 @@ frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::Shel
     cboChosenReport_->HelpText(QStringLiteral("Select the type of report to produce"));
     cboChosenReport_->AddItem(QString::fromStdString(clsReports::ReportName(0)), std::nullopt, 0);
     cboChosenReport_->AddItem(QString::fromStdString(clsReports::ReportName(1)), std::nullopt, 1);
-    txtNumber_->Text(QString::fromStdString(tovrin_.JobNumber()));
-    txtDescription_->Text(QString::fromStdString(tovrin_.JobDescription()));
+    job_.Show(tovrin_);
     cboChosenReport_->ListIndex(
         cboChosenReport_->Find(QSComboBox::MissingText, catalogue_.ChosenReport()));
     enableOK();
@@ -93,8 +85,7 @@ void frmReport::okClicked() {
         const int selected = cboChosenReport_->ListIndex();
         if (selected < 0)
             return;
-        tovrin_.JobNumber(txtNumber_->Text().toStdString());
-        tovrin_.JobDescription(txtDescription_->Text().toStdString());
+        job_.Store(tovrin_);
         catalogue_.ChosenReport(cboChosenReport_->ItemData(selected));
         successful_ = true;
         accept();

@@ -4,6 +4,7 @@
 // as the catalogue's chosen report); Cancel, Esc and the close box store nothing.
 
 #include "shell/ShellDialog.h"
+#include "shell/ShellDialogFields.h"
 
 class QPushButton;
 class QSComboBox;
@@ -20,8 +21,8 @@ public:
     void Successful(bool value) { successful_ = value; }
 
     QSComboBox *cboChosenReport() const { return cboChosenReport_; }
-    QSTextBox *txtNumber() const { return txtNumber_; }
-    QSTextBox *txtDescription() const { return txtDescription_; }
+    QSTextBox *txtNumber() const { return job_.txtNumber; }
+    QSTextBox *txtDescription() const { return job_.txtDescription; }
     QPushButton *cmdOK() const { return cmdOK_; }
     QPushButton *cmdCancel() const { return cmdCancel_; }
 
@@ -34,8 +35,7 @@ private:
     clsTovrin &tovrin_;
     bool successful_ = false;
     QSComboBox *cboChosenReport_;
-    QSTextBox *txtNumber_;
-    QSTextBox *txtDescription_;
+    shell::JobFields job_;
     QPushButton *cmdOK_;
     QPushButton *cmdCancel_;
 };
