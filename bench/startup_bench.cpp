@@ -1,11 +1,13 @@
 // Start-up as a user waits for it: the whole VXDesign process, from being started to its main
-// window shown and to its first design window painted, against a bare Qt program that only
-// shows a QMainWindow, started alternately in the same run so that both see the same machine.
-// The title is answered as soon as it has been shown and the disclaimer at once; a per-user
-// folder of the benchmark's own (with client details stored, so no question is asked) keeps
-// the user's settings out of it. Run it from a release build:
-//     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench [--pairs=N]
-// It prints the median of each program's times and the median of the pair-by-pair ratios.
+// window and title painted and to its first design window painted, against two bare Qt
+// programs: one that only shows an empty QMainWindow, and one whose main window has a menu bar,
+// toolbar and MDI area as VXDesign's has (bare_qt_window --menus). The three are started in
+// turn in every round, in a rotating order, so that all see the same machine. The title is
+// answered as soon as it has been shown and the disclaimer at once; a per-user folder of the
+// benchmark's own (with client details stored, so no question is asked) keeps the user's
+// settings out of it. Run it from a release build:
+//     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench [--rounds=N]
+// It prints the median of each program's times and the medians of the round-by-round ratios.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -38,6 +40,7 @@ constexpr int kRunTimeout_ms = 30000;
 // Milliseconds from the start of a process to each milestone it reported.
 struct Run {
     std::optional<double> mainWindowShown_ms;
+    std::optional<double> titleShown_ms;
     std::optional<double> designWindowPainted_ms;
 };
 
@@ -45,7 +48,8 @@ double Elapsed_ms(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-Run Start(const std::string &program, const std::vector<std::string> &environment) {
+Run Start(const std::vector<std::string> &command, const std::vector<std::string> &environment) {
+    const std::string &program = command.front();
     Run run;
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0)
@@ -53,7 +57,12 @@ Run Start(const std::string &program, const std::vector<std::string> &environmen
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char *> argv{const_cast<char *>(program.c_str()), nullptr};
+    // Qt's notes about the offscreen platform would bury the figures.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &word : command)
+        argv.push_back(const_cast<char *>(word.c_str()));
+    argv.push_back(nullptr);
     std::vector<char *> envp;
     for (const std::string &entry : environment)
         envp.push_back(const_cast<char *>(entry.c_str()));
@@ -90,6 +99,8 @@ Run Start(const std::string &program, const std::vector<std::string> &environmen
             pending.erase(0, end + 1);
             if (line == shell::kMainWindowShown)
                 run.mainWindowShown_ms = at_ms;
+            else if (line == shell::kTitleShown)
+                run.titleShown_ms = at_ms;
             else if (line == shell::kDesignWindowPainted)
                 run.designWindowPainted_ms = at_ms;
         }
@@ -123,22 +134,42 @@ std::vector<std::string> Environment(const fs::path &perUserFolder) {
     return environment;
 }
 
+// What each round keeps: the milestones of the three programs and VXDesign's ratios to each
+// yardstick.
+struct Series {
+    std::vector<double> vx, empty, menus, toEmpty, toMenus;
+    void add(double vxMs, double emptyMs, double menusMs) {
+        vx.push_back(vxMs);
+        empty.push_back(emptyMs);
+        menus.push_back(menusMs);
+        toEmpty.push_back(vxMs / emptyMs);
+        toMenus.push_back(vxMs / menusMs);
+    }
+    void print(const char *milestone) const {
+        std::printf("%-30s %9.1f ms %9.1f ms %6.2fx %9.1f ms %6.2fx\n", milestone, Median(vx),
+                    Median(empty), Median(toEmpty), Median(menus), Median(toMenus));
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
-    int pairs = 20;
-    constexpr int warmUpPairs = 2;
+    int rounds = 20;
+    constexpr int warmUpRounds = 2;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--pairs=", 8) == 0)
-            pairs = std::max(1, std::atoi(argv[i] + 8));
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
         else {
-            std::fprintf(stderr, "usage: %s [--pairs=N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds=N]\n", argv[0]);
             return 2;
         }
     }
     const fs::path folder = fs::canonical("/proc/self/exe").parent_path();
-    const std::string program = (folder / "VXDesign").string();
-    const std::string bare = (folder / "bare_qt_window").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {(folder / "VXDesign").string()},
+        {(folder / "bare_qt_window").string()},
+        {(folder / "bare_qt_window").string(), "--menus"},
+    };
 
     char pattern[] = "/tmp/startup_bench.XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -151,42 +182,41 @@ int main(int argc, char **argv) {
     std::ofstream(perUserFolder / "VXDesign" / "Client.DAT") << std::string(8, '\n');
     const std::vector<std::string> environment = Environment(perUserFolder);
 
-    std::vector<double> shown, painted, bareShown, shownRatio, paintedRatio;
+    Series shown, titled, painted;
     bool failed = false;
-    for (int pair = 0; pair < warmUpPairs + pairs && !failed; ++pair) {
-        // Alternate which of the two goes first, so neither always follows the other.
-        Run vx, yardstick;
-        if (pair % 2) {
-            yardstick = Start(bare, environment);
-            vx = Start(program, environment);
-        } else {
-            vx = Start(program, environment);
-            yardstick = Start(bare, environment);
+    for (int round = 0; round < warmUpRounds + rounds && !failed; ++round) {
+        // Each program goes first, second and third in turn, so none always follows another.
+        Run runs[3];
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (round + turn) % 3;
+            runs[which] = Start(commands[which], environment);
         }
-        if (!vx.mainWindowShown_ms || !vx.designWindowPainted_ms || !yardstick.mainWindowShown_ms) {
+        const Run &vx = runs[0], &empty = runs[1], &menus = runs[2];
+        if (!vx.mainWindowShown_ms || !vx.titleShown_ms || !vx.designWindowPainted_ms ||
+            !empty.mainWindowShown_ms || !menus.mainWindowShown_ms) {
             std::fprintf(stderr, "a run did not reach its milestones\n");
             failed = true;
             break;
         }
-        if (pair < warmUpPairs)
+        if (round < warmUpRounds)
             continue;
-        shown.push_back(*vx.mainWindowShown_ms);
-        painted.push_back(*vx.designWindowPainted_ms);
-        bareShown.push_back(*yardstick.mainWindowShown_ms);
-        shownRatio.push_back(*vx.mainWindowShown_ms / *yardstick.mainWindowShown_ms);
-        paintedRatio.push_back(*vx.designWindowPainted_ms / *yardstick.mainWindowShown_ms);
+        shown.add(*vx.mainWindowShown_ms, *empty.mainWindowShown_ms, *menus.mainWindowShown_ms);
+        titled.add(std::max(*vx.mainWindowShown_ms, *vx.titleShown_ms), *empty.mainWindowShown_ms,
+                   *menus.mainWindowShown_ms);
+        painted.add(*vx.designWindowPainted_ms, *empty.mainWindowShown_ms,
+                    *menus.mainWindowShown_ms);
     }
     fs::remove_all(perUserFolder);
     if (failed)
         return 1;
 
-    std::printf("Whole-process start-up, %d pairs (medians; ratio = median of the pairs' "
+    std::printf("Whole-process start-up, %d rounds (medians; a ratio is the median of the rounds' "
                 "ratios to the bare Qt main window shown)\n",
-                pairs);
-    std::printf("%-30s %12s %12s %8s\n", "milestone", "VXDesign", "bare Qt", "ratio");
-    std::printf("%-30s %9.1f ms %9.1f ms %7.2fx\n", "main window shown", Median(shown),
-                Median(bareShown), Median(shownRatio));
-    std::printf("%-30s %9.1f ms %9.1f ms %7.2fx\n", "first design window painted", Median(painted),
-                Median(bareShown), Median(paintedRatio));
+                rounds);
+    std::printf("%-30s %12s %12s %7s %12s %7s\n", "milestone", "VXDesign", "empty Qt", "ratio",
+                "Qt + menus", "ratio");
+    shown.print("main window shown");
+    titled.print("main window and title painted");
+    painted.print("first design window painted");
     return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // For the whole-process start-up benchmark only: writes a line to standard output when the
-// first main window begins its first paint ("main window shown") and when the first design
-// window inside it does ("design window painted"), then ends the event loop once the last
-// milestone asked for is reached. The benchmark times each line from the moment it started the
-// process; the bare Qt program it is compared with uses the same watch, so both are timed
-// alike. Header only, so that the bare program needs nothing of ours but Qt.
+// first main window begins its first paint ("main window shown"), when the title over it does
+// ("title shown") and when the first design window inside the main window does ("design window
+// painted"), then ends the event loop once the last milestone asked for is reached. The benchmark
+// times each line from the moment it started the process; the bare Qt program it is compared with
+// uses the same watch, so both are timed alike. Header only, so that the bare program needs nothing
+// of ours but Qt.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 namespace shell {
 
 inline constexpr const char *kMainWindowShown = "main window shown";
+inline constexpr const char *kTitleShown = "title shown";
 inline constexpr const char *kDesignWindowPainted = "design window painted";
 
 class StartupMilestoneWatch : public QObject {
@@ -35,6 +37,10 @@ public:
             Report(kMainWindowShown);
             if (!awaitDesignWindow_)
                 Finish();
+        }
+        if (!titleShown_ && widget->window()->objectName() == QLatin1String("frmTitle")) {
+            titleShown_ = true;
+            Report(kTitleShown);
         }
         if (mainShown_ && awaitDesignWindow_ && !designPainted_ && InsideDesignWindow(widget)) {
             designPainted_ = true;
@@ -64,6 +70,7 @@ private:
 
     bool awaitDesignWindow_;
     bool mainShown_ = false;
+    bool titleShown_ = false;
     bool designPainted_ = false;
 };
 
