@@ -1,33 +1,110 @@
-// Time of loading the two fire tables from the shipped files in the program folder, as start-up
-// does before the main window first paints. Run it from a release build:
-//     build/release/bin/reference_data_bench --benchmark_repetitions=10
+// Time of loading the two fire tables from the shipped files in the program folder, over the
+// loaded profile data whose every profile they must cover. Start-up loads each table once, into
+// the fresh memory of a new process, the mesh table first: that is
+// timed in a fresh process for every measurement (this program started again with
+// --first-load=mesh or --first-load=fibre, which loads the tables in start-up's order and times
+// the one named). A reload in a warm process, where the memory of the last table is reused, is
+// timed beside it. Run it from a release build:
+//     build/release/bin/reference_data_bench
 // "time" is per whole table (read and parse); the repetitions report the median.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bench/FreshProcessTiming.h"
+#include "model/DesignDocumentData.h"
+#include "model/ModelEnvironment.h"
+#include "model/Profile.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 
 namespace {
 
-void BM_LoadMeshFireTable(benchmark::State &state) {
+constexpr const char *kFirstLoadFlag = "--first-load=";
+
+// The profile data beside the program, loaded as the first design document loads it before the
+// tables; its profile index goes to a throwaway per-user folder.
+void LoadProfiles(const QTemporaryDir &perUserFolder) {
+    static ProfileCollection profiles;
+    setenv("XDG_CONFIG_HOME", qPrintable(perUserFolder.path()), 1);
+    SetReferenceDataFolder(vx::ProgramFolder());
+    ResetDesignData(profiles);
+}
+
+void BM_FirstLoadOfProcess(benchmark::State &state, const char *table) {
+    benchsupport::TimeFreshProcesses(state, QString::fromLatin1(kFirstLoadFlag) + table);
+}
+BENCHMARK_CAPTURE(BM_FirstLoadOfProcess, MeshFireTable, "mesh")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_FirstLoadOfProcess, FibreFireTable, "fibre")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_WarmReloadMeshFireTable(benchmark::State &state) {
     const auto folder = vx::ProgramFolder();
     for (auto _ : state) {
         auto table = clsFireTable::Load(folder);
         benchmark::DoNotOptimize(table->RecCount());
     }
 }
-BENCHMARK(BM_LoadMeshFireTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmReloadMeshFireTable)->Unit(benchmark::kMillisecond);
 
-void BM_LoadFibreFireTable(benchmark::State &state) {
+void BM_WarmReloadFibreFireTable(benchmark::State &state) {
     const auto folder = vx::ProgramFolder();
     for (auto _ : state) {
         auto table = StrovaneFireTable::Load(folder);
         benchmark::DoNotOptimize(table->RowCount());
     }
 }
-BENCHMARK(BM_LoadFibreFireTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmReloadFibreFireTable)->Unit(benchmark::kMillisecond);
+
+// The child: the tables in start-up's order, the one named timed. The tables stay loaded, as
+// they do in the program.
+int FirstLoad(const std::string &table) {
+    const QTemporaryDir perUserFolder;
+    LoadProfiles(perUserFolder);
+    const auto folder = vx::ProgramFolder();
+    std::unique_ptr<clsFireTable> mesh;
+    std::unique_ptr<StrovaneFireTable> fibre;
+    const auto loadMesh = [&] {
+        mesh = clsFireTable::Load(folder);
+        return mesh->RecCount() > 0;
+    };
+    const auto loadFibre = [&] {
+        fibre = StrovaneFireTable::Load(folder);
+        return fibre->RowCount() > 0;
+    };
+    if (table == "mesh")
+        return benchsupport::PrintTimesOf(loadMesh) ? 0 : 1;
+    if (table == "fibre")
+        return loadMesh() && benchsupport::PrintTimesOf(loadFibre) ? 0 : 1;
+    return 2;
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFirstLoadFlag, std::strlen(kFirstLoadFlag)) == 0)
+            return FirstLoad(argv[i] + std::strlen(kFirstLoadFlag));
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir perUserFolder;
+    LoadProfiles(perUserFolder);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

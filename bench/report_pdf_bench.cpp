@@ -7,19 +7,14 @@
 //     taskset -c 2 build/release/bin/report_pdf_bench
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "bench/BenchDesigns.h"
 #include "bench/BenchReportSources.h"
+#include "bench/FreshProcessTiming.h"
 #include "platform/printview/PdfOutput.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/clsReports.h"
@@ -67,32 +62,11 @@ BENCHMARK(BM_DetailedReportToPdf)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Each iteration a fresh process, which prints the time of its one report in microseconds.
+// Each iteration a fresh process, which prints the times of its one report.
 void BM_FirstDetailedReportOfProcessToPdf(benchmark::State &state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("first.pdf");
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstReportFlag) + path});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            state.SkipWithError("the report process failed");
-            break;
-        }
-        // The wall time and the processor time of the report, in microseconds.
-        const QStringList times =
-            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-        bool wallOk = false, cpuOk = false;
-        const double wall = times.value(0).toDouble(&wallOk);
-        const double cpu = times.value(1).toDouble(&cpuOk);
-        if (!wallOk || !cpuOk) {
-            state.SkipWithError("the report process printed no time");
-            break;
-        }
-        state.SetIterationTime(wall / 1e6);
-        // On a shared machine the processor time is what the report itself costs.
-        state.counters["cpu_ms"] = cpu / 1e3;
-    }
+    benchsupport::TimeFreshProcesses(state, QString::fromLatin1(kFirstReportFlag) +
+                                                dir.filePath("first.pdf"));
 }
 BENCHMARK(BM_FirstDetailedReportOfProcessToPdf)
     ->Unit(benchmark::kMillisecond)
@@ -100,12 +74,6 @@ BENCHMARK(BM_FirstDetailedReportOfProcessToPdf)
     ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-
-double ProcessCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
 
 // The child: everything a session has before its first report, then that report alone, timed.
 int FirstReport(const std::string &path) {
@@ -116,13 +84,7 @@ int FirstReport(const std::string &path) {
     QGuiApplication app(argc, argv);
     benchsupport::LoadReferenceData();
     benchsupport::DesignOfficeFloor(kPartialLoads);
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuMicros();
-    DetailedReportToPdf(path);
-    const double cpu = ProcessCpuMicros() - cpuStart;
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.0f %.0f\n", std::chrono::duration<double, std::micro>(elapsed).count(), cpu);
-    return 0;
+    return benchsupport::PrintTimesOf([&path] { return DetailedReportToPdf(path) > 0; }) ? 0 : 1;
 }
 
 } // namespace

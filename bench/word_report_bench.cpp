@@ -7,19 +7,15 @@
 //     taskset -c 2 build/release/bin/word_report_bench
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "bench/BenchDesigns.h"
 #include "bench/BenchWordDocuments.h"
+#include "bench/FreshProcessTiming.h"
 
 namespace {
 
@@ -41,33 +37,12 @@ BENCHMARK(BM_CompositeDetailedDocument)
 // once, by the process before the first timed one.
 void BM_FirstCompositeDetailedDocumentOfProcess(benchmark::State &state) {
     QTemporaryDir dir;
-    double micros = 0, cpuMicros = 0;
-    auto runChild = [&] {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstDocumentFlag) + dir.path()});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0)
-            return false;
-        const QStringList times =
-            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-        bool wallOk = false, cpuOk = false;
-        micros = times.value(0).toDouble(&wallOk);
-        cpuMicros = times.value(1).toDouble(&cpuOk);
-        return wallOk && cpuOk;
-    };
-    if (!runChild()) {
+    const QString argument = QString::fromLatin1(kFirstDocumentFlag) + dir.path();
+    if (!benchsupport::RunTimedChild(argument)) {
         state.SkipWithError("the document process failed");
         return;
     }
-    for (auto _ : state) {
-        if (!runChild()) {
-            state.SkipWithError("the document process failed");
-            break;
-        }
-        state.SetIterationTime(micros / 1e6);
-        // On a busy machine the wall time carries other programs' share of the core.
-        state.counters["cpu_ms"] = cpuMicros / 1e3;
-    }
+    benchsupport::TimeFreshProcesses(state, argument);
 }
 BENCHMARK(BM_FirstCompositeDetailedDocumentOfProcess)
     ->Unit(benchmark::kMillisecond)
@@ -88,15 +63,7 @@ int FirstDocument(const std::string &folder) {
     benchsupport::DesignOfficeFloor(kPartialLoads);
     benchsupport::WordDocuments documents(folder);
     const std::string path = folder + "/first.docx";
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
-    if (!documents.Write("repDetailed", path))
-        return 1;
-    const std::clock_t cpu = std::clock() - cpuStart;
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.0f %.0f\n", std::chrono::duration<double, std::micro>(elapsed).count(),
-                1e6 * static_cast<double>(cpu) / CLOCKS_PER_SEC);
-    return 0;
+    return benchsupport::PrintTimesOf([&] { return documents.Write("repDetailed", path); }) ? 0 : 1;
 }
 
 } // namespace
