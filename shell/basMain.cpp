@@ -6,9 +6,12 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "common/Globals.h"
 #include "common/ui/clsMousePointer.h"
@@ -46,6 +49,8 @@ constexpr const char *kSoftwareHouseCredit = "Software developed by Pendrel Rode
 constexpr const char *kClientQuestion = "Include Your Company Name And Address On Each Report?";
 // The title stays until more than this many whole seconds have passed since it was shown.
 constexpr int64_t kTitleSeconds = 3;
+// The longest start-up lets the window system take to put its first windows on the screen.
+constexpr int kFirstPaint_ms = 500;
 
 void Log(const std::string &text) {
     g_objErrorLog->Output(text);
@@ -90,6 +95,47 @@ void EventLoopWait(QWidget *title, int64_t milliseconds) {
     loop.exec();
 }
 
+// Ends an event loop once every window it watches is on the screen: a window paints as the
+// window system exposes it. A window closed meanwhile counts as done.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QEventLoop &loop, std::initializer_list<QWidget *> windows) : loop_(loop) {
+        for (QWidget *window : windows) {
+            if (!window || !window->windowHandle())
+                continue;
+            windows_.emplace_back(window);
+            window->windowHandle()->installEventFilter(this);
+        }
+    }
+    bool allExposed() const {
+        return std::all_of(windows_.begin(), windows_.end(), [](const QPointer<QWidget> &window) {
+            return !window || !window->isVisible() || window->windowHandle()->isExposed();
+        });
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        // Qt marks the window exposed before it delivers the event, which paints it.
+        if (event->type() == QEvent::Expose && allExposed())
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &loop_;
+    std::vector<QPointer<QWidget>> windows_;
+};
+
+// Lets the window system show the main window and the title before start-up goes on without
+// the event loop. Only the window system's own work runs: keys and clicks wait for the title
+// wait.
+void LetWindowsPaint(std::initializer_list<QWidget *> windows) {
+    QEventLoop loop;
+    ExposeWatch watch(loop, windows);
+    if (watch.allExposed())
+        return;
+    QTimer::singleShot(kFirstPaint_ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // One optional object's step: its "Instantiating: " line, the object, its flag and its
 // "Instantiated: " line. A failure anywhere inside abandons the rest of the step.
 void OptionalObject(const char *logName, const std::function<void()> &create, bool &created) {
@@ -127,18 +173,19 @@ QPointer<frmTitle> ShowTitle() {
 
 void TitleWait(QPointer<frmTitle> &title, int64_t shownAt_ms, const MonotonicClock &clock,
                const std::function<void(QWidget *, int64_t)> &wait) {
-    if (!title || !title->isVisible())
-        return;
-    title->activateWindow();
-    title->setFocus(Qt::OtherFocusReason);
-    // Whole seconds, as the title was timed to the second it was shown.
-    const int64_t shownSecond = shownAt_ms / 1000;
-    while (title && title->isVisible() && MainWindowUp()) {
-        const int64_t now = clock.Milliseconds();
-        if (now / 1000 - shownSecond > kTitleSeconds)
-            break;
-        wait(title, (shownSecond + kTitleSeconds + 1) * 1000 - now);
+    if (title && title->isVisible()) {
+        title->activateWindow();
+        title->setFocus(Qt::OtherFocusReason);
+        // Whole seconds, as the title was timed to the second it was shown.
+        const int64_t shownSecond = shownAt_ms / 1000;
+        while (title && title->isVisible() && MainWindowUp()) {
+            const int64_t now = clock.Milliseconds();
+            if (now / 1000 - shownSecond > kTitleSeconds)
+                break;
+            wait(title, (shownSecond + kTitleSeconds + 1) * 1000 - now);
+        }
     }
+    // Also a title closed before the wait: it has no life beyond it.
     delete title.data();
 }
 
@@ -220,9 +267,11 @@ Outcome Run(StartupServices &services, clsMousePointer &pointer) {
     SetHelpLine(*window, kSoftwareHouseCredit);
     window->show();
 
-    // 9: the title picture over it.
+    // 9: the title picture over it. Both are on the screen before the optional objects load:
+    // those are made while the title shows.
     QPointer<frmTitle> title = ShowTitle();
     const int64_t shownAt_ms = title ? services.clock->Milliseconds() : 0;
+    LetWindowsPaint({window, title});
 
     // 10: the six optional objects.
     OptionalObject("WordReports", services.wordReports, StartupObjectCreated.WordReports);

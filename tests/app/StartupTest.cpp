@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "forms/expert/MainWindowDesignHost.h"
@@ -65,6 +66,46 @@ TEST_F(StartupTest, LogHeadAndObjectsInOrderThenTheFirstDesignWindow) {
     EXPECT_EQ(window->hlpMain()->DefaultText().toStdString(), g_objTovrin->CompanyAddress());
     // With DefaultToWizard missing the wizard opens.
     EXPECT_EQ(events, (std::vector<std::string>{"disclaimer", "frmFDWizard1"}));
+    EXPECT_EQ(titleWindow(), nullptr);
+}
+
+// Notes the windows that have begun to paint.
+class PaintedWindows : public QObject {
+public:
+    PaintedWindows() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType())
+            names.insert(static_cast<QWidget *>(object)->window()->objectName().toStdString());
+        return false;
+    }
+    std::set<std::string> names;
+};
+
+TEST_F(StartupTest, TheMainWindowAndTitleArePaintedBeforeTheStartupObjectsLoad) {
+    PaintedWindows painted;
+    std::set<std::string> paintedBeforeObjects;
+    bool titleUp = false;
+    services.wordReports = [&] {
+        paintedBeforeObjects = painted.names;
+        titleUp = titleWindow() && titleWindow()->isVisible();
+    };
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_TRUE(titleUp);
+    EXPECT_EQ(paintedBeforeObjects, (std::set<std::string>{"mdiMain", "frmTitle"}));
+    // The log is as before: the first object's lines right after the design document's.
+    const std::vector<std::string> lines = instantiationLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "Instantiating: WordReports");
+    EXPECT_EQ(lines[3], "Instantiated: WordReports");
+}
+
+TEST_F(StartupTest, ATitleClosedWhileTheObjectsLoadIsGoneAfterTheWait) {
+    // A close from the window system is no input: it can arrive while the windows paint.
+    services.wordReports = [] { titleWindow()->close(); };
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_TRUE(waits.empty());
     EXPECT_EQ(titleWindow(), nullptr);
 }
 
