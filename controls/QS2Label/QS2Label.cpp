@@ -50,6 +50,12 @@ QS2Label::QS2Label(QWidget *parent) : QWidget(parent) {
     standard_->setMouseTracking(true); // mouse-over starts at the first move
     standard_->installEventFilter(this);
 
+    // The etched copies only draw: the mouse goes to the control beneath them. Made after the
+    // caption label, they lie over it, the highlight copy on top.
+    shadow_ = makeEtchedCopy(QStringLiteral("lblShadow"));
+    shadow_->setBorderStyle(BorderNone);
+    highlight_ = makeEtchedCopy(QStringLiteral("lblHighlight"));
+
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("tmrMouseOver"));
     timer_->setInterval(MouseOverPollMs);
@@ -74,40 +80,20 @@ QLabel *QS2Label::lblStandard() const {
     return standard_;
 }
 QLabel *QS2Label::lblShadow() const {
-    ensureEtchedCopies();
     return shadow_;
 }
 QLabel *QS2Label::lblHighlight() const {
-    ensureEtchedCopies();
     return highlight_;
 }
 
-void QS2Label::ensureEtchedCopies() const {
-    if (etchPending_)
-        const_cast<QS2Label *>(this)->layoutEtchedCopies();
-    else
-        makeEtchedCopies(QStringLiteral("Disabled"));
-}
-
-void QS2Label::makeEtchedCopies(const QString &caption) const {
-    if (shadow_)
-        return;
-    auto *self = const_cast<QS2Label *>(this);
-    // The etched copies only draw: the mouse goes to the control beneath them. Made after the
-    // caption label, they lie over it, the highlight copy on top.
-    shadow_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
-    shadow_->setObjectName(QStringLiteral("lblShadow"));
-    shadow_->setCaption(caption);
-    shadow_->setBorderStyle(BorderNone);
-    shadow_->move(0, 0);
-    shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shadow_->hide();
-    highlight_ = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, self);
-    highlight_->setObjectName(QStringLiteral("lblHighlight"));
-    highlight_->setCaption(caption);
-    highlight_->move(0, 0);
-    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    highlight_->hide();
+CaptionLabel *QS2Label::makeEtchedCopy(const QString &name) {
+    auto *copy = new CaptionLabel(CaptionLabel::Mnemonics::AlwaysShown, this);
+    copy->setObjectName(name);
+    copy->setCaption(QStringLiteral("Disabled"));
+    copy->move(0, 0);
+    copy->setAttribute(Qt::WA_TransparentForMouseEvents);
+    copy->hide();
+    return copy;
 }
 
 QSize QS2Label::sizeHint() const {
@@ -378,40 +364,15 @@ void QS2Label::UpdateLayout() {
     }
 
     if (Enabled()) {
-        etchPending_ = false;
-        if (shadow_) {
-            highlight_->hide();
-            shadow_->hide();
-        }
+        highlight_->hide();
+        shadow_->hide();
         standard_->show();
         return;
     }
-    standard_->hide();
-    // A form disables and enables its labels many times while it fills its fields before it
-    // is first shown: the copies are made and laid out for the state it is shown in.
-    if (!shadow_ && !isVisible()) {
-        etchPending_ = true;
-        return;
-    }
-    layoutEtchedCopies();
-}
-
-void QS2Label::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (etchPending_)
-        layoutEtchedCopies();
-}
-
-void QS2Label::layoutEtchedCopies() {
-    etchPending_ = false;
-    // Made for this layout, the copies show the caption from the start rather than their
-    // own, which would be parsed as rich text only to be replaced at once. An empty caption
-    // would leave a copy's text as Qt made it, so it goes through their own.
-    const QString caption = standard_->caption();
-    makeEtchedCopies(caption.isEmpty() ? QStringLiteral("Disabled") : caption);
 
     // Disabled: the caption twice, in the shadow colour in front at its own place and in the
     // highlight colour behind, offset to the right and down.
+    standard_->hide();
     copyCaptionLook(shadow_, SystemButtonHighlight);
     const int d = etchOffset(standard_->borderStyle(), standard_->appearance());
     const QRect place = standard_->geometry();

@@ -147,20 +147,15 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     // The whole rectangle takes the mouse, also where the background is transparent.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void UpdateLayout();
-    void layoutEtchedCopies();
+    // One of the two copies of the caption that draw the etched look of a disabled label.
+    CaptionLabel *makeEtchedCopy(const QString &name);
     void copyCaptionLook(CaptionLabel *copy, uint32_t colour);
-    // The two copies of the caption that draw the etched look; made the first time the label
-    // is disabled (each is a rich-text label, dear to make, and most labels never need them).
-    void makeEtchedCopies(const QString &caption) const;
-    // The copies as the label's state wants them: laid out when that waits for the first show.
-    void ensureEtchedCopies() const;
     void setCaptionStraight(const QString &value);
     void onDisplayNameChanged(const QString &name);
     void applyBackground();
@@ -179,10 +174,8 @@ private:
     void notify(const char *name) { emit PropertyChanged(QString::fromLatin1(name)); }
 
     CaptionLabel *standard_ = nullptr;
-    mutable CaptionLabel *shadow_ = nullptr;
-    mutable CaptionLabel *highlight_ = nullptr;
-    // Disabled while not shown: the etched copies are laid out when the label is shown.
-    bool etchPending_ = false;
+    CaptionLabel *shadow_ = nullptr;
+    CaptionLabel *highlight_ = nullptr;
     QTimer *timer_ = nullptr;
 
     uint32_t foreColor_ = SystemButtonText;
