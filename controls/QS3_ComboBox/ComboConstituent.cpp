@@ -2,15 +2,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
-ComboConstituent::ComboConstituent(bool editable, QWidget *parent, bool deferEdit)
-    : QComboBox(parent), wantsEdit_(editable) {
-    if (!deferEdit)
-        makeEditable();
+ComboConstituent::ComboConstituent(bool editable, QWidget *parent) : QComboBox(parent) {
+    if (editable) {
+        setEditable(true);
+        QLineEdit *edit = lineEdit();
+        setCompleter(nullptr);
+        // Qt selects the item that matches the text when the edit loses the focus or takes
+        // Return; the text stays as typed here.
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            typedOver_ = true;
+            emit textEditedByUser();
+        });
+    }
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
     // Without a placeholder Qt selects the first item added to an empty list. The blank
@@ -19,66 +27,10 @@ ComboConstituent::ComboConstituent(bool editable, QWidget *parent, bool deferEdi
     // A choice of the user's, and every selection made through the program, puts the typed
     // text behind it.
     connect(this, &QComboBox::activated, this, [this] { typedOver_ = false; });
-}
-
-bool ComboConstituent::makeEditable() {
-    if (!wantsEdit_ || isEditable())
-        return false;
-    setEditable(true);
-    QLineEdit *edit = lineEdit();
-    setCompleter(nullptr);
-    // Qt selects the item that matches the text when the edit loses the focus or takes
-    // Return; the text stays as typed here.
-    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
-    connect(edit, &QLineEdit::textEdited, this, [this] {
-        typedOver_ = true;
-        emit textEditedByUser();
-    });
-    // The edit's popup view exists already: its scrolling is watched from now on.
-    watchListScrolling();
-    return true;
-}
-
-// The popup's view is made on first use; a list that never drops down needs none.
-void ComboConstituent::watchListScrolling() {
-    if (watchingScroll_)
-        return;
-    watchingScroll_ = true;
     connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (listVisible())
             emit listScrolled();
     });
-}
-
-void ComboConstituent::wake() {
-    dormant_ = false;
-    applyDeferredFont();
-}
-
-void ComboConstituent::applyDeferredFont() const {
-    if (!fontPending_)
-        return;
-    fontPending_ = false;
-    QEvent fontChange(QEvent::FontChange);
-    const_cast<ComboConstituent *>(this)->QComboBox::changeEvent(&fontChange);
-}
-
-void ComboConstituent::changeEvent(QEvent *event) {
-    if (dormant_ && event->type() == QEvent::FontChange) {
-        fontPending_ = true;
-        return;
-    }
-    QComboBox::changeEvent(event);
-}
-
-QSize ComboConstituent::sizeHint() const {
-    applyDeferredFont();
-    return QComboBox::sizeHint();
-}
-
-QSize ComboConstituent::minimumSizeHint() const {
-    applyDeferredFont();
-    return QComboBox::minimumSizeHint();
 }
 
 void ComboConstituent::selectIndex(int index) {
@@ -97,7 +49,6 @@ void ComboConstituent::selectIndex(int index) {
 }
 
 void ComboConstituent::openList() {
-    watchListScrolling();
     emit droppedDown();
     QComboBox::showPopup();
 }
@@ -108,22 +59,15 @@ void ComboConstituent::showPopup() {
     openList();
 }
 
-QAbstractItemView *ComboConstituent::madeView() const {
-    // Asking Qt for the view makes it. An editable constituent has one from the start; any
-    // other shows its list only through openList, which makes it.
-    return isEditable() || watchingScroll_ ? view() : nullptr;
-}
-
 bool ComboConstituent::listVisible() const {
-    const QAbstractItemView *list = madeView();
-    return list && list->isVisible();
+    return view()->isVisible();
 }
 
 bool ComboConstituent::focusInOwnList() const {
     // The shown list lives in a popup window of its own, which holds the focus while it is up.
     const QWidget *focus = QApplication::focusWidget();
-    const QWidget *list = madeView();
-    return focus && list && focus->window() == list->window() && list->window() != window();
+    const QWidget *list = view();
+    return focus && focus->window() == list->window() && list->window() != window();
 }
 
 void ComboConstituent::setLocked(bool locked) {

@@ -12,19 +12,11 @@
 #include <QCursor>
 #include <cstdint>
 
-class QAbstractItemView;
-
 class ComboConstituent : public QComboBox {
     Q_OBJECT
 
 public:
-    // An editable constituent made with deferEdit builds its edit (and the popup's view) only
-    // when makeEditable is first called: a control created as a drop-down list never shows it.
-    ComboConstituent(bool editable, QWidget *parent, bool deferEdit = false);
-
-    // Builds the edit of an editable constituent made with deferEdit; answers whether it was
-    // built just now.
-    bool makeEditable();
+    ComboConstituent(bool editable, QWidget *parent);
 
     // Opens the list for the program, also while the constituent is locked.
     void openList();
@@ -54,15 +46,7 @@ public:
     int16_t newIndex = -1;
     int16_t topIndex = 0;
 
-    // A constituent that has not been active yet leaves Qt's handling of a font change, which
-    // builds the popup list, until it is woken or measured: the control gives it its font
-    // when it switches to it anyway.
-    void sleep() { dormant_ = true; }
-    void wake();
-
     void showPopup() override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 signals:
     // The list is about to drop down (by the user or the program).
@@ -73,19 +57,10 @@ signals:
     void textEditedByUser();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void watchListScrolling();
-    QAbstractItemView *madeView() const;
-    void applyDeferredFont() const;
-
-    bool wantsEdit_ = false;
-    bool watchingScroll_ = false;
-    bool dormant_ = false;
-    mutable bool fontPending_ = false;
     bool locked_ = false;
     bool typedOver_ = false;
 };

@@ -23,18 +23,16 @@ using controls::toColour;
 using controls::toInteger16;
 
 QSComboBox::QSComboBox(QWidget *parent) : QWidget(parent) {
-    build(false);
+    build();
 }
 
 QSComboBox::QSComboBox(int32_t style, QWidget *parent) : QWidget(parent) {
-    build(style == StyleDropdownList);
+    build();
     switchConstituent(style, sorted_);
-    if (active_ == list_)
-        combo_->sleep();
 }
 
-void QSComboBox::build(bool deferComboEdit) {
-    combo_ = new ComboConstituent(true, this, deferComboEdit);
+void QSComboBox::build() {
+    combo_ = new ComboConstituent(true, this);
     combo_->setObjectName(QStringLiteral("cboDropdownCombo"));
     list_ = new ComboConstituent(false, this);
     list_->setObjectName(QStringLiteral("cboDropdownList"));
@@ -45,7 +43,6 @@ void QSComboBox::build(bool deferComboEdit) {
     // hidden and out of the form's tab order.
     list_->hide();
     list_->setFocusPolicy(Qt::NoFocus);
-    list_->sleep();
     active_ = combo_;
     setFocusProxy(active_);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,7 +70,10 @@ QSComboBox::~QSComboBox() {
 
 void QSComboBox::wireConstituent(ComboConstituent *c) {
     c->installEventFilter(this);
-    wireEdit(c);
+    if (QLineEdit *edit = c->lineEdit()) {
+        edit->installEventFilter(this);      // its double clicks
+        c->view()->installEventFilter(this); // typing while the list is shown
+    }
     // A choice of the user's: from the list, by the arrow keys, by the list's own search by
     // key or by the mouse wheel. Selections made by the program raise Click where they are
     // made.
@@ -94,20 +94,6 @@ void QSComboBox::wireConstituent(ComboConstituent *c) {
         if (c == active_)
             controls::runGuarded("QSComboBox Scroll", [this] { emit Scroll(); });
     });
-}
-
-// What a constituent left unmade while it was not in use: its deferred font, its edit.
-void QSComboBox::readyConstituent(ComboConstituent *c) {
-    c->wake();
-    if (c->makeEditable())
-        wireEdit(c);
-}
-
-void QSComboBox::wireEdit(ComboConstituent *c) {
-    if (QLineEdit *edit = c->lineEdit()) {
-        edit->installEventFilter(this);      // its double clicks
-        c->view()->installEventFilter(this); // typing while the list is shown
-    }
 }
 
 QSize QSComboBox::sizeHint() const {
@@ -146,11 +132,9 @@ void QSComboBox::hideEvent(QHideEvent *event) {
 }
 
 QComboBox *QSComboBox::cboDropdownCombo() const {
-    const_cast<QSComboBox *>(this)->readyConstituent(combo_);
     return combo_;
 }
 QComboBox *QSComboBox::cboDropdownList() const {
-    list_->wake();
     return list_;
 }
 QComboBox *QSComboBox::activeConstituent() const {
@@ -274,7 +258,6 @@ void QSComboBox::switchConstituent(int32_t style, bool sorted) {
     ComboConstituent *target = constituentFor(style, sorted);
     if (!target || target == active_)
         return;
-    readyConstituent(target);
     ComboConstituent *from = active_;
     const bool hadFocus = from->hasFocus();
     switching_ = true;

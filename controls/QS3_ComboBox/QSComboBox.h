@@ -56,8 +56,7 @@ public:
     static constexpr uint32_t SystemWindowText = 0x80000008u;
 
     explicit QSComboBox(QWidget *parent = nullptr);
-    // A control of the given style from the start. A drop-down list made so builds the edit of
-    // the drop-down combo only if it is ever switched to that style.
+    // A control of the given style from the start.
     QSComboBox(int32_t style, QWidget *parent);
     ~QSComboBox() override;
 
@@ -194,10 +193,8 @@ protected:
 
 private:
     bool filterConstituentEvent(QObject *watched, QEvent *event);
-    void build(bool deferComboEdit);
+    void build();
     void wireConstituent(ComboConstituent *constituent);
-    void wireEdit(ComboConstituent *constituent);
-    void readyConstituent(ComboConstituent *constituent);
     ComboConstituent *constituentFor(int32_t style, bool sorted) const;
     void switchConstituent(int32_t style, bool sorted);
     void placeActive();

@@ -195,8 +195,8 @@ TEST_F(PropertiesForm, OutOfRangeValuesAreRefused) {
 }
 
 TEST_F(PropertiesForm, ABoxMadeAsADropDownListTakesTypingOnceSwitchedToTheDropDownCombo) {
-    // Made with its style, as the forms make their lists: the drop-down combo's edit is built
-    // only at the switch, and must then take the look and the typing as one built at once.
+    // Made with its style, as the forms make their lists, and given its colours while the list
+    // is active: the drop-down combo shows them, and takes typing, once switched to.
     auto *made = new QSComboBox(QSComboBox::StyleDropdownList, &form);
     made->setGeometry(0, 0, 200, 30);
     made->show();
