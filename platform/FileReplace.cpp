@@ -95,15 +95,66 @@ mode_t ModeFor(const fs::path &file, std::optional<mode_t> mode) {
     return 0666 & ~mask;
 }
 
+// The system's own limit on links followed in a row.
+constexpr int kMaxLinks = 40;
+
+// The system's rule for links in a shared folder (one anyone may write to but only owners delete
+// from, as /tmp): a link there is followed only when it is ours or the folder owner's, so no
+// other user can turn our save into a write over a file of ours.
+bool MayFollow(const fs::path &link, const struct stat &linkStatus) {
+    const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return false;
+    const bool shared = (st.st_mode & S_ISVTX) != 0 && (st.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == st.st_uid;
+}
+
 } // namespace
 
-bool ReplaceFileContents(const fs::path &file, std::string_view bytes, std::string *error,
+std::optional<fs::path> ReplacementTarget(const fs::path &file, std::string *error) {
+    const auto refuse = [&](const std::string &reason) -> std::optional<fs::path> {
+        if (error)
+            *error = "cannot replace " + file.string() + ": " + reason;
+        return std::nullopt;
+    };
+    fs::path at = file;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (hop == 0)
+                return at; // a new file
+            return refuse("it is a link that leads to no file");
+        }
+        if (!S_ISLNK(st.st_mode))
+            return at;
+        if (!MayFollow(at, st))
+            return refuse("it is a link another user made in a shared folder");
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec)
+            return refuse("its link cannot be read (" + ec.message() + ")");
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return refuse("its links lead round in a loop");
+}
+
+bool ReplaceFileContents(const fs::path &named, std::string_view bytes, std::string *error,
                          std::optional<mode_t> mode) {
     const auto fail = [&](const std::string &reason) {
         if (error)
             *error = reason;
         return false;
     };
+    const std::optional<fs::path> target = ReplacementTarget(named, error);
+    if (!target)
+        return false;
+    const fs::path &file = *target;
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        return fail(
+            "cannot replace " + named.string() + ": it is " +
+            (file == named ? std::string("a folder") : "a link to the folder " + file.string()));
     RemoveStaleTemporaries(file);
     // A unique name, so two writers of the same file never share (and truncate) one temporary.
     std::string tmp;

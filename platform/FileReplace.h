@@ -5,6 +5,11 @@
 // The temporary of NAME is "NAME.vxtmp." followed by six letters or digits. A writer killed
 // midway leaves it behind; the next replacement of NAME removes such leftovers (never a live
 // writer's: each holds a lock on its temporary while it writes).
+//
+// A symbolic link is written through: the file it leads to is replaced (its temporary beside
+// it) and the link stays, so a user who keeps a link to their real file finds the new content
+// there. A link that leads to no file is refused, as is a folder in the file's place, and, as
+// the system itself does, a link another user made in a shared folder such as /tmp.
 
 #include <filesystem>
 #include <optional>
@@ -15,10 +20,16 @@
 
 namespace vx {
 
-// Writes the bytes as the file's new content. The new file keeps the old one's permissions, or
-// takes `mode` when given (a new file otherwise gets the usual 0666 less the umask). False, with
-// the reason in *error when given, when the file could not be replaced; the old file is then
-// left as it was and no temporary file stays behind.
+// The file a replacement of `file` lands in: the file itself, or the file its chain of symbolic
+// links leads to. nullopt, with the reason in *error when given, for a link that leads to no
+// file (dangling, or a loop of links) or may not be followed.
+std::optional<std::filesystem::path> ReplacementTarget(const std::filesystem::path &file,
+                                                       std::string *error = nullptr);
+
+// Writes the bytes as the file's new content (the content of the file a link leads to). The new
+// file keeps the old one's permissions, or takes `mode` when given (a new file otherwise gets the
+// usual 0666 less the umask). False, with the reason in *error when given, when the file could not
+// be replaced; the old file is then left as it was and no temporary file stays behind.
 //
 // Before writing, removes the stale temporaries of the file left by writers that died.
 bool ReplaceFileContents(const std::filesystem::path &file, std::string_view bytes,

@@ -121,3 +121,80 @@ TEST(FileReplace, OnlyStaleTemporariesOfThatFileGo) {
     EXPECT_EQ(ReadAll(dir / "target"), "keep me");
     EXPECT_EQ(ReadAll(file), "new");
 }
+
+// A user who keeps a link to their real file (current.VXF -> project/slab.VXF) finds the new
+// content in the real file and the link still a link, through a chain of links as well.
+TEST(FileReplace, ALinkIsWrittenThroughToItsFileAndStays) {
+    vxtest::TempDir dir;
+    fs::create_directory(dir / "project");
+    const fs::path real = dir / "project" / "slab.VXF";
+    Write(real, "old");
+    fs::create_symlink(fs::path("project") / "slab.VXF", dir / "current.VXF"); // relative
+    fs::create_symlink(dir / "current.VXF", dir / "latest.VXF");
+    ::chmod(real.c_str(), 0640);
+
+    for (const char *link : {"current.VXF", "latest.VXF"}) {
+        SCOPED_TRACE(link);
+        std::string error;
+        ASSERT_TRUE(vx::ReplaceFileContents(dir / link, link, &error)) << error;
+        EXPECT_EQ(ReadAll(real), link);
+        EXPECT_TRUE(fs::is_symlink(dir / "current.VXF"));
+        EXPECT_TRUE(fs::is_symlink(dir / "latest.VXF"));
+        EXPECT_EQ(fs::status(real).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        // The temporary was made beside the real file and took its place: nothing is left.
+        EXPECT_EQ(Names(dir / "project"), std::set<std::string>{"slab.VXF"});
+        EXPECT_EQ(Names(dir.path()),
+                  (std::set<std::string>{"project", "current.VXF", "latest.VXF"}));
+    }
+}
+
+// A link that leads to a folder or to no file, or a folder in the file's place, is not a file
+// that can take new content: the write fails with a reason and changes nothing.
+TEST(FileReplace, ALinkToAFolderOrToNothingAndAFolderAreRefused) {
+    vxtest::TempDir dir;
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "folder", dir / "to-folder.VXF");
+    fs::create_symlink(dir / "gone" / "slab.VXF", dir / "dangling.VXF");
+    fs::create_symlink(dir / "dangling-here.target", dir / "dangling-here.VXF");
+    fs::create_symlink(dir / "loop-b.VXF", dir / "loop-a.VXF");
+    fs::create_symlink(dir / "loop-a.VXF", dir / "loop-b.VXF");
+    const std::set<std::string> before = Names(dir.path());
+
+    for (const char *name :
+         {"to-folder.VXF", "dangling.VXF", "dangling-here.VXF", "loop-a.VXF", "folder"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(vx::ReplaceFileContents(dir / name, "new", &error));
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+    EXPECT_EQ(Names(dir.path()), before);
+    EXPECT_TRUE(Names(dir / "folder").empty());
+}
+
+// In a shared folder (writable by all, deletable only by owners, as /tmp) a link another user
+// made is not followed, so nobody can turn a save there into a write over a file of ours.
+TEST(FileReplace, ALinkAnotherUserMadeInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    vxtest::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    Write(dir / "mine.txt", "mine");
+    const fs::path link = shared / "report.docx";
+    fs::create_symlink(dir / "mine.txt", link);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+
+    std::string error;
+    EXPECT_FALSE(vx::ReplaceFileContents(link, "theirs", &error));
+    EXPECT_NE(error.find("another user"), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(dir / "mine.txt"), "mine");
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    // Our own link there is followed.
+    ASSERT_EQ(::lchown(link.c_str(), ::geteuid(), ::getegid()), 0);
+    ASSERT_TRUE(vx::ReplaceFileContents(link, "ours", &error)) << error;
+    EXPECT_EQ(ReadAll(dir / "mine.txt"), "ours");
+}

@@ -150,6 +150,45 @@ TEST_F(DialogTest, UnsavableDetailsKeepTheDialogOpen) {
     EXPECT_EQ(tovrin.ClientName(), "My Firm");
 }
 
+// Client.DAT kept elsewhere behind a link is rewritten where it lives; a link that leads to a
+// folder or to no file cannot be saved and says so.
+TEST_F(DialogTest, ClientDetailsAreSavedThroughALinkToTheRealFile) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "shared");
+    writeFile("shared/Client.DAT", eightLines);
+    fs::create_symlink(fs::path("shared") / "Client.DAT", dir / "Client.DAT");
+    {
+        frmClient dialog(tovrin, links);
+        show(dialog);
+        dialog.txtName()->Text("Linked Firm");
+        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.Updated());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "Client.DAT"));
+    EXPECT_EQ(readFile("shared/Client.DAT"),
+              "Linked Firm\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n");
+    EXPECT_TRUE(messages.messages().empty());
+
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "folder", dir / "to-folder.DAT");
+    fs::create_symlink(dir / "gone" / "Client.DAT", dir / "dangling.DAT");
+    for (const char *name : {"to-folder.DAT", "dangling.DAT"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        tovrin.PathToClient(path(name));
+        frmClient dialog(tovrin, links);
+        show(dialog);
+        dialog.txtName()->Text("My Firm");
+        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.last().prompt, "Unable to Save Client Details");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(fs::is_symlink(dir / name));
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
 TEST_F(DialogTest, LightYellowFollowsTheFocus) {
     frmClient dialog(tovrin, links);
     show(dialog);

@@ -110,3 +110,44 @@ TEST_F(OpenSave, AFailedSaveKeepsTheOldFileAndTheDesignChanged) {
     EXPECT_EQ(messages.last().title, "Cannot Proceed");
     EXPECT_EQ(messages.last().prompt.rfind("Unable to Save Design File: " + file, 0), 0u);
 }
+
+// A design opened through a link (current.VXF -> project/slab.VXF) is saved into the real file
+// and the link stays; a link that leads to a folder or to no file gives the save's message and
+// keeps the design changed.
+TEST_F(OpenSave, SavingThroughALinkWritesItsFileAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "project");
+    const fs::path real = dir / "project" / "slab.VXF";
+    deck::SlabDepth(130);
+    ASSERT_TRUE(controller.SaveFile(real.string()));
+    fs::create_symlink(fs::path("project") / "slab.VXF", dir / "current.VXF");
+    const std::string link = (dir / "current.VXF").string();
+    ASSERT_TRUE(controller.OpenFile(link));
+
+    deck::SlabDepth(185);
+    controller.Dirty(true);
+    ASSERT_TRUE(controller.SaveFile(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    NewDesign();
+    ASSERT_TRUE(controller.OpenFile(real.string()));
+    EXPECT_EQ(deck::SlabDepth(), 185);
+
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "folder", dir / "to-folder.VXF");
+    fs::create_symlink(dir / "gone" / "slab.VXF", dir / "dangling.VXF");
+    for (const char *name : {"to-folder.VXF", "dangling.VXF"}) {
+        SCOPED_TRACE(name);
+        const std::string file = (dir / name).string();
+        messages.clear();
+        controller.Dirty(true);
+        EXPECT_FALSE(controller.SaveFile(file));
+        EXPECT_TRUE(controller.Dirty());
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.last().title, "Cannot Proceed");
+        EXPECT_EQ(messages.last().prompt.rfind("Unable to Save Design File: " + file + "\r", 0), 0u)
+            << messages.last().prompt;
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+}
