@@ -11,6 +11,7 @@
 #include "model/Deck.h"
 #include "model/GaugeList.h"
 #include "model/StrovaneFireTable.h"
+#include "platform/ProfileStrings.h"
 #include "platform/VbText.h"
 
 namespace design_run {
@@ -50,6 +51,9 @@ void UseEnteredProfile() {
 }
 
 void RunDesign(FrontEnd frontEnd) {
+    // Whether to trace is a setting asked for before every traced step, a few hundred times a
+    // run: each settings file is read once for the whole run.
+    const vx::ProfileReadScope settingsReadOnce;
     UseEnteredProfile();
     // What the front end works out while it checks a composite design, and the design reads.
     if (deck::CompositeDesign() == "Y") {

@@ -1,11 +1,13 @@
 // Settings files from outside and texts written into them: any file content reads without
-// harm, and a write either is refused or stores exactly its one key, which reads back.
+// harm, and a write either is refused or stores exactly its one key, which reads back (inside a
+// command's read scope too).
 // Input: the file's bytes, then a section, a key and a value, separated by 0xFF bytes.
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -72,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         out << f[0];
     }
     const std::string &section = f[1], &key = f[2], &value = f[3];
+    // Half the inputs read and write inside one command's read scope, whose reads must see its
+    // own write as well.
+    std::optional<vx::ProfileReadScope> command;
+    if (size % 2 == 1)
+        command.emplace();
 
     (void)vx::GetPrivateProfileString(section, key, "default", 1024, ini);
     (void)vx::GetPrivateProfileString(section, key, value, 16, ini);

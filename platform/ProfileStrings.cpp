@@ -2,14 +2,9 @@
 
 #include "platform/FileReplace.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <ctime>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/VbText.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -58,14 +54,9 @@ bool SameName(std::string_view a, std::string_view b) {
 // The lines of the file without their line ends; false when it cannot be read.
 bool ReadLines(const fs::path &file, std::vector<std::string> &lines) {
     lines.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (ReadWholeFile(file, text) != WholeFileRead::Read)
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
-        return false;
-    const std::string text = ss.str();
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
@@ -129,75 +120,41 @@ int FindKey(const std::vector<std::string> &lines, int header, int end, std::str
     return -1;
 }
 
-// The program reads its settings files far more often than they change (each form load and
-// many commands read several keys, one file read each), so the lines of a file are kept and
-// used again while the file is the same file with the same size, modification and change
-// times. A file changed so recently that a later change could still carry the same times is
-// read afresh every time (file times advance in clock ticks, not continuously).
-class ReadCache {
-public:
-    // The file's lines; nullptr when it cannot be read.
-    std::shared_ptr<const std::vector<std::string>> Lines(const fs::path &file) {
-        struct stat now {};
-        if (::stat(file.c_str(), &now) != 0)
-            return nullptr;
-        const std::lock_guard<std::mutex> guard(mutex_);
-        if (const auto kept = entries_.find(file.native());
-            kept != entries_.end() && Same(kept->second.status, now) && kept->second.settled)
-            return kept->second.lines;
-        timespec readAt{};
-        ::clock_gettime(CLOCK_REALTIME, &readAt);
-        auto lines = std::make_shared<std::vector<std::string>>();
-        if (!ReadLines(file, *lines))
-            return nullptr;
-        // Only what was read before any further change could have happened is kept: the file
-        // is stat'ed again, and it must be the same as before the read.
-        struct stat after {};
-        if (::stat(file.c_str(), &after) != 0 || !Same(now, after))
-            return lines;
-        if (entries_.size() >= kMaxFiles)
-            entries_.clear();
-        entries_[file.native()] = Entry{after, Settled(after, readAt), lines};
-        return lines;
-    }
-
-private:
-    static constexpr std::size_t kMaxFiles = 16;
-    // Older than this before the read, a file's times cannot be repeated by a later change.
-    static constexpr long kSettle_ns = 100'000'000;
-
-    struct Entry {
-        struct stat status;
-        bool settled;
-        std::shared_ptr<const std::vector<std::string>> lines;
-    };
-    static bool SameTime(const timespec &a, const timespec &b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-    static bool Same(const struct stat &a, const struct stat &b) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
-    }
-    static long long Nanoseconds(const timespec &t) {
-        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-    }
-    static bool Settled(const struct stat &status, const timespec &readAt) {
-        const long long latest = std::max(Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim));
-        return latest + kSettle_ns < Nanoseconds(readAt);
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, Entry> entries_;
+// What a ProfileReadScope keeps on its thread: the lines of each file read inside it (nullptr
+// for a file that could not be read), while at least one scope lives.
+struct KeptLines {
+    int scopes = 0;
+    std::map<std::string, std::shared_ptr<const std::vector<std::string>>> files;
 };
 
-ReadCache &SettingsFiles() {
-    static ReadCache cache;
-    return cache;
+KeptLines &Kept() {
+    thread_local KeptLines kept;
+    return kept;
+}
+
+// The file's lines as they stand now, or inside a scope as they stood at the scope's first read
+// of the file; nullptr when it cannot be read.
+std::shared_ptr<const std::vector<std::string>> FileLines(const fs::path &file) {
+    KeptLines &kept = Kept();
+    if (kept.scopes > 0)
+        if (const auto found = kept.files.find(file.native()); found != kept.files.end())
+            return found->second;
+    auto lines = std::make_shared<std::vector<std::string>>();
+    if (!ReadLines(file, *lines))
+        lines.reset();
+    if (kept.scopes > 0)
+        kept.files[file.native()] = lines;
+    return lines;
+}
+
+// Called by every write: what a scope kept may no longer be what the file holds.
+void ForgetKeptLines() {
+    Kept().files.clear();
 }
 
 std::optional<std::string> LookUp(std::string_view section, std::string_view key,
                                   const fs::path &file) {
-    const auto kept = SettingsFiles().Lines(file);
+    const auto kept = FileLines(file);
     if (!kept)
         return std::nullopt;
     const std::vector<std::string> &lines = *kept;
@@ -216,22 +173,6 @@ std::optional<std::string> LookUp(std::string_view section, std::string_view key
         v.remove_suffix(1);
     }
     return std::string(v);
-}
-
-// The file a write lands in: the path itself, or the end of its chain of symbolic links, so a
-// linked settings file is updated where it lives instead of being replaced by a plain file.
-fs::path WriteTarget(const fs::path &file) {
-    fs::path p = file;
-    for (int hop = 0; hop < 40; ++hop) { // the system's own limit on nested links
-        std::error_code ec;
-        if (!fs::is_symlink(p, ec))
-            return p;
-        const fs::path next = fs::read_symlink(p, ec);
-        if (ec)
-            return p;
-        p = next.is_absolute() ? next : p.parent_path() / next;
-    }
-    return p;
 }
 
 // An exclusive advisory lock on a settings file for one read-modify-write, so that two
@@ -359,6 +300,16 @@ void SetKey(std::vector<std::string> &lines, std::string_view section, std::stri
 
 } // namespace
 
+ProfileReadScope::ProfileReadScope() {
+    ++Kept().scopes;
+}
+
+ProfileReadScope::~ProfileReadScope() {
+    KeptLines &kept = Kept();
+    if (--kept.scopes == 0)
+        kept.files.clear();
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::size_t bufferSize,
                                     const fs::path &file) {
@@ -379,14 +330,20 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
                                std::optional<std::string_view> value, const fs::path &file) {
     if (!section)
         return true;
+    ForgetKeptLines();
     const bool adds = key && value;
     if (adds && (!WritableSection(*section) || !WritableKey(*key)))
         return false;
 
-    const fs::path target = WriteTarget(file);
+    // A linked settings file is updated where it lives; a link that leads nowhere is not
+    // written.
+    const std::optional<fs::path> linked = ReplacementTarget(file);
     std::error_code ec;
-    if (!adds && !fs::exists(target, ec))
+    if (!adds && (!linked || !fs::exists(*linked, ec)))
         return true; // nothing to delete
+    if (!linked)
+        return false;
+    const fs::path &target = *linked;
     UpdateLock lock;
     if (!lock.Acquire(target, adds))
         return false;
@@ -428,12 +385,16 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
                                 const fs::path &file) {
     if (entries.empty())
         return true;
+    ForgetKeptLines();
     if (!WritableSection(section))
         return false;
     for (const ProfileEntry &entry : entries)
         if (!WritableKey(entry.key))
             return false;
-    const fs::path target = WriteTarget(file);
+    const std::optional<fs::path> linked = ReplacementTarget(file);
+    if (!linked)
+        return false;
+    const fs::path &target = *linked;
     UpdateLock lock;
     if (!lock.Acquire(target, true))
         return false;

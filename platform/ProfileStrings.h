@@ -15,9 +15,10 @@
 //   false), as it would read back as other sections or keys;
 // - each write is one locked read-modify-write (an advisory lock on the file), replacing the
 //   file through a uniquely named temporary file beside it; the new file keeps the old one's
-//   permissions, and a symbolic link is written through to its target, not replaced;
-// - reads see every change of the file, by this program or another: what was read is used again
-//   only while the file keeps its identity, size and times and last changed well before it;
+//   permissions, and a symbolic link is written through to its target, not replaced (a link
+//   that leads to no file is not written);
+// - each read reads the file as it stands, so it sees every completed change, by this program or
+//   another, on any file system (see ProfileReadScope for the one exception);
 // - a file that cannot be read behaves as absent, a file that cannot be written is left as it
 //   was; nothing throws.
 // Text is UTF-8; sizes count characters.
@@ -31,6 +32,20 @@
 #include <vector>
 
 namespace vx {
+
+// A command that asks for the same settings hundreds of times within a few milliseconds (a design
+// run asks for the trace switch before every traced step) holds one of these: while it lives,
+// the first read of a file on this thread reads it and later reads on this thread use those
+// lines, until a write through these functions on this thread, which drops them. Reads inside it
+// see every change made before the command began, and their own; a change another program
+// makes while the command runs is seen by the next command. Scopes may nest.
+class ProfileReadScope {
+public:
+    ProfileReadScope();
+    ~ProfileReadScope();
+    ProfileReadScope(const ProfileReadScope &) = delete;
+    ProfileReadScope &operator=(const ProfileReadScope &) = delete;
+};
 
 // The value, cut to bufferSize - 1 characters (bufferSize 0 gives "").
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,

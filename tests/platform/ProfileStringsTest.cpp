@@ -3,8 +3,10 @@
 #include <fcntl.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -233,6 +235,13 @@ TEST_F(ProfileStrings, RewriteKeepsPermissionsAndWritesThroughALink) {
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    // A link that leads to no file is not written, and no file is made where it points.
+    fs::create_symlink(tmp / "gone" / "Settings.INI", tmp / "Dangling.INI");
+    EXPECT_FALSE(vx::WritePrivateProfileString("A", "k", "2", tmp / "Dangling.INI"));
+    EXPECT_FALSE(vx::WritePrivateProfileStrings("A", {{"k", "2"}}, tmp / "Dangling.INI"));
+    EXPECT_TRUE(vx::WritePrivateProfileString("A", "k", std::nullopt, tmp / "Dangling.INI"));
+    EXPECT_FALSE(fs::exists(tmp / "gone"));
 }
 
 // A file the user made read-only is not replaced behind their back.
@@ -247,40 +256,97 @@ TEST_F(ProfileStrings, ReadOnlyFileIsNotReplaced) {
 
 namespace {
 
-// Backdates a file's modification time, as if it had been written long before it is read.
-void Backdate(const fs::path &file, int seconds) {
+timespec ModifiedAt(const fs::path &file) {
     struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    timespec times[2] = {st.st_atim, st.st_mtim};
-    times[0].tv_sec -= seconds;
-    times[1].tv_sec -= seconds;
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_mtim;
+}
+
+// Gives the file the modification time `when`, as a file system that keeps whole (or two)
+// seconds records a change made within the same second as the one before.
+void SetModifiedAt(const fs::path &file, timespec when) {
+    const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// Runs the change in a child process: another program at work on the same file.
+void InAnotherProgram(const std::function<void()> &change) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        change();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace
 
-TEST_F(ProfileStrings, ReadsSeeEveryChangeOfTheFile) {
-    // A file read again and again, then changed in place by another program to a text of the
-    // same size, at once and long after it was last written.
-    WriteAll(ini, "[S]\r\nK=1\r\n");
-    EXPECT_EQ(Get(ini, "S", "K"), "1");
-    WriteAll(ini, "[S]\r\nK=2\r\n");
-    EXPECT_EQ(Get(ini, "S", "K"), "2");
-
-    Backdate(ini, 60);
-    EXPECT_EQ(Get(ini, "S", "K"), "2");
-    EXPECT_EQ(Get(ini, "S", "K"), "2");
-    WriteAll(ini, "[S]\r\nK=3\r\n");
-    EXPECT_EQ(Get(ini, "S", "K"), "3");
-
-    // Replaced by our own writer, and removed.
-    Backdate(ini, 60);
-    EXPECT_EQ(Get(ini, "S", "K"), "3");
-    ASSERT_TRUE(vx::WritePrivateProfileString("S", "K", "4", ini));
-    EXPECT_EQ(Get(ini, "S", "K"), "4");
+// Whatever the file's times, size or inode say, a read gives what the last completed write left:
+// each change below keeps the size and the modification time of the file it changes (long
+// settled, or written a moment before), and the in-place ones keep its inode too, as an inode
+// reused by two replacements in a row would.
+TEST_F(ProfileStrings, EveryReadSeesTheLastCompletedWriteWhateverTheFileTimes) {
+    const fs::path other = tmp / "other.INI";
+    const auto inPlace = [&](const std::string &v) {
+        InAnotherProgram([&] { WriteAll(ini, "[S]\r\nK=" + v + "\r\n"); });
+    };
+    const auto byReplacement = [&](const std::string &v) {
+        InAnotherProgram([&] {
+            WriteAll(other, "[S]\r\nK=" + v + "\r\n");
+            fs::rename(other, ini);
+        });
+    };
+    const auto byOurWriter = [&](const std::string &v) {
+        ASSERT_TRUE(vx::WritePrivateProfileString("S", "K", v, ini));
+    };
+    using Change = std::function<void(const std::string &)>;
+    WriteAll(ini, "[S]\r\nK=0\r\n");
+    timespec settled = ModifiedAt(ini);
+    settled.tv_sec -= 60;
+    int value = 0;
+    for (const timespec when : {settled, ModifiedAt(ini)}) {
+        for (const std::function<void(const std::string &)> &change :
+             {Change(inPlace), Change(byReplacement), Change(byOurWriter), Change(inPlace)}) {
+            SetModifiedAt(ini, when);
+            EXPECT_EQ(Get(ini, "S", "K"), std::to_string(value));
+            EXPECT_EQ(Get(ini, "S", "K"), std::to_string(value));
+            change(std::to_string(++value));
+            SetModifiedAt(ini, when);
+            EXPECT_EQ(Get(ini, "S", "K"), std::to_string(value));
+        }
+    }
     fs::remove(ini);
     EXPECT_EQ(Get(ini, "S", "K"), "DEF");
     EXPECT_EQ(vx::GetPrivateProfileInt("S", "K", 7, ini), 7);
+}
+
+// Inside a read scope (one command) each file is read once on the scope's thread; the command's
+// own writes are read back, and the next command reads the file as it then stands.
+TEST_F(ProfileStrings, AReadScopeReadsEachFileOnceAndSeesItsOwnWrites) {
+    WriteAll(ini, "[S]\r\nK=1\r\n");
+    {
+        const vx::ProfileReadScope command;
+        EXPECT_EQ(Get(ini, "S", "K"), "1");
+        WriteAll(ini, "[S]\r\nK=2\r\n"); // another program, while the command runs
+        EXPECT_EQ(Get(ini, "S", "K"), "1");
+        std::string otherThread;
+        std::thread([&] { otherThread = Get(ini, "S", "K"); }).join();
+        EXPECT_EQ(otherThread, "2");
+        { const vx::ProfileReadScope nested; }
+        EXPECT_EQ(Get(ini, "S", "K"), "1");
+        EXPECT_EQ(Get(tmp / "absent.INI", "S", "K"), "DEF");
+
+        ASSERT_TRUE(vx::WritePrivateProfileString("S", "M", "x", ini));
+        EXPECT_EQ(Get(ini, "S", "K"), "2");
+        EXPECT_EQ(Get(ini, "S", "M"), "x");
+        ASSERT_TRUE(vx::WritePrivateProfileStrings("T", {{"N", "y"}}, tmp / "absent.INI"));
+        EXPECT_EQ(Get(tmp / "absent.INI", "T", "N"), "y");
+    }
+    WriteAll(ini, "[S]\r\nK=3\r\n");
+    EXPECT_EQ(Get(ini, "S", "K"), "3");
 }
 
 TEST_F(ProfileStrings, SeveralKeysInOneWriteEndAsSingleWritesWould) {
