@@ -32,6 +32,13 @@ std::string RecentFileKey(int n) {
 
 } // namespace
 
+// Stores the folder of an Open or Save as the command ends, whichever way it ends, unless the
+// recent-file list took it along.
+struct clsSaveFile::StoreFolderAtEnd {
+    clsSaveFile &controller;
+    ~StoreFolderAtEnd() { controller.StoreFolderOfCommand(); }
+};
+
 clsSaveFile::clsSaveFile(QObject *parent) : QObject(parent), applicationName_(kProgramTitle) {}
 
 std::string clsSaveFile::ReadSetting(const std::string &key,
@@ -44,12 +51,30 @@ void clsSaveFile::WriteSetting(const std::string &key, const std::string &value)
     clsWinAPI().API_PrivateProfileString(pathToApplicationINI_, applicationName_, key, "", value);
 }
 
+void clsSaveFile::WriteChangedSettings(std::vector<vx::ProfileEntry> entries) const {
+    std::erase_if(entries, [this](const vx::ProfileEntry &entry) {
+        return ReadSetting(entry.key, "") == entry.value;
+    });
+    if (!entries.empty())
+        vx::WritePrivateProfileStrings(applicationName_, entries, pathToApplicationINI_);
+}
+
 std::string clsSaveFile::PathToSaveFiles() const {
+    if (folderOfCommand_)
+        return *folderOfCommand_;
     return ReadSetting("PathToSaveFiles", vx::ProgramFolder().string());
 }
 
 void clsSaveFile::PathToSaveFiles(const std::string &folder) {
-    WriteSetting("PathToSaveFiles", folder);
+    WriteChangedSettings({{"PathToSaveFiles", folder}});
+}
+
+void clsSaveFile::StoreFolderOfCommand() {
+    if (!folderOfCommand_)
+        return;
+    const std::string folder = std::move(*folderOfCommand_);
+    folderOfCommand_.reset();
+    PathToSaveFiles(folder);
 }
 
 void clsSaveFile::Blank(bool value) {
@@ -115,7 +140,8 @@ bool clsSaveFile::OpenFile(const std::string &FileNameToOpen) {
             return false;
     }
     const clsCommon common;
-    PathToSaveFiles(common.ExtractPathName(name));
+    folderOfCommand_ = common.ExtractPathName(name);
+    const StoreFolderAtEnd storeFolder{*this};
     if (!FileExists(name)) {
         common.MsgBox("Unable to Access Save File: " + vx::Trim(name), vx::ui::vbCritical,
                       "Cannot Continue");
@@ -138,7 +164,8 @@ bool clsSaveFile::SaveFile(const std::string &FileNameToSave) {
         if (name.empty())
             return false;
     }
-    PathToSaveFiles(clsCommon().ExtractPathName(name));
+    folderOfCommand_ = clsCommon().ExtractPathName(name);
+    const StoreFolderAtEnd storeFolder{*this};
     bool cancel = false;
     emit SaveFile(name, cancel);
     if (cancel)
@@ -175,6 +202,7 @@ void clsSaveFile::RecentFileLimit(int16_t limit) {
 }
 
 void clsSaveFile::RecentFileAdd(const std::string &FileName) {
+    const vx::ProfileReadScope readOnce; // the whole list and the limit from one reading
     const int count = RecentFileCount();
     const int limit = RecentFileLimit();
     // Names keep their case and compare exactly: on this system "a.VXF" and "A.VXF" are two
@@ -185,9 +213,17 @@ void clsSaveFile::RecentFileAdd(const std::string &FileName) {
         if (vx::Trim(RecentFile(static_cast<int16_t>(p))) == name)
             found = p;
     const int toMove = found > 0 ? found - 1 : (count < limit ? count : limit - 1);
+    // The entries moved one place down and the new first one, written together: a list shifted
+    // one write at a time would keep an entry twice if the program stopped part-way.
+    std::vector<vx::ProfileEntry> entries;
     for (int i = toMove; i >= 1; --i)
-        RecentFile(static_cast<int16_t>(i + 1), RecentFile(static_cast<int16_t>(i)));
-    RecentFile(1, name);
+        entries.push_back({RecentFileKey(i + 1), RecentFile(static_cast<int16_t>(i))});
+    entries.push_back({RecentFileKey(1), name});
+    if (folderOfCommand_) {
+        entries.push_back({"PathToSaveFiles", *folderOfCommand_});
+        folderOfCommand_.reset();
+    }
+    WriteChangedSettings(std::move(entries));
 }
 
 void clsSaveFile::RecentFileRefresh(RecentFileMenuOwner &frmMenuParent) {

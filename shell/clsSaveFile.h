@@ -8,7 +8,11 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/ProfileStrings.h"
 
 #include "shell/clsTovrin.h"
 
@@ -83,7 +87,8 @@ public:
     // Entry n of the recent-file list ("" when missing).
     std::string RecentFile(int16_t n) const;
     void RecentFile(int16_t n, const std::string &name);
-    // Puts a file at the top of the list, without a duplicate.
+    // Puts a file at the top of the list, without a duplicate. The changed entries, and the
+    // folder of the file being opened or saved, are written in one replacement of the file.
     void RecentFileAdd(const std::string &FileName);
     // Rebuilds the recent-file entries of the owner's File menu, above its Exit entry.
     void RecentFileRefresh(RecentFileMenuOwner &frmMenuParent);
@@ -106,6 +111,11 @@ private:
     std::string AskForFile(bool forSaving);
     std::string ReadSetting(const std::string &key, const std::string &defaultValue) const;
     void WriteSetting(const std::string &key, const std::string &value) const;
+    // Writes the keys whose values differ from those stored, all in one replacement of the file.
+    void WriteChangedSettings(std::vector<vx::ProfileEntry> entries) const;
+    // Writes the folder an Open or Save left for RecentFileAdd, when it is still unwritten.
+    void StoreFolderOfCommand();
+    struct StoreFolderAtEnd;
 
     std::string applicationName_;
     vx::ui::FileDialogService *commonDialog_ = nullptr;
@@ -116,4 +126,8 @@ private:
     bool blank_ = false;
     bool dirty_ = false;
     std::string fileName_;
+    // The folder of the file an Open or Save is working on. A save writes the settings file
+    // once: this folder goes with the recent-file list when the command adds the file to it,
+    // or alone when the command ends without doing so.
+    std::optional<std::string> folderOfCommand_;
 };

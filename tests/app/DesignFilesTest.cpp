@@ -3,15 +3,52 @@
 #include "tests/app/AppFixture.h"
 
 #include <fstream>
+#include <map>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "model/Deck.h"
 #include "model/Loads.h"
+#include "platform/Folders.h"
 
 namespace apptest {
 namespace {
 
 using vx::ui::vbNo;
 using vx::ui::vbYes;
+
+// Counts the files replaced in the watched folders: every file the program writes takes its
+// place by a rename of a finished temporary, which the kernel reports as a move into the folder.
+class ReplacementCounter {
+public:
+    explicit ReplacementCounter(const std::vector<std::filesystem::path> &folders)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        for (const auto &folder : folders)
+            EXPECT_GE(::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO), 0) << folder;
+    }
+    ~ReplacementCounter() { ::close(fd_); }
+    ReplacementCounter(const ReplacementCounter &) = delete;
+    ReplacementCounter &operator=(const ReplacementCounter &) = delete;
+
+    // How often each file was replaced since the last call.
+    std::map<std::string, int> Replaced() {
+        std::map<std::string, int> replaced;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0)
+                    ++replaced[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return replaced;
+    }
+
+private:
+    int fd_;
+};
 
 TEST_F(MainWindowApp, SaveNewAndOpenRoundTrip) {
     mdiMain &w = open();
@@ -60,6 +97,49 @@ TEST_F(MainWindowApp, ThreeRecentFilesAreEntries19To21AndTheThirdOpens) {
     EXPECT_EQ(loads::DeadLoad(), 3.5f);
     EXPECT_EQ(w.SaveFile().FileName(), path("C.VXF"));
     EXPECT_EQ(file(19)->text().toStdString(), "&1 " + path("C.VXF"));
+}
+
+// File > Save and Save As to a name not yet listed each replace the design file and the
+// settings file once: the recent-file list and the save folder go in one write, and a Save
+// that changes neither leaves the settings file alone.
+TEST_F(MainWindowApp, ASaveWritesTheDesignFileAndAtMostOneSettingsFile) {
+    mdiMain &w = open();
+    const auto save = [&](int entry) {
+        w.SaveFile().Dirty(true);
+        file(entry)->trigger();
+        EXPECT_FALSE(w.SaveFile().Dirty());
+    };
+    std::filesystem::create_directory(dir / "other");
+    // A full list to shift: eight saves as a user makes them.
+    for (int n = 1; n <= 8; ++n) {
+        dialogs.answer(path("Job" + std::to_string(n) + ".VXF"));
+        save(mdiMain::FileSaveAs);
+    }
+    ReplacementCounter counter({dir.path(), dir / "other", vx::PerUserFolder()});
+    using Counts = std::map<std::string, int>;
+
+    save(mdiMain::FileSave); // the file at the top of the list, in the same folder
+    EXPECT_EQ(counter.Replaced(), (Counts{{"Job8.VXF", 1}}));
+
+    dialogs.answer(path("Job9.VXF")); // a new name: the whole list moves down
+    save(mdiMain::FileSaveAs);
+    EXPECT_EQ(counter.Replaced(), (Counts{{"Job9.VXF", 1}, {"VXDesign.INI", 1}}));
+
+    dialogs.answer((dir / "other" / "Job10.VXF").string()); // and a new folder
+    save(mdiMain::FileSaveAs);
+    EXPECT_EQ(counter.Replaced(), (Counts{{"Job10.VXF", 1}, {"VXDesign.INI", 1}}));
+
+    dialogs.answer(path("Job5.VXF")); // a listed name moves to the top
+    save(mdiMain::FileSaveAs);
+    EXPECT_EQ(counter.Replaced(), (Counts{{"Job5.VXF", 1}, {"VXDesign.INI", 1}}));
+
+    EXPECT_EQ(w.SaveFile().RecentFile(1), path("Job5.VXF"));
+    EXPECT_EQ(w.SaveFile().RecentFile(2), (dir / "other" / "Job10.VXF").string());
+    EXPECT_EQ(w.SaveFile().RecentFile(3), path("Job9.VXF"));
+    EXPECT_EQ(w.SaveFile().RecentFile(4), path("Job8.VXF"));
+    EXPECT_EQ(w.SaveFile().RecentFile(8), path("Job3.VXF"));
+    EXPECT_EQ(w.SaveFile().PathToSaveFiles(), dir.path().string() + "/");
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(MainWindowApp, NewOrOpenAnsweredNoChangesNothing) {

@@ -1,7 +1,9 @@
 // Opening and saving designs through the document controller, as the main window wires them:
 // a file that cannot be used changes nothing, and a save that fails keeps the design changed.
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -150,4 +152,22 @@ TEST_F(OpenSave, SavingThroughALinkWritesItsFileAndKeepsTheLink) {
     }
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
     EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
+// Saves in a row, each to a new name, as fast as the program can make them: after each one the
+// recent-file list is exactly the last eight names, newest first.
+TEST_F(OpenSave, ThirtyTwoSavesInARowLeaveAnExactRecentFileList) {
+    std::vector<std::string> saved;
+    for (int job = 1001; job <= 1032; ++job) {
+        saved.insert(saved.begin(), (dir / ("Job" + std::to_string(job) + ".VXF")).string());
+        controller.Dirty(true);
+        ASSERT_TRUE(controller.SaveFile(saved.front()));
+        std::vector<std::string> listed;
+        for (int16_t n = 1; n <= controller.RecentFileCount(); ++n)
+            listed.push_back(controller.RecentFile(n));
+        const std::size_t expected = std::min<std::size_t>(saved.size(), 8);
+        ASSERT_EQ(listed, std::vector<std::string>(saved.begin(), saved.begin() + expected))
+            << "after saving " << saved.front();
+    }
+    EXPECT_EQ(controller.PathToSaveFiles(), dir.path().string() + "/");
 }
