@@ -64,20 +64,22 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
     const vx::WholeFileRead read = vx::ReadWholeFile(path, text, &error);
     if (read == vx::WholeFileRead::Missing)
         return std::make_unique<StrovaneFireTable>();
-    if (read == vx::WholeFileRead::Failed)
-        throw std::runtime_error("Unable to read " + path.string() + ": " + error);
-    std::string fault;
-    try {
-        auto table = std::make_unique<StrovaneFireTable>();
-        table->text_ = std::move(text);
-        table->Scan();
-        if (table->fault_.empty())
-            table->NoteFault(table->CoverageFault());
-        if (table->fault_.empty())
-            return table;
-        fault = table->fault_;
-    } catch (const std::runtime_error &e) {
-        fault = e.what();
+    // A file that is there but cannot be read (no permission, a folder in its place) gives no
+    // rows either, and is warned of as a damaged one is.
+    std::string fault = read == vx::WholeFileRead::Failed ? error : std::string();
+    if (fault.empty()) {
+        try {
+            auto table = std::make_unique<StrovaneFireTable>();
+            table->text_ = std::move(text);
+            table->Scan();
+            if (table->fault_.empty())
+                table->NoteFault(table->CoverageFault());
+            if (table->fault_.empty())
+                return table;
+            fault = table->fault_;
+        } catch (const std::runtime_error &e) {
+            fault = e.what();
+        }
     }
     // A damaged table is refused whole, as if it were missing: rows read from half a file would
     // offer or refuse fibres on what happened to survive.

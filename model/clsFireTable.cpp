@@ -70,11 +70,10 @@ void Trace(const std::string &line) {
 
 std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &programFolder) {
     const std::filesystem::path path = programFolder / kFileName;
-    std::string text, error;
-    const vx::WholeFileRead read = vx::ReadWholeFile(path, text, &error);
-    if (read == vx::WholeFileRead::Failed)
-        throw std::runtime_error("Unable to read " + path.string() + ": " + error);
-    if (read == vx::WholeFileRead::Read) {
+    std::string text;
+    // A file that cannot be read (no permission, a folder in its place) is, to the user, a
+    // file that cannot be accessed: the same warning as a missing one.
+    if (vx::ReadWholeFile(path, text) == vx::WholeFileRead::Read) {
         auto table = FromText(std::move(text));
         if (table->fault_.empty())
             table->NoteFault(table->CoverageFault());
