@@ -194,6 +194,15 @@ bool IsApplicationError(long number) {
     return number >= first && number <= first + 3;
 }
 
+// The message that ends start-up, shown and written to the log as its last line (its line
+// breaks made blanks), so the log of a refused start says why.
+void RefuseStartup(const std::string &text, int32_t icon, const std::string &title) {
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    shell::LogFailure("Start-up failed: " + line);
+    clsCommon().MsgBox(text, icon, title);
+}
+
 void ReportFailure(const std::exception &e) {
     if (dynamic_cast<const vxerr::AlreadyReported *>(&e)) {
         shell::LogFailure("Start-up failed: " + std::string(e.what()));
@@ -201,13 +210,12 @@ void ReportFailure(const std::exception &e) {
     }
     const auto *error = dynamic_cast<const vx::VbError *>(&e);
     if (error && IsApplicationError(error->number())) {
-        clsCommon().MsgBox(e.what(), vx::ui::vbExclamation, "Cannot Continue");
+        RefuseStartup(e.what(), vx::ui::vbExclamation, "Cannot Continue");
         return;
     }
     const std::string number = error ? std::to_string(error->number()) : std::string("?");
-    shell::LogFailure("Start-up failed: " + std::string(e.what()));
-    clsCommon().MsgBox("Run-time error '" + number + "':\r\r" + e.what(), vx::ui::vbCritical,
-                       kProgramTitle);
+    RefuseStartup("Run-time error '" + number + "':\r\r" + e.what(), vx::ui::vbCritical,
+                  kProgramTitle);
 }
 
 void ConnectModelHooks() {
@@ -356,8 +364,7 @@ Outcome Main(StartupServices services) {
     } catch (const std::exception &e) {
         ReportFailure(e);
     } catch (...) {
-        shell::LogFailure("Start-up failed");
-        clsCommon().MsgBox("Run-time error: start-up failed", vx::ui::vbCritical, kProgramTitle);
+        RefuseStartup("Run-time error: start-up failed", vx::ui::vbCritical, kProgramTitle);
     }
     // No window stays open after a failed start.
     delete MainWindow();

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <functional>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "forms/expert/MainWindowDesignHost.h"
@@ -16,6 +18,8 @@
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
 #include "shell/clsTovrin.h"
+
+#include <unistd.h>
 
 namespace apptest {
 namespace {
@@ -199,6 +203,73 @@ TEST_F(StartupTest, HalfFireTablesWarnOnceEachAndStartUpGoesOnWithEmptyTables) {
     ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
     EXPECT_EQ(g_objFireTable->RecCount(), 0);
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
+}
+
+// A fire table that is there but cannot be read warns as a missing or damaged one does, and
+// start-up goes on with the table empty. Root reads any file whatever its mode, so where the
+// tests run as root a folder stands in the file's place.
+TEST_F(StartupTest, UnreadableFireTablesWarnAsMissingOrDamagedOnesDo) {
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "", "");
+    for (const char *name : {"FIRE-TAB.DAT", "StrovaneFireTable.xml"}) {
+        if (::geteuid() == 0) {
+            fs::remove(data / name);
+            fs::create_directory(data / name);
+        } else {
+            fs::permissions(data / name, fs::perms::none);
+        }
+    }
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    std::vector<std::string> warned;
+    for (const auto &message : messages.messages())
+        if (message.title == "Warning")
+            warned.push_back(message.prompt);
+    ASSERT_EQ(warned.size(), 2u);
+    EXPECT_EQ(warned[0], "Unable to Access File: " + (data / "FIRE-TAB.DAT").string());
+    EXPECT_EQ(warned[1].rfind(
+                  "The program's data file StrovaneFireTable.xml is damaged or incomplete: ", 0),
+              0u)
+        << warned[1];
+    EXPECT_EQ(instantiationLines(), kEveryObjectLine);
+    ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
+    EXPECT_EQ(g_objFireTable->RecCount(), 0);
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
+}
+
+// Whatever ends start-up with a message, the log ends with that message, so a log sent in by a
+// user says why the program did not start.
+TEST_F(StartupTest, TheMessageThatEndsStartUpIsTheLastLineOfTheLog) {
+    struct Case {
+        const char *what;
+        std::string damaged, bytes;
+        std::function<void()> afterPaths;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged minimum-depth file", "MINDEPTH.BIN", FirstHalfOf("MINDEPTH.BIN"), {}},
+        {"a damaged profile file", "DECKPROP.BIN", FirstHalfOf("DECKPROP.BIN"), {}},
+        {"an empty profile file", "DECKPROP.BIN", "", {}},
+        {"a run-time error", "", "", [] { throw vx::VbError(vx::VbErrorCode::FileNotFound); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        vxtest::TempDir data;
+        CopyReferenceData(data.path(), c.damaged, c.bytes);
+        SetReferenceDataFolder(data.path());
+        services.afterPaths = c.afterPaths;
+        messages.clear();
+        EXPECT_EQ(start(), Outcome::Failed);
+        ASSERT_GE(messages.count(), 1u);
+        std::string shown = messages.last().prompt;
+        std::replace(shown.begin(), shown.end(), '\r', ' ');
+        const std::vector<std::string> lines = logLines();
+        ASSERT_FALSE(lines.empty());
+        const std::string ending = " - Start-up failed: " + shown;
+        ASSERT_GE(lines.back().size(), ending.size()) << lines.back();
+        EXPECT_EQ(lines.back().substr(lines.back().size() - ending.size()), ending);
+        basMain::ReleaseStartupObjects();
+    }
 }
 
 TEST_F(StartupTest, NoTitlePictureWarnsAndSkipsTheWait) {
