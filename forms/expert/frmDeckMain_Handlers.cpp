@@ -65,9 +65,11 @@ void frmDeckMain::connectHandlers() {
                                                             {optBarsTroughOne, BarOption::One},
                                                             {optBarsTroughTwo, BarOption::Two},
                                                             {optBarsTroughMin, BarOption::Min}};
+    // Structured bindings are captured as copies (x = x): the clang the fuzz build uses (14)
+    // cannot capture them by name.
     for (auto [option, bar] : bars)
         connect(option, &QS2OptionButton::Click, this,
-                guarded("Bar option click", marked([this, bar] { barOptionClick(bar); })));
+                guarded("Bar option click", marked([this, bar = bar] { barOptionClick(bar); })));
     connect(optConcreteTypeNormalWeight, &QS2OptionButton::Click, this,
             guarded("Concrete click", marked([this] { concreteTypeClick(false); })));
     connect(optConcreteTypeLightWeight, &QS2OptionButton::Click, this,

@@ -120,12 +120,14 @@ void frmFDWizard1::connectHandlers() {
         {lblInternal, optInternal},
         {lblMeshReinforcement, optMeshReinforcement},
         {lblStrovaneFibresReinforcement, optStrovaneFibresReinforcement}};
+    // Structured bindings are captured as copies (x = x): the clang the fuzz build uses (14)
+    // cannot capture them by name.
     for (auto [caption, option] : captions) {
         connect(caption, &QS2Label::Click, this,
-                guarded("Caption click", [option] { SelectOption(option); }));
+                guarded("Caption click", [option = option] { SelectOption(option); }));
         common_ui::WatchHostedFocus(
-            option, [caption] { Highlight(caption, true); },
-            [caption] { Highlight(caption, false); });
+            option, [caption = caption] { Highlight(caption, true); },
+            [caption = caption] { Highlight(caption, false); });
     }
 
     // The plain buttons write their help texts into the help line themselves.

@@ -171,8 +171,10 @@ void frmFDWizard3::connectHandlers() {
             guarded("Modify caption", [this] { frmFDWizard2::ToggleCheck(chkModify); }));
     const std::pair<QS2Label *, QS2OptionButton *> options[] = {{lblNormalWeight, optNormalWeight},
                                                                 {lblLightweight, optLightweight}};
+    // Structured bindings are captured as copies (x = x): the clang the fuzz build uses (14)
+    // cannot capture them by name.
     for (auto [caption, option] : options)
-        connect(caption, &QS2Label::Click, this, guarded("Option caption", [option] {
+        connect(caption, &QS2Label::Click, this, guarded("Option caption", [option = option] {
                     if (!option->Value())
                         option->Value(true);
                 }));
@@ -181,8 +183,8 @@ void frmFDWizard3::connectHandlers() {
                                                             {optLightweight, lblLightweight}};
     for (auto [control, caption] : highlighted)
         common_ui::WatchHostedFocus(
-            control, [caption] { frmFDWizard2::HighlightCaption(caption); },
-            [caption] { frmFDWizard2::UnhighlightCaption(caption); });
+            control, [caption = caption] { frmFDWizard2::HighlightCaption(caption); },
+            [caption = caption] { frmFDWizard2::UnhighlightCaption(caption); });
 
     // The plain buttons write their help texts into the help line themselves.
     forms::DesignFormHost &host = conventions_->host();
