@@ -31,8 +31,10 @@ public:
             return;
         }
         main_ = MainWindow();
-        for (int n = 1; n <= 8; ++n)
+        for (int n = 1; n <= 8; ++n) {
+            changed();
             saveAs(name(n));
+        }
         messages_.clear();
     }
     ~SavedDesign() { basMain::ReleaseStartupObjects(); }
@@ -47,7 +49,6 @@ public:
     void save() { main_->mnuFile()(mdiMain::FileSave)->trigger(); }
     void saveAs(const std::string &file) {
         dialogs_.answer(file);
-        changed();
         main_->mnuFile()(mdiMain::FileSaveAs)->trigger();
     }
     // Whether the last command saved the design without a word.
@@ -60,7 +61,8 @@ private:
     mdiMain *main_ = nullptr;
 };
 
-void SaveCommand(benchmark::State &state) {
+// Times one save command a round, each on a design just changed.
+template <typename Command> void TimeSaves(benchmark::State &state, Command save) {
     SavedDesign design(state);
     if (!design.running())
         return;
@@ -68,27 +70,22 @@ void SaveCommand(benchmark::State &state) {
         state.PauseTiming();
         design.changed();
         state.ResumeTiming();
-        design.save();
+        save(design);
         if (!design.saved()) {
             state.SkipWithError("the design was not saved");
             break;
         }
     }
 }
+
+void SaveCommand(benchmark::State &state) {
+    TimeSaves(state, [](SavedDesign &design) { design.save(); });
+}
 BENCHMARK(SaveCommand)->Unit(benchmark::kMillisecond);
 
 void SaveAsNewName(benchmark::State &state) {
-    SavedDesign design(state);
-    if (!design.running())
-        return;
     int next = 9;
-    for (auto _ : state) {
-        design.saveAs(design.name(next++));
-        if (!design.saved()) {
-            state.SkipWithError("the design was not saved");
-            break;
-        }
-    }
+    TimeSaves(state, [&next](SavedDesign &design) { design.saveAs(design.name(next++)); });
 }
 BENCHMARK(SaveAsNewName)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/ProfileStrings.h"
-
 #include "shell/clsTovrin.h"
 
 namespace vx::ui {

@@ -159,6 +159,15 @@ std::string FirstHalfOf(const char *name) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+// The texts of the warnings shown, in order.
+std::vector<std::string> Warnings(const vx::ui::MessageRecorder &messages) {
+    std::vector<std::string> warned;
+    for (const auto &message : messages.messages())
+        if (message.title == "Warning")
+            warned.push_back(message.prompt);
+    return warned;
+}
+
 TEST_F(StartupTest, AnEmptyProfileFileGivesItsOneMessageAndNoWindow) {
     vxtest::TempDir data;
     CopyReferenceData(data.path(), "DECKPROP.BIN", "");
@@ -194,9 +203,8 @@ TEST_F(StartupTest, HalfFireTablesWarnOnceEachAndStartUpGoesOnWithEmptyTables) {
     messages.answer(vbNo);
     ASSERT_EQ(start(), Outcome::Running);
     std::vector<std::string> warned;
-    for (const auto &message : messages.messages())
-        if (message.title == "Warning")
-            warned.push_back(message.prompt.substr(0, 62));
+    for (const std::string &warning : Warnings(messages))
+        warned.push_back(warning.substr(0, 62));
     EXPECT_EQ(warned, (std::vector<std::string>{
                           "The program's data file FIRE-TAB.DAT is damaged or incomplete:",
                           "The program's data file StrovaneFireTable.xml is damaged or in"}));
@@ -222,10 +230,7 @@ TEST_F(StartupTest, UnreadableFireTablesWarnAsMissingOrDamagedOnesDo) {
     SetReferenceDataFolder(data.path());
     messages.answer(vbNo);
     ASSERT_EQ(start(), Outcome::Running);
-    std::vector<std::string> warned;
-    for (const auto &message : messages.messages())
-        if (message.title == "Warning")
-            warned.push_back(message.prompt);
+    const std::vector<std::string> warned = Warnings(messages);
     ASSERT_EQ(warned.size(), 2u);
     EXPECT_EQ(warned[0], "Unable to Access File: " + (data / "FIRE-TAB.DAT").string());
     EXPECT_EQ(warned[1].rfind(

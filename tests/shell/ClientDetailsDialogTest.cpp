@@ -133,60 +133,53 @@ TEST_F(DialogTest, MissingFileOpensEmptyAndIsCreated) {
     EXPECT_FALSE(dialog.Updated());
 }
 
+// A client file that cannot be written (a plain file in its folder's place, a link to a folder
+// or to no file) keeps the dialog open with the message, and writes nothing anywhere.
 TEST_F(DialogTest, UnsavableDetailsKeepTheDialogOpen) {
-    writeFile("plain", "x");
-    tovrin.PathToClient(path("plain") + "/Client.DAT");
-    frmClient dialog(tovrin, links);
-    show(dialog);
-    dialog.txtName()->Text("My Firm");
-    QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
-    ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.last().prompt, "Unable to Save Client Details");
-    EXPECT_EQ(messages.last().title, "Cannot Proceed");
-    EXPECT_EQ(messages.last().icon, vx::ui::MessageIcon::Critical);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.Updated());
-    // The reports still print what was entered.
-    EXPECT_EQ(tovrin.ClientName(), "My Firm");
-}
-
-// Client.DAT kept elsewhere behind a link is rewritten where it lives; a link that leads to a
-// folder or to no file cannot be saved and says so.
-TEST_F(DialogTest, ClientDetailsAreSavedThroughALinkToTheRealFile) {
     namespace fs = std::filesystem;
-    fs::create_directory(dir / "shared");
-    writeFile("shared/Client.DAT", eightLines);
-    fs::create_symlink(fs::path("shared") / "Client.DAT", dir / "Client.DAT");
-    {
-        frmClient dialog(tovrin, links);
-        show(dialog);
-        dialog.txtName()->Text("Linked Firm");
-        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
-        EXPECT_TRUE(dialog.Updated());
-    }
-    EXPECT_TRUE(fs::is_symlink(dir / "Client.DAT"));
-    EXPECT_EQ(readFile("shared/Client.DAT"),
-              "Linked Firm\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n");
-    EXPECT_TRUE(messages.messages().empty());
-
+    writeFile("plain", "x");
     fs::create_directory(dir / "folder");
     fs::create_symlink(dir / "folder", dir / "to-folder.DAT");
     fs::create_symlink(dir / "gone" / "Client.DAT", dir / "dangling.DAT");
-    for (const char *name : {"to-folder.DAT", "dangling.DAT"}) {
+    for (const std::string &name :
+         {path("plain") + "/Client.DAT", path("to-folder.DAT"), path("dangling.DAT")}) {
         SCOPED_TRACE(name);
         messages.clear();
-        tovrin.PathToClient(path(name));
+        tovrin.PathToClient(name);
         frmClient dialog(tovrin, links);
         show(dialog);
         dialog.txtName()->Text("My Firm");
         QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
         ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.last().prompt, "Unable to Save Client Details");
+        EXPECT_EQ(messages.last().title, "Cannot Proceed");
+        EXPECT_EQ(messages.last().icon, vx::ui::MessageIcon::Critical);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(fs::is_symlink(dir / name));
+        EXPECT_FALSE(dialog.Updated());
+        // The reports still print what was entered.
+        EXPECT_EQ(tovrin.ClientName(), "My Firm");
     }
+    EXPECT_EQ(readFile("plain"), "x");
+    EXPECT_TRUE(fs::is_symlink(dir / "to-folder.DAT"));
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
     EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
+// Client.DAT kept elsewhere behind a link is rewritten where it lives, and the link stays.
+TEST_F(DialogTest, ClientDetailsAreSavedThroughALinkToTheRealFile) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "shared");
+    writeFile("shared/Client.DAT", eightLines);
+    fs::create_symlink(fs::path("shared") / "Client.DAT", dir / "Client.DAT");
+    frmClient dialog(tovrin, links);
+    show(dialog);
+    dialog.txtName()->Text("Linked Firm");
+    QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.Updated());
+    EXPECT_TRUE(fs::is_symlink(dir / "Client.DAT"));
+    EXPECT_EQ(readFile("shared/Client.DAT"),
+              "Linked Firm\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n");
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(DialogTest, LightYellowFollowsTheFocus) {
