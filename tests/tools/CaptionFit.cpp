@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,12 +99,78 @@ bool EtchedShadow(const QLabel &label) {
     return false;
 }
 
+// The hosted control a widget is part of (a label, a check box, an option, a text or combo
+// box); the widget itself when it is part of none. The parts of one control may overlap.
+const QWidget *Host(const QWidget *w, const QWidget *window) {
+    const QWidget *host = w;
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (p->inherits("QS2Label") || p->inherits("QS2CheckBox") ||
+            p->inherits("QS2OptionButton") || p->inherits("QSTextBox") || p->inherits("QSComboBox"))
+            host = p;
+    return host;
+}
+
+bool Related(const QWidget *a, const QWidget *b, const QWidget *window) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a) || Host(a, window) == Host(b, window);
+}
+
+// Whether `upper` is painted over `lower`: one of its children, or later in the stacking order
+// of the two's closest common ancestor.
+bool PaintedOver(const QWidget *upper, const QWidget *lower) {
+    if (lower->isAncestorOf(upper))
+        return true;
+    if (upper->isAncestorOf(lower))
+        return false;
+    for (const QWidget *a = lower; a->parentWidget(); a = a->parentWidget()) {
+        const QWidget *parent = a->parentWidget();
+        if (!parent->isAncestorOf(upper))
+            continue;
+        const QWidget *u = upper;
+        while (u->parentWidget() != parent)
+            u = u->parentWidget();
+        const QObjectList &stack = parent->children();
+        return stack.indexOf(const_cast<QWidget *>(u)) > stack.indexOf(const_cast<QWidget *>(a));
+    }
+    return false;
+}
+
+// The lines a frame draws, in its own coordinates.
+QRegion FrameLines(const QFrame &frame) {
+    const int width = frame.frameWidth();
+    const QRect r = frame.frameRect();
+    if (width <= 0 || r.isEmpty())
+        return {};
+    switch (frame.frameShape()) {
+    case QFrame::HLine:
+        return QRegion(r.left(), r.center().y() - width / 2, r.width(), width);
+    case QFrame::VLine:
+        return QRegion(r.center().x() - width / 2, r.top(), width, r.height());
+    case QFrame::NoFrame:
+        return {};
+    default:
+        return QRegion(r).subtracted(QRegion(r.adjusted(width, width, -width, -width)));
+    }
+}
+
+struct DrawnText {
+    QWidget *control;
+    QString text;
+    QRect rect; // in the window's coordinates
+};
+
 class Measurer {
 public:
     Measurer(const QString &windowName, QWidget &window) : name_(windowName), window_(window) {
-        for (QWidget *w : window.findChildren<QWidget *>())
-            if (w->isVisibleTo(&window) && Obstacle(*w))
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(&window))
+                continue;
+            if (Obstacle(*w))
                 obstacles_.push_back(w);
+            if (w->autoFillBackground())
+                covers_.push_back(w);
+            if (auto *frame = qobject_cast<QFrame *>(w); frame && !FrameLines(*frame).isEmpty())
+                frames_.push_back(frame);
+        }
     }
 
     void Label(QLabel &label) {
@@ -153,25 +221,28 @@ public:
             drawn.moveTop(room.top() + (room.height() - height) / 2);
         if (!label.wordWrap() && !text.contains(u'\n'))
             drawn = InkBand(metrics, text, drawn);
-        inside(label, text, drawn);
+        inside(label, text, drawn, true);
     }
 
     void Button(QAbstractButton &button) {
         if (qobject_cast<QToolButton *>(&button))
             return; // a tool button sizes itself to its picture and text
-        const QString text = WithoutAccessKeys(button.text());
-        if (text.trimmed().isEmpty())
-            return;
         QStyleOptionButton option;
         option.initFrom(&button);
         option.text = button.text();
         option.icon = button.icon();
         option.iconSize = button.iconSize();
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QCheckBox *>(&button))
+        if (qobject_cast<QCheckBox *>(&button)) {
             contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<QRadioButton *>(&button))
+            indicator(button, option, QStyle::SE_CheckBoxIndicator, QStringLiteral("square"));
+        } else if (qobject_cast<QRadioButton *>(&button)) {
             contents = QStyle::SE_RadioButtonContents;
+            indicator(button, option, QStyle::SE_RadioButtonIndicator, QStringLiteral("circle"));
+        }
+        const QString text = WithoutAccessKeys(button.text());
+        if (text.trimmed().isEmpty())
+            return;
         const QRect room = button.style()->subElementRect(contents, &option, &button);
         const QFontMetrics metrics(button.font());
         int width = LongestLine(metrics, text);
@@ -186,7 +257,7 @@ public:
                     std::min(width, room.width()), height);
         if (contents == QStyle::SE_PushButtonContents)
             drawn.moveLeft(room.left() + std::max(0, (room.width() - width) / 2));
-        inside(button, text, InkBand(metrics, text, drawn));
+        inside(button, text, InkBand(metrics, text, drawn), false);
     }
 
     void Combo(QComboBox &combo) {
@@ -205,12 +276,98 @@ public:
                 room.width());
     }
 
+    // A one-line box the user is not in shows the start of its text, as a reader expects.
+    void Edit(QLineEdit &edit) {
+        const QString text = edit.displayText();
+        if (text.isEmpty() || edit.hasFocus())
+            return;
+        const int width = QFontMetrics(edit.font()).horizontalAdvance(text);
+        const int room = edit.contentsRect().width();
+        if (width > room && edit.cursorPosition() != 0)
+            add(edit, text, QStringLiteral("shows the end of its text, not its beginning"), width,
+                room);
+    }
+
+    // The checks between controls, once every caption has been measured.
+    void Finish() {
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            for (std::size_t j = i + 1; j < texts_.size(); ++j) {
+                const DrawnText &a = texts_[i];
+                const DrawnText &b = texts_[j];
+                if (Related(a.control, b.control, &window_))
+                    continue;
+                const QRect overlap = a.rect.intersected(b.rect);
+                if (!overlap.isEmpty())
+                    add(*b.control, b.text,
+                        QStringLiteral("is drawn over the text of ") +
+                            ControlName(*a.control, window_),
+                        b.rect.width(), b.rect.width() - overlap.width());
+            }
+        for (const DrawnText &t : texts_)
+            for (QWidget *cover : covers_) {
+                if (Related(cover, t.control, &window_) || !PaintedOver(cover, t.control))
+                    continue;
+                const QRect theirs(cover->mapTo(&window_, QPoint(0, 0)), cover->size());
+                const QRect overlap = t.rect.intersected(theirs);
+                if (!overlap.isEmpty())
+                    add(*t.control, t.text,
+                        QStringLiteral("is covered by ") + ControlName(*cover, window_),
+                        t.rect.width(), t.rect.width() - overlap.width());
+            }
+        for (QFrame *frame : frames_) {
+            QRegion lines = FrameLines(*frame).translated(frame->mapTo(&window_, QPoint(0, 0)));
+            for (QWidget *cover : covers_)
+                if (cover != frame && !cover->isAncestorOf(frame) && PaintedOver(cover, frame))
+                    lines -= QRect(cover->mapTo(&window_, QPoint(0, 0)), cover->size());
+            for (const DrawnText &t : texts_) {
+                if (Host(t.control, &window_) == Host(frame, &window_) ||
+                    t.control->isAncestorOf(frame))
+                    continue;
+                const QRect near = t.rect.adjusted(-kCaptionGap_px, -kCaptionGap_px, kCaptionGap_px,
+                                                   kCaptionGap_px);
+                if (!lines.intersects(near))
+                    continue;
+                add(*t.control, t.text,
+                    (lines.intersects(t.rect) ? QStringLiteral("is crossed by the line of ")
+                                              : QStringLiteral("has the line of ")) +
+                        ControlName(*frame, window_) +
+                        (lines.intersects(t.rect) ? QString()
+                                                  : QStringLiteral(" running into its gap")),
+                    kCaptionGap_px, lines.intersects(t.rect) ? 0 : kCaptionGap_px - 1);
+            }
+        }
+    }
+
     std::vector<Offender> offenders;
 
 private:
+    // An option's circle or a check box's square is whole inside its button and every window
+    // part holding it.
+    void indicator(QAbstractButton &button, const QStyleOptionButton &option,
+                   QStyle::SubElement element, const QString &what) {
+        const QRect mark = button.style()->subElementRect(element, &option, &button);
+        if (mark.isEmpty())
+            return;
+        for (QWidget *holder = &button; holder; holder = holder->parentWidget()) {
+            const QRect there(button.mapTo(holder, mark.topLeft()), mark.size());
+            const QRect seen = there.intersected(holder->rect());
+            if (seen != there) {
+                const bool across = seen.width() != there.width();
+                add(button, WithoutAccessKeys(button.text()),
+                    QStringLiteral("its ") + what + QStringLiteral(" is cut by the edge of ") +
+                        (holder == &button ? QStringLiteral("the control") : holder->objectName()),
+                    across ? there.width() : there.height(), across ? seen.width() : seen.height());
+                return;
+            }
+            if (holder == &window_)
+                break;
+        }
+    }
+
     // The drawn caption (in the control's coordinates) stays inside every window part that
-    // holds it and clear of the input boxes and buttons around it.
-    void inside(QWidget &control, const QString &text, const QRect &drawn) {
+    // holds it and clear of the input boxes and buttons around it; a label's caption keeps a
+    // gap from them.
+    void inside(QWidget &control, const QString &text, const QRect &drawn, bool caption) {
         if (drawn.isEmpty())
             return;
         for (QWidget *holder = control.parentWidget(); holder; holder = holder->parentWidget()) {
@@ -223,18 +380,34 @@ private:
                         std::max(there.right() - part.right(), 0));
                 return;
             }
-            if (holder == &window_)
+            if (holder == &window_) {
+                // The window's edge is a line of its own: the letters keep clear of it too.
+                const int margin =
+                    std::min(there.left() - part.left(), part.right() - there.right());
+                if (margin < kCaptionGap_px)
+                    add(control, text, QStringLiteral("touches the edge of the window"),
+                        kCaptionGap_px, margin);
                 break;
+            }
         }
         const QRect mine(control.mapTo(&window_, drawn.topLeft()), drawn.size());
+        texts_.push_back({&control, text, mine});
         for (QWidget *other : obstacles_) {
-            if (other == &control || other->isAncestorOf(&control) || control.isAncestorOf(other))
+            if (Related(other, &control, &window_))
                 continue;
             const QRect theirs(other->mapTo(&window_, QPoint(0, 0)), other->size());
             const QRect overlap = mine.intersected(theirs);
-            if (!overlap.isEmpty())
+            if (!overlap.isEmpty()) {
                 add(control, text, QStringLiteral("runs under ") + ControlName(*other, window_),
                     mine.width(), mine.width() - overlap.width());
+            } else if (caption &&
+                       mine.adjusted(-kCaptionGap_px, 0, kCaptionGap_px, 0).intersects(theirs)) {
+                const int gap = theirs.left() > mine.right() ? theirs.left() - mine.right() - 1
+                                                             : mine.left() - theirs.right() - 1;
+                add(control, text,
+                    QStringLiteral("has no gap before ") + ControlName(*other, window_),
+                    kCaptionGap_px, gap);
+            }
         }
     }
 
@@ -246,6 +419,9 @@ private:
     QString name_;
     QWidget &window_;
     std::vector<QWidget *> obstacles_;
+    std::vector<QWidget *> covers_;
+    std::vector<QFrame *> frames_;
+    std::vector<DrawnText> texts_;
 };
 
 } // namespace
@@ -265,7 +441,10 @@ std::vector<Offender> Measure(const QString &windowName, QWidget &window) {
             measurer.Button(*button);
         else if (auto *combo = qobject_cast<QComboBox *>(w))
             measurer.Combo(*combo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            measurer.Edit(*edit);
     }
+    measurer.Finish();
     return measurer.offenders;
 }
 

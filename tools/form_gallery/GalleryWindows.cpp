@@ -30,6 +30,7 @@
 #include "forms/wizard/FibreAlternative.h"
 #include "forms/wizard/WizardPages.h"
 #include "forms/wizard/frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -45,6 +46,7 @@
 #include "reports/ui/frmReport.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/HelpWindow.h"
+#include "shell/basMain.h"
 #include "shell/clsMain.h"
 #include "shell/clsTovrin.h"
 #include "shell/frmClient.h"
@@ -52,6 +54,7 @@
 #include "shell/frmJobDetails.h"
 #include "shell/frmTitle.h"
 #include "shell/mdiMain.h"
+#include "tests/designs/SampleDesigns.h"
 
 namespace gallery {
 
@@ -360,8 +363,6 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
 
     // The expert results window: a design that passes with the punching checks of its
     // concentrated loads, the same floor without partial loads, and one that fails.
-    g_objFireTable = clsFireTable::Load();
-    g_objStrovaneFireTable = StrovaneFireTable::Load();
     SampleDesign();
     ok &= VisitResults(gallery, *window, QStringLiteral("frmDeckRes_punching"));
     PaIn::NumLoads(0);
@@ -371,23 +372,19 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     ok &= VisitResults(gallery, *window, QStringLiteral("frmDeckRes_failed"));
 
     // The wizard's results page over a design run on the sample design, and a light VX50 slab
-    // at half an hour, which the page offers steel fibres.
+    // that passes with mesh and with fibres, which the page offers steel fibres.
     SampleDesign();
     PaIn::NumLoads(0);
     wizard::RunWizardDesign();
     ok &= VisitWizardPage(gallery, *window, 4);
-    deck::qs_profile("VX50");
-    deck::qs_inp_span(2.4f);
-    deck::SlabDepth(160);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(0.5f);
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(0.5f);
-    UDL::Finishes(0.5f);
-    loads::SuperLoad(2.5f);
-    UDL::Permanent(2.5f);
+    sampledesigns::LoadSampleDesign("LightVX50Mesh.VXF");
     wizard::RunWizardDesign();
-    ok &= VisitWizardPage(gallery, *window, 4, QStringLiteral("frmFDWizard4_offer"));
+    ok &= VisitWizardPage(
+        gallery, *window, 4, QStringLiteral("frmFDWizard4_offer"), [](QWidget &page) -> QWidget * {
+            auto *results = dynamic_cast<frmFDWizard4 *>(&page);
+            return results && results->cmdToggleToStrovane->isVisibleTo(results) ? results
+                                                                                 : nullptr;
+        });
 
     // The report chooser and the preview of the detailed report of the sample design.
     FillClientAndJob(*g_objTovrin);
@@ -468,6 +465,11 @@ bool ShowEveryWindow(const WindowVisitor &visit) {
         g_objTovrin->AssignStartupPaths();
         g_objTovrin->AssignDisclaimerTexts();
         g_objMain = std::make_unique<clsMain>();
+        // Both fire tables, as start-up loads them: the dosage lists, the fibre reference and
+        // the fire checks are the ones a user meets.
+        const basMain::StartupServices startup = basMain::DefaultStartupServices();
+        startup.fireTable();
+        startup.strovaneFireTable();
         ok = ShowWindows(gallery, messages);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "form_gallery: %s\n", e.what());
