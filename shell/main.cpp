@@ -9,6 +9,7 @@
 #include "reports/ui/ReportServices.h"
 #include "reports/ui/WordReportServices.h"
 #include "shell/ProgramFont.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/StartupMilestoneWatch.h"
 #include "shell/basMain.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     UseFormFont();
     QApplication::setApplicationName(kProgramName);
+    QApplication::setWindowIcon(ProgramIcon());
     basMain::StartupServices services = basMain::DefaultStartupServices();
     services.window.expertForm = &forms::CreateExpertForm;
     services.window.partialLoadForm = &forms::CreatePartialLoadForm;

@@ -19,6 +19,7 @@
 #include "platform/VbText.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/Twips.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ShellLog.h"
 
@@ -67,6 +68,8 @@ mdiMain::mdiMain(shell::MainWindowServices services, QWidget *parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("mdiMain"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Every window in the document area and every dialog over this one shows it too.
+    setWindowIcon(ProgramIcon());
     g_mainWindow = this;
     previousLink_ = InstallMainWindowLink(this);
 
@@ -205,7 +208,7 @@ void mdiMain::buildMenus() {
 
     windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
     mnuMain_.Set(TopWindow, windowMenu_->menuAction());
-    windowMenu_->menuAction()->setVisible(false);
+    showTopMenu(TopWindow, false);
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { refreshWindowMenu(); });
 
     QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
@@ -421,7 +424,7 @@ bool mdiMain::DesignMenuVisible() const {
 }
 
 void mdiMain::DesignMenuVisible(bool visible) {
-    mnuMain_(TopDesign)->setVisible(visible);
+    showTopMenu(TopDesign, visible);
 }
 
 bool mdiMain::WindowMenuVisible() const {
@@ -429,7 +432,16 @@ bool mdiMain::WindowMenuVisible() const {
 }
 
 void mdiMain::WindowMenuVisible(bool visible) {
-    mnuMain_(TopWindow)->setVisible(visible);
+    showTopMenu(TopWindow, visible);
+}
+
+void mdiMain::showTopMenu(int index, bool visible) {
+    QAction *top = mnuMain_(index);
+    // The menu bar answers the access key of every title it holds, shown or not: a hidden menu
+    // would take the key and the keys typed after it. Hidden, its title marks no access key.
+    const QString caption = topCaptions_.try_emplace(index, top->text()).first->second;
+    top->setText(visible ? caption : QString(caption).remove(u'&'));
+    top->setVisible(visible);
 }
 
 void mdiMain::TopMenusEnabled(bool enabled) {

@@ -144,6 +144,7 @@ private:
                       const QKeySequence &shortcut, std::function<void()> command);
     void addSeparator(QMenu *menu, MenuArray &array, int Index);
     void refreshWindowMenu();
+    void showTopMenu(int index, bool visible);
     void setPrintTooltip();
     void setCaption(bool dirty);
 
@@ -186,6 +187,8 @@ private:
     std::unique_ptr<clsSaveFile> saveFile_;
 
     MenuArray mnuMain_, mnuFile_, mnuDesign_, mnuOptions_, mnuHelp_;
+    // The top menus' captions with their access keys, kept while a menu is hidden.
+    std::map<int, QString> topCaptions_;
     QMenu *fileMenu_ = nullptr;
     std::map<int, QAction *> toolbar_;
     bool printTooltipSet_ = false;

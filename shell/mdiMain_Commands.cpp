@@ -17,6 +17,7 @@
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/PrintCopies.h"
 #include "shell/ShellLog.h"
 
@@ -257,7 +258,7 @@ void mdiMain::showDesignForm(QPointer<QWidget> &form, const std::function<QWidge
         return;
     }
     created->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *frame = mdiArea_->addSubWindow(created);
+    QMdiSubWindow *frame = vx::ui::AddChildWindow(mdiArea_, created);
     form = created;
     frame->show();
     mdiArea_->setActiveSubWindow(frame);

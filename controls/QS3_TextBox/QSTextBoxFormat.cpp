@@ -66,6 +66,10 @@ void QSTextBox::Text(const QString &value) {
     }
     settingText_ = true;
     edit_->setText(shown);
+    // A text put in while the user is elsewhere shows its beginning, not where typing would go
+    // on (a long e-mail address or job description would show only its end).
+    if (!edit_->hasFocus())
+        edit_->setCursorPosition(0);
     settingText_ = false;
     // A text that shows as the one before raises nothing, even if the stored text changed.
     if (shown != old) {

@@ -33,6 +33,9 @@ ChoiceButton::ChoiceButton(QWidget *control, QAbstractButton *constituent)
     button_->resize(control_->size());
     button_->show();
     button_->setMouseTracking(true); // MouseMove without a button held
+    // The control's back colour (kept in the Window role) fills it; a Qt button would fill
+    // with the Button role.
+    button_->setBackgroundRole(QPalette::Window);
     control_->setFocusProxy(button_);
     control_->setFocusPolicy(Qt::StrongFocus);
     control_->setSizePolicy(button_->sizePolicy());

@@ -1,6 +1,7 @@
 #include "forms/expert/FormPieces.h"
 #include <algorithm>
 
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 
@@ -103,7 +104,54 @@ QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption
     title->Font(font);
     title->BackStyle(QS2Label::BackOpaque);
     title->raise();
+    KeepFrameLineClear(title);
     return title;
+}
+
+namespace {
+// The pixels of background either side of a caption on a frame's line.
+constexpr int kLineGap_px = 4;
+
+class CaptionBackdrop : public QWidget {
+public:
+    explicit CaptionBackdrop(QWidget *caption)
+        : QWidget(caption->parentWidget()), caption_(caption) {
+        setObjectName(caption->objectName() + QStringLiteral("_backdrop"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAutoFillBackground(true);
+        caption->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow() {
+        setGeometry(caption_->geometry().adjusted(-kLineGap_px, 0, kLineGap_px, 0));
+        setVisible(caption_->isVisibleTo(parentWidget()));
+        stackUnder(caption_);
+    }
+
+    QWidget *caption_;
+};
+} // namespace
+
+void KeepFrameLineClear(QWidget *caption) {
+    new CaptionBackdrop(caption);
 }
 
 void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWidget *> followers,
@@ -112,7 +160,9 @@ void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWid
     const int overlap = left + caption->width() + gap - box->x();
     if (overlap > 0)
         left -= overlap;
-    left = std::max(left, 0);
+    // The container's edge is a line too: the letters keep a little clear of it.
+    constexpr int kEdgeMargin_px = 2;
+    left = std::max(left, kEdgeMargin_px);
     caption->move(left, caption->y());
     const int still = left + caption->width() + gap - box->x();
     if (still > 0) {

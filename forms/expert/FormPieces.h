@@ -39,9 +39,14 @@ QWidget *AddFrame(QWidget *parent, const char *name, int left, int top, int widt
 // A frame's title: a bold caption over the frame's top edge, its access key leading to the
 // first control placed in the frame after it.
 QS2Label *AddFrameTitle(QWidget *frame, const char *name, const QString &caption);
+// Puts a patch of the container's background under a caption that sits on a frame's line, a
+// few pixels wider than the caption on each side, so that the line stops short of its text
+// wherever the caption moves or grows. The patch lies over the line and under the caption.
+void KeepFrameLineClear(QWidget *caption);
 // Keeps a caption whole beside the box it names, in the font the window draws it in (wider than
-// the one the twip places were drawn for): the caption moves left, never past its parent's left
-// edge; what room is still missing the box and the controls that follow it make by moving right.
+// the one the twip places were drawn for): the caption moves left, never closer than two pixels
+// to its parent's left edge; what room is still missing the box and the controls that follow it
+// make by moving right.
 // gap: pixels kept free between caption and box.
 void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWidget *> followers,
                       int gap = 0);

@@ -10,6 +10,7 @@
 #include "forms/expert/frmDeckMain.h"
 #include "model/Profile.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/ShellLog.h"
 #include "shell/clsMain.h"
@@ -65,7 +66,7 @@ public:
             return false;
         }
         form->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *frame = window->mdiArea()->addSubWindow(form);
+        QMdiSubWindow *frame = vx::ui::AddChildWindow(window->mdiArea(), form);
         frame->show();
         window->mdiArea()->setActiveSubWindow(frame);
         return true;

@@ -21,6 +21,7 @@
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
 #include "platform/Variant.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellLog.h"
 
 namespace expert_select {
@@ -98,9 +99,7 @@ void ShowResults(frmDeckMain &form, forms::DesignFormHost &host) {
         results->activateWindow();
         return;
     }
-    QMdiSubWindow *child =
-        area->addSubWindow(results, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow *child = vx::ui::AddChildWindow(area, results);
     // OK and every unload close the window inside; its frame goes with it.
     child->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(results, &QObject::destroyed, child, &QMdiSubWindow::close);

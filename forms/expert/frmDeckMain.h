@@ -36,7 +36,7 @@ public:
     // Client area of the window, twips. The bottom note takes three lines in the program
     // font, so the window is a line taller than the note's two lines would need.
     static constexpr int kWidth_tw = 9540;
-    static constexpr int kHeight_tw = 6735;
+    static constexpr int kHeight_tw = 6780;
     static constexpr const char *kCaption = "Velantrix Design";
 
     // Builds the window and runs its load: fills every field from the data model.

@@ -11,8 +11,10 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/FormKeyPreview.h"
 #include "forms/expert/frmDeckMain.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 
@@ -28,6 +30,7 @@ constexpr int kCombo = QSComboBox::StyleDropdownCombo;
 void frmDeckMain::buildLayout() {
     setObjectName(QStringLiteral("frmDeckMain"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedSingle);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
 
@@ -93,29 +96,52 @@ void frmDeckMain::buildLayout() {
     cboBarYield = AddCombo(fraFireData, "cboBarYield", kCombo, 1140, 2370, 960);
     lblBarYield_Nmm2 =
         AddLabel(fraFireData, "lblBarYield_Nmm2", QStringLiteral("N/mm²"), 2160, 2415);
-    // The steel-fibre alternative is designed in the wizard only. The parts of the note run on
-    // from one another by their drawn widths, with narrow gaps for the spaces, so that the note
-    // fits across the frame.
+    // The steel-fibre alternative is designed in the wizard only. The note's parts stand on
+    // one baseline just above the frame's bottom line and run on from one another by their
+    // drawn widths, with narrow gaps for the spaces; where the frame is narrower than the note
+    // at its own sizes, all four parts are drawn a little smaller alike.
     struct NotePart {
         const char *text;
         double points;
         bool spaceBefore;
     };
-    int noteLeft = 45;
-    for (const NotePart &part : {NotePart{"for", 12, false}, NotePart{"Strovane", 14.25, true},
-                                 NotePart{"®", 9.75, false}, NotePart{"use wizard", 12, true}}) {
+    const NotePart noteParts[] = {{"for", 12, false},
+                                  {"Strovane", 14.25, true},
+                                  {"®", 9.75, false},
+                                  {"use wizard", 12, true}};
+    constexpr int kNoteGap_px = 3;
+    const int noteLeft_px = 4;
+    const int noteRight_px = fraFireData->width() - 4;
+    const auto noteFont = [](double points) {
         QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(part.points);
+        font.setPointSizeF(points);
         font.setBold(true);
+        return font;
+    };
+    double scale = 1.0;
+    for (;; scale -= 0.02) {
+        int width = 0;
+        for (const NotePart &part : noteParts)
+            width += (part.spaceBefore ? kNoteGap_px : 0) +
+                     QFontMetrics(noteFont(part.points * scale))
+                         .horizontalAdvance(QString::fromUtf8(part.text));
+        if (noteLeft_px + width <= noteRight_px || scale < 0.7)
+            break;
+    }
+    // The frame's line runs 105 twips below the frame's top; its bottom edge is two pixels deep.
+    const int baseline_px = fraFireData->height() - 2 - 4;
+    int x = noteLeft_px;
+    for (const NotePart &part : noteParts) {
+        const QFont font = noteFont(part.points * scale);
         const QFontMetrics metrics(font);
-        if (part.spaceBefore)
-            noteLeft += 45;
         const QString text = QString::fromUtf8(part.text);
-        QS2Label *note = AddLabel(fraFireData, "lblStrovaneNote", text, noteLeft,
-                                  2840 - static_cast<int>(part.points * 12));
+        if (part.spaceBefore)
+            x += kNoteGap_px;
+        QS2Label *note = AddLabel(fraFireData, "lblStrovaneNote", text, 0, 0);
         note->Font(font);
         note->ForeColor(0xEF8C00u);
-        noteLeft += vx::ui::PixelsToTwips(metrics.horizontalAdvance(text));
+        note->move(x, baseline_px - metrics.ascent());
+        x += metrics.horizontalAdvance(text);
     }
 
     // Span details.
@@ -159,6 +185,7 @@ void frmDeckMain::buildLayout() {
         font.setBold(true);
         chkModifyDesignDefaults->Font(font);
         chkModifyDesignDefaults->raise();
+        KeepFrameLineClear(chkModifyDesignDefaults);
     }
     lblConcrete = AddLabel(fraDesignDefaults, "lblConcrete", QStringLiteral("Concrete"), 120, 330);
     group = AddGroup(fraDesignDefaults, 1200, 300, 3400, 270);
@@ -269,5 +296,8 @@ void frmDeckMain::buildLayout() {
         "To allow for support beam deflection, consider increasing the construction load by 0.2 "
         "kN/m² for every 10 mm of beam deflection if the slab depth is not controlled during "
         "construction."));
-    shell::PlaceTwips(QS2Label1, 0, 6120, 9540, 585);
+    shell::PlaceTwips(QS2Label1, 60, 6165, 9420, 585);
+
+    // The form's captions take their access keys before the main window's menu titles.
+    new FormKeyPreview(this, {}, {}, "Expert form keys");
 }

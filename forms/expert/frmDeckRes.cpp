@@ -12,6 +12,7 @@
 #include "forms/expert/CheckRatioDisplay.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 
@@ -51,6 +52,7 @@ QString Text(const std::string &text) {
 frmDeckRes::frmDeckRes(bool shuttering, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDeckRes"));
     setWindowTitle(QStringLiteral("Composite Slab Design Results"));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette white = palette();

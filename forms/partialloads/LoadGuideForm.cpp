@@ -24,6 +24,7 @@
 #include "model/Fire.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
@@ -39,7 +40,9 @@ constexpr int kBoxHeight_tw = 315;
 constexpr int kButtonTop_tw = 2940;
 constexpr int kButtonWidth_tw = 1155;
 constexpr int kButtonHeight_tw = 345;
-constexpr int kLabelGap_tw = 75;
+constexpr int kLabelGap_tw = 45;
+// What a caption keeps clear between its letters and its box, and of the window's edge.
+constexpr int kCaptionGap_px = 3;
 
 // The row accessor family of each guide box, in GuideBox order.
 constexpr RowField kRowFields[] = {
@@ -115,7 +118,7 @@ QSTextBox *LoadGuideForm::txtTextBox(int index) const {
 }
 
 void LoadGuideForm::KeepCaptionClear(QS2Label *caption, QWidget *box, QWidget *unit) {
-    forms::KeepCaptionClear(caption, box, {unit});
+    forms::KeepCaptionClear(caption, box, {unit}, kCaptionGap_px);
 }
 
 uint32_t LoadGuideForm::LoadColourShown() const {
@@ -126,6 +129,7 @@ void LoadGuideForm::buildLayout() {
     setObjectName(QString::fromLatin1(spec_.FormName));
     shell::PlaceTwips(this, 0, 0, spec_.Width_tw, spec_.Height_tw);
     setFixedSize(size());
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     setFont(shell::DialogFont());
 
     loadSquare_ = new ColourSwatch(0, this);
@@ -143,14 +147,19 @@ void LoadGuideForm::buildLayout() {
         const int labelLeft = load && spec_.LoadLabelLeft > 0
                                   ? spec_.LoadLabelLeft
                                   : b.Left - kLabelGap_tw - vx::ui::PixelsToTwips(label->width());
-        shell::MoveTwips(label, labelLeft, b.Top + kCaptionDrop_tw);
+        const bool above = i == static_cast<int>(GuideBox::YStart) && spec_.YStartCaptionAbove;
+        if (above)
+            shell::MoveTwips(label, b.Left, b.Top - vx::ui::PixelsToTwips(label->height() + 1));
+        else
+            shell::MoveTwips(label, labelLeft, b.Top + kCaptionDrop_tw);
         const QString unit = load ? QString::fromUtf8(spec_.Unit) : QStringLiteral("m");
         QS2Label *unitLabel = forms::AddLabel(this, "lblLabel", unit, 0, 0);
         shell::MoveTwips(unitLabel, b.Left + b.Width + kLabelGap_tw, b.Top + kCaptionDrop_tw);
         captions_[i] = label;
         units_[i] = unitLabel;
         boxes_[i] = forms::AddText(this, b.Name, b.Left, b.Top, b.Width, kBoxHeight_tw);
-        KeepCaptionClear(label, boxes_[i], unitLabel);
+        if (!above)
+            KeepCaptionClear(label, boxes_[i], unitLabel);
         if (i == static_cast<int>(GuideBox::Width) && spec_.PunchingNote) {
             QS2Label *note =
                 forms::AddLabel(this, "lblArray(0)", QString::fromUtf8(spec_.PunchingNote), 0, 0);

@@ -62,6 +62,9 @@ struct LoadGuideSpec {
     const char *PunchingNote; // nullptr: none
     bool TicksConcentrated;   // OK ticks the row's Concentrated box
     bool FibreFocus;          // OK moves to the next guide button in the steel-fibre case
+    // The Y start caption stands above its box: left of it there is no room between the
+    // window's edge and the box, which sits against the slab's dimension line.
+    bool YStartCaptionAbove;
 };
 
 class LoadGuideForm : public QWidget {

@@ -10,6 +10,7 @@
 #include "common/ui/Forms.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/WindowBorder.h"
 
 namespace basPALoads {
 
@@ -100,9 +101,7 @@ void OpenBeside(QWidget *form, QWidget *beside) {
         form->activateWindow();
         return;
     }
-    QMdiSubWindow *frame =
-        area->addSubWindow(form, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowCloseButtonHint);
+    QMdiSubWindow *frame = vx::ui::AddChildWindow(area, form);
     frame->show();
     area->setActiveSubWindow(frame);
 }

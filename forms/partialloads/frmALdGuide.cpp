@@ -8,7 +8,7 @@ const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
         3435,
         {{{"txtXStart", 2160, 2610, 675, basPALoads::kXStartHelp},
           {"txtLength", 5250, 1860, 675, basPALoads::kAlongHelp},
-          {"txtYStart", 585, 2055, 675, basPALoads::kYStartHelp},
+          {"txtYStart", 60, 2055, 675, basPALoads::kYStartHelp},
           {"txtWidth", 2400, 1290, 675, basPALoads::kAcrossHelp},
           {"txtDeadLoad", 7800, 1560, 915,
            "Enter the Dead Load as a UDL Acting Over the Whole Load Area (0 - 99999.999 kN/m²)"},
@@ -29,6 +29,7 @@ const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
         "shpLoadArea",
         "A Punching Shear check will not be carried out for this load type",
         false,
+        true,
         true};
     return spec;
 }

@@ -38,7 +38,7 @@ const LoadGuideSpec &frmLLdGuide::Spec() {
         3435,
         {{{"txtTextBox(0)", 2085, 2610, 675, kXStartHelp},
           {"txtTextBox(6)", 5250, 1860, 675, kAlongHelp},
-          {"txtTextBox(4)", 570, 1935, 675, kYStartHelp},
+          {"txtTextBox(4)", 630, 1935, 585, kYStartHelp},
           {"txtTextBox(5)", 3675, 840, 675, kAcrossHelp},
           {"txtTextBox(1)", 7920, 1470, 675,
            "Enter the dead load as a line load acting along the longer dimension (0 - 999.999 "
@@ -60,6 +60,7 @@ const LoadGuideSpec &frmLLdGuide::Spec() {
         "shpShape(0)",
         nullptr,
         true,
+        false,
         false};
     return spec;
 }

@@ -8,7 +8,7 @@ const basPALoads::LoadGuideSpec &frmPLdGuide::Spec() {
         3435,
         {{{"txtTextBox(0)", 2400, 2610, 675, basPALoads::kXStartHelp},
           {"txtTextBox(6)", 5130, 1860, 675, basPALoads::kAlongHelp},
-          {"txtTextBox(4)", 580, 1935, 675, basPALoads::kYStartHelp},
+          {"txtTextBox(4)", 60, 1935, 675, basPALoads::kYStartHelp},
           {"txtTextBox(5)", 4200, 690, 675, basPALoads::kAcrossHelp},
           {"txtTextBox(1)", 8040, 960, 675, "Enter the dead load as a point load (0 - 999.999 kN)"},
           {"txtTextBox(2)", 8040, 1320, 675,
@@ -26,7 +26,8 @@ const basPALoads::LoadGuideSpec &frmPLdGuide::Spec() {
         "shpShape(0)",
         nullptr,
         true,
-        false};
+        false,
+        true};
     return spec;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 
@@ -211,13 +212,14 @@ void frmPaLdPrev::Install(forms::DesignFormHost &host) {
 void frmPaLdPrev::buildLayout() {
     setObjectName(QStringLiteral("frmPaLdPrev"));
     setWindowTitle(QStringLiteral("Partial Area Load Preview"));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::SizableToolWindow);
     setFont(shell::DialogFont());
     shell::PlaceTwips(this, 0, 0, kDesignWidth_tw, kDesignHeight_tw);
     // Each caption comes right before its box, so its access key leads there.
     QS2Label *spanCaption =
         forms::AddLabel(this, "lblLabel(0)", QStringLiteral("Slab S&pan:"), 1000, 60);
     txtText[0] = forms::AddText(this, "txtText(0)", 1800, 60, 795, 315);
-    forms::KeepCaptionClear(spanCaption, txtText[0], {});
+    forms::KeepCaptionClear(spanCaption, txtText[0], {}, 3);
     forms::AddLabel(this, "lblLabel(1)", QStringLiteral("Slab Widt&h:"), 60, 180);
     txtText[1] = forms::AddText(this, "txtText(1)", 60, 420, 795, 315);
     picPictureBox = new PlanPicture(this);

@@ -20,6 +20,7 @@
 #include "model/PaIn.h"
 #include "model/PartialLoadValues.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 
@@ -28,7 +29,7 @@ using namespace basPALoads;
 
 namespace {
 
-constexpr int kColumnLeft_tw = 1665;
+constexpr int kColumnLeft_tw = 1740;
 constexpr int kColumnStep_tw = 1410;
 constexpr int kBoxWidth_tw = 1400;
 constexpr int kBoxHeight_tw = 315;
@@ -126,6 +127,7 @@ QWidget *frmPaLoads::ConfirmButton() {
 void frmPaLoads::buildLayout() {
     setObjectName(QStringLiteral("frmPaLoads"));
     setWindowTitle(QStringLiteral("Partial Area Loads"));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     setFont(shell::DialogFont());

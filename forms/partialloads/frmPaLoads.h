@@ -26,7 +26,9 @@ class ColourSwatch;
 class frmPaLoads : public QWidget, public basPALoads::PartialLoadHost {
     Q_OBJECT
 public:
-    static constexpr int kWidth_tw = 8715;
+    // The columns sit a little right of their design place, so that the longest row caption
+    // ("Dim. across span (m):") keeps a gap before its boxes in the program font.
+    static constexpr int kWidth_tw = 8820;
     static constexpr int kHeight_tw = 4305;
 
     // Builds the form and runs its load: registers it with the module, hides the expert form

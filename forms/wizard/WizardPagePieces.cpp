@@ -1,14 +1,24 @@
 #include "forms/wizard/WizardPagePieces.h"
 
 #include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+#include <string>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "forms/expert/FormPieces.h"
 #include "platform/ui/Twips.h"
+#include "reports/texts/FirmResources.h"
 #include "shell/ShellDialog.h"
+#include "shell/ShellLog.h"
 
 namespace wizard {
 
@@ -41,33 +51,36 @@ QS2OptionButton *CaptionlessOption(QWidget *parent, const char *name, int left, 
     QS2OptionButton *option = forms::AddOption(parent, name, QString(), left, top, 195);
     shell::PlaceTwips(option, left, top, 195, 195);
     option->BackColor(0xFFFFFFu);
+    FitMark(option);
     return option;
 }
 
-void PaintGroupFrames(QWidget *page, std::span<const GroupFrame> frames) {
-    QPainter painter(page);
-    painter.setPen(QPen(QColor(kFrameGrey), 1));
+void FitMark(QWidget *choice) {
+    const bool circle = qobject_cast<QS2OptionButton *>(choice) != nullptr;
+    QStyle *style = choice->style();
+    const int width = style->pixelMetric(
+        circle ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, choice);
+    const int height = style->pixelMetric(
+        circle ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, choice);
+    choice->resize(std::max(choice->width(), width), std::max(choice->height(), height));
+}
+
+QFrame *AddGroupFrame(QWidget *page, const char *name, int left, int top, int right, int bottom,
+                      std::initializer_list<QWidget *> headings) {
+    auto *frame = new QFrame(page);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette grey = frame->palette();
+    grey.setColor(QPalette::WindowText, QColor(kFrameGrey));
+    frame->setPalette(grey);
     auto px = [](int twips) { return vx::ui::TwipsToPixels(twips); };
-    for (const GroupFrame &f : frames) {
-        const int left = px(f.left), top = px(f.top), right = px(f.right), bottom = px(f.bottom);
-        int gapLeft = px(f.gapLeft), gapRight = px(f.gapRight);
-        if (f.heading) {
-            const QRect caption = f.heading->geometry();
-            gapLeft = caption.left() - 2;
-            gapRight = caption.right() + 2;
-        }
-        if (gapRight <= gapLeft) {
-            painter.drawLine(left, top, right, top);
-        } else {
-            if (gapLeft > left)
-                painter.drawLine(left, top, gapLeft, top);
-            if (gapRight < right)
-                painter.drawLine(gapRight, top, right, top);
-        }
-        painter.drawLine(left, top, left, bottom);
-        painter.drawLine(right, top, right, bottom);
-        painter.drawLine(left, bottom, right, bottom);
-    }
+    frame->setGeometry(QRect(QPoint(px(left), px(top)), QPoint(px(right), px(bottom))));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->lower();
+    for (QWidget *heading : headings)
+        forms::KeepFrameLineClear(heading);
+    return frame;
 }
 
 namespace {
@@ -75,6 +88,9 @@ constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
 // Under the page heading and above the buttons, twips.
 constexpr int kTopRule_tw = 660;
 constexpr int kBottomRule_tw = 6000;
+// The logo's height and its distance from the page's top and right edges, pixels.
+constexpr int kLogoHeight_px = 36;
+constexpr int kLogoMargin_px = 4;
 } // namespace
 
 void UseWizardBackground(QWidget *page) {
@@ -82,6 +98,20 @@ void UseWizardBackground(QWidget *page) {
     QPalette white = page->palette();
     white.setColor(QPalette::Window, Qt::white);
     page->setPalette(white);
+    // The firm's logo, as its printed reports carry it; a page without it still works.
+    QImage logo;
+    try {
+        logo = reports::BasicLogo();
+    } catch (const std::exception &e) {
+        shell::LogFailure(std::string("Wizard page logo not shown: ") + e.what());
+        return;
+    }
+    auto *picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("imgLogo"));
+    picture->setPixmap(
+        QPixmap::fromImage(logo.scaledToHeight(kLogoHeight_px, Qt::SmoothTransformation)));
+    picture->adjustSize();
+    picture->move(page->width() - picture->width() - kLogoMargin_px, kLogoMargin_px);
 }
 
 void PaintWizardRules(QWidget *page) {

@@ -1,13 +1,14 @@
 #pragma once
 // Pieces the wizard pages share beyond the design forms' own: captions of a fixed size, the
-// fibre brand's word mark, option buttons whose caption is a label beside them, and the grey
-// group frames whose top edge breaks where the group's heading sits.
+// fibre brand's word mark, option buttons whose caption is a label beside them, the grey group
+// frames whose top edge breaks where the group's heading sits, and the page's background with
+// the firm's logo.
 
 #include <QString>
 #include <cstdint>
-#include <span>
+#include <initializer_list>
 
-class QPainter;
+class QFrame;
 class QS2Label;
 class QS2OptionButton;
 class QWidget;
@@ -23,21 +24,21 @@ QS2Label *FixedLabel(QWidget *parent, const char *name, const QString &caption, 
 // A bold Arial caption of the given size in the fibre brand's blue (&HEF8C00).
 QS2Label *BrandLabel(QWidget *parent, const char *name, const QString &caption, double points,
                      int left, int top);
-// An option button of the box alone on a white square; the label beside it is its caption.
+// An option button of the circle alone on a white square; the label beside it is its caption.
 QS2OptionButton *CaptionlessOption(QWidget *parent, const char *name, int left, int top);
+// Grows an option button or check box whose caption is a label of its own (at least) to the
+// size of the circle or square the style draws, so that the mark shows whole.
+void FitMark(QWidget *choice);
 
-// A group frame, twips, and the heading whose place its top edge leaves open; without a
-// heading, the stretch from gapLeft to gapRight (twips) is left open when it is not empty.
-struct GroupFrame {
-    int left, top, right, bottom;
-    const QWidget *heading = nullptr;
-    int gapLeft = 0, gapRight = 0;
-};
-// Draws the frames in the frames' grey on the page.
-void PaintGroupFrames(QWidget *page, std::span<const GroupFrame> frames);
+// A group frame of grey lines from (left, top) to (right, bottom), twips, behind the page's
+// controls. Each of the headings (the group's heading, or a check box and its caption) sits on
+// the top line, which stops a few pixels short of it on either side.
+QFrame *AddGroupFrame(QWidget *page, const char *name, int left, int top, int right, int bottom,
+                      std::initializer_list<QWidget *> headings);
 
 // The background every wizard page shares: white, with a thin blue rule under the page's
-// heading and another above the buttons. UseWizardBackground makes the page white once;
+// heading and another above the buttons, and the firm's logo in the top right corner above
+// the first rule. UseWizardBackground makes the page white and puts the logo on it once;
 // PaintWizardRules draws the rules from the page's paint event, under everything else.
 void UseWizardBackground(QWidget *page);
 void PaintWizardRules(QWidget *page);

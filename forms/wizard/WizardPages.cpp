@@ -8,6 +8,7 @@
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/MainWindowServices.h"
 
 namespace wizard {
@@ -47,7 +48,7 @@ bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host
     if (!page)
         return false;
     page->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *next = area->addSubWindow(page);
+    QMdiSubWindow *next = vx::ui::AddChildWindow(area, page);
     // The page left behind closes first, so that its unloading does not undo what the new
     // page's activation sets up.
     frame->close();

@@ -1,5 +1,5 @@
-// The general-input page's controls at their places (twips, on the page itself), the five
-// frames it paints, and the run-time settings of its inputs: help texts, formats and masks and
+// The general-input page's controls at their places (twips, on the page itself), its five
+// frames, and the run-time settings of its inputs: help texts, formats and masks and
 // the fixed items.
 #include <QFont>
 #include <QListWidget>
@@ -12,8 +12,10 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/FormKeyPreview.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
+#include "platform/ui/WindowBorder.h"
 #include "platform/ui/Twips.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
@@ -33,6 +35,7 @@ constexpr int kCombo = QSComboBox::StyleDropdownCombo;
 void frmFDWizard1::buildLayout() {
     setObjectName(QStringLiteral("frmFDWizard1"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     wizard::UseWizardBackground(this);
@@ -58,19 +61,25 @@ void frmFDWizard1::buildLayout() {
                                          "become the default mode of operation."),
                           120, 1560, 9615, 435);
 
-    // Frame captions; the painted frames leave a gap in their top edge for them.
+    // Frame captions, each on the top line of its frame.
     Label4 = AddLabel(this, "Label4", QStringLiteral("Design details"), 300, 2220);
     Label6 = AddLabel(this, "Label6", QStringLiteral("Span details"), 3720, 2220);
     Label8 = AddLabel(this, "Label8", QStringLiteral("Slab Details"), 7320, 2220);
     lblFireDataFrame = AddLabel(this, "lblFireDataFrame", QStringLiteral("Fire data"), 300, 4380);
     lblBarsFrame = AddLabel(this, "lblBarsFrame", QStringLiteral("Bars"), 4800, 4380);
+    wizard::AddGroupFrame(this, "fraDesignDetails", 120, 2340, 3420, 4200, {Label4});
+    wizard::AddGroupFrame(this, "fraSpanDetails", 3540, 2340, 7020, 4200, {Label6});
+    wizard::AddGroupFrame(this, "fraSlabDetails", 7140, 2340, 9840, 4200, {Label8});
+    wizard::AddGroupFrame(this, "fraFireData", 120, 4500, 4440, 5820, {lblFireDataFrame});
+    wizard::AddGroupFrame(this, "fraBars", 4560, 4500, 9840, 5820, {lblBarsFrame});
 
-    // Design details.
-    lblProductUse = AddLabel(this, "lblProductUse", QStringLiteral("Product Use"), 240, 2580);
+    // Design details. The captions stand a little left of their design place, so that the
+    // longest keeps a gap before its box in the program font.
+    lblProductUse = AddLabel(this, "lblProductUse", QStringLiteral("Product Use"), 195, 2580);
     cboProductUse = AddCombo(this, "cboProductUse", kList, 1260, 2520, 2115);
-    lblAnalysisType = AddLabel(this, "lblAnalysisType", QStringLiteral("Analysis Type"), 240, 2940);
+    lblAnalysisType = AddLabel(this, "lblAnalysisType", QStringLiteral("Analysis Type"), 195, 2940);
     cboAnalysisType = AddCombo(this, "cboAnalysisType", kList, 1260, 2880, 2115);
-    DeckAndGaugeLabel = FixedLabel(this, "DeckAndGaugeLabel", QString(), 240, 3300, 975, 840);
+    DeckAndGaugeLabel = FixedLabel(this, "DeckAndGaugeLabel", QString(), 195, 3300, 1020, 840);
     DeckListBox = new QListWidget(this);
     DeckListBox->setObjectName(QStringLiteral("DeckListBox"));
     shell::PlaceTwips(DeckListBox, 1260, 3300, 1035, 840);
@@ -121,16 +130,20 @@ void frmFDWizard1::buildLayout() {
     lblFireRating =
         AddLabel(this, "lblFireRating", QStringLiteral("Fire Rating (hours)"), 240, 4620);
     cboFireRating = AddCombo(this, "cboFireRating", kList, 1800, 4620, 915);
+    // The word mark ends, with its registered sign, just inside the frame's right edge (it is
+    // wider in the program font than at its design place).
     lblStrovaneLogo =
-        BrandLabel(this, "lblStrovaneLogo", QStringLiteral("Strovane"), 14.25, 3075, 4695);
+        BrandLabel(this, "lblStrovaneLogo", QStringLiteral("Strovane"), 14.25, 3000, 4695);
     lblStrovaneRegistered =
         BrandLabel(this, "lblStrovaneRegistered", QString::fromUtf8("®"), 9.75, 4110, 4620);
     lblStrovaneRegistered->AutoSize(false);
     shell::PlaceTwips(lblStrovaneRegistered, 4110, 4620, 255, 375);
+    lblStrovaneRegistered->move(lblStrovaneLogo->geometry().right() + 1,
+                                lblStrovaneRegistered->y());
     lblStrovaneFibreReference =
         BrandLabel(this, "lblStrovaneFibreReference", QString(), 9.75, 3090, 5055);
     // A borderless white box keeps the two reinforcement options a group of their own.
-    picReinforcementType = AddGroup(this, 240, 5100, 1755, 255);
+    picReinforcementType = AddGroup(this, 240, 5100, 1785, 255);
     picReinforcementType->setObjectName(QStringLiteral("picReinforcementType"));
     picReinforcementType->setAutoFillBackground(true);
     QPalette white = picReinforcementType->palette();
@@ -143,6 +156,9 @@ void frmFDWizard1::buildLayout() {
         CaptionlessOption(picReinforcementType, "optStrovaneFibresReinforcement", 1560, 0);
     lblStrovaneFibresReinforcement = AddLabel(this, "lblStrovaneFibresReinforcement",
                                               QStringLiteral("Strovane Fibres"), 2040, 5100);
+    // The fibre reference follows the option's caption on its line.
+    lblStrovaneFibreReference->move(lblStrovaneFibresReinforcement->geometry().right() + 6,
+                                    lblStrovaneFibreReference->y());
     lblMesh = AddLabel(this, "lblMesh", QStringLiteral("Mesh"), 240, 5460);
     cboMesh = AddCombo(this, "cboMesh", kList, 720, 5400, 915);
     lblStrovaneFibreDosage =
@@ -177,17 +193,14 @@ void frmFDWizard1::buildLayout() {
     cmdFinish = AddCommand(this, "cmdFinish", QStringLiteral("&Finish"), 8520, 6180, 1335, 315);
     cmdBack->setEnabled(false);
     cmdFinish->setEnabled(false);
+
+    // The page's buttons take their access keys before the main window's menu titles.
+    new FormKeyPreview(this, {}, {}, "Wizard page 1 keys");
 }
 
 void frmFDWizard1::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     wizard::PaintWizardRules(this);
-    const wizard::GroupFrame frames[] = {{120, 2340, 3420, 4200, Label4},
-                                         {3540, 2340, 7020, 4200, Label6},
-                                         {7140, 2340, 9840, 4200, Label8},
-                                         {120, 4500, 4440, 5820, lblFireDataFrame},
-                                         {4560, 4500, 9840, 5820, lblBarsFrame}};
-    wizard::PaintGroupFrames(this, frames);
 }
 
 void frmFDWizard1::setUpInputs() {

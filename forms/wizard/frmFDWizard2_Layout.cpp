@@ -1,5 +1,5 @@
-// The loading page's controls at their places (twips, on the page itself), the three frames it
-// paints, and the run-time settings of its inputs: help texts, formats and masks.
+// The loading page's controls at their places (twips, on the page itself), its three frames,
+// and the run-time settings of its inputs: help texts, formats and masks.
 #include <QFont>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +14,7 @@
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard2.h"
+#include "platform/ui/WindowBorder.h"
 #include "platform/ui/Twips.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
@@ -22,17 +23,9 @@ using namespace forms;
 
 namespace {
 
-constexpr QRgb kFrameGrey = qRgb(0x80, 0x80, 0x80);
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr uint32_t kLightYellow = 0xC0FFFFu;
 constexpr uint32_t kButtonFace = 0x8000000Fu;
-
-struct FrameRect {
-    int left, top, right, bottom;
-};
-// The load group, the dead make-up and the super make-up.
-constexpr FrameRect kFrames[] = {
-    {60, 810, 9900, 4470}, {1020, 4620, 5220, 5520}, {5340, 4620, 9900, 5520}};
 
 constexpr int kColumnLeft[5] = {2100, 3615, 5160, 6675, 8220};
 
@@ -102,6 +95,7 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, i
 void frmFDWizard2::buildLayout() {
     setObjectName(QStringLiteral("frmFDWizard2"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     wizard::UseWizardBackground(this);
@@ -121,7 +115,6 @@ void frmFDWizard2::buildLayout() {
                                QStringLiteral("Point, line and partial area loads (Select type of "
                                               "area load to display input screen)"),
                                300, 690);
-    lblLoadsCaption->BackStyle(QS2Label::BackOpaque);
     chkPreviewAreas =
         AddCheck(this, "chkPreviewAreas", QStringLiteral("Preview &areas"), 300, 990, 1400);
     chkPreviewAreas->BackColor(kWhite);
@@ -172,6 +165,7 @@ void frmFDWizard2::buildLayout() {
         shell::PlaceTwips(chkConcentratedLoad[i], left, apart ? 3690 : 3705, apart ? 210 : 195,
                           apart ? 195 : 210);
         chkConcentratedLoad[i]->BackColor(kWhite);
+        wizard::FitMark(chkConcentratedLoad[i]);
     }
     // Created with no keyboard focus by tabbing or hot key.
     txtYStart_m[3]->FocusBy(QSTextBox::FocusByNone);
@@ -191,12 +185,10 @@ void frmFDWizard2::buildLayout() {
     // Construction load and the uniform loads.
     lblConstructionLoad_kNm2 =
         WideLabel(this, "lblConstructionLoad_kNm2", QString::fromUtf8("Construction Load (kN/m²)"),
-                  0, 4680, 1020, 450);
+                  30, 4680, 1005, 450);
     txtConstructionLoad_kNm2 = AddText(this, "txtConstructionLoad_kNm2", 240, 5160, 615, 315);
     lblUDLDead = AddLabel(this, "lblUDLDead", QStringLiteral("UDL Dead"), 1200, 4500);
     lblUDLSuper = AddLabel(this, "lblUDLSuper", QStringLiteral("UDL Super"), 5520, 4500);
-    for (QS2Label *heading : {lblUDLDead, lblUDLSuper})
-        heading->BackStyle(QS2Label::BackOpaque);
     struct Udl {
         QSTextBox **box;
         const char *name;
@@ -207,9 +199,9 @@ void frmFDWizard2::buildLayout() {
     };
     const Udl udls[] = {
         {&txtUDLDead_Finishes_kNm2, "txtUDLDead_Finishes_kNm2", &lblUDLDead_Finishes_kNm2,
-         "lblUDLDead_Finishes_kNm2", "Finishes (kN/m²)", 2340, 4740},
+         "lblUDLDead_Finishes_kNm2", "Finishes (kN/m²)", 2400, 4740},
         {&txtUDLDead_Services_kNm2, "txtUDLDead_Services_kNm2", &lblUDLDead_Services_kNm2,
-         "lblUDLDead_Services_kNm2", "Services (kN/m²)", 2340, 5100},
+         "lblUDLDead_Services_kNm2", "Services (kN/m²)", 2400, 5100},
         {&txtUDLDead_Ceilings_kNm2, "txtUDLDead_Ceilings_kNm2", &lblUDLDead_Ceilings_kNm2,
          "lblUDLDead_Ceilings_kNm2", "Ceilings (kN/m²)", 4500, 4740},
         {&txtUDLDead_UDL_kNm2, "txtUDLDead_UDL_kNm2", &lblUDLDead_UDL_kNm2, "lblUDLDead_UDL_kNm2",
@@ -245,16 +237,19 @@ void frmFDWizard2::buildLayout() {
     cmdCancel = Button(this, "cmdCancel", QStringLiteral("&Cancel"), 120, 6180, 1395, 315);
     cmdFinish = Button(this, "cmdFinish", QStringLiteral("&Finish"), 8520, 6180, 1335, 315);
     cmdFinish->setEnabled(false);
+
+    // The load group, the dead make-up and the super make-up.
+    wizard::AddGroupFrame(this, "fraLoads", 60, 810, 9900, 4470, {lblLoadsCaption});
+    // The dead make-up's frame and its first boxes stand a little right of their design place,
+    // so that the construction load's caption and the make-up's captions keep clear of its
+    // line in the program font.
+    wizard::AddGroupFrame(this, "fraUDLDead", 1065, 4620, 5220, 5520, {lblUDLDead});
+    wizard::AddGroupFrame(this, "fraUDLSuper", 5340, 4620, 9900, 5520, {lblUDLSuper});
 }
 
 void frmFDWizard2::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     wizard::PaintWizardRules(this);
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(kFrameGrey), 1));
-    auto px = [](int twips) { return vx::ui::TwipsToPixels(twips); };
-    for (const FrameRect &f : kFrames)
-        painter.drawRect(QRect(QPoint(px(f.left), px(f.top)), QPoint(px(f.right), px(f.bottom))));
 }
 
 void frmFDWizard2::setUpInputs() {

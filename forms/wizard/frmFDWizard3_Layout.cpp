@@ -1,5 +1,5 @@
-// The design-defaults page's controls at their places (twips, on the page itself), the five
-// frames it paints, the run-time settings of its inputs (help texts, formats and masks, the
+// The design-defaults page's controls at their places (twips, on the page itself), its five
+// frames, the run-time settings of its inputs (help texts, formats and masks, the
 // grade list) and which controls each group of fields opens and closes.
 #include <QFont>
 #include <QPaintEvent>
@@ -11,8 +11,10 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/FormKeyPreview.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard3.h"
+#include "platform/ui/WindowBorder.h"
 #include "model/Fire.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
@@ -30,6 +32,7 @@ constexpr int kCaptionDrop = 60;
 void frmFDWizard3::buildLayout() {
     setObjectName(QStringLiteral("frmFDWizard3"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     wizard::UseWizardBackground(this);
@@ -45,11 +48,13 @@ void frmFDWizard3::buildLayout() {
                                      "design defaults."),
                       120, 360);
 
-    // The switch: the box alone, its caption a label of its own.
+    // The switch: the box alone, its caption a label of its own. The caption comes right before
+    // the box in the tab order, so its access key leads there.
+    lblModify = AddLabel(this, "lblModify", QStringLiteral("&Modify Design Defaults"), 660, 1080);
     chkModify = AddCheck(this, "chkModify", QString(), 360, 1080, 195);
     shell::PlaceTwips(chkModify, 360, 1080, 195, 225);
     chkModify->BackColor(0xFFFFFFu);
-    lblModify = AddLabel(this, "lblModify", QStringLiteral("&Modify Design Defaults"), 660, 1080);
+    wizard::FitMark(chkModify);
 
     // Concrete. Created in the tab order of the page, group by group.
     lblConcrete = AddLabel(this, "lblConcrete", QStringLiteral("Concrete"), 420, 1620);
@@ -70,24 +75,26 @@ void frmFDWizard3::buildLayout() {
     // Deflection limits: a row each, the span ratio and the maximum in millimetres.
     lblDeflectionLimits =
         AddLabel(this, "lblDeflectionLimits", QStringLiteral("Deflection Limits"), 3300, 1620);
-    lblUnit4 = AddLabel(this, "lblUnit4", QStringLiteral("(span/'n')"), 4980, 1980);
+    // The ratio boxes stand a little right of their design place and are a little narrower, so
+    // that the longest caption keeps a gap before them in the program font.
+    lblUnit4 = AddLabel(this, "lblUnit4", QStringLiteral("(span/'n')"), 5025, 1980);
     lblUnit5 = AddLabel(this, "lblUnit5", QStringLiteral("Max:"), 5940, 1980);
     lblDL_ConstructionStageLimit =
         AddLabel(this, "lblDL_ConstructionStageLimit", QStringLiteral("Construction Stage Limit"),
                  3180, 2280 + kCaptionDrop);
     txtDL_ConstructionStageLimit_Ratio =
-        AddText(this, "txtDL_ConstructionStageLimit_Ratio", 4980, 2280, 675, 315);
+        AddText(this, "txtDL_ConstructionStageLimit_Ratio", 5025, 2280, 630, 315);
     txtDL_ConstructionStageLimit_mm =
         AddText(this, "txtDL_ConstructionStageLimit_mm", 5820, 2280, 675, 315);
     lblUnit6 = AddLabel(this, "lblUnit6", QStringLiteral("mm"), 6540, 2280 + kCaptionDrop);
     lblDL_SuperLoadLimit = AddLabel(this, "lblDL_SuperLoadLimit",
                                     QStringLiteral("Super Load Limit"), 3180, 2640 + kCaptionDrop);
-    txtDL_SuperLoadLimit_Ratio = AddText(this, "txtDL_SuperLoadLimit_Ratio", 4980, 2640, 675, 315);
+    txtDL_SuperLoadLimit_Ratio = AddText(this, "txtDL_SuperLoadLimit_Ratio", 5025, 2640, 630, 315);
     txtDL_SuperLoadLimit_mm = AddText(this, "txtDL_SuperLoadLimit_mm", 5820, 2640, 675, 315);
     lblUnit7 = AddLabel(this, "lblUnit7", QStringLiteral("mm"), 6540, 2640 + kCaptionDrop);
     lblDL_TotalLoadLimit = AddLabel(this, "lblDL_TotalLoadLimit",
                                     QStringLiteral("Total Load Limit"), 3180, 3000 + kCaptionDrop);
-    txtDL_TotalLoadLimit_Ratio = AddText(this, "txtDL_TotalLoadLimit_Ratio", 4980, 3000, 675, 315);
+    txtDL_TotalLoadLimit_Ratio = AddText(this, "txtDL_TotalLoadLimit_Ratio", 5025, 3000, 630, 315);
 
     // Load factors.
     lblLoadFactors = AddLabel(this, "lblLoadFactors", QStringLiteral("Load Factors"), 7200, 1620);
@@ -107,9 +114,11 @@ void frmFDWizard3::buildLayout() {
         {&lblLF_FireLoad, "lblLF_FireLoad", "Fire Load (temp super)", &txtLF_FireLoad,
          "txtLF_FireLoad", 2940},
     };
+    // The captions start a little left of the heading, so that the longest keeps a gap before
+    // its box in the program font.
     for (const Factor &f : factors) {
         *f.label =
-            AddLabel(this, f.labelName, QString::fromLatin1(f.caption), 7200, f.top + kCaptionDrop);
+            AddLabel(this, f.labelName, QString::fromLatin1(f.caption), 7140, f.top + kCaptionDrop);
         *f.box = AddText(this, f.boxName, 8880, f.top, 675, 315);
     }
     lblLF_OfficeAreas =
@@ -140,6 +149,8 @@ void frmFDWizard3::buildLayout() {
         wizard::BrandLabel(this, "lblStrovaneLogo", QStringLiteral("Strovane"), 14.25, 4680, 4710);
     lblStrovaneCopyright =
         wizard::BrandLabel(this, "lblStrovaneCopyright", QString::fromUtf8("®"), 9.75, 5700, 4680);
+    // The registered sign follows the word mark, which is wider in the program font.
+    lblStrovaneCopyright->move(lblStrovaneLogo->geometry().right() + 1, lblStrovaneCopyright->y());
 
     // Modular ratio.
     lblModularRatio =
@@ -158,22 +169,25 @@ void frmFDWizard3::buildLayout() {
         button->setAutoDefault(false);
     cmdFinish->setEnabled(false);
 
+    wizard::AddGroupFrame(this, "fraDefaults", 120, 1200, 9780, 5640, {chkModify, lblModify});
+    wizard::AddGroupFrame(this, "fraConcrete", 240, 1740, 3000, 3540, {lblConcrete});
+    wizard::AddGroupFrame(this, "fraDeflectionLimits", 3120, 1740, 6840, 3540,
+                          {lblDeflectionLimits});
+    wizard::AddGroupFrame(this, "fraLoadFactors", 7020, 1740, 9660, 3540, {lblLoadFactors});
+    wizard::AddGroupFrame(this, "fraEndAnchor", 240, 3960, 7080, 5280, {lblAnchor});
+
     // Every field starts closed; only the switch opens them.
     for (std::size_t i = 0; i < static_cast<std::size_t>(DefaultsGroup::Count); ++i)
         enableGroup(static_cast<DefaultsGroup>(i), false);
+
+    // The page's captions and buttons take their access keys before the main window's menu
+    // titles.
+    new FormKeyPreview(this, {}, {}, "Wizard page 3 keys");
 }
 
 void frmFDWizard3::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     wizard::PaintWizardRules(this);
-    const wizard::GroupFrame frames[] = {
-        {120, 1200, 9780, 5640, nullptr, 240, 2400},
-        {240, 1740, 3000, 3540, lblConcrete},
-        {3120, 1740, 6840, 3540, lblDeflectionLimits},
-        {7020, 1740, 9660, 3540, lblLoadFactors},
-        {240, 3960, 7080, 5280, lblAnchor},
-    };
-    wizard::PaintGroupFrames(this, frames);
 }
 
 void frmFDWizard3::setUpInputs() {

@@ -1,18 +1,19 @@
 #include "forms/wizard/frmFDWizard4.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <exception>
 #include <string>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
+#include "forms/expert/FormKeyPreview.h"
 #include "forms/wizard/FibreTrialChecks.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/WizardPages.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"
+#include "platform/ui/VbKeys.h"
 #include "shell/ShellLog.h"
 #include "shell/mdiMain.h"
 
@@ -28,6 +29,7 @@ frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, std::vector<wizard::Tria
       checks_(std::move(checks)) {
     buildLayout();
     connectHandlers();
+    installKeyPreview();
     DesignFormConventions::Guarded("Wizard page 4 load", [this] { formLoad(); });
 }
 
@@ -84,38 +86,30 @@ void frmFDWizard4::connectHandlers() {
         wizard::ShowHelpWhileFocused(button, QString::fromLatin1(help), conventions_->host());
 }
 
-QPushButton *frmFDWizard4::toggleForKey(const QKeyEvent &key) const {
-    if (!(key.modifiers() & Qt::AltModifier))
+QPushButton *frmFDWizard4::toggleForKey(int16_t KeyCode, int16_t Shift) const {
+    if (!(Shift & vx::ui::vbAltMask))
         return nullptr;
-    if (key.key() == Qt::Key_D)
+    if (KeyCode == vx::ui::vbKeyA + ('D' - 'A'))
         return cmdToggleToStrovane;
-    if (key.key() == Qt::Key_M)
+    if (KeyCode == vx::ui::vbKeyA + ('M' - 'A'))
         return cmdToggleToMesh;
     return nullptr;
 }
 
-bool frmFDWizard4::event(QEvent *event) {
-    // Alt+D and Alt+M are the page's before any menu or button access key of the same letter:
-    // claiming them here sends them on as key presses, which reach keyPressEvent.
-    if (event->type() == QEvent::ShortcutOverride &&
-        toggleForKey(*static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void frmFDWizard4::keyPressEvent(QKeyEvent *event) {
-    if (QPushButton *button = toggleForKey(*event)) {
-        // The key is the page's whether or not its button shows.
-        DesignFormConventions::Guarded("Reinforcement key", [this, button] {
+void frmFDWizard4::installKeyPreview() {
+    new forms::FormKeyPreview(
+        this,
+        [this](int16_t KeyCode, int16_t Shift) { return toggleForKey(KeyCode, Shift) != nullptr; },
+        [this](int16_t &KeyCode, int16_t Shift) {
+            QPushButton *button = toggleForKey(KeyCode, Shift);
+            if (!button)
+                return;
+            // The key is the page's whether or not its button shows.
+            KeyCode = 0;
             if (button->isVisibleTo(this))
                 button->click();
-        });
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+        },
+        "Wizard page 4 keys");
 }
 
 void frmFDWizard4::toggle(bool toFibres) {

@@ -17,6 +17,7 @@
 #include "forms/wizard/FibreAlternative.h"
 #include "forms/wizard/ResultsLayout.h"
 
+class QFrame;
 class QPushButton;
 class QS2Label;
 
@@ -61,9 +62,7 @@ public:
     static QPixmap FibreWordMark();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Layout (frmFDWizard4_Layout.cpp).
@@ -81,13 +80,18 @@ private:
     void leaveFor(int page);
     void finishClick();
     void cancelClick();
-    // The button Alt and this key presses (D steel fibres, M mesh); nullptr for other keys.
-    QPushButton *toggleForKey(const QKeyEvent &key) const;
+    // The page sees every key first: Alt+D and Alt+M are its own, then its buttons' access keys
+    // (Alt+F presses Finish), before any menu title of the same letter.
+    void installKeyPreview();
+    // The button Alt and this key press (D steel fibres, M mesh); nullptr for other keys.
+    QPushButton *toggleForKey(int16_t KeyCode, int16_t Shift) const;
 
     forms::DesignFormConventions *conventions_;
     std::vector<wizard::TrialCheck> checks_;
     std::vector<QS2Label *> labels_; // in the order of ResultsLayout::Home()
     std::array<bool, 30> lineVisible_{};
+    // The group frames, in the order of wizard::kResultsFrames.
+    std::vector<QFrame *> frames_;
     int32_t reinforcementTypeAtLoad_ = 0;
     wizard::FibreChoice choice_ = wizard::FibreChoice::None;
 };

@@ -1,7 +1,8 @@
-// The results page's controls at their places (twips, on the page itself), the group frames and
-// rules it paints, the steel-fibre button's word mark, and applying a worked-out layout to the
-// labels.
+// The results page's controls at their places (twips, on the page itself), its group frames,
+// the rules it paints, the steel-fibre button's word mark, and applying a worked-out layout to
+// the labels and frames.
 #include <QFont>
+#include <QFrame>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard4.h"
+#include "platform/ui/WindowBorder.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ShellDialog.h"
@@ -25,10 +27,6 @@ namespace {
 
 // One line of 8-point text.
 constexpr int kLineHeight_tw = 195;
-
-int Px(int twips) {
-    return vx::ui::TwipsToPixels(twips);
-}
 
 QFont LabelFont(ResultsLabel::Style style) {
     QFont font = shell::DialogFont();
@@ -75,6 +73,7 @@ QPixmap frmFDWizard4::FibreWordMark() {
 void frmFDWizard4::buildLayout() {
     setObjectName(QStringLiteral("frmFDWizard4"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
     shell::PlaceTwips(this, 0, 0, kWidth_tw, kHeight_tw);
     setFixedSize(size());
     setFont(shell::DialogFont());
@@ -128,6 +127,12 @@ void frmFDWizard4::buildLayout() {
     setTabOrder(cmdPage1, cmdPage2);
     setTabOrder(cmdPage2, cmdFinish);
 
+    for (const wizard::ResultsFrame &f : wizard::kResultsFrames) {
+        // lblCapSlabDetails heads fraSlabDetails.
+        const QByteArray name = "fra" + QByteArray(f.heading).mid(6);
+        frames_.push_back(wizard::AddGroupFrame(this, name.constData(), f.left_tw, f.top_tw,
+                                                f.right_tw, f.bottom_tw, {label(f.heading)}));
+    }
     applyLayout(home);
 }
 
@@ -151,21 +156,18 @@ void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
         l->setVisible(spec.visible);
     }
     lineVisible_ = layout.lineVisible;
+    // A frame's five lines show and hide together.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const wizard::ResultsFrame &frame = wizard::kResultsFrames[i];
+        bool drawn = true;
+        for (int line = frame.firstLine; line < frame.firstLine + 5; ++line)
+            drawn = drawn && LineVisible(line);
+        frames_[i]->setVisible(drawn);
+    }
     update();
 }
 
 void frmFDWizard4::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     wizard::PaintWizardRules(this);
-    // A frame's five lines show and hide together.
-    std::vector<wizard::GroupFrame> frames;
-    for (const wizard::ResultsFrame &frame : wizard::kResultsFrames) {
-        bool drawn = true;
-        for (int line = frame.firstLine; line < frame.firstLine + 5; ++line)
-            drawn = drawn && LineVisible(line);
-        if (drawn)
-            frames.push_back({frame.left_tw, frame.top_tw, frame.right_tw, frame.bottom_tw,
-                              label(frame.heading)});
-    }
-    wizard::PaintGroupFrames(this, frames);
 }

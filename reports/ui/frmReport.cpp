@@ -29,7 +29,8 @@ frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::Shel
     controls::HelpLineTarget *help = links.helpLine;
 
     // The list is wide enough for "Summary Report" beside its drop-down button in the program
-    // font; the job number's caption and box move right to make room.
+    // font; the job number's caption and box move right to make room. The boxes stand a few
+    // pixels clear of their captions.
     QS2Label *lblChosenReport =
         AddCaption(this, "lblChosenReport", QStringLiteral("&Report Type:"), 60, 135, 1095, 315);
     cboChosenReport_ = new QSComboBox(this);
@@ -43,10 +44,10 @@ frmReport::frmReport(clsReports &catalogue, clsTovrin &tovrin, const shell::Shel
     job_ = AddJobFields(this, help,
                         {QStringLiteral("Job &Number:"),
                          {3075, 135, 960, 315},
-                         {4035, 90, 1140, 315},
+                         {4080, 90, 1095, 315},
                          QStringLiteral("Job &Description:"),
                          {60, 555, 1200, 315},
-                         {1260, 510, 3915, 315}},
+                         {1305, 510, 3870, 315}},
                         cboChosenReport_);
     cmdOK_ = AddButton(this, "cmdOK", QStringLiteral("&OK"), 5340, 90);
     PlaceTwips(cmdOK_, 5340, 90, 1095, 315);

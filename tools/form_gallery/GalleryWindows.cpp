@@ -41,6 +41,7 @@
 #include "platform/printview/PrinterRoles.h"
 #include "platform/printview/PrinterSettings.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WindowBorder.h"
 #include "reports/ui/ReportServices.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"
@@ -160,7 +161,7 @@ bool VisitResults(Gallery &gallery, mdiMain &window, const QString &name) {
     design_run::UseEnteredProfile();
     design_run::RunDesign(design_run::FrontEnd::Expert);
     auto *results = new frmDeckRes(false);
-    QMdiSubWindow *frame = window.mdiArea()->addSubWindow(results);
+    QMdiSubWindow *frame = vx::ui::AddChildWindow(window.mdiArea(), results);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     const bool ok = gallery.Visit(*results, name);
@@ -177,7 +178,7 @@ bool VisitWizardPage(Gallery &gallery, mdiMain &window, int number, QString name
     if (!page)
         return gallery.Missing(name.isEmpty() ? QStringLiteral("wizard page") : name);
     page->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *frame = window.mdiArea()->addSubWindow(page);
+    QMdiSubWindow *frame = vx::ui::AddChildWindow(window.mdiArea(), page);
     frame->show();
     QApplication::processEvents();
     if (name.isEmpty())
@@ -302,9 +303,13 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     const QString address = QString::fromStdString(g_objTovrin->CompanyAddress());
     window->hlpMain()->DefaultText(address);
     window->hlpMain()->Text(address);
-    // A desktop's usual size, so that the plan preview finds room beside the forms.
-    window->resize(1280, 960);
+    // As it opens on a desktop of a usual size (the offscreen screen is smaller), so that the
+    // forms open where a user sees them: the plan preview at the top left beside the forms in
+    // the middle.
     window->show();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1280, 960);
+    QApplication::processEvents();
     ok &= gallery.Visit(*window, QStringLiteral("mdiMain"));
 
     SampleDesign();
