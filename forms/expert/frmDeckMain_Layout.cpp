@@ -104,11 +104,12 @@ void frmDeckMain::buildLayout() {
         const char *text;
         double points;
         bool spaceBefore;
+        bool raised; // level with the top of the word before it, as a mark is set
     };
-    const NotePart noteParts[] = {{"for", 12, false},
-                                  {"Strovane", 14.25, true},
-                                  {"®", 9.75, false},
-                                  {"use wizard", 12, true}};
+    const NotePart noteParts[] = {{"for", 12, false, false},
+                                  {"Strovane", 14.25, true, false},
+                                  {"®", 9.75, false, true},
+                                  {"use wizard", 12, true, false}};
     constexpr int kNoteGap_px = 3;
     const int noteLeft_px = 4;
     const int noteRight_px = fraFireData->width() - 4;
@@ -131,6 +132,7 @@ void frmDeckMain::buildLayout() {
     // The frame's line runs 105 twips below the frame's top; its bottom edge is two pixels deep.
     const int baseline_px = fraFireData->height() - 2 - 4;
     int x = noteLeft_px;
+    int wordTop_px = 0;
     for (const NotePart &part : noteParts) {
         const QFont font = noteFont(part.points * scale);
         const QFontMetrics metrics(font);
@@ -140,7 +142,8 @@ void frmDeckMain::buildLayout() {
         QS2Label *note = AddLabel(fraFireData, "lblStrovaneNote", text, 0, 0);
         note->Font(font);
         note->ForeColor(0xEF8C00u);
-        note->move(x, baseline_px - metrics.ascent());
+        note->move(x, part.raised ? wordTop_px : baseline_px - metrics.ascent());
+        wordTop_px = note->y();
         x += metrics.horizontalAdvance(text);
     }
 
