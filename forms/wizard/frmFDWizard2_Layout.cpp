@@ -14,8 +14,8 @@
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard2.h"
-#include "platform/ui/WindowBorder.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 

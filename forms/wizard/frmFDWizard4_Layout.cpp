@@ -14,9 +14,9 @@
 #include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard4.h"
-#include "platform/ui/WindowBorder.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 

@@ -150,6 +150,8 @@ protected:
 
 TEST_F(PartialLoadKeys, AltHAndAltPReachThePlanPreviewFromTheEntryFormAndEachGuide) {
     expectPreviewKeysFrom(entry, entry->LoadRowControls(1).DeadBox);
+    // The preview's own captions "Slab S&pan:" and "Slab Widt&h:", pressed in the preview.
+    expectPreviewKeysFrom(preview, preview->txtText[0]);
 
     const struct {
         int16_t row;
@@ -197,9 +199,61 @@ TEST_F(PartialLoadKeys, EachGuidesOwnAccessKeysReachItsBoxes) {
         }
         EXPECT_TRUE(MenusClosed(*window));
         EXPECT_TRUE(guide->isVisible());
-        closeGuide(guide);
+        // "&Cancel" closes the guide.
+        QPointer<basPALoads::LoadGuideForm> open = guide;
+        PressAlt(Qt::Key_C);
+        EXPECT_FALSE(open && open->isVisible()) << "Alt+C";
+        EXPECT_TRUE(MenusClosed(*window));
     }
     EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PartialLoadKeys, EachEntryFormAccessKeyReachesItsControlAndAHiddenMenuTakesNone) {
+    QSTextBox *start = entry->LoadRowControls(1).DeadBox;
+    const auto from = [&](Qt::Key key) {
+        basPALoads::FocusOnForm(entry, start->txtSingleLine());
+        Settle();
+        PressAlt(key);
+    };
+    // Alt+D: the Design menu is hidden while the form is active.
+    ASSERT_FALSE(window->mnuMain()(mdiMain::TopDesign)->isVisible());
+    from(Qt::Key_D);
+    EXPECT_TRUE(FocusIn(start)) << "Alt+D";
+    EXPECT_TRUE(MenusClosed(*window));
+    // "Load &1" to "Load &5" lead to the loads' types.
+    const Qt::Key numbers[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
+    for (int16_t n = 1; n <= 5; ++n) {
+        from(numbers[n - 1]);
+        EXPECT_TRUE(FocusIn(entry->LoadRowControls(n).TypeBox)) << "Alt+" << n;
+        EXPECT_TRUE(MenusClosed(*window));
+    }
+    // "Preview &areas" unticks its box, which closes the preview.
+    from(Qt::Key_A);
+    EXPECT_TRUE(FocusIn(entry->PreviewAreasBox()));
+    EXPECT_EQ(entry->PreviewAreasBox()->Value(), QS2CheckBox::Unchecked);
+    EXPECT_TRUE(MenusClosed(*window));
+    // "&Zero Values" asks before it clears; "&Cancel" closes the form.
+    messages.answer(vx::ui::vbNo);
+    from(Qt::Key_Z);
+    ASSERT_EQ(messages.messages().size(), 1u) << "Alt+Z";
+    EXPECT_TRUE(MenusClosed(*window));
+    QPointer<frmPaLoads> open = entry;
+    from(Qt::Key_C);
+    EXPECT_FALSE(open && open->isVisible()) << "Alt+C";
+    EXPECT_TRUE(MenusClosed(*window));
+    // Opened again, "&OK" stores and closes it.
+    auto *expert = window->findChild<frmDeckMain *>();
+    ASSERT_NE(expert, nullptr);
+    QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
+    Settle();
+    entry = window->findChild<frmPaLoads *>();
+    ASSERT_NE(entry, nullptr);
+    start = entry->LoadRowControls(1).DeadBox;
+    open = entry;
+    from(Qt::Key_O);
+    EXPECT_FALSE(open && open->isVisible()) << "Alt+O";
+    EXPECT_TRUE(MenusClosed(*window));
+    EXPECT_EQ(messages.messages().size(), 1u);
 }
 
 TEST_F(PartialLoadKeys, F1InEachWindowAsksForThatWindowsOwnHelpPage) {

@@ -65,9 +65,8 @@ TEST_F(CaptionFitTest, FindsEachWayACaptionIsCut) {
     s.place(new QLineEdit(&s.window), "txtBox", text + 10, 118, 80, 20);
     s.place(new QLabel("Width m", &s.window), "lblEdge", 380, 150, 80, 16);
     s.place(new QLabel("Left", &s.window), "lblAtEdge", 0, 170, 40, 16);
-    EXPECT_EQ(s.offenders(), (std::multiset<std::string>{"lblCut", "optCut", "cmdCut",
-                                                         "lblWrapped", "lblUnder", "lblEdge",
-                                                         "lblAtEdge"}));
+    EXPECT_EQ(s.offenders(), (std::multiset<std::string>{"lblCut", "optCut", "cmdCut", "lblWrapped",
+                                                         "lblUnder", "lblEdge", "lblAtEdge"}));
 }
 
 TEST_F(CaptionFitTest, FindsMarksCutTextsOverlappingAndLinesThroughCaptions) {
@@ -115,8 +114,8 @@ TEST_F(CaptionFitTest, FindsMarksCutTextsOverlappingAndLinesThroughCaptions) {
     start->setCursorPosition(0);
 
     EXPECT_EQ(s.offenders(),
-              (std::multiset<std::string>{"optSmall", "picBox", "lblOver", "lblAcross",
-                                          "lblTight", "lblSpan", "lblHidden", "txtEnd"}));
+              (std::multiset<std::string>{"optSmall", "picBox", "lblOver", "lblAcross", "lblTight",
+                                          "lblSpan", "lblHidden", "txtEnd"}));
 }
 
 TEST_F(CaptionFitTest, EveryCaptionOfEveryGalleryWindowFits) {
