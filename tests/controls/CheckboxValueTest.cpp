@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QImage>
 #include <QPixmap>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
@@ -144,6 +145,15 @@ TEST_F(CheckBoxForm, TheFormsBackColourOverwritesTheBoxsOwn) {
     p.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
     form.setPalette(p);
     EXPECT_EQ(control->BackColor(), vx::ui::VbRgb(0x20, 0x40, 0x60));
+}
+
+TEST_F(CheckBoxForm, TheBackColourFillsTheWholeControl) {
+    // A white box on a grey form, as on the wizard's white pages: beside the square, where the
+    // caption goes, the control is white too.
+    control->BackColor(vx::ui::VbRgb(0xFF, 0xFF, 0xFF));
+    control->resize(120, 17);
+    const QImage drawn = control->grab().toImage();
+    EXPECT_EQ(QColor(drawn.pixel(drawn.width() - 3, drawn.height() / 2)), QColor(Qt::white));
 }
 
 TEST_F(CheckBoxForm, TheHandPointerReadsBackAsTheHand) {

@@ -146,3 +146,11 @@ TEST(TextBoxProperties, PassThroughMembersReachTheEditBox) {
     box.SelText("X");
     EXPECT_EQ(box.Text(), "abXf");
 }
+
+TEST(TextBoxProperties, ALongTextPutInWhileTheUserIsElsewhereShowsItsBeginning) {
+    QWidget form;
+    QSTextBox box(&form);
+    box.resize(60, 20);
+    box.Text(QStringLiteral("structures.office@harrowgate-partnership.co.uk"));
+    EXPECT_EQ(box.txtSingleLine()->cursorPosition(), 0);
+}
