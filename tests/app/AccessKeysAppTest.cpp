@@ -14,7 +14,6 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
@@ -22,39 +21,15 @@
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Fire.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/KeyPresses.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool FocusIn(const QWidget *control) {
-    const QWidget *focused = QApplication::focusWidget();
-    return control && focused && (focused == control || control->isAncestorOf(focused));
-}
-
-// No menu of the main window was opened or entered by a key.
-bool MenusClosed(mdiMain &main) {
-    return QApplication::activePopupWidget() == nullptr &&
-           main.menuBar()->activeAction() == nullptr;
-}
-
 std::string AltName(Qt::Key key) {
     return "Alt+" + QKeySequence(key).toString().toStdString();
-}
-
-// Alt with the key in the control that has the focus (the window when none has), as the
-// keyboard gives it: the window's shortcuts, the menu titles among them, are asked first.
-void PressAlt(mdiMain &main, Qt::Key key) {
-    QWidget *focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : &main, key, Qt::AltModifier);
-    Settle();
 }
 
 void FocusOn(QWidget *control) {
@@ -72,7 +47,7 @@ void ExpectKeysReach(mdiMain &main, QWidget *start, const std::vector<CaptionKey
     for (const CaptionKey &k : keys) {
         SCOPED_TRACE(AltName(k.key));
         FocusOn(start);
-        PressAlt(main, k.key);
+        PressAlt(k.key, &main);
         EXPECT_TRUE(FocusIn(k.target)) << k.target->objectName().toStdString();
         EXPECT_TRUE(MenusClosed(main));
     }
@@ -82,7 +57,7 @@ void ExpectKeysReach(mdiMain &main, QWidget *start, const std::vector<CaptionKey
 void ExpectHiddenMenuKeyIgnored(mdiMain &main, QWidget *at, Qt::Key key) {
     SCOPED_TRACE(AltName(key) + " of a hidden menu");
     FocusOn(at);
-    PressAlt(main, key);
+    PressAlt(key, &main);
     EXPECT_TRUE(FocusIn(at));
     EXPECT_TRUE(MenusClosed(main));
 }
@@ -99,11 +74,11 @@ TEST_F(MainWindowApp, AHiddenMenuTakesNoKeyAndAShownOneDoes) {
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     ASSERT_FALSE(main.mnuMain()(mdiMain::TopWindow)->isVisible());
-    PressAlt(main, Qt::Key_W);
+    PressAlt(Qt::Key_W, &main);
     EXPECT_TRUE(MenusClosed(main)) << "the hidden Window menu took Alt+W";
 
     // The shown File menu answers its key.
-    PressAlt(main, Qt::Key_F);
+    PressAlt(Qt::Key_F, &main);
     EXPECT_EQ(main.menuBar()->activeAction(), main.mnuMain()(mdiMain::TopFile));
     QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                       : static_cast<QWidget *>(main.menuBar()),
@@ -113,15 +88,10 @@ TEST_F(MainWindowApp, AHiddenMenuTakesNoKeyAndAShownOneDoes) {
 
 TEST_F(MainWindowApp, EveryAccessKeyOfTheExpertFormReachesItsControl) {
     vxtest::PutWizardSampleDesign();
-    shell::MainWindowServices services;
-    services.expertForm = &forms::CreateExpertForm;
-    mdiMain &main = open(std::move(services));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.mnuDesign()(0)->trigger();
-    Settle();
-    auto *form = main.findChild<frmDeckMain *>();
+    frmDeckMain *form = openExpert();
     ASSERT_NE(form, nullptr);
+    mdiMain &main = *window;
+    Settle();
     ASSERT_FALSE(main.mnuMain()(mdiMain::TopDesign)->isVisible());
 
     // " &Use of Product ", " &Analysis Type ", "&Deck Profile && Minimum Gauge" (Alt+D against
@@ -144,7 +114,7 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheExpertFormReachesItsControl) {
     // "&Select" presses Select.
     QSignalSpy select(form->cmdSelectZeduzovez, &QPushButton::clicked);
     FocusOn(form->txtSuperLd);
-    PressAlt(main, Qt::Key_S);
+    PressAlt(Qt::Key_S, &main);
     EXPECT_EQ(select.count(), 1);
     EXPECT_TRUE(MenusClosed(main));
 }
@@ -159,7 +129,7 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
     ASSERT_NE(general, nullptr);
     ExpectHiddenMenuKeyIgnored(main, general->txtSpan_m, Qt::Key_D);
     FocusOn(general->txtSpan_m);
-    PressAlt(main, Qt::Key_N);
+    PressAlt(Qt::Key_N, &main);
     ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
 
     // Page 2: Alt+1 to Alt+5 reach the load types, "Preview &areas" its box, "&Zero Loads"
@@ -176,16 +146,16 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
                      {Qt::Key_A, loading->chkPreviewAreas}});
     messages.answer(vx::ui::vbNo);
     FocusOn(loading->txtXStart_m[0]);
-    PressAlt(main, Qt::Key_Z);
+    PressAlt(Qt::Key_Z, &main);
     ASSERT_EQ(messages.messages().size(), 1u) << "Zero Loads asks first";
     EXPECT_TRUE(MenusClosed(main));
     messages.clear();
-    PressAlt(main, Qt::Key_B);
+    PressAlt(Qt::Key_B, &main);
     general = PageShown<frmFDWizard1>(main);
     ASSERT_NE(general, nullptr) << "Alt+B";
-    PressAlt(main, Qt::Key_N);
+    PressAlt(Qt::Key_N, &main);
     ASSERT_NE(PageShown<frmFDWizard2>(main), nullptr);
-    PressAlt(main, Qt::Key_N);
+    PressAlt(Qt::Key_N, &main);
     ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
 
     // Page 3: "&Modify Design Defaults" leads to its box, not to Cancel.
@@ -198,11 +168,11 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     Settle();
     EXPECT_NE(defaults->chkModify->Value(), modify) << "Space after Alt+M ticks the box";
-    PressAlt(main, Qt::Key_B);
+    PressAlt(Qt::Key_B, &main);
     ASSERT_NE(PageShown<frmFDWizard2>(main), nullptr) << "Alt+B";
-    PressAlt(main, Qt::Key_N);
+    PressAlt(Qt::Key_N, &main);
     ASSERT_NE(PageShown<frmFDWizard3>(main), nullptr);
-    PressAlt(main, Qt::Key_N);
+    PressAlt(Qt::Key_N, &main);
     ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
 
     // Page 4: Alt+D and Alt+M switch the reinforcement, "Page &1", "Page &2" and "<  &Back"
@@ -210,10 +180,10 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
     auto *results = PageShown<frmFDWizard4>(main);
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->cmdToggleToStrovane->isVisibleTo(results));
-    PressAlt(main, Qt::Key_D);
+    PressAlt(Qt::Key_D, &main);
     EXPECT_EQ(fire::ReinforcementType(), 1);
     EXPECT_TRUE(MenusClosed(main));
-    PressAlt(main, Qt::Key_M);
+    PressAlt(Qt::Key_M, &main);
     EXPECT_EQ(fire::ReinforcementType(), 0);
     EXPECT_TRUE(MenusClosed(main));
     const struct {
@@ -223,7 +193,7 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
     } ways[] = {{Qt::Key_1, 1, 3}, {Qt::Key_2, 2, 2}, {Qt::Key_B, 3, 1}};
     for (const auto &way : ways) {
         SCOPED_TRACE(AltName(way.key));
-        PressAlt(main, way.key);
+        PressAlt(way.key, &main);
         EXPECT_TRUE(MenusClosed(main));
         EXPECT_EQ(main.findChild<frmFDWizard4 *>(), nullptr);
         const bool shown = way.pageShown == 1   ? main.findChild<frmFDWizard1 *>() != nullptr
@@ -231,17 +201,17 @@ TEST_F(MainWindowApp, EveryAccessKeyOfTheWizardPagesReachesItsControl) {
                                                 : main.findChild<frmFDWizard3 *>() != nullptr;
         EXPECT_TRUE(shown);
         for (int n = 0; n < way.nextsBack; ++n)
-            PressAlt(main, Qt::Key_N);
+            PressAlt(Qt::Key_N, &main);
         ASSERT_NE(PageShown<frmFDWizard4>(main), nullptr);
     }
-    PressAlt(main, Qt::Key_F);
+    PressAlt(Qt::Key_F, &main);
     EXPECT_EQ(designWindows(), 0) << "Alt+F pressed Finish";
     EXPECT_TRUE(MenusClosed(main));
 
     // "&Cancel" closes a page.
     main.mnuDesign()(1)->trigger();
     ASSERT_NE(PageShown<frmFDWizard1>(main), nullptr);
-    PressAlt(main, Qt::Key_C);
+    PressAlt(Qt::Key_C, &main);
     Settle();
     EXPECT_EQ(designWindows(), 0) << "Alt+C pressed Cancel";
     EXPECT_TRUE(MenusClosed(main));

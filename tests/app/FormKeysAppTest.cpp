@@ -30,38 +30,13 @@
 #include "model/Loads.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ExpertFormTyping.h"
+#include "tests/app/KeyPresses.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
 using basPALoads::GuideBox;
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool FocusIn(const QWidget *control) {
-    const QWidget *focused = QApplication::focusWidget();
-    return control && focused && (focused == control || control->isAncestorOf(focused));
-}
-
-// Alt with a key where the focus is, as the keyboard gives it: the window's shortcuts (the menu
-// titles among them) are asked first.
-void PressAlt(Qt::Key key) {
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, key, Qt::AltModifier);
-    Settle();
-}
-
-// No menu of the main window was opened by a key.
-bool MenusClosed(mdiMain &main) {
-    return QApplication::activePopupWidget() == nullptr &&
-           main.menuBar()->activeAction() == nullptr;
-}
 
 // The help the main window was asked for: the windows whose pages F1 asked for, and how often
 // the contents were asked for.

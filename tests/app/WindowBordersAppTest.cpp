@@ -17,16 +17,11 @@
 #include "forms/wizard/frmFDWizard1.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ExpertFormTyping.h"
+#include "tests/app/KeyPresses.h"
 
 using namespace apptest;
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void ExpectFrame(const mdiMain &main, QWidget *form, bool resizable) {
     ASSERT_NE(form, nullptr);

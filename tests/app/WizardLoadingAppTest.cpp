@@ -15,6 +15,7 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/KeyPresses.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
@@ -26,17 +27,6 @@ template <class Form> Form *Shown(mdiMain &main) {
         if (auto *form = qobject_cast<Form *>(frame->widget()); form && frame->isVisible())
             return form;
     return nullptr;
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool FocusIn(const QWidget *control) {
-    const QWidget *focused = QApplication::focusWidget();
-    return focused && (focused == control || control->isAncestorOf(focused));
 }
 
 } // namespace
