@@ -218,7 +218,9 @@ void frmPaLdPrev::buildLayout() {
     // Each caption comes right before its box, so its access key leads there.
     QS2Label *spanCaption =
         forms::AddLabel(this, "lblLabel(0)", QStringLiteral("Slab S&pan:"), 1000, 60);
-    txtText[0] = forms::AddText(this, "txtText(0)", 1800, 60, 795, 315);
+    // A little right of its design place, so that its caption keeps its own place clear of the
+    // width's caption and still a gap before the box in the program font.
+    txtText[0] = forms::AddText(this, "txtText(0)", 1845, 60, 750, 315);
     forms::KeepCaptionClear(spanCaption, txtText[0], {}, 3);
     forms::AddLabel(this, "lblLabel(1)", QStringLiteral("Slab Widt&h:"), 60, 180);
     txtText[1] = forms::AddText(this, "txtText(1)", 60, 420, 795, 315);
