@@ -165,8 +165,10 @@ void QSHelpLine::paintEvent(QPaintEvent *) {
     painter.setPen(vx::ui::ColorFromVb(foreColor_));
     painter.setFont(font());
     // Wrapped like a status text, and clipped to the band: only the first line shows whole.
+    // Help texts are written as captions are, so "&&" stands for one ampersand.
     painter.setClipRect(band);
-    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text_);
+    painter.drawText(
+        band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text_);
     painter.end();
 
     placeGrip();

@@ -120,6 +120,17 @@ TEST_F(HelpLineWindow, PaintsSunkenFrameBandAndCentredText) {
     EXPECT_NEAR(centre, image.width() / 2.0, 3.0) << "text centred across the whole line";
 }
 
+TEST_F(HelpLineWindow, DoubledAmpersandShowsAsOne) {
+    // The forms' help texts write "shuttering && the composite slab", as their captions do.
+    line->Text(QStringLiteral("Slab && deck"));
+    const std::vector<int> columns = textColumns(face());
+    ASSERT_FALSE(columns.empty());
+    const int drawn = columns.back() - columns.front() + 1;
+    const QFontMetrics metrics(line->font());
+    EXPECT_NEAR(drawn, metrics.horizontalAdvance(QStringLiteral("Slab & deck")), 2);
+    EXPECT_LT(drawn, metrics.horizontalAdvance(QStringLiteral("Slab && deck")) - 2);
+}
+
 TEST_F(HelpLineWindow, EmptyTextLeavesOnlyTheBand) {
     line->Text(QStringLiteral("Something"));
     line->Text(QString());
