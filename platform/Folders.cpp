@@ -17,19 +17,33 @@ fs::path ProgramFolder() {
     return ProgramFile().parent_path();
 }
 
-fs::path PerUserFolder() {
+namespace {
+
+// <$variable>/VXDesign when the variable holds an absolute path, else <home>/<fallback>/VXDesign;
+// created (with its parents) when missing.
+fs::path XdgFolder(const char *variable, const char *fallback) {
     fs::path base;
-    const char *xdg = std::getenv("XDG_CONFIG_HOME");
+    const char *xdg = std::getenv(variable);
     if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) {
         base = xdg;
     } else {
         const char *home = std::getenv("HOME");
-        base = fs::path(home != nullptr && *home != '\0' ? home : "/tmp") / ".config";
+        base = fs::path(home != nullptr && *home != '\0' ? home : "/tmp") / fallback;
     }
     fs::path folder = base / "VXDesign";
     std::error_code ec;
     fs::create_directories(folder, ec);
     return folder;
+}
+
+} // namespace
+
+fs::path PerUserFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+fs::path PerUserCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 ProgramVersion ApplicationVersion() {

@@ -16,6 +16,9 @@ std::filesystem::path ProgramFile();
 // $HOME/.config/VXDesign; created (with its parents) when missing. Read afresh on each call,
 // so tests can point it elsewhere.
 std::filesystem::path PerUserFolder();
+// $XDG_CACHE_HOME/VXDesign (default $HOME/.cache/VXDesign), made the same way: files written
+// only to be shown, which the user may lose without losing work.
+std::filesystem::path PerUserCacheFolder();
 
 // The program's version, from the build.
 struct ProgramVersion {

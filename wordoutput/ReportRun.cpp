@@ -8,8 +8,8 @@
 #include "common/CommonCopies.h"
 #include "common/ui/clsMousePointer.h"
 #include "platform/FileReplace.h"
+#include "platform/Folders.h"
 #include "platform/Variant.h"
-#include "platform/VbDate.h"
 #include "platform/docx/Package.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileDialogs.h"
@@ -75,22 +75,34 @@ void WriteTemplateFile(const std::string &file, std::string_view bytes) {
                               "The file " + file + " cannot be written: " + error);
 }
 
-std::string TwoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
+// A document name as a file name: no folder separators or control characters, no leading dots
+// (a hidden file), at most 120 bytes without cutting a character.
+std::string PlainDocumentName(const std::string &name) {
+    std::string plain;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        plain += (c == '/' || u < 0x20 || u == 0x7f) ? '_' : c;
+    }
+    plain.erase(0, plain.find_first_not_of(". "));
+    constexpr std::size_t kMaxBytes = 120;
+    if (plain.size() > kMaxBytes) {
+        std::size_t end = kMaxBytes;
+        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80)
+            --end;
+        plain.erase(end);
+    }
+    while (!plain.empty() && plain.back() == ' ')
+        plain.pop_back();
+    return plain;
 }
 
-// "<template> yyyy-mm-dd hh.mm.ss.docx", with " (2)", " (3)" ... when that name is taken.
-fs::path NewDocumentPath(const fs::path &folder, const std::string &templateName) {
-    const vx::LocalDateTime t = vx::Now();
-    const std::string stem = templateName + " " + std::to_string(t.year) + "-" +
-                             TwoDigits(t.month) + "-" + TwoDigits(t.day) + " " + TwoDigits(t.hour) +
-                             "." + TwoDigits(t.minute) + "." + TwoDigits(t.second);
-    fs::path path = folder / (stem + "." + kDocumentExtension);
+// "<name>.docx" in the folder, or "<name> (2).docx", "<name> (3).docx" ... when that is taken: a
+// document shown earlier belongs to the user, who may still have it open.
+fs::path NewDocumentPath(const fs::path &folder, const std::string &name) {
+    fs::path path = folder / (name + "." + kDocumentExtension);
     std::error_code ec;
     for (int n = 2; fs::exists(path, ec); ++n)
-        path = folder / (stem + " (" + std::to_string(n) + ")." + kDocumentExtension);
+        path = folder / (name + " (" + std::to_string(n) + ")." + kDocumentExtension);
     return path;
 }
 
@@ -158,14 +170,6 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
         Cancel = true;
         return;
     }
-    // Without the zip library every template would look damaged; say what is missing instead.
-    std::string error;
-    if (!vx::docx::ZipLibraryUsable(error)) {
-        Output("RunReport: " + error);
-        Fail(WordOutputError::kDocumentFailure, error);
-        Cancel = true;
-        return;
-    }
     const std::string file = pathToWordTemplates_ + name + "." + kTemplateExtension;
     if (!EnsureTemplateFile(name, kTemplateExtension)) {
         Output("RunReport: no template [" + file + "]");
@@ -174,6 +178,7 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
         Cancel = true;
         return;
     }
+    std::string error;
     auto document = vx::docx::Document::LoadFile(file, error);
     if (!document)
         throw WordOutputError(WordOutputError::kDocumentFailure,
@@ -181,6 +186,7 @@ void WordOutput::RunReport(const std::string &reportName, bool &Cancel, bool rem
     document->MakeDocumentFromTemplate();
     BeginDocument(std::move(document));
     runTemplateName_ = name;
+    runDocumentName_ = CallProvider([&] { return reports_->GetDocumentName(reportName); });
     CallProvider([&] { reports_->ExecuteReport(reportName, Cancel); });
     if (removeBookmarkLines)
         RemoveBlankBookMarkLines();
@@ -285,18 +291,31 @@ bool WordOutput::SaveDocument(const std::string &file) {
 bool WordOutput::ShowDocument() {
     if (!document_)
         return SaveDocument("");
-    const fs::path folder = basWordOutput::LibraryFolder() / "Word Documents";
+    const fs::path folder = vx::PerUserCacheFolder();
     basWordOutput::objCommon->CreateFolderFromFullPath(folder.string());
-    const std::string file = NewDocumentPath(folder, runTemplateName_).string();
+    std::string name = PlainDocumentName(runDocumentName_);
+    if (name.empty())
+        name = runTemplateName_;
+    const std::string file = NewDocumentPath(folder, name).string();
     if (!SaveDocument(file))
         return false;
+    const std::string openPrefix = "[Open " + file + "] Error [";
+    // Opening a document the desktop has no program for would fail somewhere out of sight.
+    if (basWordOutput::objWinAPI->API_FindExecutable(file, "").empty()) {
+        Output(ErrorLine(openPrefix, vx::ui::SE_ERR_NOASSOC,
+                         "no program of the desktop opens word documents"));
+        Fail(vx::ui::SE_ERR_NOASSOC,
+             "The report document was saved as\r" + file +
+                 "\r\rNo program on this computer is set to open word documents (.docx). Open "
+                 "the file with your word processor.");
+        return false;
+    }
     const int32_t code =
         basWordOutput::objWinAPI->API_ShellExecute(file, 0, "open", "", "", 1 /* normal */);
     const bool opened = code > 32;
-    Output(ErrorLine("[Open " + file + "] Error [", opened ? 0 : code,
-                     opened ? "" : OpenFailureText(code)));
+    Output(ErrorLine(openPrefix, opened ? 0 : code, opened ? "" : OpenFailureText(code)));
     if (!opened)
-        Fail(code, "The report document was written to " + file +
-                       " but could not be opened: " + OpenFailureText(code));
+        Fail(code, "The report document was saved as\r" + file +
+                       "\r\rbut could not be opened: " + OpenFailureText(code) + ".");
     return opened;
 }

@@ -15,6 +15,12 @@ public:
     virtual std::string GetTemplateData(const std::string &TemplateName, bool &Cancel) = 0;
     // Fills the document of the run in progress.
     virtual void ExecuteReport(const std::string &ReportName, bool &Cancel) = 0;
+    // The name a shown document is saved under, without folder and extension, as a user would
+    // recognise it; empty leaves the template's name.
+    virtual std::string GetDocumentName(const std::string &ReportName) {
+        (void)ReportName;
+        return {};
+    }
     // A picture for an image template whose name begins with "bmp". A provider without
     // pictures cancels, and the picture file's bytes are then asked for instead.
     virtual QImage GetPicture(const std::string &ImageName, bool &Cancel) {

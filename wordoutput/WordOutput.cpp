@@ -1,13 +1,9 @@
 #include "wordoutput/WordOutput.h"
 
-#include <QStandardPaths>
-#include <filesystem>
-
-#include "common/CommonCopies.h"
 #include "platform/VbDate.h"
+#include "platform/docx/Package.h"
+#include "platform/ui/FileDialogs.h"
 #include "wordoutput/basWordOutput.h"
-
-namespace fs = std::filesystem;
 
 bool IsUsableWordVersion(const std::string &version) {
     return !version.empty() && version != "7.0" && version != "7.0a" && version != "7.0c";
@@ -30,33 +26,31 @@ WordOutput::WordOutput() {
 WordOutput::~WordOutput() = default;
 
 std::string WordOutput::DetectWordProcessor() {
-    // No Windows version here is "Windows 95", so the registry is never asked first.
-    std::string program;
-    try {
-        program = basWordOutput::objCommon->GetAssociatedExecutable("docx");
-    } catch (...) {
-        program.clear(); // a failed look-up finds no program
-    }
-    // The log keeps its attach, start and version lines: 429 is "no program to attach to or
-    // start", 0 "found".
-    basWordOutput::Output(std::string("Word GetObject Error Number [") +
-                          (program.empty() ? "429" : "0") + "]");
-    if (program.empty()) {
+    // The document writer stands where the word processor stood: it is found when it can write
+    // a package and read it back. The log keeps its attach, start and version lines, 429 being
+    // "nothing to attach to or start".
+    const std::string probe = "<probe/>";
+    std::string zip, error;
+    std::vector<vx::docx::PackagePart> parts;
+    const bool works = vx::docx::WriteZip({{"probe.xml", probe}}, zip, error) &&
+                       vx::docx::ReadZip(zip, parts, error) && parts.size() == 1 &&
+                       parts.front().bytes == probe;
+    basWordOutput::Output(std::string("Word GetObject Error Number [") + (works ? "0" : "429") +
+                          "]");
+    if (!works) {
         basWordOutput::Output("Word CreateObject Error Number [429]");
+        basWordOutput::Output("DetectWordProcessor: the document writer fails: " + error);
         return {};
     }
-    const std::string name = fs::path(program).filename().string();
-    basWordOutput::Output("Word Version Number [" + name + "]");
-    return name;
+    const std::string version = "libzip " + vx::docx::ZipLibraryVersion();
+    basWordOutput::Output("Word Version Number [" + version + "]");
+    return version;
 }
 
 std::string WordOutput::PathToSavedDocuments() const {
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     return basWordOutput::objWinAPI->API_PrivateProfileString(
         pathToWordOutputINI_, basWordOutput::kTitle, "PathToSavedDocuments",
-        documents.toStdString());
+        vx::ui::DocumentsFolder());
 }
 
 void WordOutput::PathToSavedDocuments(const std::string &value) const {

@@ -1,11 +1,12 @@
 #pragma once
 // The word output object: writes report documents from templates, filled by a report
 // provider. A client creates it, sets its settings file, template folder and provider, asks
-// WordInstalled whether documents can be shown, and starts report runs. During a run the
+// WordInstalled whether report documents can be made, and starts report runs. During a run the
 // provider fills the run's document through the header and bookmark members.
 //
-// No word processor is driven: the document engine writes the document itself, and
-// "installed" means that the desktop has a program that opens word-processing documents.
+// No word processor is driven: the document engine writes the document itself, so what stands
+// for "the word processor is installed" is that this engine works here. A document is shown
+// with the desktop's program for word-processing documents, where the desktop has one.
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,8 @@
 #include "wordoutput/TextArrays.h"
 #include "wordoutput/WordOutputError.h"
 
-// WordInstalled's rule for a version text: not empty and not exactly "7.0", "7.0a" or "7.0c".
+// The rule for the version text found at creation: not empty and not exactly "7.0", "7.0a" or
+// "7.0c".
 bool IsUsableWordVersion(const std::string &version);
 
 class WordOutput {
@@ -40,10 +42,13 @@ public:
     std::shared_ptr<ReportsProvider> Reports() const { return reports_; }
     void Reports(std::shared_ptr<ReportsProvider> value) { reports_ = std::move(value); }
 
-    // The name of the desktop's program for word-processing documents, found at creation;
-    // empty when there is none. Never refreshed.
+    // The document writer found at creation ("libzip" and its version), empty when it could not
+    // write and read back a package here. Never refreshed.
     const std::string &WordVersion() const { return wordVersion_; }
-    bool WordInstalled() const { return IsUsableWordVersion(wordVersion_); }
+    // True when report documents can be made: the writer works and a report provider is set to
+    // supply the templates. Whether the desktop can show a document does not matter: one it
+    // cannot show is still written, and the run says where.
+    bool WordInstalled() const { return IsUsableWordVersion(wordVersion_) && reports_ != nullptr; }
 
     // The folder the Save As dialog starts in; the user's documents folder until a document
     // has been saved.
@@ -53,12 +58,13 @@ public:
     // Report runs. Each makes a new document from the template the provider names (written
     // into the template folder from the provider's bytes when the folder lacks a sound copy),
     // lets the provider fill it, removes the bookmarks left and the lines they leave blank,
-    // and sets print layout. OutputToWord then writes it as a new file in the per-user
-    // "Word Documents/" folder and opens it with the desktop's program; OutputToWordDocument
-    // first asks for a file name and saves it there. True only when the document was written
-    // (and opened); False when the user or the provider cancelled, or when nothing could be
-    // written or opened: LastError then says why. A failure of the provider or of the
-    // template file raises WordOutputError.
+    // and sets print layout. OutputToWord then writes it as a new file in the per-user cache
+    // folder, named as the provider names the document, and opens it with the desktop's program
+    // for word-processing documents; OutputToWordDocument first asks for a file name and saves
+    // it there. True only when the document was written (and opened); False when the user or
+    // the provider cancelled, or when nothing could be written or opened: LastError then says
+    // why (a document written but not opened stays, and LastError names it). A failure of the
+    // provider or of the template file raises WordOutputError.
     bool OutputToWord();
     bool OutputToWordDocument();
     // Why the last run made no document although nobody cancelled it; empty otherwise.
@@ -126,5 +132,6 @@ private:
     std::string report_;
     std::string wordVersion_;
     std::string runTemplateName_;
+    std::string runDocumentName_;
     std::optional<WordOutputError> lastError_;
 };

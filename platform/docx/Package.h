@@ -21,13 +21,8 @@ bool ReadZip(std::string_view zip, std::vector<PackagePart> &parts, std::string 
 // The zip of the parts, in the given order (deflated). False with the reason on failure.
 bool WriteZip(const std::vector<PackagePart> &parts, std::string &zip, std::string &error);
 
-// The zip library is loaded on the first package operation of the process. False, with the
-// file it needs and why it cannot be loaded, when packages cannot be read or written here.
-bool ZipLibraryUsable(std::string &error);
-
-// The zip library file that first operation loads. Tests name a file that does not exist,
-// before any package operation of their process, to see what a machine without it reports.
-void UseZipLibraryFile(std::string file);
+// The version of the zip library the packages are read and written with.
+std::string ZipLibraryVersion();
 
 // The whole content of a file no larger than a package may be; false with the reason when it
 // cannot be read.

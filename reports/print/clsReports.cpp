@@ -4,6 +4,7 @@
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/texts/ReportErrors.h"
+#include "reports/texts/ReportTitles.h"
 
 #include <array>
 #include <functional>
@@ -53,14 +54,8 @@ void clsReports::CallReport(const std::string &procedureName, PrintCanvas &canva
 }
 
 void clsReports::SetReportTitle(bool detailed) {
-    const bool composite = IsCompositeDesign();
-    if (detailed)
-        reportTitle_ = composite ? "Velantrix Design Software - Composite Slab Design Detail Report"
-                                 : "Velantrix Design Software - Permanent Shuttering Detail Report";
-    else
-        reportTitle_ = composite
-                           ? "Velantrix Design Software - Composite Slab Design Summary Report"
-                           : "Velantrix Design Software - Permanent Shuttering Summary Report";
+    reportTitle_ =
+        "Velantrix Design Software - " + reports::ReportKindTitle(IsCompositeDesign(), detailed);
 }
 
 void clsReports::repSummary(PrintCanvas &canvas) {

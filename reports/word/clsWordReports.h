@@ -31,6 +31,8 @@ public:
     // The template's bytes, found without regard to case; Cancel and nothing when the program
     // holds no such template.
     std::string GetTemplateData(const std::string &TemplateName, bool &Cancel) override;
+    // "<design file name> - <report title>", "Untitled" for a design not saved yet.
+    std::string GetDocumentName(const std::string &ReportName) override;
     // The header and client block, then the pages of the report and design variant.
     void ExecuteReport(const std::string &ReportName, bool &Cancel) override;
 

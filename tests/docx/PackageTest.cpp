@@ -2,8 +2,6 @@
 // template keeps, pictures, and that a real word processor reads the result.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/docx/Document.h"
@@ -32,21 +30,6 @@ std::string TinyPng() {
         "\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x44\x0c\x28\x14\x00\x44\xd0\x05\xfb\xa4\xcf\xde"
         "\x80\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
     return std::string(kBytes, sizeof kBytes - 1);
-}
-
-// On a machine without the zip library: 0 when every package operation fails and names the
-// missing file, after writing what each said.
-int PackageOperationsWithoutTheZipLibrary() {
-    vx::docx::UseZipLibraryFile("libzip-absent.so.4");
-    const std::string needed = "The word processor output needs libzip-absent.so.4: ";
-    std::string usable, load, write, zip;
-    const bool failed = !vx::docx::ZipLibraryUsable(usable) &&
-                        !Document::Load("PK\x03\x04", load) &&
-                        !vx::docx::WriteZip({{"a.xml", "<a/>"}}, zip, write);
-    std::fprintf(stderr, "%s\n%s\n%s\n", usable.c_str(), load.c_str(), write.c_str());
-    const bool named =
-        usable.rfind(needed, 0) == 0 && load.rfind(needed, 0) == 0 && write.rfind(needed, 0) == 0;
-    return failed && named ? 0 : 1;
 }
 
 } // namespace
@@ -164,12 +147,6 @@ TEST(Package, FailedSaveLeavesTheOldFileAndNoLeftovers) {
     ASSERT_TRUE(doc->SaveAs(dir / "old.docx", error)) << error;
     std::string loadError;
     EXPECT_TRUE(Document::LoadFile(dir / "old.docx", loadError)) << loadError;
-}
-
-// The library is loaded once per process, so the machine without it is played in a fresh one.
-TEST(Package, WithoutTheZipLibraryEveryOperationNamesTheMissingFile) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(PackageOperationsWithoutTheZipLibrary()), testing::ExitedWithCode(0), "");
 }
 
 TEST(Package, WordProcessorReadsAFilledDocumentWithAPicture) {

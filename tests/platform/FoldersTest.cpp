@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "platform/Drives.h"
@@ -14,23 +13,26 @@ TEST(Folders, ProgramFolderHoldsTheRunningExecutable) {
     EXPECT_EQ(vx::ProgramFile().parent_path(), vx::ProgramFolder());
 }
 
-TEST(Folders, PerUserFolderFollowsXdgConfigHomeAndIsCreated) {
-    vxtest::TempDir tmp;
-    const char *old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", (tmp.path() / "cfg").c_str(), 1);
-    const fs::path folder = vx::PerUserFolder();
-    EXPECT_EQ(folder, tmp.path() / "cfg" / "VXDesign");
-    EXPECT_TRUE(fs::is_directory(folder));
-
-    // A relative XDG_CONFIG_HOME is not valid; the home folder's .config is used instead.
-    setenv("XDG_CONFIG_HOME", "relative", 1);
-    const char *home = std::getenv("HOME");
-    const std::string savedHome = home ? home : "";
-    setenv("HOME", tmp.path().c_str(), 1);
-    EXPECT_EQ(vx::PerUserFolder(), tmp.path() / ".config" / "VXDesign");
-    setenv("HOME", savedHome.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+// Settings and documents written only to be shown go to separate XDG folders, each made on
+// first use; a relative variable is not valid, and the home folder's default is used instead.
+TEST(Folders, PerUserFoldersFollowTheirXdgVariablesAndAreCreated) {
+    const struct {
+        const char *variable;
+        const char *fallback;
+        fs::path (*folder)();
+    } cases[] = {{"XDG_CONFIG_HOME", ".config", &vx::PerUserFolder},
+                 {"XDG_CACHE_HOME", ".cache", &vx::PerUserCacheFolder}};
+    for (const auto &c : cases) {
+        vxtest::TempDir tmp;
+        vxtest::ScopedEnv home("HOME", tmp.path().string());
+        {
+            vxtest::ScopedEnv xdg(c.variable, (tmp.path() / "xdg").string());
+            EXPECT_EQ(c.folder(), tmp.path() / "xdg" / "VXDesign") << c.variable;
+            EXPECT_TRUE(fs::is_directory(tmp.path() / "xdg" / "VXDesign")) << c.variable;
+        }
+        vxtest::ScopedEnv relative(c.variable, "relative");
+        EXPECT_EQ(c.folder(), tmp.path() / c.fallback / "VXDesign") << c.variable;
+    }
 }
 
 TEST(Drives, OpticalMountPointsFromTheMountsTable) {

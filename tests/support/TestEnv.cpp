@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ static fs::path MakeUniqueDir(const std::string &prefix) {
 void IsolatePerUserFolder() {
     static const fs::path dir = MakeUniqueDir("vx-test-home-");
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    // Documents written only to be shown go to the cache folder: never the user's real one.
+    setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     std::atexit([] {
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -75,6 +78,47 @@ ScopedEnv::~ScopedEnv() {
     else
         unsetenv(name_);
     tzset();
+}
+
+namespace {
+
+void WriteText(const fs::path &file, const std::string &text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+} // namespace
+
+// The system's MIME database is reached through a folder of its own, so that no program the
+// system registers under /usr/share/applications is seen. The system's programs stay on PATH
+// (a test may run LibreOffice itself); without a desktop entry none opens a document.
+ScopedDesktop::ScopedDesktop()
+    : dataHome_("XDG_DATA_HOME", (home_ / "data").string()),
+      dataDirs_("XDG_DATA_DIRS", (home_ / "system").string()),
+      configDirs_("XDG_CONFIG_DIRS", (home_ / "none").string()),
+      path_("PATH",
+            (home_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")) {
+    fs::create_directories(home_ / "system");
+    fs::create_directories(home_ / "data" / "applications");
+    std::error_code ec;
+    fs::create_directory_symlink("/usr/share/mime", home_ / "system" / "mime", ec);
+}
+
+void ScopedDesktop::AddProgram(const std::string &name, const std::string &mimeType) {
+    const fs::path program = home_ / "bin" / name;
+    WriteText(program, "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    WriteText(home_ / "data" / "applications" / (name + ".desktop"),
+              "[Desktop Entry]\nType=Application\nExec=" + name + " %f\n");
+    const fs::path list = home_ / "data" / "applications" / "mimeapps.list";
+    std::string text;
+    {
+        std::ifstream in(list, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (text.empty())
+        text = "[Default Applications]\n";
+    WriteText(list, text + mimeType + "=" + name + ".desktop\n");
 }
 
 UnwritablePerUserFolder::UnwritablePerUserFolder() {

@@ -5,8 +5,9 @@
 
 namespace vxtest {
 
-// Points XDG_CONFIG_HOME at a fresh temporary folder for this process, so no test reads or
-// writes the real per-user settings. Called by the shared test mains before any test runs.
+// Points XDG_CONFIG_HOME (and XDG_CACHE_HOME below it) at a fresh temporary folder for this
+// process, so no test reads or writes the real per-user settings or cache. Called by the shared
+// test mains before any test runs.
 void IsolatePerUserFolder();
 
 // A temporary folder removed when the object goes out of scope.
@@ -49,6 +50,25 @@ private:
     const char *name_;
     std::optional<std::string> old_;
 };
+
+// For the life of the object the desktop knows no program for any document but those added
+// here, whatever the machine has installed; the system's MIME database stays in use.
+class ScopedDesktop {
+public:
+    ScopedDesktop();
+    ScopedDesktop(const ScopedDesktop &) = delete;
+    ScopedDesktop &operator=(const ScopedDesktop &) = delete;
+    // Makes a harmless program `name` the desktop's program for documents of the MIME type.
+    void AddProgram(const std::string &name, const std::string &mimeType);
+
+private:
+    TempDir home_;
+    ScopedEnv dataHome_, dataDirs_, configDirs_, path_;
+};
+
+// The MIME type of word-processing documents (.docx).
+inline constexpr const char *kDocxMimeType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 
 // For the life of the object the per-user folder cannot be created, so nothing can be written
 // into it: XDG_CONFIG_HOME names a path below a plain file. (Tests may run as root, for whom a

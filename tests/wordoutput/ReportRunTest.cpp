@@ -69,6 +69,7 @@ public:
     QImage picture; // none: the picture is cancelled
     std::vector<std::string> reportNames;
     std::function<void()> fill;
+    std::string documentName; // none: the template's name
 
     std::string GetTemplateName(const std::string &ReportName, bool &Cancel) override {
         reportNames.push_back(ReportName);
@@ -81,6 +82,7 @@ public:
         Cancel = cancelData;
         return templateBytes;
     }
+    std::string GetDocumentName(const std::string &) override { return documentName; }
     QImage GetPicture(const std::string &ImageName, bool &Cancel) override {
         pictureNames.push_back(ImageName);
         Cancel = picture.isNull();
@@ -104,6 +106,7 @@ protected:
         word.Report("repSummary");
         word.Reports(provider);
         provider->fill = [this] { word.PopulateBookMark("JobNumber", "J-1234", false); };
+        desktop.AddProgram("writer", vxtest::kDocxMimeType);
         std::error_code ec;
         fs::remove_all(documents, ec);
     }
@@ -113,7 +116,8 @@ protected:
     }
 
     vxtest::TempDir dir;
-    const fs::path documents = vx::PerUserFolder() / "Word Documents";
+    vxtest::ScopedDesktop desktop;
+    const fs::path documents = vx::PerUserCacheFolder();
     WordOutput word;
     std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
     vx::ui::RecordingDocumentOpener opener;
@@ -275,24 +279,61 @@ TEST_F(ReportRun, NoDocumentIsEverMacroEnabled) {
     EXPECT_EQ(PartOf(dir / "out.docx", "word/vbaProject.bin"), "");
 }
 
-TEST_F(ReportRun, ShowWritesANewDocumentAndOpensIt) {
+TEST_F(ReportRun, ShowWritesANewDocumentInTheCacheFolderAndOpensIt) {
     EXPECT_TRUE(word.OutputToWord());
     EXPECT_TRUE(word.OutputToWord());
     const auto files = FilesIn(documents);
     ASSERT_EQ(files.size(), 2u);
     ASSERT_EQ(opener.opened.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const fs::path shown = opener.opened[i].toLocalFile().toStdString();
-        EXPECT_EQ(shown.parent_path(), fs::canonical(documents));
-        EXPECT_EQ(shown.extension(), ".docx");
-        EXPECT_EQ(shown.filename().string().rfind("repSummary_T ", 0), 0u) << shown;
+    // Without a name from the provider, the template's; a second document never replaces the
+    // first, which the user may still have open.
+    EXPECT_EQ(opener.opened[0].toLocalFile().toStdString(),
+              (fs::canonical(documents) / "repSummary_T.docx").string());
+    EXPECT_EQ(opener.opened[1].toLocalFile().toStdString(),
+              (fs::canonical(documents) / "repSummary_T (2).docx").string());
+    for (const QUrl &url : opener.opened) {
         std::string error;
-        const auto doc = vx::docx::Document::LoadFile(shown, error);
+        const auto doc = vx::docx::Document::LoadFile(url.toLocalFile().toStdString(), error);
         ASSERT_TRUE(doc) << error;
         EXPECT_EQ(doc->BodyText(), "Job: J-1234\nEnd of report");
     }
-    EXPECT_NE(opener.opened[0], opener.opened[1]);
     EXPECT_EQ(word.ActiveDocument(), nullptr); // the run's document went with the run
+}
+
+TEST_F(ReportRun, ShownDocumentTakesTheProvidersNameAsAPlainFileName) {
+    const struct {
+        std::string given, file;
+    } cases[] = {
+        {"Office floor - Composite Slab Design Summary Report",
+         "Office floor - Composite Slab Design Summary Report.docx"},
+        {"../a/b\tc", "_a_b_c.docx"},
+        {"..", "repSummary_T.docx"},
+        {std::string(118, 'x') + "\xc3\xa9\xc3\xa9", std::string(118, 'x') + "\xc3\xa9.docx"},
+    };
+    for (const auto &c : cases) {
+        std::error_code ec;
+        fs::remove_all(documents, ec);
+        opener.opened.clear();
+        provider->documentName = c.given;
+        ASSERT_TRUE(word.OutputToWord()) << c.given;
+        ASSERT_EQ(opener.opened.size(), 1u);
+        EXPECT_EQ(fs::path(opener.opened[0].toLocalFile().toStdString()).filename().string(),
+                  c.file);
+    }
+}
+
+TEST_F(ReportRun, WithoutAProgramForWordDocumentsTheSavedFileIsNamed) {
+    const vxtest::ScopedDesktop bare; // a fresh machine: nothing opens .docx files
+    EXPECT_FALSE(word.OutputToWord());
+    const auto files = FilesIn(documents);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(opener.opened.empty());
+    ASSERT_TRUE(word.LastError());
+    EXPECT_NE(word.LastError()->Description().find(files[0].string()), std::string::npos);
+    EXPECT_NE(word.LastError()->Description().find("No program on this computer"),
+              std::string::npos);
+    std::string error;
+    EXPECT_TRUE(vx::docx::Document::LoadFile(files[0], error)) << error;
 }
 
 TEST_F(ReportRun, OpenerFailureReturnsFalseNamingTheDocument) {

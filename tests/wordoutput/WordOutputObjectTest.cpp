@@ -11,7 +11,6 @@
 #include "wordoutput/basWordOutput.h"
 
 namespace fs = std::filesystem;
-using vxtest::ScopedEnv;
 
 namespace {
 
@@ -32,27 +31,12 @@ void RemoveLog() {
     fs::remove(vx::PerUserFolder() / "QS25_WordOutput.LOG.1", ec);
 }
 
-// A desktop where one program opens word-processing documents, or none does.
-class Desktop : public ::testing::Test {
-protected:
-    void Install(bool withWordProcessor) {
-        if (!withWordProcessor)
-            return;
-        docxtest::WriteFile(home / "bin" / "writer", "#!/bin/sh\n");
-        fs::permissions(home / "bin" / "writer", fs::perms::owner_all);
-        docxtest::WriteFile(home / "data/applications/writer.desktop",
-                            "[Desktop Entry]\nType=Application\nExec=writer %f\n");
-        docxtest::WriteFile(home / "data/applications/mimeapps.list",
-                            "[Default Applications]\napplication/"
-                            "vnd.openxmlformats-officedocument.wordprocessingml.document="
-                            "writer.desktop\n");
-    }
-    vxtest::TempDir home;
-    ScopedEnv dataHome{"XDG_DATA_HOME", (home / "data").string()};
-    // The system's folders stay: they hold the MIME database. Their programs are not on PATH.
-    ScopedEnv dataDirs{"XDG_DATA_DIRS", (home / "none").string() + ":/usr/local/share:/usr/share"};
-    ScopedEnv configDirs{"XDG_CONFIG_DIRS", (home / "none").string()};
-    ScopedEnv path{"PATH", (home / "bin").string()};
+// A provider that is never called: only its presence matters here.
+class IdleProvider : public ReportsProvider {
+public:
+    std::string GetTemplateName(const std::string &, bool &) override { return {}; }
+    std::string GetTemplateData(const std::string &, bool &) override { return {}; }
+    void ExecuteReport(const std::string &, bool &) override {}
 };
 
 } // namespace
@@ -102,12 +86,11 @@ TEST(WordOutputObject, WindowsVersionNames) {
     EXPECT_EQ(basWordOutput::WindowsVersion(), "Failed");
 }
 
-TEST_F(Desktop, ProgramForDocumentsIsTheVersionAndEachObjectLogsItsHeader) {
-    Install(true);
+TEST(WordOutputObject, TheDocumentWriterIsTheVersionAndEachObjectLogsItsHeader) {
     RemoveLog();
     const WordOutput first;
-    EXPECT_EQ(first.WordVersion(), "writer");
-    EXPECT_TRUE(first.WordInstalled());
+    EXPECT_EQ(first.WordVersion().rfind("libzip ", 0), 0u) << first.WordVersion();
+    EXPECT_GT(first.WordVersion().size(), std::string("libzip ").size());
     const WordOutput second;
     const auto lines = LogLines();
     ASSERT_EQ(lines.size(), 10u);
@@ -117,20 +100,20 @@ TEST_F(Desktop, ProgramForDocumentsIsTheVersionAndEachObjectLogsItsHeader) {
         EXPECT_EQ(lines[at + 1].rfind("Started: ", 0), 0u);
         EXPECT_EQ(lines[at + 2], "");
         EXPECT_EQ(lines[at + 3], "Word GetObject Error Number [0]");
-        EXPECT_EQ(lines[at + 4], "Word Version Number [writer]");
+        EXPECT_EQ(lines[at + 4], "Word Version Number [" + first.WordVersion() + "]");
     }
 }
 
-TEST_F(Desktop, NoProgramForDocumentsIsNotInstalled) {
-    Install(false);
-    RemoveLog();
-    const WordOutput word;
-    EXPECT_EQ(word.WordVersion(), "");
+// Documents are written by the library itself: a desktop without a program for them (a fresh
+// machine) still gets word output, as soon as a provider supplies the templates.
+TEST(WordOutputObject, InstalledWhereverAProviderSuppliesTheTemplates) {
+    const vxtest::ScopedDesktop desktopWithoutWordProcessor;
+    WordOutput word;
     EXPECT_FALSE(word.WordInstalled());
-    const auto lines = LogLines();
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3], "Word GetObject Error Number [429]");
-    EXPECT_EQ(lines[4], "Word CreateObject Error Number [429]");
+    word.Reports(std::make_shared<IdleProvider>());
+    EXPECT_TRUE(word.WordInstalled());
+    word.Reports(nullptr);
+    EXPECT_FALSE(word.WordInstalled());
 }
 
 TEST(WordOutputObject, LogRotatesPastOneMebibyte) {
