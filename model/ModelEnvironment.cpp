@@ -1,7 +1,8 @@
 #include "model/ModelEnvironment.h"
 
-#include "model/ReferenceFiles.h"
 #include "model/DesignTraceSwitch.h"
+#include "model/FirmDetails.h"
+#include "model/ReferenceFiles.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ fs::path ReferenceDataFolder() {
 void SetReferenceDataFolder(fs::path folder) {
     FolderOverride() = std::move(folder);
     ForgetReferenceFilesRead();
+    firm::ForgetFirmDetailsRead();
 }
 
 fs::path PerUserDataFolder() {

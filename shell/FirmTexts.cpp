@@ -4,45 +4,61 @@ namespace firm_texts {
 
 namespace {
 
-// PLACEHOLDER names and addresses: each keeps the structure of its row (the group word and
-// two words or a legal-form suffix; town, region or post-office box, telephone and fax) with
-// neutral stand-in values.
-constexpr Firm kFirms[] = {
-    {"T", "Quorvane", "Quorvane Decking", "Town, Region.  Tel.: (00000) 000000"},
-    {"Q", "Quorvane", "Quorvane Building Products",
-     "Town, County.  Tel: 00000 000000  Fax: 00000 000000"},
-    {"X", "Quorvane", "Quorvane Plc",
-     "PO Box 0, AB0 0CD Town  Tel: 00000 000000  Fax: 00000 000000"},
-};
+// "text" followed by the caption and the value, when there is a value.
+void Append(std::string &text, const std::string &separator, const std::string &caption,
+            const std::string &value) {
+    if (!firm::HasText(value))
+        return;
+    if (!text.empty())
+        text += separator;
+    text += caption + value;
+}
 
 } // namespace
 
-const Firm *FirmOf(const std::string &code) {
-    for (const Firm &firm : kFirms)
-        if (code == firm.code)
-            return &firm;
-    return nullptr;
+bool IsFirmCode(const std::string &code) {
+    return code == "T" || code == "Q" || code == "X";
 }
 
-std::array<std::string, 5> DisclaimerParagraphs(const std::string &longName) {
-    // PLACEHOLDER wording until the firm supplies its own; paragraph 5 says so on screen.
+std::string AddressLine(const std::string &code, const firm::FirmDetails &details) {
+    if (!IsFirmCode(code))
+        return {};
+    std::string line;
+    for (const std::string &address : details.addressLines)
+        Append(line, ", ", "", address);
+    // The firm itself writes "Tel.:"; the group's other companies "Tel:" and a fax number.
+    Append(line, "  ", code == "T" ? "Tel.: " : "Tel: ", details.telephone);
+    if (code != "T")
+        Append(line, "  ", "Fax: ", details.fax);
+    return line;
+}
+
+std::array<std::string, 5> DisclaimerParagraphs() {
     return {
-        longName + " Ltd supplies this program to help qualified engineers design composite "
-                   "floor slabs on its profiled steel decking.",
-        longName + " Ltd accepts no responsibility for the use of this program or of its "
-                   "results; every design must be checked by a qualified engineer, who remains "
-                   "responsible for it.",
-        "The results are valid only for the deck profiles and the reference data supplied "
-        "with this program.",
-        "The reference data supplied with this build are illustrative and must be replaced by "
-        "the deck manufacturer's certified data before any design is used for construction.",
-        "(Placeholder text: the firm's approved disclaimer wording has not been supplied.)",
+        "Velantrix Design Software is a design aid for composite floor slabs and permanent "
+        "shuttering on Velantrix profiled steel decking, to BS 5950: Part 4 and BS 8110.",
+        "Its results are not a design in themselves: a qualified structural engineer must check "
+        "every input and every result, and remains responsible for the design.",
+        "The results hold only for the Velantrix deck profiles, and only as far as the reference "
+        "data the program reads: the profile properties, minimum depths and fire tables.",
+        "The reference data shipped with this version are illustrative. They were derived from "
+        "drawn profile geometry and published ranges, not from the deck maker's certified test "
+        "data, and must be replaced by the deck maker's certified data before any design is used "
+        "for construction.",
+        "",
     };
 }
 
-std::string LegalNotice() {
-    // PLACEHOLDER until the firm supplies its legal notice.
-    return "(Placeholder: the firm's legal notice has not been supplied.)";
+std::string AboutText(const firm::FirmDetails &details) {
+    std::string text;
+    Append(text, "\r", "", details.name);
+    for (const std::string &address : details.addressLines)
+        Append(text, "\r", "", address);
+    Append(text, "\r", "Tel: ", details.telephone);
+    Append(text, "\r", "Fax: ", details.fax);
+    Append(text, "\r", "Email: ", details.email);
+    Append(text, "\r", "Web: ", details.web);
+    return text;
 }
 
 } // namespace firm_texts

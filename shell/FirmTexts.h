@@ -1,31 +1,31 @@
 #pragma once
-// The firm's fixed texts: the three companies of the group selected by the one-letter firm
-// code, the disclaimer paragraphs and the About box's legal notice.
-//
-// PLACEHOLDERS: the firm has not supplied its long company names, addresses, disclaimer
-// wording, legal notice or title picture (Logo.BMP). Every such text lives in FirmTexts.cpp and
-// is a neutral placeholder of the right shape; replace them there with the approved wording.
+// The firm's texts the application object shows: which firm codes name a company of the group,
+// the one-line address of the help line, the disclaimer and the About box. The firm's own
+// details come from its details file (model/FirmDetails.h); a detail it leaves empty is left
+// out here too.
 
 #include <array>
 #include <string>
 
+#include "model/FirmDetails.h"
+
 namespace firm_texts {
 
-struct Firm {
-    const char *code;
-    const char *nameShort;
-    const char *nameLong;
-    const char *addressShort; // one line
-};
+// The group's name, the short name of each of its three companies.
+inline constexpr const char *kGroupName = "Quorvane";
 
-// The firm of a code, compared exactly (case and all); nullptr for any other code.
-const Firm *FirmOf(const std::string &code);
+// True for the codes of the group's companies ("T", "Q" and "X"), compared exactly.
+bool IsFirmCode(const std::string &code);
 
-// The five disclaimer paragraphs for a firm's long name. Paragraphs 1 and 2 begin with the
-// long name followed by " Ltd", so an unknown firm gives paragraphs that begin " Ltd".
-std::array<std::string, 5> DisclaimerParagraphs(const std::string &longName);
+// The firm's address on one line: the address lines, then its telephone and, for the codes
+// "Q" and "X", its fax number, each left out when empty.
+std::string AddressLine(const std::string &code, const firm::FirmDetails &details);
 
-// The second text of the About box.
-std::string LegalNotice();
+// The five disclaimer paragraphs.
+std::array<std::string, 5> DisclaimerParagraphs();
+
+// The About box's text below the program's name and version: the firm's name and the details
+// of it that the file gives, one a line.
+std::string AboutText(const firm::FirmDetails &details);
 
 } // namespace firm_texts

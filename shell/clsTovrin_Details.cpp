@@ -20,35 +20,38 @@
 namespace fs = std::filesystem;
 
 std::string clsTovrin::CompanyNameShort() const {
-    const firm_texts::Firm *firm = firm_texts::FirmOf(Company());
-    return firm ? firm->nameShort : "";
+    return firm_texts::IsFirmCode(Company()) ? firm_texts::kGroupName : "";
 }
 
 std::string clsTovrin::CompanyNameLong(const std::string &WhichCompany) const {
     const std::string code = WhichCompany == kParameterNotPassed ? Company() : WhichCompany;
-    const firm_texts::Firm *firm = firm_texts::FirmOf(code);
-    return firm ? firm->nameLong : "";
+    return firm_texts::IsFirmCode(code) ? firm::ProgramFirmDetails().name : "";
 }
 
 std::string clsTovrin::CompanyAddressShort() const {
-    const firm_texts::Firm *firm = firm_texts::FirmOf(Company());
-    return firm ? firm->addressShort : "";
+    return firm_texts::AddressLine(Company(), firm::ProgramFirmDetails());
 }
 
 std::string clsTovrin::CompanyAddress() const {
-    return CompanyNameLong() + ", " + CompanyAddressShort();
+    // A part the firm's details leave empty leaves no separator behind.
+    const std::string name = CompanyNameLong();
+    const std::string address = CompanyAddressShort();
+    return name + (firm::HasText(name) && firm::HasText(address) ? ", " : "") + address;
 }
 
 void clsTovrin::AssignDisclaimerTexts() {
-    disclaimer_ = firm_texts::DisclaimerParagraphs(CompanyNameLong());
+    disclaimer_ = firm_texts::DisclaimerParagraphs();
 }
 
 void clsTovrin::ShowAboutBox(QWidget *Parent) {
     (void)Parent; // the message service owns its box by the active window
     vx::ui::MessageRequest about;
     about.title = std::string("About ") + kProgramTitle;
-    about.prompt = std::string(kProgramTitle) + " " + clsCommon().AppVersion() + "\r" +
-                   firm_texts::LegalNotice();
+    about.prompt = std::string(kProgramTitle) + " " + clsCommon().AppVersion();
+    const std::string firm =
+        firm_texts::IsFirmCode(Company()) ? firm_texts::AboutText(firm::ProgramFirmDetails()) : "";
+    if (!firm.empty())
+        about.prompt += "\r\r" + firm;
     about.style = vx::ui::vbOKOnly | vx::ui::vbInformation;
     vx::ui::ShowMessage(about);
 }

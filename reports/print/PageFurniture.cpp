@@ -54,25 +54,29 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     canvas.FontSize(10);
     canvas.CurrentY("1.5cm");
 
-    // The firm's table at the top right, ending where the logo begins.
-    const reports::FirmTexts firm = reports::ReportFirmTexts();
-    canvas.StartTable();
-    canvas.TableBorder(0);
+    // The firm's table at the top right, ending where the logo begins; a detail the firm's
+    // details leave empty has no row.
+    const std::vector<reports::FirmBlockLine> firmLines =
+        reports::FirmBlockLines(application_.CompanyNameLong(), "\t");
     const QImage &logo = ReportLogo();
-    canvas.TablePicture(logo);
-    const std::string body = application_.CompanyNameLong() + firm.legalFormSuffix + ";" +
-                             firm.addressLines[0] + ";" + firm.addressLines[1] + ";" +
-                             firm.addressLines[2] + ";" + firm.addressLines[3] + ";" + "Tel:\t" +
-                             firm.telephone + ";" + "Fax:\t" + firm.fax + ";";
-    canvas.AddTable("<+4.5cm;", "", body);
-    const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
-    const double spare = canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() -
-                         canvas.TableWidth() - logoWidth;
-    if (spare > 0.0)
-        canvas.TableCell(TableSetting::LeftIndent, {}, spare);
-    canvas.TableCell(TableSetting::FontSize, {}, 10);
-    canvas.TableCell(TableSetting::RowHeight, {1, std::nullopt, 7}, "0.46cm");
-    canvas.EndTable();
+    if (!firmLines.empty()) {
+        canvas.StartTable();
+        canvas.TableBorder(0);
+        canvas.TablePicture(logo);
+        std::string body;
+        for (const reports::FirmBlockLine &line : firmLines)
+            body += line.text + ";";
+        canvas.AddTable("<+4.5cm;", "", body);
+        const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
+        const double spare = canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() -
+                             canvas.TableWidth() - logoWidth;
+        if (spare > 0.0)
+            canvas.TableCell(TableSetting::LeftIndent, {}, spare);
+        canvas.TableCell(TableSetting::FontSize, {}, 10);
+        canvas.TableCell(TableSetting::RowHeight,
+                         {1, std::nullopt, static_cast<int>(firmLines.size())}, "0.46cm");
+        canvas.EndTable();
+    }
 
     // The logo at a fifth of its size, its right edge on the right margin.
     canvas.TablePicture(logo);

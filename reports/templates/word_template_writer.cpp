@@ -2,7 +2,7 @@
 // its body, around the frame every template shares (A4 page set-up, the page header with the
 // job table, the firm's block and logo, and the client block on the first page).
 //
-//   word_template_writer <recipe> <firm texts> <firm name> <logo png> <output.dotx>
+//   word_template_writer <recipe> <logo png> <output.dotx>
 //
 // A recipe holds "title <text>" and one "page <file>" line per body page, files relative to
 // the recipe. A page source has one paragraph per line:
@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -311,22 +310,6 @@ private:
     std::set<std::string> names_;
 };
 
-std::map<std::string, std::string> FirmTexts(const fs::path &file) {
-    std::map<std::string, std::string> texts;
-    for (const std::string &line : Lines(ReadText(file))) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            texts[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    for (const char *key : {"LegalFormSuffix", "AddressLine1", "AddressLine2", "AddressLine3",
-                            "AddressLine4", "Telephone", "Fax"})
-        if (!texts.count(key))
-            Fail(file.string() + " lacks " + key);
-    return texts;
-}
-
 std::string Cell(int width, const std::string &content, int span = 1) {
     return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" +
            (span > 1 ? "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>" : "") + "</w:tcPr>" +
@@ -376,8 +359,7 @@ std::string Logo() {
 
 // The page header: page numbers, toolkit and output time; the job table, the firm's block and
 // the logo; a narrow gap; the report title; then a narrow gap before the body.
-std::string Header(Writer &w, const std::string &title,
-                   const std::map<std::string, std::string> &firm, const std::string &firmName) {
+std::string Header(Writer &w, const std::string &title) {
     // Columns where the rows of three equal cells and the 9.4 / 4.8 / 4.3 cm row meet.
     const std::vector<int> grid = {3420, 1780, 1640, 1020, 2400};
     const std::string small = "<w:sz w:val=\"16\"/>";
@@ -414,12 +396,12 @@ std::string Header(Writer &w, const std::string &title,
                                                           {"Created:", "DesignFileCreated"},
                                                           {"Modified:", "DesignFileModified"}})
         job += Writer::Para(w.Runs(caption + "\\t{" + name + "}", small), jobTabs);
+    // The firm's block is filled from the firm's details when a document is made, each line
+    // at a bookmark of its own, so that a line the details leave empty goes with its bookmark.
     std::string firmBlock =
-        Writer::Para(w.Runs("**" + firmName + firm.at("LegalFormSuffix") + "**", small), smallP);
-    for (const char *key : {"AddressLine1", "AddressLine2", "AddressLine3", "AddressLine4"})
-        firmBlock += Writer::Para(w.Runs(firm.at(key), small), smallP);
-    firmBlock += Writer::Para(w.Runs("Tel: " + firm.at("Telephone"), small), smallP);
-    firmBlock += Writer::Para(w.Runs("Fax: " + firm.at("Fax"), small), smallP);
+        Writer::Para(w.Runs("{FirmName}", small), "<w:rPr>" + small + "<w:b/></w:rPr>");
+    for (const char *name : {"FirmAdd1", "FirmAdd2", "FirmAdd3", "FirmAdd4", "FirmTel", "FirmFax"})
+        firmBlock += Writer::Para(w.Runs(std::string("{") + name + "}", small), smallP);
     const std::string row2 = Row(Cell(5200, job, 2) + Cell(2660, firmBlock, 2) +
                                  Cell(2400, Writer::Para(Logo(), "<w:jc w:val=\"right\"/>")));
     const std::string gap = Writer::Para("", smallP);
@@ -457,8 +439,7 @@ std::string Styles() {
            "<w:name w:val=\"Normal\"/><w:qFormat/></w:style></w:styles>";
 }
 
-std::string Package(const fs::path &recipeFile, const fs::path &firmFile,
-                    const std::string &firmName, const fs::path &logoFile) {
+std::string Package(const fs::path &recipeFile, const fs::path &logoFile) {
     std::string title;
     std::vector<fs::path> pages;
     for (const std::string &line : Lines(ReadText(recipeFile))) {
@@ -473,7 +454,7 @@ std::string Package(const fs::path &recipeFile, const fs::path &firmFile,
         Fail(recipeFile.string() + " has no title");
 
     Writer w;
-    const std::string header = Header(w, title, FirmTexts(firmFile), firmName);
+    const std::string header = Header(w, title);
     std::string body = ClientBlock(w);
     for (std::size_t i = 0; i < pages.size(); ++i)
         body += w.Page(pages[i], i > 0);
@@ -543,16 +524,15 @@ std::string Package(const fs::path &recipeFile, const fs::path &firmFile,
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 6) {
-        std::cerr << "usage: word_template_writer <recipe> <firm texts> <firm name> <logo png> "
-                     "<output.dotx>\n";
+    if (argc != 4) {
+        std::cerr << "usage: word_template_writer <recipe> <logo png> <output.dotx>\n";
         return 2;
     }
     try {
-        const std::string zip = Package(argv[1], argv[2], argv[3], argv[4]);
+        const std::string zip = Package(argv[1], argv[2]);
         std::string error;
-        if (!vx::docx::WriteFileAtomically(argv[5], zip, error))
-            Fail("cannot write " + std::string(argv[5]) + ": " + error);
+        if (!vx::docx::WriteFileAtomically(argv[3], zip, error))
+            Fail("cannot write " + std::string(argv[3]) + ": " + error);
     } catch (const std::exception &e) {
         std::cerr << "word_template_writer: " << argv[1] << ": " << e.what() << "\n";
         return 1;

@@ -4,7 +4,8 @@
 
 #include <QFile>
 #include <QString>
-#include <map>
+
+#include "model/FirmDetails.h"
 
 // The resources are compiled into a static library; registering them by hand keeps the linker
 // from dropping them from programs that reach them only through their names.
@@ -37,35 +38,21 @@ QImage BasicLogo() {
     return logo;
 }
 
-FirmTexts ReportFirmTexts() {
-    std::map<std::string, std::string> values;
-    const QString text = QString::fromUtf8(ReadResource(":/reports/FirmTexts"));
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        values[line.left(equals).trimmed().toStdString()] = line.mid(equals + 1).toStdString();
-    }
-    const auto take = [&values](const char *key) {
-        const auto found = values.find(key);
-        if (found == values.end())
-            throw ReportResourceError(std::string("The firm's text ") + key +
-                                      " is missing from the report resources");
-        return found->second;
+std::vector<FirmBlockLine> FirmBlockLines(const std::string &firmName,
+                                          const std::string &captionSeparator) {
+    const firm::FirmDetails details = firm::ProgramFirmDetails();
+    std::vector<FirmBlockLine> lines;
+    const auto add = [&lines](std::string name, const std::string &caption,
+                              const std::string &value) {
+        if (firm::HasText(value))
+            lines.push_back({std::move(name), caption + value});
     };
-    FirmTexts firm;
-    firm.legalFormSuffix = take("LegalFormSuffix");
-    firm.addressLines[0] = take("AddressLine1");
-    firm.addressLines[1] = take("AddressLine2");
-    firm.addressLines[2] = take("AddressLine3");
-    firm.addressLines[3] = take("AddressLine4");
-    firm.telephone = take("Telephone");
-    firm.fax = take("Fax");
-    return firm;
+    add("FirmName", "", firmName);
+    for (std::size_t n = 0; n < details.addressLines.size(); ++n)
+        add("FirmAdd" + std::to_string(n + 1), "", details.addressLines[n]);
+    add("FirmTel", "Tel:" + captionSeparator, details.telephone);
+    add("FirmFax", "Fax:" + captionSeparator, details.fax);
+    return lines;
 }
 
 } // namespace reports

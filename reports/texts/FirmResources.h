@@ -1,25 +1,28 @@
 #pragma once
-// The firm's logo and fixed texts for the report header, embedded in the program. Both are
-// PLACEHOLDERS until the firm supplies its own: resources/BasicLogo.png and
-// resources/FirmTexts.txt are the one place to replace them.
+// The firm's logo for the report header, embedded in the program (resources/BasicLogo.png), and
+// the lines of the firm's block beside it, from the firm's details file.
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace reports {
-
-struct FirmTexts {
-    std::string legalFormSuffix; // follows the long firm name, as it stands (" Ltd")
-    std::string addressLines[4];
-    std::string telephone;
-    std::string fax;
-};
 
 // The logo "BasicLogo" (800 x 400 pixels), read afresh on each call. Raises ReportResourceError
 // when the resource cannot be read.
 QImage BasicLogo();
 
-// The firm's texts. Raises ReportResourceError when the resource cannot be read or lacks a text.
-FirmTexts ReportFirmTexts();
+// One line of the firm's block in a report header, named as the word templates name its place:
+// "FirmName", "FirmAdd1" to "FirmAdd4", "FirmTel" and "FirmFax".
+struct FirmBlockLine {
+    std::string name;
+    std::string text;
+};
+
+// The firm's block: the firm's name, its address lines, then "Tel:" and "Fax:" with the caption
+// separator between caption and number. A detail the firm's details file leaves empty gives no
+// line.
+std::vector<FirmBlockLine> FirmBlockLines(const std::string &firmName,
+                                          const std::string &captionSeparator);
 
 } // namespace reports

@@ -4,6 +4,8 @@
 #include "model/Deck.h"
 #include "platform/VbText.h"
 #include "reports/templates/WordTemplates.h"
+#include "reports/texts/FirmResources.h"
+#include "reports/texts/ReportTitles.h"
 #include "reports/texts/SlabAndProfileTexts.h"
 #include "wordoutput/WordOutput.h"
 #include "wordoutput/WordOutputError.h"
@@ -43,6 +45,18 @@ std::string clsWordReports::GetTemplateData(const std::string &TemplateName, boo
     return {};
 }
 
+std::string clsWordReports::GetDocumentName(const std::string &ReportName) {
+    const clsCommon common;
+    std::string design = vx::Trim(
+        common.ExtractFileNameWithoutExtension(common.ExtractFileName(document_.FileName())));
+    if (design.empty())
+        design = "Untitled";
+    const bool known = ReportName == "repSummary" || ReportName == "repDetailed";
+    return design + " - " +
+           (known ? reports::ReportKindTitle(CompositeDesign(), ReportName == "repDetailed")
+                  : ReportName);
+}
+
 void clsWordReports::ExecuteReport(const std::string &ReportName, bool &Cancel) {
     (void)Cancel;
     PopulateReportHeader();
@@ -75,6 +89,12 @@ void clsWordReports::PopulateReportHeader() {
     Output().PopulateHeader(version, jobNumber, jobTitle, client.name, client.add1, client.add2,
                             client.add3, client.add4, client.tel, client.fax, client.email,
                             designFile, "", "", "", "");
+    // The firm's block, as the header's job table, is no page's content. A line the firm's
+    // details leave empty stays unfilled and goes with its bookmark when the run tidies the
+    // document.
+    for (const reports::FirmBlockLine &line :
+         reports::FirmBlockLines(application_.CompanyNameLong(), " "))
+        Output().PopulateBookMark(line.name, line.text, false);
 }
 
 void clsWordReports::FillAnalysisAndSpan(const reports::SlabAndProfileTexts &t) {

@@ -2,6 +2,9 @@
 // block of a report's first page.
 #include "tests/reports/ReportFixture.h"
 
+#include "tests/support/FirmDetailsFixture.h"
+#include <QRegularExpression>
+
 using namespace reporttest;
 using vx::printview::TableRecord;
 
@@ -53,12 +56,15 @@ TEST_F(ReportTest, TheJobTableShowsVersionJobAndTheFileNameWithoutItsFolder) {
 }
 
 TEST_F(ReportTest, TheFirmTableEndsWhereTheLogoBeginsAtTheRightMargin) {
+    const vxtest::ScopedFirmDetails details(vxtest::kFullFirmDetails);
     RunReport("repSummary");
     const TableRecord *firm = TableStartingWith("Quorvane Deck Systems");
     ASSERT_NE(firm, nullptr);
     ASSERT_EQ(firm->Rows(), 7);
-    EXPECT_TRUE(firm->Cell(6, 1).text.startsWith("Tel:\t"));
-    EXPECT_TRUE(firm->Cell(7, 1).text.startsWith("Fax:\t"));
+    EXPECT_EQ(firm->Cell(2, 1).text, "Unit 14, Riverside Business Park");
+    EXPECT_EQ(firm->Cell(5, 1).text, "NN17 4QX");
+    EXPECT_EQ(firm->Cell(6, 1).text, "Tel:\t+44 (0)1536 555 0142");
+    EXPECT_EQ(firm->Cell(7, 1).text, "Fax:\t+44 (0)1536 555 0143");
     // The logo is drawn at a fifth of its 800 x 400 pixels (15 twips each).
     const vx::printview::PictureShape *logo = nullptr;
     for (const auto &item : Model().PageAt(1).items)
@@ -71,6 +77,51 @@ TEST_F(ReportTest, TheFirmTableEndsWhereTheLogoBeginsAtTheRightMargin) {
     const double rightMargin = Model().pageWidth - 850.5;
     EXPECT_DOUBLE_EQ(logo->x + logo->width, rightMargin);
     EXPECT_NEAR(850.5 + firm->leftIndent + firm->Width(), logo->x, 1e-6);
+}
+
+// A detail the firm's details file leaves empty has no row: no caption stands without its number.
+TEST_F(ReportTest, TheFirmTableHoldsOnlyTheDetailsGiven) {
+    const struct {
+        const char *details;
+        std::vector<QString> rows;
+    } cases[] = {
+        {"", {"Quorvane Deck Systems"}},
+        {"AddressLine2=Old Wharf Road\nFax=01536 555143",
+         {"Quorvane Deck Systems", "Old Wharf Road", "Fax:\t01536 555143"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.details);
+        const vxtest::ScopedFirmDetails details(c.details);
+        RunReport("repSummary");
+        const TableRecord *firm = TableStartingWith("Quorvane Deck Systems");
+        ASSERT_NE(firm, nullptr);
+        std::vector<QString> rows;
+        for (int row = 1; row <= firm->Rows(); ++row)
+            rows.push_back(firm->Cell(row, 1).text);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// The firm's details as shipped: no page of either report shows a text made up to fill a gap (a
+// placeholder, a telephone number of zeros), in its text or in any table.
+TEST_F(ReportTest, NoPageOfEitherReportShowsAnInventedText) {
+    const QRegularExpression invented(QStringLiteral("placeholder|(?<![\\d.,])0{4,}(?![\\d.,])"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    for (const char *report : {"repSummary", "repDetailed"}) {
+        vx::printview::PrintCanvas fresh;
+        Reports().CallReport(report, fresh);
+        QStringList texts;
+        for (int page = 1; page <= fresh.Model().PageCount(); ++page)
+            for (const QString &text : fresh.Model().PageAt(page).Texts())
+                texts << text;
+        for (const auto &table : fresh.Model().tables)
+            for (int row = 1; row <= table.Rows(); ++row)
+                for (int column = 1; column <= table.Columns(); ++column)
+                    texts << table.Cell(row, column).text;
+        ASSERT_GT(texts.size(), 50) << report;
+        for (const QString &text : texts)
+            EXPECT_FALSE(text.contains(invented)) << report << ": " << text.toStdString();
+    }
 }
 
 TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {

@@ -1,11 +1,13 @@
 // The title window and the disclaimer window.
 #include "tests/shell/TovrinFixture.h"
+#include "tests/support/FirmDetailsFixture.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/clsCommon.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "platform/ui/Twips.h"
 #include "shell/frmDisclaimer.h"
@@ -139,11 +141,18 @@ TEST_F(TovrinTest, ShippedTitlePictureOpens) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(TovrinTest, AboutBoxNamesProgramVersionAndNotice) {
+TEST_F(TovrinTest, AboutBoxNamesProgramVersionAndTheFirmsGivenDetails) {
     tovrin.ShowAboutBox(nullptr);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().title, "About Velantrix Design Software");
-    EXPECT_EQ(messages.last().prompt.rfind("Velantrix Design Software v", 0), 0u);
+    const std::string version = "Velantrix Design Software " + clsCommon().AppVersion();
+    EXPECT_EQ(messages.last().prompt, version + "\r\rQuorvane"); // as shipped: the name alone
+
+    const vxtest::ScopedFirmDetails details("Name=Harrowgate Deck\nAddressLine2=Eastbridge\n"
+                                            "Telephone=01536 555142\nWeb=https://h.example\n");
+    tovrin.ShowAboutBox(nullptr);
+    EXPECT_EQ(messages.last().prompt, version + "\r\rHarrowgate Deck\rEastbridge\r"
+                                                "Tel: 01536 555142\rWeb: https://h.example");
 }
 
 } // namespace

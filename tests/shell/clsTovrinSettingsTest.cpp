@@ -1,5 +1,6 @@
 // The application object's settings, firm details and product look-ups.
 #include "tests/shell/TovrinFixture.h"
+#include "tests/support/FirmDetailsFixture.h"
 
 #include "model/BasWizard.h"
 #include "platform/Folders.h"
@@ -49,30 +50,59 @@ TEST_F(TovrinTest, JobDescriptionReadsBackCutTo1023Characters) {
 }
 
 TEST_F(TovrinTest, FirmCodeSelectsNamesAndAddressExactly) {
+    // As shipped: the group's name, no address.
     EXPECT_EQ(tovrin.CompanyNameShort(), "Quorvane");
-    EXPECT_FALSE(tovrin.CompanyNameLong().empty());
-    EXPECT_EQ(tovrin.CompanyAddress(),
-              tovrin.CompanyNameLong() + ", " + tovrin.CompanyAddressShort());
-    EXPECT_NE(tovrin.CompanyNameLong("Q"), tovrin.CompanyNameLong("T"));
+    EXPECT_EQ(tovrin.CompanyNameLong(), "Quorvane");
+    EXPECT_EQ(tovrin.CompanyAddressShort(), "");
+    EXPECT_EQ(tovrin.CompanyAddress(), "Quorvane");
 
-    // A lower-case code is read as it stands and names no firm.
+    const vxtest::ScopedFirmDetails full(vxtest::kFullFirmDetails);
+    EXPECT_EQ(tovrin.CompanyNameLong(), "Harrowgate Deck Systems Ltd");
+    EXPECT_EQ(tovrin.CompanyAddress(), "Harrowgate Deck Systems Ltd, Unit 14, Riverside Business "
+                                       "Park, Old Wharf Road, Eastbridge, Northamptonshire, NN17 "
+                                       "4QX  Tel.: +44 (0)1536 555 0142");
+    // The group's other companies write "Tel:" and give their fax number too.
+    writeIni("Company=Q\r\n");
+    EXPECT_EQ(tovrin.CompanyNameShort(), "Quorvane");
+    EXPECT_EQ(tovrin.CompanyAddressShort().substr(tovrin.CompanyAddressShort().find("  ")),
+              "  Tel: +44 (0)1536 555 0142  Fax: +44 (0)1536 555 0143");
+
+    // A lower-case code is read as it stands and names no firm: nothing, not even a comma.
     writeIni("Company=t\r\n");
     EXPECT_EQ(tovrin.Company(), "t");
     EXPECT_EQ(tovrin.CompanyNameShort(), "");
     EXPECT_EQ(tovrin.CompanyNameLong(), "");
     EXPECT_EQ(tovrin.CompanyAddressShort(), "");
-    EXPECT_EQ(tovrin.CompanyAddress(), ", ");
+    EXPECT_EQ(tovrin.CompanyAddress(), "");
 }
 
-TEST_F(TovrinTest, DisclaimerParagraphsOneAndTwoBeginWithTheLongNameAndLtd) {
-    tovrin.AssignDisclaimerTexts();
-    const std::string lead = tovrin.CompanyNameLong() + " Ltd";
-    EXPECT_EQ(tovrin.DisclaimerText1().rfind(lead, 0), 0u);
-    EXPECT_EQ(tovrin.DisclaimerText2().rfind(lead, 0), 0u);
+// A detail the firm's file leaves empty leaves no caption or separator behind.
+TEST_F(TovrinTest, EmptyFirmDetailsAreLeftOutOfTheAddress) {
+    const struct {
+        const char *details;
+        const char *address;
+    } cases[] = {
+        {"Name=Harrowgate\nTelephone=01536 555142", "Harrowgate, Tel.: 01536 555142"},
+        {"AddressLine2=Old Wharf Road\nAddressLine4=NN17 4QX", "Old Wharf Road, NN17 4QX"},
+        {"Name=Harrowgate\nFax=01536 555143", "Harrowgate"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        const vxtest::ScopedFirmDetails details(c.details);
+        EXPECT_EQ(tovrin.CompanyAddress(), c.address) << c.details;
+    }
+}
 
-    writeIni("Company=none\r\n");
+TEST_F(TovrinTest, DisclaimerSaysWhoChecksAndWhatTheReferenceDataAre) {
     tovrin.AssignDisclaimerTexts();
-    EXPECT_EQ(tovrin.DisclaimerText1().rfind(" Ltd", 0), 0u);
+    const std::string all = tovrin.DisclaimerText1() + " " + tovrin.DisclaimerText2() + " " +
+                            tovrin.DisclaimerText3() + " " + tovrin.DisclaimerText4() + " " +
+                            tovrin.DisclaimerText5();
+    EXPECT_NE(all.find("design aid"), std::string::npos) << all;
+    EXPECT_NE(all.find("qualified structural engineer must check"), std::string::npos) << all;
+    EXPECT_NE(all.find("illustrative"), std::string::npos) << all;
+    EXPECT_NE(all.find("deck maker's certified data"), std::string::npos) << all;
+    EXPECT_EQ(all.find("laceholder"), std::string::npos) << all;
 }
 
 TEST_F(TovrinTest, StartModeIsKeptInThisObjectsSettingsFile) {

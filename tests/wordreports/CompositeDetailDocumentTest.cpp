@@ -121,7 +121,7 @@ protected:
 TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemains) {
     const std::vector<std::string> names = TemplateBookmarks("repCompositeSlabDesign_Detailed");
     const std::set<std::string> inTemplate(names.begin(), names.end());
-    EXPECT_EQ(names.size(), 603u);
+    EXPECT_EQ(names.size(), 603u + kFirmBlockBookmarks);
     EXPECT_EQ(inTemplate.size(), names.size()); // no name twice
     for (const std::string &name : kNeverFilled)
         EXPECT_TRUE(inTemplate.count(name)) << name;

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Profile.h"
 #include "platform/printview/PrintCanvas.h"
+#include "tests/support/FirmDetailsFixture.h"
 #include "tests/support/ReportDesigns.h"
 #include "tests/wordreports/WordReportsFixture.h"
 
@@ -61,6 +63,64 @@ TEST_F(DocumentLayout, HeaderValuesAndPageNumbersAreInTheCaptionsSize) {
     }
     EXPECT_EQ(valueRuns, 2) << "the job number and title were filled";
     EXPECT_GT(fieldRuns, 0) << "the page number fields";
+}
+
+// The text of each paragraph of the document's page header, in order.
+std::vector<std::string> HeaderParagraphs(const fs::path &document) {
+    pugi::xml_document header;
+    EXPECT_TRUE(header.load_string(docxtest::PartOf(document, "word/header1.xml").c_str()));
+    std::vector<std::string> paragraphs;
+    for (const pugi::xpath_node &p : header.select_nodes("//w:p")) {
+        std::string text;
+        for (const pugi::xpath_node &t : p.node().select_nodes(".//w:t"))
+            text += t.node().text().get();
+        paragraphs.push_back(text);
+    }
+    return paragraphs;
+}
+
+// The firm's block beside the logo takes the lines the firm's details give, and no other: no
+// caption stands without its number.
+TEST_F(DocumentLayout, TheFirmBlockHoldsOnlyTheDetailsGiven) {
+    const struct {
+        std::string details;
+        std::vector<std::string> block;
+    } cases[] = {
+        {vxtest::kFullFirmDetails,
+         {"Quorvane Deck Systems", "Unit 14, Riverside Business Park", "Old Wharf Road",
+          "Eastbridge, Northamptonshire", "NN17 4QX", "Tel: +44 (0)1536 555 0142",
+          "Fax: +44 (0)1536 555 0143", ""}},
+        {"AddressLine2=Old Wharf Road\nFax=01536 555143",
+         {"Quorvane Deck Systems", "Old Wharf Road", "Fax: 01536 555143", ""}},
+        {"", {"Quorvane Deck Systems", ""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.details);
+        const vxtest::ScopedFirmDetails details(c.details);
+        ASSERT_TRUE(Run("repSummary"));
+        const std::vector<std::string> paragraphs = HeaderParagraphs(saved);
+        const auto first = std::find(paragraphs.begin(), paragraphs.end(), c.block.front());
+        ASSERT_NE(first, paragraphs.end());
+        ASSERT_GE(static_cast<std::size_t>(paragraphs.end() - first), c.block.size());
+        // The block ends in its cell: the paragraph after it is the logo's, which holds no text.
+        EXPECT_EQ(std::vector<std::string>(first, first + c.block.size()), c.block);
+        for (const char *caption : {"Tel:", "Tel: ", "Fax:", "Fax: "})
+            EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), caption), 0) << caption;
+    }
+}
+
+// The firm's details as shipped: the header of neither document shows a text made up to fill a
+// gap (a placeholder, a telephone number of zeros).
+TEST_F(DocumentLayout, NeitherDocumentsHeaderShowsAnInventedText) {
+    const std::regex invented("placeholder|(^|[^0-9.,])0{4,}([^0-9.,]|$)", std::regex::icase);
+    for (const char *report : {"repSummary", "repDetailed"}) {
+        ASSERT_TRUE(Run(report)) << report;
+        const std::vector<std::string> paragraphs = HeaderParagraphs(saved);
+        EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), "Quorvane Deck Systems"),
+                  paragraphs.end());
+        for (const std::string &paragraph : paragraphs)
+            EXPECT_FALSE(std::regex_search(paragraph, invented)) << report << ": " << paragraph;
+    }
 }
 
 // The pages of a report as pdftotext gives them.

@@ -49,7 +49,7 @@ TEST_F(Inventory, TemplateResourceIsFoundWithoutRegardToCase) {
         EXPECT_FALSE(cancel) << name;
         EXPECT_TRUE(vx::docx::Document::IsSoundPackage(bytes)) << name;
     }
-    for (const char *name : {"RepSummary", "", "../reports/FirmTexts", "BasicLogo"}) {
+    for (const char *name : {"RepSummary", "", "../reports/BasicLogo", "BasicLogo"}) {
         bool cancel = false;
         EXPECT_TRUE(provider->GetTemplateData(name, cancel).empty()) << name;
         EXPECT_TRUE(cancel) << name;
@@ -63,8 +63,9 @@ TEST_F(Inventory, UnknownReportNameMakesNoDocument) {
 }
 
 TEST_F(Inventory, ShutteringTemplatesHoldTheirBookmarksOnce) {
-    for (const auto &[name, count] : {std::pair{"repPermanentShuttering_Summary", 56u},
-                                      std::pair{"repPermanentShuttering_Detailed", 79u}}) {
+    for (const auto &[name, count] :
+         {std::pair{"repPermanentShuttering_Summary", 56u + kFirmBlockBookmarks},
+          std::pair{"repPermanentShuttering_Detailed", 79u + kFirmBlockBookmarks}}) {
         const std::vector<std::string> names = TemplateBookmarks(name);
         const std::set<std::string> unique(names.begin(), names.end());
         EXPECT_EQ(names.size(), count) << name;
@@ -132,7 +133,7 @@ const std::set<std::string> kUnfilledUnits = {"BarCentres_Units",
 TEST_F(Inventory, CompositeSummaryTemplateHoldsItsBookmarksOnce) {
     const std::vector<std::string> names = TemplateBookmarks("repCompositeSlabDesign_Summary");
     const std::set<std::string> unique(names.begin(), names.end());
-    EXPECT_EQ(names.size(), 251u);
+    EXPECT_EQ(names.size(), 251u + kFirmBlockBookmarks);
     EXPECT_EQ(unique.size(), names.size());
     for (const std::string &name : kUnfilledUnits)
         EXPECT_TRUE(unique.count(name)) << name;

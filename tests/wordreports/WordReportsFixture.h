@@ -137,11 +137,32 @@ inline std::optional<std::vector<std::string>> PagesViaLibreOffice(const fs::pat
     return pages;
 }
 
-// The header and client block every template holds.
-inline const std::vector<std::string> kFrameBookmarks = {
-    "OutputDateAndTime", "Version",           "JobNumber",          "JobTitle",
-    "DesignFileName",    "DesignFileCreated", "DesignFileModified", "ClientName",
-    "ClientAdd1",        "ClientAdd2",        "ClientAdd3",         "ClientAdd4",
-    "ClientTel",         "ClientFax",         "ClientEmail"};
+// The bookmarks of the firm's block, which every template holds beside the header's and the
+// client block's: the firm's details are filled in when a document is made.
+inline constexpr std::size_t kFirmBlockBookmarks = 7;
+
+// The header (with the firm's block) and client block every template holds.
+inline const std::vector<std::string> kFrameBookmarks = {"OutputDateAndTime",
+                                                         "Version",
+                                                         "JobNumber",
+                                                         "JobTitle",
+                                                         "DesignFileName",
+                                                         "DesignFileCreated",
+                                                         "DesignFileModified",
+                                                         "ClientName",
+                                                         "ClientAdd1",
+                                                         "ClientAdd2",
+                                                         "ClientAdd3",
+                                                         "ClientAdd4",
+                                                         "ClientTel",
+                                                         "ClientFax",
+                                                         "ClientEmail",
+                                                         "FirmName",
+                                                         "FirmAdd1",
+                                                         "FirmAdd2",
+                                                         "FirmAdd3",
+                                                         "FirmAdd4",
+                                                         "FirmTel",
+                                                         "FirmFax"};
 
 } // namespace wordreporttest
