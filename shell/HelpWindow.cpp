@@ -52,6 +52,8 @@ std::vector<HelpWindow::Keyword> HelpWindow::KeywordsOf(const QString &folder) {
     static const QRegularExpression keywordLine(
         QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression titleLine(QStringLiteral("<title>([^<]*)</title>"),
+                                              QRegularExpression::CaseInsensitiveOption);
     std::vector<Keyword> found;
     const QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
@@ -62,15 +64,27 @@ std::vector<HelpWindow::Keyword> HelpWindow::KeywordsOf(const QString &folder) {
         const QRegularExpressionMatch match = keywordLine.match(text);
         if (!match.hasMatch())
             continue;
+        QString title = titleLine.match(text).captured(1).trimmed();
+        if (title.isEmpty())
+            title = name;
         for (const QString &word : match.captured(1).split(';', Qt::SkipEmptyParts)) {
             const QString trimmed = word.trimmed();
             if (!trimmed.isEmpty())
-                found.push_back({trimmed, name});
+                found.push_back({trimmed, name, title, trimmed});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Keyword &a, const Keyword &b) {
         return a.word.compare(b.word, Qt::CaseInsensitive) < 0;
     });
+    // Sorted, the pages of one word stand together.
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto same = [&](std::size_t j) {
+            return j < found.size() &&
+                   found[j].word.compare(found[i].word, Qt::CaseInsensitive) == 0;
+        };
+        if (same(i + 1) || (i > 0 && same(i - 1)))
+            found[i].shown = found[i].word + QStringLiteral(" \u2013 ") + found[i].title;
+    }
     return found;
 }
 
@@ -143,7 +157,7 @@ void HelpWindow::filter(const QString &typed) {
     for (const Keyword &k : all_) {
         if (!k.word.startsWith(wanted, Qt::CaseInsensitive))
             continue;
-        auto *item = new QListWidgetItem(k.word, keywords_);
+        auto *item = new QListWidgetItem(k.shown, keywords_);
         item->setData(Qt::UserRole, k.page);
     }
     if (keywords_->count() > 0)

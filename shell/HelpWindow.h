@@ -36,7 +36,11 @@ public:
 
     struct Keyword {
         QString word;
-        QString page; // file name beside the index
+        QString page;  // file name beside the index
+        QString title; // the page's title
+        // What the keyword list shows: the word, and the page's title after a word that more
+        // than one page lists, so that the entries can be told apart.
+        QString shown;
     };
     // The keywords of the pages of a folder, sorted without regard to case.
     static std::vector<Keyword> KeywordsOf(const QString &folder);

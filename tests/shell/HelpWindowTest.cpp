@@ -51,7 +51,14 @@ TEST(HelpWindowTest, EveryWindowHasItsOwnPageAndTheRestOpenTheContents) {
         {"frmFDWizard3", "wizard-design-defaults.html"},
         {"frmFDWizard4", "wizard-results.html"},
         {"frmDeckMain", "expert-form.html"},
-        {"frmSuperDtl", "expert-form.html"},
+        {"frmDeadDtl", "dead-load-detail.html"},
+        {"frmSuperDtl", "super-load-detail.html"},
+        {"frmDefLimit", "deflection-limits.html"},
+        {"frmLoadFact", "load-factors.html"},
+        {"frmClient", "client-details.html"},
+        {"frmJobDetails", "job-details.html"},
+        {"frmDisclaimer", "disclaimer.html"},
+        {"mdiMain", "main-window.html"},
         {"frmDeckRes", "select-checks.html"},
         {"frmPaLoads", "partial-loads.html"},
         {"frmALdGuide", "area-load-guide.html"},
@@ -85,6 +92,21 @@ TEST(HelpWindowTest, WordOutputIsFoundByKeyword) {
     ASSERT_GE(window->keywordList()->count(), 1);
     QTest::keyClick(window->searchField(), Qt::Key_Return);
     EXPECT_TRUE(window->browser()->source().toLocalFile().endsWith("word-output.html"));
+}
+
+// A keyword that several pages list is shown with each page's title, so that no two entries of
+// the list read alike.
+TEST(HelpWindowTest, KeywordsOfSeveralPagesNameTheirPage) {
+    shell::HelpWindowViewer viewer;
+    viewer.ShowSearch(ShippedIndex(), "");
+    const QListWidget *list = viewer.window()->keywordList();
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown << list->item(row)->text();
+    EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("area load \u2013 Area load guide")));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("area load \u2013 Partial area loads")));
+    EXPECT_TRUE(shown.contains("Select")); // a word one page lists stands alone
 }
 
 TEST(HelpWindowTest, SearchFocusesAnEmptyFieldAndNarrowsTheKeywordsAsTyped) {
