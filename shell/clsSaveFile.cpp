@@ -7,7 +7,6 @@
 
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
-#include "platform/Folders.h"
 #include "platform/VbText.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageService.h"
@@ -62,7 +61,8 @@ void clsSaveFile::WriteChangedSettings(std::vector<vx::ProfileEntry> entries) co
 std::string clsSaveFile::PathToSaveFiles() const {
     if (folderOfCommand_)
         return *folderOfCommand_;
-    return ReadSetting("PathToSaveFiles", vx::ProgramFolder().string());
+    // Never the program folder, which holds the program and its data and is never written.
+    return ReadSetting("PathToSaveFiles", vx::ui::DocumentsFolder());
 }
 
 void clsSaveFile::PathToSaveFiles(const std::string &folder) {
@@ -120,7 +120,7 @@ std::string clsSaveFile::AskForFile(bool forSaving) {
     options.defaultExt = fileExtension_;
     options.flags = forSaving ? (vx::ui::cdlOFNOverwritePrompt | vx::ui::cdlOFNPathMustExist)
                               : (vx::ui::cdlOFNFileMustExist | vx::ui::cdlOFNPathMustExist);
-    options.initialDir = PathToSaveFiles();
+    options.initialDir = vx::ui::StartFolder(PathToSaveFiles());
     options.fileName = common.ExtractFileNameWithoutExtension(common.ExtractFileName(fileName_));
 
     vx::ui::FileDialogService &dialogs =

@@ -59,7 +59,8 @@ public:
     void FileExtension(const std::string &extension) { fileExtension_ = extension; }
     std::string PathToApplicationINI() const { return pathToApplicationINI_; }
     void PathToApplicationINI(const std::string &path) { pathToApplicationINI_ = path; }
-    // The folder the dialogs start in; the program folder until a file was opened or saved.
+    // The folder the dialogs start in: the folder of the file opened or saved last, the user's
+    // documents folder until there is one (or when that folder is gone).
     std::string PathToSaveFiles() const;
     void PathToSaveFiles(const std::string &folder);
     // Index of the File menu entry where the recent files begin.

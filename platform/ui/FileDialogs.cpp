@@ -2,9 +2,11 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace vx::ui {
 
@@ -85,6 +87,20 @@ FileDialogResult Run(const FileDialogOptions &options, bool save) {
 }
 
 } // namespace
+
+std::string DocumentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return folder.toStdString();
+}
+
+std::string StartFolder(const std::string &remembered) {
+    std::error_code ec;
+    if (!Trim(remembered).empty() && std::filesystem::is_directory(remembered, ec))
+        return remembered;
+    return DocumentsFolder();
+}
 
 std::vector<FilterEntry> ParseFilter(const std::string &filter) {
     std::vector<FilterEntry> entries;

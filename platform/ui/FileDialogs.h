@@ -52,6 +52,12 @@ std::vector<std::string> QtNameFilters(const std::string &filter);
 // The name with ".ext" added when its file-name part has no extension.
 std::string WithDefaultExtension(const std::string &fileName, const std::string &defaultExt);
 
+// Where a file dialog starts when the program has no folder of its own to offer: the user's
+// documents folder (XDG), or the home folder on a desktop that has none.
+std::string DocumentsFolder();
+// The remembered folder while it still exists, else DocumentsFolder().
+std::string StartFolder(const std::string &remembered);
+
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;

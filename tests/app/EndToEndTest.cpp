@@ -1,7 +1,7 @@
 // The whole program from start-up to a saved design: a design entered and selected in the
 // expert form is saved, opened again, selected again and saved under a new name; the second
 // file holds exactly the bytes of the first. A selected composite design is written into its
-// summary and its detailed word-processor documents.
+// summary and its detailed word-processor documents, on a machine with no word processor.
 #include "tests/app/ExpertFormTyping.h"
 #include "tests/app/StartupFixture.h"
 
@@ -9,6 +9,7 @@
 #include "reports/print/DesignSummaryTable.h"
 #include "reports/ui/WordReportServices.h"
 #include "tests/app/ModalScript.h"
+#include "tests/docx/DocxFixtures.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -96,6 +97,9 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     drain();
     ASSERT_TRUE(std::filesystem::exists(first));
     EXPECT_EQ(std::filesystem::file_size(first), 352u);
+    // The first Save As offered the user's documents folder, not the program's own.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].second.initialDir, vx::ui::DocumentsFolder());
 
     // Open it into a fresh document; the expert form comes back with its values.
     main.mnuFile()(mdiMain::FileNew)->trigger();
@@ -103,6 +107,9 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     dialogs.answer(first.string());
     main.mnuFile()(mdiMain::FileOpen)->trigger();
     drain();
+    // Then the folder used last.
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].second.initialDir, files.path().string() + "/");
     form = main.findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(main.SaveFile().FileName(), first.string());
@@ -127,7 +134,13 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
         ADD_FAILURE() << m.title << ": " << m.prompt;
 }
 
-TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoItsSummaryAndDetailedWordDocuments) {
+// A fresh machine has no program registered for .docx files; word output is still offered and
+// works: a document file is written where the user says, and a document to be shown is written
+// into the cache folder, with a message naming it since nothing can show it.
+TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoWordDocumentsWithoutAWordProcessor) {
+    const vxtest::ScopedDesktop freshMachine;
+    const vxtest::TempDir cache;
+    const vxtest::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().string());
     reports_ui::InstallWordReportServices(services);
     ASSERT_NO_FATAL_FAILURE(startExpert());
     mdiMain &main = *MainWindow();
@@ -137,6 +150,11 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoItsSummaryAndDetailedWordDocumen
     EnterOfficeSlab(*form);
     ASSERT_NE(select(main), nullptr);
     drain();
+    // The results window is active: both word commands, and the toolbar buttons sharing them.
+    QAction *toWord = main.mnuFile()(mdiMain::FileOutputToWord);
+    QAction *toDocument = main.mnuFile()(mdiMain::FileOutputToWordDocument);
+    EXPECT_TRUE(toWord->isEnabled());
+    EXPECT_TRUE(toDocument->isEnabled());
 
     // File, Output to Word Document File: the report of that place in the chooser's list (0 the
     // summary, 1 the detailed report), saved where the user says; its text.
@@ -146,7 +164,7 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoItsSummaryAndDetailedWordDocumen
         ModalScript script;
         script.ConfirmReportChooser(report);
         script.start();
-        main.mnuFile_Click(mdiMain::FileOutputToWordDocument);
+        toDocument->trigger();
         drain();
         EXPECT_TRUE(script.done()) << name;
         for (const auto &m : messages.messages())
@@ -179,6 +197,31 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoItsSummaryAndDetailedWordDocumen
     // No partial loads: every critical load is the uniform load, and nothing punches.
     EXPECT_NE(detailed.find("Critical Load: UDL"), std::string::npos);
     EXPECT_EQ(detailed.find("Punching Shear"), std::string::npos);
+
+    // File, Output to Word: the summary of the unsaved design, under a name a user knows, in
+    // the cache folder; the message names it.
+    ModalScript script;
+    script.ConfirmReportChooser(0);
+    script.start();
+    toWord->trigger();
+    drain();
+    EXPECT_TRUE(script.done());
+    const auto shown =
+        cache.path() / "VXDesign" / "Untitled - Composite Slab Design Summary Report.docx";
+    EXPECT_TRUE(std::filesystem::exists(shown));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Velantrix Design Software");
+    EXPECT_NE(messages.messages()[0].prompt.find(shown.string()), std::string::npos)
+        << messages.messages()[0].prompt;
+    EXPECT_FALSE(std::filesystem::exists(perUser.path() / "VXDesign" / "Word Documents"));
+
+    // A real word processor reads what was written.
+    const auto texts =
+        docxtest::PdfTextsViaLibreOffice({files.path() / "Office floor.docx", shown});
+    if (!texts)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    for (const std::string &text : *texts)
+        EXPECT_NE(text.find("Composite Slab Construction Requirements"), std::string::npos) << text;
 }
 
 } // namespace

@@ -113,7 +113,9 @@ TEST_F(ControllerTest, NewMakesABlankUnnamedDocumentUnlessCancelled) {
 
 TEST_F(ControllerTest, OpenAsksWithTheDialogSetUpForDesignFiles) {
     controller.FileName("/designs/Level 2 slab.VXF");
-    controller.PathToSaveFiles("/designs/");
+    const std::string last = (dir / "last").string() + "/";
+    std::filesystem::create_directory(last);
+    controller.PathToSaveFiles(last);
     const std::string chosen = Existing("Level 3.VXF");
     dialogs.answer(chosen);
     controller.Dirty(true);
@@ -127,7 +129,7 @@ TEST_F(ControllerTest, OpenAsksWithTheDialogSetUpForDesignFiles) {
     EXPECT_EQ(options.filter, "Design Files (*.VXF)|*.VXF|All Files (*.*)|*.*");
     EXPECT_EQ(options.flags, 6144);
     EXPECT_EQ(options.defaultExt, "VXF");
-    EXPECT_EQ(options.initialDir, "/designs/");
+    EXPECT_EQ(options.initialDir, last);
     EXPECT_EQ(options.fileName, "Level 2 slab"); // no folder, no extension
 
     EXPECT_EQ(events, (Events{"OpenFile(" + chosen + ")", "Blank(False)", "Dirty(False)",
@@ -143,7 +145,9 @@ TEST_F(ControllerTest, SaveAsAsksWithTheSaveDialogAndAGivenNameSavesDirectly) {
     EXPECT_EQ(dialogs.shown[0].first, "save");
     EXPECT_EQ(dialogs.shown[0].second.title, "Save Design As");
     EXPECT_EQ(dialogs.shown[0].second.flags, 2050);
-    EXPECT_EQ(dialogs.shown[0].second.initialDir, vx::ProgramFolder().string());
+    // Nothing opened or saved yet: the user's documents folder, never the program's own.
+    EXPECT_EQ(dialogs.shown[0].second.initialDir, vx::ui::DocumentsFolder());
+    EXPECT_NE(dialogs.shown[0].second.initialDir, vx::ProgramFolder().string());
     EXPECT_EQ(controller.FileName(), chosen);
 
     // A given name needs no dialog and no existing folder.
@@ -152,6 +156,10 @@ TEST_F(ControllerTest, SaveAsAsksWithTheSaveDialogAndAGivenNameSavesDirectly) {
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(events.front(), "SaveFile(/no/such/folder/x.VXF)");
     EXPECT_EQ(controller.PathToSaveFiles(), "/no/such/folder/");
+    // A remembered folder that is gone is not offered.
+    controller.SaveFile("");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].second.initialDir, vx::ui::DocumentsFolder());
 }
 
 TEST_F(ControllerTest, WithoutADescriptionTheDialogsUseGenericWords) {
