@@ -3,17 +3,15 @@
 #include <type_traits>
 
 #include "engine/DesignVerdict.h"
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
 #include "model/StrovaneFireTable.h"
-#include "model/clsFireTable.h"
 #include "platform/VbText.h"
 
 namespace results {
 
-using basVxDsn::deckout;
+using basVxDsn::DeckOut;
 
 namespace {
 
@@ -42,8 +40,8 @@ constexpr Words kFireSpan{{"Fire Span", "Fire Span:", "Fire Span"}};
 constexpr Words kFireMoment{{"Fire Moment:", "Fire Moment:", "Fire Moment"}};
 constexpr Words kInsulation{{"Fire Insulation:", "Fire Insulation:", "Fire Insulation"}};
 
-CheckRow Row(RowReader reader, int check, const Words &words, const char *unit, float value,
-             float capacity, float ratio) {
+CheckRow Row(const DesignResults &results, RowReader reader, int check, const Words &words,
+             const char *unit, float value, float capacity, float ratio) {
     CheckRow row;
     row.row = check;
     row.check = check;
@@ -52,30 +50,32 @@ CheckRow Row(RowReader reader, int check, const Words &words, const char *unit, 
     row.criticalValue = value;
     row.capacity = capacity;
     row.ratio = ratio;
-    row.governing = deckout.crit_check == check;
+    row.governing = results.out.crit_check == check;
     row.shown = true;
     return row;
 }
 
 // A deflection row, judged by its span/depth ratio or by its deflection in mm.
-CheckRow DeflectionRow(RowReader reader, int check, const Words &words, bool byRatio,
-                       float spanDepth, float deflection_mm, float allowed, float ratio) {
-    return Row(reader, check, words, byRatio ? "(span/depth)" : "(mm)",
+CheckRow DeflectionRow(const DesignResults &results, RowReader reader, int check,
+                       const Words &words, bool byRatio, float spanDepth, float deflection_mm,
+                       float allowed, float ratio) {
+    return Row(results, reader, check, words, byRatio ? "(span/depth)" : "(mm)",
                byRatio ? spanDepth : deflection_mm, allowed, ratio);
 }
 
-// What deckout.Mf and deckout.Mfc hold: with steel fibres and no bars the fibre fire table's
+// What the results' Mf and Mfc hold: with steel fibres and no bars the fibre fire table's
 // effective span, else the mesh fire table's span, else the fire moment. The expert window
 // names the fibre case as the moment, its designed words.
-CheckRow FireRow(RowReader reader, float ratio) {
-    const bool effectiveSpan = reader != RowReader::ExpertWindow &&
-                               fire::ReinforcementType() == 1 && deckout.nbars_curr == 0;
-    const Words &words = effectiveSpan         ? kFireEffectiveSpan
-                         : MeshFireTableUsed() ? kFireSpan
-                                               : kFireMoment;
+CheckRow FireRow(const DesignResults &results, RowReader reader, float ratio) {
+    const DeckOut &out = results.out;
+    const bool effectiveSpan =
+        reader != RowReader::ExpertWindow && fire::ReinforcementType() == 1 && out.nbars_curr == 0;
+    const Words &words = effectiveSpan               ? kFireEffectiveSpan
+                         : results.meshFireTableUsed ? kFireSpan
+                                                     : kFireMoment;
     const bool inSpan = &words != &kFireMoment;
     CheckRow row =
-        Row(reader, kFireCheck, words, inSpan ? "(m)" : "(kNm/m)", deckout.Mf, deckout.Mfc, ratio);
+        Row(results, reader, kFireCheck, words, inSpan ? "(m)" : "(kNm/m)", out.Mf, out.Mfc, ratio);
     row.shown = FireDesign();
     return row;
 }
@@ -94,94 +94,91 @@ bool FireDesign() {
     return deck::qs_fire_rate() > kNoFireDesign_h;
 }
 
-bool MeshFireTableUsed() {
-    return g_objFireTable && g_objFireTable->Used();
-}
-
-CheckRow ConstructionCheckRow(RowReader reader) {
-    const float ratio = Module3::ConstructionRatio();
-    if (deckout.cons_ratio_mode == "N") {
-        CheckRow row = Row(reader, kConstructionCheck, kConstructionSpan, "(m)",
-                           deckout.ConStageEffSpan, deckout.Llim, ratio);
+CheckRow ConstructionCheckRow(const DesignResults &results, RowReader reader) {
+    const DeckOut &out = results.out;
+    const float ratio = Module3::ConstructionRatio(out);
+    if (out.cons_ratio_mode == "N") {
+        CheckRow row = Row(results, reader, kConstructionCheck, kConstructionSpan, "(m)",
+                           out.ConStageEffSpan, out.Llim, ratio);
         row.pattern = "##0.000";
         return row;
     }
-    return Row(reader, kConstructionCheck, kConstructionDeflection, "(mm)", deckout.d,
-               deckout.allow_d, ratio);
+    return Row(results, reader, kConstructionCheck, kConstructionDeflection, "(mm)", out.d,
+               out.allow_d, ratio);
 }
 
-std::array<CheckRow, kCheckRowCount> CheckRows(RowReader reader) {
+std::array<CheckRow, kCheckRowCount> CheckRows(const DesignResults &results, RowReader reader) {
+    const DeckOut &out = results.out;
     // The ratios the verdict compared when it chose the governing check, so a shown ratio
     // always agrees with the verdict: a check with no capacity under a load shows 999.999.
-    const Module3::CheckRatios ratios = Module3::CurrentCheckRatios();
-    CheckRow punching = Row(reader, kPunchingCheck, kPunching, "(kN)", deckout.punch_design,
-                            deckout.punch_capacity, ratios.punching);
+    const Module3::CheckRatios ratios = Module3::CheckRatiosOf(out);
+    CheckRow punching = Row(results, reader, kPunchingCheck, kPunching, "(kN)", out.punch_design,
+                            out.punch_capacity, ratios.punching);
     punching.shown = reader == RowReader::Report ? PaIn::NumLoads() > 0 && ratios.punching > 0.0f
-                                                 : deckout.punch_capacity > 0.0f;
-    CheckRow insulation = Row(reader, kNoCheck, kInsulation, "(mm)", deckout.ins_required,
-                              deckout.ins_provided, 0.0f);
+                                                 : out.punch_capacity > 0.0f;
+    CheckRow insulation = Row(results, reader, kNoCheck, kInsulation, "(mm)", out.ins_required,
+                              out.ins_provided, 0.0f);
     insulation.row = kInsulationRow;
     insulation.governing = false;
     insulation.shown = deck::qs_fire_rate() > 0.0f;
     return {
-        ConstructionCheckRow(reader),
-        Row(reader, kMomentCheck, kMoment, "(kNm/m)", deckout.Mu, deckout.Mc, ratios.moment),
-        Row(reader, kShearBondCheck, kShearBond, "(kN/m)", deckout.sb_design_shear,
-            deckout.sb_total_capacity, ratios.shear_bond),
-        Row(reader, kVerticalShearCheck, kVerticalShear, "(kN/m)", deckout.vs_design_shear,
-            deckout.vs_capacity, ratios.vertical_shear),
+        ConstructionCheckRow(results, reader),
+        Row(results, reader, kMomentCheck, kMoment, "(kNm/m)", out.Mu, out.Mc, ratios.moment),
+        Row(results, reader, kShearBondCheck, kShearBond, "(kN/m)", out.sb_design_shear,
+            out.sb_total_capacity, ratios.shear_bond),
+        Row(results, reader, kVerticalShearCheck, kVerticalShear, "(kN/m)", out.vs_design_shear,
+            out.vs_capacity, ratios.vertical_shear),
         punching,
-        DeflectionRow(reader, kSuperLoadDeflectionCheck, kSuperLoad, deckout.sl_use_ratio != 0,
-                      deckout.sl_span_depth, deckout.sl_defl, deckout.sl_allow,
-                      ratios.super_load_deflection),
-        DeflectionRow(reader, kTotalLoadDeflectionCheck, kTotalLoad, deckout.tl_use_ratio != 0,
-                      deckout.tl_span_depth, deckout.tl_defl, deckout.tl_allow,
-                      ratios.total_load_deflection),
-        FireRow(reader, ratios.fire),
+        DeflectionRow(results, reader, kSuperLoadDeflectionCheck, kSuperLoad, out.sl_use_ratio != 0,
+                      out.sl_span_depth, out.sl_defl, out.sl_allow, ratios.super_load_deflection),
+        DeflectionRow(results, reader, kTotalLoadDeflectionCheck, kTotalLoad, out.tl_use_ratio != 0,
+                      out.tl_span_depth, out.tl_defl, out.tl_allow, ratios.total_load_deflection),
+        FireRow(results, reader, ratios.fire),
         insulation,
     };
 }
 
-std::vector<CheckRow> ShownCheckRows(RowReader reader) {
+std::vector<CheckRow> ShownCheckRows(const DesignResults &results, RowReader reader) {
     std::vector<CheckRow> shown;
-    for (CheckRow &row : CheckRows(reader))
+    for (CheckRow &row : CheckRows(results, reader))
         if (row.shown)
             shown.push_back(std::move(row));
     return shown;
 }
 
-std::string BarAnchorageText() {
+std::string BarAnchorageText(const DesignResults &results) {
     // The deep profile's mesh fire table tells anchored bars on internal spans apart.
-    if (!deck::IsVX146() || !MeshFireTableUsed())
+    if (!deck::IsVX146() || !results.meshFireTableUsed)
         return {};
-    return deckout.fire_internal != 0 ? "anchored" : "unanchored";
+    return results.out.fire_internal != 0 ? "anchored" : "unanchored";
 }
 
-std::string BarDiameterUnit() {
-    const std::string anchorage = BarAnchorageText();
+std::string BarDiameterUnit(const DesignResults &results) {
+    const std::string anchorage = BarAnchorageText(results);
     return anchorage.empty() ? "mm" : "mm " + anchorage;
 }
 
-std::string SelectedDeckText() {
-    return vx::Trim(deck::qs_profile()) + " x " + Fmt(deckout.gauge_curr, "0.00") + " mm";
+std::string SelectedDeckText(const DesignResults &results) {
+    return vx::Trim(deck::qs_profile()) + " x " + Fmt(results.out.gauge_curr, "0.00") + " mm";
 }
 
-ResultTexts CurrentResultTexts() {
+ResultTexts ResultTextsOf(const DesignResults &results) {
+    const DeckOut &out = results.out;
     ResultTexts t;
-    t.selectedDeck = SelectedDeckText();
-    t.result = modVxw::ResultText();
-    t.reason = modVxw::FailureText();
+    t.selectedDeck = SelectedDeckText(results);
+    t.result = results.resultText;
+    t.reason = results.failureText;
     t.failed = vx::UCase(t.result + t.reason).find("FAILED") != std::string::npos;
 
     t.span = Fmt(deck::qs_inp_span(), "#0.000") + " m";
     t.spanType = deck::NumberOfSpans() == 1 ? "Single" : deck::NumberOfSpans() == 2 ? "Double" : "";
     t.props = Fmt(deck::NumberOfProps(), "0");
     t.width = Fmt(deck::SlabWidth(), "#0.000") + " m";
-    t.slabDepth = Fmt(deckout.Ds_curr, "##0") + " mm";
+    t.slabDepth = Fmt(out.Ds_curr, "##0") + " mm";
     t.screedDepth = Fmt(deck::ScreedDepth(), "##0") + " mm";
     t.profile = vx::Trim(deck::qs_profile());
-    t.gauge = Fmt(deckout.gauge_curr, "0.00") + " mm";
-    t.yield = Fmt(basVxDsn::deckran.yield, "##0") + " N/mm²";
+    t.gauge = Fmt(out.gauge_curr, "0.00") + " mm";
+    t.yield = Fmt(results.profile.yield, "##0") + " N/mm²";
     t.anchorsPerMetre = Fmt(deck::EndAnchorsPerMetre(), "0.000");
     t.anchorStrength = Fmt(deck::EndAnchorStrength(), "0.0") + " kN";
     t.concreteType = deck::ConcreteType() == 0   ? "Normal Weight"
@@ -195,7 +192,7 @@ ResultTexts CurrentResultTexts() {
 
     const float rating = deck::qs_fire_rate();
     t.fibreReinforced = fire::ReinforcementType() == 1;
-    t.mesh = deckout.mesh_curr.str();
+    t.mesh = out.mesh_curr.str();
     std::string reference;
     if (t.fibreReinforced && g_objStrovaneFireTable)
         reference = g_objStrovaneFireTable->FibreReference(t.profile, vx::CStr(rating));
@@ -204,9 +201,9 @@ ResultTexts CurrentResultTexts() {
     const std::string bars = fire::BarsPerTrough();
     t.fireDesign = FireDesign();
     t.barLayout = t.fireDesign && !vx::Trim(bars).empty();
-    t.barsPerTrough = Fmt(deckout.nbars_curr, "0");
-    t.barDiameter = (bars == "0" ? std::string("0") : Fmt(deckout.bar_dia_curr, "#0")) + " " +
-                    BarDiameterUnit();
+    t.barsPerTrough = Fmt(out.nbars_curr, "0");
+    t.barDiameter = (bars == "0" ? std::string("0") : Fmt(out.bar_dia_curr, "#0")) + " " +
+                    BarDiameterUnit(results);
     t.barCentres = Fmt(fire::BarCentres(), "##0") + " mm";
     t.barHeight = Fmt(fire::BarHeight(), "##0") + " mm";
     t.barYield = Fmt(fire::BarYield(), "##0") + " N/mm²";

@@ -1,15 +1,17 @@
 #pragma once
 // The end of a design's road: every check row (caption, unit, critical value, capacity, ratio,
 // governing mark) and every result text that the results windows and the reports show, worked
-// out in one place from the last design's results and the design data. Each reader has its own
-// words for some rows and its own rule for which rows it shows; both are arguments here, so a
-// row's numbers and its ratio are the same wherever it appears.
+// out in one place from a design's results and the design data. Each reader has its own words
+// for some rows and its own rule for which rows it shows; both are arguments here, so a row's
+// numbers and its ratio are the same wherever it appears.
 //
 // Reads only: runs no design and changes no data.
 
 #include <array>
 #include <string>
 #include <vector>
+
+#include "engine/DesignResults.h"
 
 namespace results {
 
@@ -51,29 +53,26 @@ struct CheckRow {
 // Every row of the full table in the reader's words, each marked shown or not by its rule:
 // the results windows show punching when it has a capacity, the reports when partial loads were
 // entered and its ratio is above 0; fire above half an hour; insulation at any rating above 0.
-std::array<CheckRow, kCheckRowCount> CheckRows(RowReader reader);
+std::array<CheckRow, kCheckRowCount> CheckRows(const DesignResults &results, RowReader reader);
 
 // Only the rows the reader shows, in order.
-std::vector<CheckRow> ShownCheckRows(RowReader reader);
+std::vector<CheckRow> ShownCheckRows(const DesignResults &results, RowReader reader);
 
 // The construction stage's row: judged on span for ratio mode "N", else on deflection.
-CheckRow ConstructionCheckRow(RowReader reader);
+CheckRow ConstructionCheckRow(const DesignResults &results, RowReader reader);
 
 // A fire rating at or below half an hour is no fire design: no fire check, no bars.
 bool FireDesign();
 
-// Whether the last design took its fire capacity from the mesh fire table.
-bool MeshFireTableUsed();
-
 // For a VX146 deck whose fire span came from the mesh fire table: "anchored" or "unanchored",
 // as the design found the bar on its span; otherwise empty.
-std::string BarAnchorageText();
+std::string BarAnchorageText(const DesignResults &results);
 
 // The selected bar diameter's unit: "mm", "mm anchored" or "mm unanchored".
-std::string BarDiameterUnit();
+std::string BarDiameterUnit(const DesignResults &results);
 
 // The deck reached: "VX60 x 1.10 mm", the trimmed profile name and the gauge reached.
-std::string SelectedDeckText();
+std::string SelectedDeckText(const DesignResults &results);
 
 // The texts of the results windows: the verdict and every input line, with the rules that
 // decide which lines stand.
@@ -96,6 +95,6 @@ struct ResultTexts {
     bool modularRatioShown = false; // 0 lets the engine work the ratio out
 };
 
-ResultTexts CurrentResultTexts();
+ResultTexts ResultTextsOf(const DesignResults &results);
 
 } // namespace results

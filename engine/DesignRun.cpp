@@ -50,7 +50,7 @@ void UseEnteredProfile() {
     deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
 }
 
-void RunDesign(FrontEnd frontEnd) {
+results::DesignResults RunDesign(FrontEnd frontEnd) {
     // Whether to trace is a setting asked for before every traced step, a few hundred times a
     // run: each settings file is read once for the whole run.
     const vx::ProfileReadScope settingsReadOnce;
@@ -75,6 +75,7 @@ void RunDesign(FrontEnd frontEnd) {
     Design();
     design_done = "Y";
     Module3::DesignVerdict(1);
+    return results::CurrentDesignResults();
 }
 
 } // namespace design_run

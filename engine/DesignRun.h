@@ -3,9 +3,11 @@
 // model: the engine's profile tables and record for the entered profile and gauge; for a
 // composite design what the front end works out while it checks it (the minimum depth for
 // fire, the largest bars that fit the trough and, on the wizard only, the steel-fibre fire
-// load); the fire tables' Used flags cleared; the design, design_done and the verdict. The
-// results are then in deckout and the verdict texts of modVxw. The inputs are taken as the
-// forms accept them; the run checks none.
+// load); the fire tables' Used flags cleared; the design, design_done and the verdict; and the
+// results taken as a value for the windows and reports that show them. The inputs are taken as
+// the forms accept them; the run checks none.
+
+#include "engine/DesignResults.h"
 
 namespace design_run {
 
@@ -20,8 +22,8 @@ enum class FrontEnd { Expert, Wizard };
 // for them.
 void UseEnteredProfile();
 
-// The whole run for the given front end. Errors of the steps reach the caller, as the forms
-// expect.
-void RunDesign(FrontEnd frontEnd);
+// The whole run for the given front end, and its results. Errors of the steps reach the
+// caller, as the forms expect.
+results::DesignResults RunDesign(FrontEnd frontEnd);
 
 } // namespace design_run

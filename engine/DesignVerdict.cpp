@@ -30,10 +30,10 @@ float VerdictRatio(float design, float capacity) {
     return CheckRatio(design, capacity);
 }
 
-float ConstructionRatio() {
-    const bool byDeflection = deckout.cons_ratio_mode != "N";
-    const float demand = byDeflection ? deckout.d : deckout.ConStageEffSpan;
-    const float capacity = byDeflection ? deckout.allow_d : deckout.Llim;
+float ConstructionRatio(const basVxDsn::DeckOut &out) {
+    const bool byDeflection = out.cons_ratio_mode != "N";
+    const float demand = byDeflection ? out.d : out.ConStageEffSpan;
+    const float capacity = byDeflection ? out.allow_d : out.Llim;
     // The construction stage gives no capacity only when it could not check the deck at all
     // (no effective span, no deflection limit, no section); such a deck is not shown to carry
     // the wet concrete, even where the effective span itself came out as 0.
@@ -42,29 +42,29 @@ float ConstructionRatio() {
     return VerdictRatio(demand, capacity);
 }
 
-CheckRatios CurrentCheckRatios() {
+CheckRatios CheckRatiosOf(const basVxDsn::DeckOut &out) {
     CheckRatios r;
-    r.construction = ConstructionRatio();
-    r.moment = VerdictRatio(deckout.Mu, deckout.Mc);
-    r.shear_bond = VerdictRatio(deckout.sb_design_shear, deckout.sb_total_capacity);
-    r.vertical_shear = VerdictRatio(deckout.vs_design_shear, deckout.vs_capacity);
+    r.construction = ConstructionRatio(out);
+    r.moment = VerdictRatio(out.Mu, out.Mc);
+    r.shear_bond = VerdictRatio(out.sb_design_shear, out.sb_total_capacity);
+    r.vertical_shear = VerdictRatio(out.vs_design_shear, out.vs_capacity);
     // A design without concentrated loads has neither demand nor capacity and so ratio 0; a
     // concentrated load that the slab cannot carry at all fails like any other check.
-    r.punching = VerdictRatio(deckout.punch_design, deckout.punch_capacity);
-    r.super_load_deflection = VerdictRatio(
-        deckout.sl_use_ratio != 0 ? deckout.sl_span_depth : deckout.sl_defl, deckout.sl_allow);
-    r.total_load_deflection = VerdictRatio(
-        deckout.tl_use_ratio != 0 ? deckout.tl_span_depth : deckout.tl_defl, deckout.tl_allow);
+    r.punching = VerdictRatio(out.punch_design, out.punch_capacity);
+    r.super_load_deflection =
+        VerdictRatio(out.sl_use_ratio != 0 ? out.sl_span_depth : out.sl_defl, out.sl_allow);
+    r.total_load_deflection =
+        VerdictRatio(out.tl_use_ratio != 0 ? out.tl_span_depth : out.tl_defl, out.tl_allow);
     r.fire_counted = deck::qs_fire_rate() > kFireRatioRating_h;
     if (r.fire_counted)
-        r.fire = VerdictRatio(deckout.Mf, deckout.Mfc);
+        r.fire = VerdictRatio(out.Mf, out.Mfc);
     return r;
 }
 
 void DesignVerdict(int16_t /*unused*/) {
     if (basVxDsn::design_done != "Y")
         return;
-    const CheckRatios r = CurrentCheckRatios();
+    const CheckRatios r = CheckRatiosOf(deckout);
     const float Rc = r.construction;
 
     if (deck::CompositeDesign() == "N") {

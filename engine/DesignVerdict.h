@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+namespace basVxDsn {
+struct DeckOut;
+}
+
 namespace Module3 {
 
 // The failure threshold: a ratio equal to it passes.
@@ -18,7 +22,7 @@ inline constexpr float kFailureRatio = 1.001f;
 // argument is what the forms pass (1); it has no effect.
 void DesignVerdict(int16_t unused = 1);
 
-// The ratios the verdict works with, from deckout as it stands.
+// The ratios the verdict works with.
 struct CheckRatios {
     float construction = 0; // 1
     float moment = 0;       // 2
@@ -30,11 +34,12 @@ struct CheckRatios {
     float fire = 0;            // counted only when fire_counted
     bool fire_counted = false; // fire rating above half an hour
 };
-CheckRatios CurrentCheckRatios();
+// The ratios of a results record (the engine's own, or a design's results taken from it).
+CheckRatios CheckRatiosOf(const basVxDsn::DeckOut &out);
 
 // The construction-stage ratio: deflection over its limit ("Y" ratio mode) or effective span
 // over span capacity. A stage that produced no capacity has failed, whatever its span.
-float ConstructionRatio();
+float ConstructionRatio(const basVxDsn::DeckOut &out);
 
 // Design value over capacity as the verdict counts it.
 float VerdictRatio(float design, float capacity);
