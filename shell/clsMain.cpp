@@ -55,6 +55,14 @@ clsMain::clsMain() {
     ResetDesignData(profiles);
 }
 
+const results::DesignResults *clsMain::LastResults() const {
+    return lastResults_ ? &*lastResults_ : nullptr;
+}
+
+void clsMain::LastResults(results::DesignResults results) {
+    lastResults_ = std::move(results);
+}
+
 bool clsMain::MdiParentMenus() const {
     const MainWindowLink *link = CurrentMainWindowLink();
     return link && link->DesignMenuVisible() && !link->WindowMenuVisible();

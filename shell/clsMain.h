@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/DesignResults.h"
 #include "model/Profile.h"
 #include "shell/designfile/DesignFileRecord.h"
 
@@ -26,6 +27,11 @@ public:
 
     // The deck profiles of DECKPROP.BIN in file order.
     ProfileCollection profiles;
+
+    // The results of the last design run on this design, as its results window shows them and
+    // its reports print them; nullptr before the first run.
+    const results::DesignResults *LastResults() const;
+    void LastResults(results::DesignResults results);
 
     // True exactly when the Design menu is visible and the Window menu is not. True shows the
     // Design menu and hides the Window menu; False the reverse.
@@ -49,4 +55,7 @@ public:
     // Writes the design to the file (atomically, exactly 352 bytes). On failure the old file
     // is untouched, the user is told and the answer is false.
     bool SaveFile(const std::string &FileName);
+
+private:
+    std::optional<results::DesignResults> lastResults_;
 };

@@ -29,8 +29,8 @@ template <class Label> void SetCaption(Label &label, const std::string &text) {
 }
 } // namespace detail
 
-// check and governingCheck number the checks as deckout.crit_check does (1 construction stage
-// ... 8 fire; 0 none).
+// check and governingCheck number the checks as the design results' crit_check does (1
+// construction stage ... 8 fire; 0 none).
 template <class RatioLabel, class ValueLabel, class CapacityLabel>
 void ShowCheckRatio(int16_t governingCheck, int16_t check, float ratio, RatioLabel &ratioLabel,
                     ValueLabel &valueLabel, CapacityLabel &capacityLabel) {

@@ -1,13 +1,16 @@
 #pragma once
 // What a design-input form needs of the program around it: the open design's changed flag, the
 // main window's help line, help contents, the Options entry "Reset Current Window Entry", the
-// switch between the Design and the Window menu, the deck profiles of the design document and
-// the partial-load form. The main window provides it; tests give a small fake.
+// switch between the Design and the Window menu, the deck profiles and the last design results
+// of the design document and the partial-load form. The main window provides it; tests give a small
+// fake.
 //
 // The Save and Print permissions are the application object's switches (clsTovrin AllowSave
 // and AllowPrint), which every form reaches directly.
 
 #include <string>
+
+#include "engine/DesignResults.h"
 
 class ProfileCollection;
 class QWidget;
@@ -45,6 +48,11 @@ public:
 
     // The design document's deck profiles, in the order of the profile data file.
     virtual const ProfileCollection &Profiles() const = 0;
+
+    // The design document's last design results, which its results windows show and its
+    // reports print (nullptr before the first run), and keeping a run's results as them.
+    virtual const results::DesignResults *LastResults() const = 0;
+    virtual void LastResults(results::DesignResults results) = 0;
 
     // Opens the partial-load form (not modal) over the expert form; false when this program
     // has none, in which case the host has told the user so.

@@ -55,6 +55,13 @@ public:
         static const ProfileCollection none;
         return g_objMain ? g_objMain->profiles : none;
     }
+    const results::DesignResults *LastResults() const override {
+        return g_objMain ? g_objMain->LastResults() : nullptr;
+    }
+    void LastResults(results::DesignResults results) override {
+        if (g_objMain)
+            g_objMain->LastResults(std::move(results));
+    }
     bool ShowPartialLoadForm() override {
         mdiMain *window = MainWindow();
         QWidget *form = window && window->Services().partialLoadForm

@@ -19,7 +19,6 @@
 
 namespace expert_select {
 
-using basVxDsn::deckout;
 using basVxDsn::deckran;
 
 namespace {
@@ -221,7 +220,6 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
             if (!composite || !(deck::qs_fire_rate() > 0.0f))
                 return pass;
             const float m = basWizard::MinimumDepthForFire();
-            deckout.min_depth = ToInteger(m);
             const float required = RequiredInsulationDepth(deck::qs_fire_rate(), m);
             if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
                 return Fail(6,

@@ -4,10 +4,9 @@
 // profile record deckran and deck.ProfileType) and re-reads the boxes for most range checks.
 // It stops at the first failure, or at a question whose answer decides whether it goes on.
 //
-// Besides its answer the chain writes only engine state the design reads or the questions
-// keep: deckout.min_depth (the insulation check) and the question flags and fire-rating stash
-// of modVxw. The form shows the message or question, applies the answer (AnswerQuestion),
-// ticks the design-defaults box where asked and moves the focus.
+// Besides its answer the chain writes only what the questions keep: the question flags and
+// the fire-rating stash of modVxw. The form shows the message or question, applies the answer
+// (AnswerQuestion), ticks the design-defaults box where asked and moves the focus.
 
 #include <string>
 

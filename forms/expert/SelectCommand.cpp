@@ -86,8 +86,9 @@ bool Validate(frmDeckMain &form, const ExpertEntries &entries) {
 
 // The results window, a child of the document area that holds the expert form (a window of
 // its own when the form has none).
-void ShowResults(frmDeckMain &form, forms::DesignFormHost &host) {
-    auto *results = new frmDeckRes(form.optPermShutt->Value());
+void ShowResults(frmDeckMain &form, forms::DesignFormHost &host,
+                 const results::DesignResults &designResults) {
+    auto *results = new frmDeckRes(designResults, form.optPermShutt->Value());
     auto *conventions = new forms::DesignFormConventions(results, host, forms::FormKind::Results);
     conventions->SetUpPersistence(results->Height_tw(), frmDeckRes::kWidth_tw, QSForm::BottomRight,
                                   QStringLiteral("frmDeckRes"));
@@ -171,8 +172,9 @@ void Select(frmDeckMain &form, forms::DesignFormHost &host) {
         if (!Validate(form, entries))
             return;
 
-        design_run::RunDesign(design_run::FrontEnd::Expert);
-        ShowResults(form, host);
+        const results::DesignResults results = design_run::RunDesign(design_run::FrontEnd::Expert);
+        host.LastResults(results);
+        ShowResults(form, host, results);
     } catch (const std::exception &e) {
         form.UnloadResultsForm();
         shell::LogFailure(std::string("Select failed: ") + e.what());

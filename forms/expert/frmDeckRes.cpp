@@ -8,7 +8,6 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "engine/DesignResultRows.h"
-#include "enginedata/EngineData.h"
 #include "forms/expert/CheckRatioDisplay.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
@@ -17,8 +16,6 @@
 #include "shell/ShellDialogFields.h"
 
 namespace {
-
-using basVxDsn::deckout;
 
 enum class Kind { Caption, Heading, Value, Number, Ratio };
 
@@ -49,7 +46,8 @@ QString Text(const std::string &text) {
 
 } // namespace
 
-frmDeckRes::frmDeckRes(bool shuttering, QWidget *parent) : QWidget(parent) {
+frmDeckRes::frmDeckRes(const results::DesignResults &results, bool shuttering, QWidget *parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("frmDeckRes"));
     setWindowTitle(QStringLiteral("Composite Slab Design Results"));
     vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
@@ -59,7 +57,7 @@ frmDeckRes::frmDeckRes(bool shuttering, QWidget *parent) : QWidget(parent) {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     buildLayout();
-    formLoad(shuttering);
+    formLoad(results, shuttering);
 }
 
 void frmDeckRes::keyPressEvent(QKeyEvent *event) {
@@ -226,7 +224,7 @@ void frmDeckRes::hide(std::initializer_list<int> indices) {
         lblLabel(index)->setVisible(false);
 }
 
-void frmDeckRes::formLoad(bool shuttering) {
+void frmDeckRes::formLoad(const results::DesignResults &results, bool shuttering) {
     const auto caption = [this](int index, const std::string &text) {
         lblLabel(index)->Caption(Text(text));
     };
@@ -258,14 +256,14 @@ void frmDeckRes::formLoad(bool shuttering) {
         caption(labelsOf.value, vx::Format(row.criticalValue, row.pattern));
         caption(labelsOf.capacity, vx::Format(row.capacity, row.pattern));
         if (row.check != results::kNoCheck)
-            basMain::ShowCheckRatio(deckout.crit_check, static_cast<int16_t>(row.check), row.ratio,
-                                    *lblLabel(labelsOf.ratio), *lblLabel(labelsOf.value),
+            basMain::ShowCheckRatio(results.out.crit_check, static_cast<int16_t>(row.check),
+                                    row.ratio, *lblLabel(labelsOf.ratio), *lblLabel(labelsOf.value),
                                     *lblLabel(labelsOf.capacity));
     };
 
     hide({95}); // the insulation row has no ratio
 
-    const results::ResultTexts t = results::CurrentResultTexts();
+    const results::ResultTexts t = results::ResultTextsOf(results);
     caption(1, t.selectedDeck);
     caption(2, t.result);
     caption(4, t.reason);
@@ -296,7 +294,7 @@ void frmDeckRes::formLoad(bool shuttering) {
     caption(96, t.width);
     caption(54, t.slabDepth);
 
-    const auto rows = results::CheckRows(results::RowReader::ExpertWindow);
+    const auto rows = results::CheckRows(results, results::RowReader::ExpertWindow);
     const auto row = [&rows](int number) -> const results::CheckRow & {
         return rows[static_cast<std::size_t>(number - 1)];
     };

@@ -1,9 +1,9 @@
 #pragma once
 // The expert mode's read-only results window: the deck reached with the verdict, an echo of the
 // main inputs and the table of design checks with critical value, capacity and ratio, the
-// governing check marked. It fills itself once, when it is created, from the engine's results
-// and the data model, and never refreshes: Select closes it and shows a new one after each
-// run. A permanent-shuttering design shows the deck and concrete and the construction stage
+// governing check marked. It fills itself once, when it is created, from the design results it
+// is given and the data model, and never refreshes: Select closes it and shows a new one after
+// each run. A permanent-shuttering design shows the deck and concrete and the construction stage
 // only.
 //
 // Its labels are one array addressed by index, as the rest of the program addresses them. The
@@ -12,6 +12,8 @@
 
 #include <QWidget>
 #include <array>
+
+#include "engine/DesignResults.h"
 
 class QPushButton;
 class QS2Label;
@@ -24,9 +26,9 @@ public:
     static constexpr int kRowStep_tw = 240;
     static constexpr int kLabelCount = 104;
 
-    // Builds the window and fills it from the last design run. shuttering: the expert form's
-    // "Permanent Shuttering" option.
-    explicit frmDeckRes(bool shuttering, QWidget *parent = nullptr);
+    // Builds the window and fills it from the results of a design run. shuttering: the expert
+    // form's "Permanent Shuttering" option.
+    frmDeckRes(const results::DesignResults &results, bool shuttering, QWidget *parent = nullptr);
 
     QS2Label *lblLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
     QPushButton *cmdCommand(int index) const { return index == 0 ? cmdOK_ : nullptr; }
@@ -40,7 +42,7 @@ protected:
 
 private:
     void buildLayout();
-    void formLoad(bool shuttering);
+    void formLoad(const results::DesignResults &results, bool shuttering);
     void setHeight_tw(int height_tw);
     void moveOK(int top_tw);
     int top(int index) const;

@@ -1,6 +1,5 @@
 #include "forms/wizard/DesignDefaultsChecks.h"
 
-#include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/SelectChecks.h"
 #include "model/BasWizard.h"
@@ -11,7 +10,6 @@
 
 namespace wizard {
 
-using basVxDsn::deckout;
 using basVxDsn::deckran;
 
 namespace {
@@ -109,13 +107,12 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
     return std::nullopt;
 }
 
-// Step 20: the insulation depth; the minimum depth is left for the design whatever follows.
+// Step 20: the insulation depth.
 std::optional<DesignDefaultsFailure> CheckInsulation() {
     const float rating = deck::qs_fire_rate();
     if (!(rating > 0.0f))
         return std::nullopt;
     const float m = basWizard::MinimumDepthForFire();
-    deckout.min_depth = ToInteger(m);
     const float required = expert_select::RequiredInsulationDepth(rating, m);
     if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
         return Fail(20,

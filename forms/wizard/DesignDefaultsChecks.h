@@ -7,9 +7,8 @@
 //
 // The engine's current profile record (deckran) and the steel-fibre fire load
 // (basStrovane::FireLoad) must belong to the stored design: the page computes the fire load,
-// which reads the record, just before it checks. Besides judging, the checks leave the minimum
-// slab depth for fire insulation in deckout.min_depth, which the design's own insulation check
-// reads.
+// which reads the record, just before it checks. The checks only judge: the design run works
+// out the minimum slab depth for fire insulation again for itself.
 
 #include <functional>
 #include <optional>
@@ -20,8 +19,8 @@
 namespace wizard {
 
 struct DesignDefaultsCheckOptions {
-    // A silent check shows, asks and changes nothing but deckout.min_depth: the anchors
-    // question counts as a failure.
+    // A silent check shows, asks and changes nothing: the anchors question counts as a
+    // failure.
     bool silent = false;
     // Asks a Yes/No question (Yes the default button); true for Yes. Used only when not silent.
     std::function<bool(const std::string &question)> ask;

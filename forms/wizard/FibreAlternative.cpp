@@ -6,7 +6,6 @@
 
 #include "common/Globals.h"
 #include "engine/DesignRun.h"
-#include "enginedata/EngineData.h"
 #include "forms/wizard/DesignDefaultsRules.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
@@ -50,8 +49,8 @@ bool ProfileMayBeOffered() {
 
 } // namespace
 
-void RunWizardDesign() {
-    design_run::RunDesign(design_run::FrontEnd::Wizard);
+results::DesignResults RunWizardDesign() {
+    return design_run::RunDesign(design_run::FrontEnd::Wizard);
 }
 
 bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
@@ -65,10 +64,8 @@ bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
             for (const TrialCheck &check : checks)
                 if (!(passed = check()))
                     break;
-            if (passed) {
-                RunWizardDesign();
-                offer = modVxw::ResultText() == "Passed Design";
-            }
+            if (passed)
+                offer = RunWizardDesign().resultText == "Passed Design";
         }
     } catch (const std::exception &e) {
         LogTrialFailure(e.what());
@@ -83,16 +80,16 @@ bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {
     return offer;
 }
 
-void SwitchToFibres() {
+results::DesignResults SwitchToFibres() {
     fire::ReinforcementType(kFibres);
     UseDensities(true);
-    RunWizardDesign();
+    return RunWizardDesign();
 }
 
-void SwitchToMesh() {
+results::DesignResults SwitchToMesh() {
     fire::ReinforcementType(kMesh);
     UseDensities(false);
-    RunWizardDesign();
+    return RunWizardDesign();
 }
 
 FibreChoice ReinforcementRules(int32_t typeAtLoad, const std::vector<TrialCheck> &checks) {

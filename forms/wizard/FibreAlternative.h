@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/DesignResults.h"
+
 namespace wizard {
 
 // One silent check of the trial, over the design data as the trial has set it: a wizard page's
@@ -15,22 +17,23 @@ namespace wizard {
 // them. False stops the trial without an offer.
 using TrialCheck = std::function<bool()>;
 
-// The design run of the wizard's pages on the inputs as they stand.
-void RunWizardDesign();
+// The design run of the wizard's pages on the inputs as they stand, and its results.
+results::DesignResults RunWizardDesign();
 
 // The trial for a composite mesh design on display. Tries the same design with steel fibres
 // (their densities for the concrete type) when the profile is neither the deep deck nor one
 // the steel-fibre fire table has rows for, after every check has passed; offers it when its
 // verdict is exactly "Passed Design". The five input modules are then put back as they were
-// and the mesh design is run again, so the engine's results and verdict belong to the design
-// on display. A failure inside the trial counts as no offer and is logged; a failure of the
-// last mesh run reaches the caller.
+// and the mesh design is run again, so the engine's tables and profile record, which the pages'
+// checks read, belong to the design on display. A failure inside the trial counts as no offer and
+// is logged; a failure of the last mesh run reaches the caller.
 bool TryFibreAlternative(const std::vector<TrialCheck> &checks);
 
 // The switches: the reinforcement type and the densities for the concrete type, then the
-// design run. A failing run reaches the caller with the inputs already switched.
-void SwitchToFibres();
-void SwitchToMesh();
+// design run, whose results they answer. A failing run reaches the caller with the inputs
+// already switched.
+results::DesignResults SwitchToFibres();
+results::DesignResults SwitchToMesh();
 
 // What the page offers after a design is shown.
 enum class FibreChoice {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/DesignResultRows.h"
-#include "enginedata/EngineData.h"
 #include "forms/expert/CheckRatioDisplay.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
@@ -14,7 +13,6 @@ namespace {
 
 using Align = ResultsLabel::Align;
 using Style = ResultsLabel::Style;
-using basVxDsn::deckout;
 
 constexpr std::array<const char *, 9> kUnitSuffixes{"_m",  "_kNmm", "_kNm",  "_kNm", "_kN",
                                                     "_mm", "_mm",   "_kNmm", "_mm"};
@@ -76,7 +74,8 @@ int HomeTop(int row) {
 // The work of one call: the layout being filled and the helpers its steps share.
 class Filler {
 public:
-    explicit Filler(ResultsLayout &layout) : l_(layout) {}
+    Filler(ResultsLayout &layout, int16_t governingCheck)
+        : l_(layout), governingCheck_(governingCheck) {}
 
     void text(const std::string &name, const std::string &value) { l_[name].text = value; }
     void hide(const std::string &name) { l_[name].visible = false; }
@@ -111,12 +110,13 @@ public:
         text(names[2], vx::Format(row.criticalValue, row.pattern));
         text(names[3], vx::Format(row.capacity, row.pattern));
         if (row.check != results::kNoCheck)
-            basMain::ShowCheckRatio(deckout.crit_check, static_cast<int16_t>(row.check), row.ratio,
+            basMain::ShowCheckRatio(governingCheck_, static_cast<int16_t>(row.check), row.ratio,
                                     l_[names[4]], l_[names[2]], l_[names[3]]);
     }
 
 private:
     ResultsLayout &l_;
+    int16_t governingCheck_;
 };
 
 } // namespace
@@ -212,15 +212,15 @@ ResultsLayout ResultsLayout::Home() {
     return l;
 }
 
-ResultsLayout LayOutResults() {
+ResultsLayout LayOutResults(const results::DesignResults &results) {
     ResultsLayout l = ResultsLayout::Home();
-    Filler f(l);
+    Filler f(l, results.out.crit_check);
 
     // The insulation row shows no ratio.
     f.hide("lblFireInsRatio");
 
     // The deck reached and the verdict.
-    const results::ResultTexts t = results::CurrentResultTexts();
+    const results::ResultTexts t = results::ResultTextsOf(results);
     f.text("lblSelZeduzOvez", t.selectedDeck);
     f.text("lblSelResult", t.result);
     f.text("lblSelReason", t.reason);
@@ -239,7 +239,7 @@ ResultsLayout LayOutResults() {
     f.text("lblSlabDepth", t.slabDepth);
 
     // Row 1: the construction stage by deflection, or by effective span against span capacity.
-    const auto rows = results::CheckRows(results::RowReader::WizardPage);
+    const auto rows = results::CheckRows(results, results::RowReader::WizardPage);
     f.fill(rows[0]);
 
     if (deck::CompositeDesign() == "N") {

@@ -1,7 +1,7 @@
 #pragma once
 // What the wizard's results page shows, as data: every label's text, colour, visibility and
 // top, and which lines of the grey group frames are drawn, worked out from the design data and
-// the last design's results. Each call starts from the page's designed state, so a second call
+// a design's results. Each call starts from the page's designed state, so a second call
 // after the reinforcement was switched never keeps a row hidden or moved by the first. The page
 // applies the answer to its controls; tests read it without a window.
 //
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/DesignResults.h"
 
 namespace wizard {
 
@@ -89,8 +91,8 @@ private:
     std::map<std::string, std::size_t, std::less<>> index_;
 };
 
-// What the page shows for the design data and the last design's results as they stand now.
+// What the page shows for the design data as they stand and the results of their design run.
 // Reads only: runs no design and changes no data.
-ResultsLayout LayOutResults();
+ResultsLayout LayOutResults(const results::DesignResults &results);
 
 } // namespace wizard

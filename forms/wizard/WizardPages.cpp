@@ -24,7 +24,11 @@ QWidget *NewPage(int number, forms::DesignFormHost &host) {
     case 3:
         return new frmFDWizard3(host);
     case 4:
-        return new frmFDWizard4(host);
+        // The results page shows the run the design document keeps; there is none to show
+        // before a run.
+        if (const results::DesignResults *last = host.LastResults())
+            return new frmFDWizard4(host, *last);
+        return nullptr;
     default:
         return nullptr;
     }

@@ -226,7 +226,7 @@ void frmFDWizard3::nextClick() {
             return;
         clsMousePointer pointer;
         pointer.PointerType(11);
-        design_run::RunDesign(design_run::FrontEnd::Wizard);
+        conventions_->host().LastResults(design_run::RunDesign(design_run::FrontEnd::Wizard));
     } catch (const std::exception &e) {
         shell::LogFailure(std::string("Wizard design run failed: ") + e.what());
         if (self)

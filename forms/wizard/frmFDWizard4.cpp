@@ -19,14 +19,15 @@
 
 using forms::DesignFormConventions;
 
-frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, QWidget *parent)
-    : frmFDWizard4(host, wizard::WizardTrialChecks(), parent) {}
-
-frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, std::vector<wizard::TrialCheck> checks,
+frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, const results::DesignResults &results,
                            QWidget *parent)
+    : frmFDWizard4(host, results, wizard::WizardTrialChecks(), parent) {}
+
+frmFDWizard4::frmFDWizard4(forms::DesignFormHost &host, const results::DesignResults &results,
+                           std::vector<wizard::TrialCheck> checks, QWidget *parent)
     : QWidget(parent),
       conventions_(new DesignFormConventions(this, host, forms::FormKind::Results)),
-      checks_(std::move(checks)) {
+      results_(results), checks_(std::move(checks)) {
     buildLayout();
     connectHandlers();
     installKeyPreview();
@@ -41,7 +42,7 @@ void frmFDWizard4::formLoad() {
 }
 
 void frmFDWizard4::ShowResults() {
-    applyLayout(wizard::LayOutResults());
+    applyLayout(wizard::LayOutResults(results_));
     wizard::FibreChoice choice = wizard::FibreChoice::None;
     if (deck::CompositeDesign() != "N")
         choice = wizard::ReinforcementRules(reinforcementTypeAtLoad_, checks_);
@@ -117,16 +118,13 @@ void frmFDWizard4::toggle(bool toFibres) {
     // A switch whose design cannot run leaves the inputs and the page as they were.
     const DesignDataSnapshot before;
     try {
-        if (toFibres)
-            wizard::SwitchToFibres();
-        else
-            wizard::SwitchToMesh();
+        keep(toFibres ? wizard::SwitchToFibres() : wizard::SwitchToMesh());
         ShowResults();
     } catch (const std::exception &e) {
         before.Restore();
         shell::LogFailure(std::string("Reinforcement switch failed: ") + e.what());
         DesignFormConventions::Guarded("Design run after a failed switch", [this] {
-            wizard::RunWizardDesign();
+            keep(wizard::RunWizardDesign());
             ShowResults();
         });
         DesignFormConventions::ShowCheckMessage(e.what());
@@ -137,6 +135,11 @@ void frmFDWizard4::toggle(bool toFibres) {
     if (!next->isVisibleTo(this))
         next = cmdFinish;
     next->setFocus(Qt::OtherFocusReason);
+}
+
+void frmFDWizard4::keep(results::DesignResults results) {
+    results_ = std::move(results);
+    conventions_->host().LastResults(results_);
 }
 
 void frmFDWizard4::leaveFor(int page) {

@@ -2,8 +2,8 @@
 // The design wizard's last page, "Results": the deck the design reached with its verdict, the
 // inputs the design used and the table of design checks, the governing check marked. For a
 // mesh design it tries the same slab with steel fibres and, when that passes, offers to switch;
-// a switch changes the design data, runs the design again and shows its results. While it is
-// the active window the design may be saved and printed.
+// a switch changes the design data, runs the design again, shows its results and keeps them as
+// the design document's last. While it is the active window the design may be saved and printed.
 //
 // What the labels show is worked out without a window (ResultsLayout); the trial and the
 // switches are functions over the design data (FibreAlternative). The page applies them.
@@ -37,11 +37,12 @@ public:
     static constexpr const char *kWayBackText =
         "Select this button to return to viewing the mesh design results";
 
-    // Builds the page and runs its load on the last design's results, the steel-fibre trial
+    // Builds the page and runs its load on the results of the design run, the steel-fibre trial
     // included. checks: the trial's silent checks; by default the wizard pages' own.
-    explicit frmFDWizard4(forms::DesignFormHost &host, QWidget *parent = nullptr);
-    frmFDWizard4(forms::DesignFormHost &host, std::vector<wizard::TrialCheck> checks,
+    frmFDWizard4(forms::DesignFormHost &host, const results::DesignResults &results,
                  QWidget *parent = nullptr);
+    frmFDWizard4(forms::DesignFormHost &host, const results::DesignResults &results,
+                 std::vector<wizard::TrialCheck> checks, QWidget *parent = nullptr);
 
     forms::DesignFormConventions &conventions() const { return *conventions_; }
     bool Dirty() const { return conventions_->Dirty(); }
@@ -77,6 +78,8 @@ private:
     void toggleToStrovaneClick();
     void toggleToMeshClick();
     void toggle(bool toFibres);
+    // Shows the results of a new run from now on and keeps them as the design's last.
+    void keep(results::DesignResults results);
     void leaveFor(int page);
     void finishClick();
     void cancelClick();
@@ -87,6 +90,8 @@ private:
     QPushButton *toggleForKey(int16_t KeyCode, int16_t Shift) const;
 
     forms::DesignFormConventions *conventions_;
+    // The results on display.
+    results::DesignResults results_;
     std::vector<wizard::TrialCheck> checks_;
     std::vector<QS2Label *> labels_; // in the order of ResultsLayout::Home()
     std::array<bool, 30> lineVisible_{};

@@ -159,8 +159,10 @@ void SampleDesign() {
 // The results window in the document area after a run of the design in the data model.
 bool VisitResults(Gallery &gallery, mdiMain &window, const QString &name) {
     design_run::UseEnteredProfile();
-    design_run::RunDesign(design_run::FrontEnd::Expert);
-    auto *results = new frmDeckRes(false);
+    const results::DesignResults designResults =
+        design_run::RunDesign(design_run::FrontEnd::Expert);
+    forms::MainWindowDesignHost().LastResults(designResults);
+    auto *results = new frmDeckRes(designResults, false);
     QMdiSubWindow *frame = vx::ui::AddChildWindow(window.mdiArea(), results);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
@@ -380,10 +382,10 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     // that passes with mesh and with fibres, which the page offers steel fibres.
     SampleDesign();
     PaIn::NumLoads(0);
-    wizard::RunWizardDesign();
+    forms::MainWindowDesignHost().LastResults(wizard::RunWizardDesign());
     ok &= VisitWizardPage(gallery, *window, 4);
     sampledesigns::LoadSampleDesign("LightVX50Mesh.VXF");
-    wizard::RunWizardDesign();
+    forms::MainWindowDesignHost().LastResults(wizard::RunWizardDesign());
     ok &= VisitWizardPage(
         gallery, *window, 4, QStringLiteral("frmFDWizard4_offer"), [](QWidget &page) -> QWidget * {
             auto *results = dynamic_cast<frmFDWizard4 *>(&page);
@@ -395,7 +397,7 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     FillClientAndJob(*g_objTovrin);
     SampleDesign();
     design_run::UseEnteredProfile();
-    design_run::RunDesign(design_run::FrontEnd::Expert);
+    forms::MainWindowDesignHost().LastResults(design_run::RunDesign(design_run::FrontEnd::Expert));
     ok &= VisitPrintPreview(gallery, *window);
 
     const shell::ShellWindowLinks links = g_objTovrin->WindowLinks();
