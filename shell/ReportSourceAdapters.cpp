@@ -1,5 +1,8 @@
 #include "shell/ReportSourceAdapters.h"
 
+#include "reports/texts/ReportErrors.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/clsMain.h"
 #include "shell/clsTovrin.h"
 #include "shell/mdiMain.h"
 
@@ -32,6 +35,13 @@ std::string TovrinReportApplication::PathToApplicationINI() const {
 std::string MainWindowReportDocument::FileName() const {
     mdiMain *window = MainWindow();
     return window ? window->SaveFile().FileName() : std::string();
+}
+
+const results::DesignResults &MainWindowReportDocument::Results() const {
+    const results::DesignResults *last = g_objMain ? g_objMain->LastResults() : nullptr;
+    if (!last)
+        throw reports::NoDesignResults();
+    return *last;
 }
 
 } // namespace shell

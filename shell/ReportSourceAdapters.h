@@ -17,10 +17,12 @@ public:
     std::string PathToApplicationINI() const override;
 };
 
-// The main window's open design; "" while there is no main window.
+// The main window's open design: its file name ("" while there is no main window) and the
+// design document's last results.
 class MainWindowReportDocument : public reports::ReportDocument {
 public:
     std::string FileName() const override;
+    const results::DesignResults &Results() const override;
 };
 
 } // namespace shell

@@ -1,6 +1,5 @@
 #include "reports/print/CalculationRowSets.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"
@@ -9,9 +8,6 @@
 #include "reports/texts/SummaryTexts.h"
 
 namespace reports {
-
-using basVxDsn::deckout;
-using basVxDsn::deckran;
 
 namespace {
 
@@ -34,70 +30,78 @@ std::string FireRatingText() {
 
 } // namespace
 
-std::array<CalculationRow, 7> UltimateMomentRows() {
+std::array<CalculationRow, 7> UltimateMomentRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
+    const basVxDsn::DeckRan &profile = results.profile;
     const float designStrength_N_mm2 =
-        static_cast<float>(static_cast<double>(deckran.yield) * kDeckStrengthFactor);
+        static_cast<float>(static_cast<double>(profile.yield) * kDeckStrengthFactor);
     return {{
         {"Design Strength of Deck Profile:", designStrength_N_mm2, "##0.000", "N/mm²"},
-        {"Depth of Concrete Stress Block:", deckout.Dconc, "##0.000", "mm"},
-        {"Effective Slab Depth:", deckout.dp_eff, "##0.000", "mm"},
-        {"Lever Arm:", deckout.lever, "##0.000", "mm"},
-        {"Critical Deck/Concrete force:", deckout.Fc / kNPerkN, "##0.000", "kN/m"},
-        {"Design Ultimate Applied Moment:", deckout.Mu, "##0.000", "kNm/m"},
-        {"Moment Capacity:", deckout.Mc, "##0.000", "kNm/m"},
+        {"Depth of Concrete Stress Block:", out.Dconc, "##0.000", "mm"},
+        {"Effective Slab Depth:", out.dp_eff, "##0.000", "mm"},
+        {"Lever Arm:", out.lever, "##0.000", "mm"},
+        {"Critical Deck/Concrete force:", out.Fc / kNPerkN, "##0.000", "kN/m"},
+        {"Design Ultimate Applied Moment:", out.Mu, "##0.000", "kNm/m"},
+        {"Moment Capacity:", out.Mc, "##0.000", "kNm/m"},
     }};
 }
 
-std::array<CalculationRow, 8> ShearBondRows() {
+std::array<CalculationRow, 8> ShearBondRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
+    const basVxDsn::DeckRan &profile = results.profile;
     // The engine holds the shear span in metres and the parameters without unit.
     return {{
-        {"Shear Span:", deckout.Lv, "#0.000", "m"},
-        {"Effective Slab Depth:", deckout.dp_eff, "##0.000", "mm"},
-        {"Empirical Parameter mr:", deckran.mr, "##0.000", ""},
-        {"Empirical Parameter kr:", deckran.kr, "##0.000", ""},
-        {"End Anchor Shear Capacity:", deckout.anchor_capacity, "#0.000", "kN/m"},
-        {"Shear Bond Capacity:", deckout.sb_capacity, "##0.000", "kN/m"},
-        {"Design Shear:", deckout.sb_design_shear, "##0.000", "kN/m"},
-        {"Total Longitudinal Shear Capacity:", deckout.sb_total_capacity, "##0.000", "kN/m"},
+        {"Shear Span:", out.Lv, "#0.000", "m"},
+        {"Effective Slab Depth:", out.dp_eff, "##0.000", "mm"},
+        {"Empirical Parameter mr:", profile.mr, "##0.000", ""},
+        {"Empirical Parameter kr:", profile.kr, "##0.000", ""},
+        {"End Anchor Shear Capacity:", out.anchor_capacity, "#0.000", "kN/m"},
+        {"Shear Bond Capacity:", out.sb_capacity, "##0.000", "kN/m"},
+        {"Design Shear:", out.sb_design_shear, "##0.000", "kN/m"},
+        {"Total Longitudinal Shear Capacity:", out.sb_total_capacity, "##0.000", "kN/m"},
     }};
 }
 
-std::array<CalculationRow, 6> VerticalShearRows() {
+std::array<CalculationRow, 6> VerticalShearRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     return {{
-        {"Effective Total Trough Width:", deckout.vs_trough_width, "##0.000", "mm/m"},
-        {"Effective Slab Depth:", deckout.dp_eff, "##0.000", "mm"},
-        {"Percentage Deck Area:", deckout.vs_deck_pct, "#0.000", "%"},
-        {"Concrete Shear Stress:", deckout.vs_vc, "#0.000", "N/mm²"},
-        {"Design Shear:", deckout.vs_design_shear, "##0.000", "kN/m"},
-        {"Vertical Shear Capacity:", deckout.vs_capacity, "##0.000", "kN/m"},
+        {"Effective Total Trough Width:", out.vs_trough_width, "##0.000", "mm/m"},
+        {"Effective Slab Depth:", out.dp_eff, "##0.000", "mm"},
+        {"Percentage Deck Area:", out.vs_deck_pct, "#0.000", "%"},
+        {"Concrete Shear Stress:", out.vs_vc, "#0.000", "N/mm²"},
+        {"Design Shear:", out.vs_design_shear, "##0.000", "kN/m"},
+        {"Vertical Shear Capacity:", out.vs_capacity, "##0.000", "kN/m"},
     }};
 }
 
-std::array<CalculationRow, 5> PunchingPerimeterRows() {
+std::array<CalculationRow, 5> PunchingPerimeterRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     return {{
-        {"Critical shear perimeter:", deckout.punch_perimeter, "#0.000", "m"},
-        {"Effective slab depth:", deckout.punch_d, "##0.000", "mm"},
-        {"Total deck steel area:", deckout.punch_steel_area, "###0.000", "mm²"},
-        {"Percentage deck area:", deckout.punch_deck_pct, "#0.000", "%"},
-        {"Concrete shear stress:", deckout.punch_vc, "#0.000", "N/mm²"},
+        {"Critical shear perimeter:", out.punch_perimeter, "#0.000", "m"},
+        {"Effective slab depth:", out.punch_d, "##0.000", "mm"},
+        {"Total deck steel area:", out.punch_steel_area, "###0.000", "mm²"},
+        {"Percentage deck area:", out.punch_deck_pct, "#0.000", "%"},
+        {"Concrete shear stress:", out.punch_vc, "#0.000", "N/mm²"},
     }};
 }
 
-std::array<CalculationRow, 2> PunchingShearRows() {
+std::array<CalculationRow, 2> PunchingShearRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     return {{
-        {"Design Punching Shear:", deckout.punch_design, "##0.000", "kN"},
-        {"Punching Shear Capacity:", deckout.punch_capacity, "##0.000", "kN"},
+        {"Design Punching Shear:", out.punch_design, "##0.000", "kN"},
+        {"Punching Shear Capacity:", out.punch_capacity, "##0.000", "kN"},
     }};
 }
 
-std::array<CalculationRow, 4> FireMomentRows() {
+std::array<CalculationRow, 4> FireMomentRows(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     // Without a fire table the engine keeps the design fire moment and its capacity in the
     // fields that otherwise hold the fire spans.
     return {{
-        {"Sagging moment capacity:", deckout.fire_Ms, "#0.000", "kNm/m"},
-        {"Hogging moment capacity:", deckout.fire_Mh, "#0.000", "kNm/m"},
-        {"Design Fire Moment:", deckout.Mf, "#0.000", "kNm/m"},
-        {"Fire Moment Capacity:", deckout.Mfc, "#0.000", "kNm/m"},
+        {"Sagging moment capacity:", out.fire_Ms, "#0.000", "kNm/m"},
+        {"Hogging moment capacity:", out.fire_Mh, "#0.000", "kNm/m"},
+        {"Design Fire Moment:", out.Mf, "#0.000", "kNm/m"},
+        {"Fire Moment Capacity:", out.Mfc, "#0.000", "kNm/m"},
     }};
 }
 
@@ -108,42 +112,45 @@ std::vector<RowCell> CaptionedCells(const CaptionedText &line) {
     return cells;
 }
 
-FireSpanCapacityTexts CurrentFireSpanCapacityTexts() {
+FireSpanCapacityTexts CurrentFireSpanCapacityTexts(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     FireSpanCapacityTexts t;
     t.heading = "Fire Span Capacity";
     t.rating = {"Fire rating:", FireRatingText(), "hrs"};
     t.concreteType = {"Concrete Type:", ConcreteTypeText(), ""};
-    t.profile = {"Profile:", ProfileAndGaugeText(), ""};
+    t.profile = {"Profile:", ProfileAndGaugeText(results), ""};
     t.spanLocation = {"Span Location:", FireSpanLocationText(), ""};
     t.props = {"No. Of Props:", PropsText(), ""};
-    t.slabDepth = {"Slab Depth:", Millimetres(deckout.Ds_curr), "mm"};
-    const std::string span = vx::Format(deckout.Mf, "##0.000");
+    t.slabDepth = {"Slab Depth:", Millimetres(out.Ds_curr), "mm"};
+    const std::string span = vx::Format(out.Mf, "##0.000");
     if (SteelFibres()) {
         t.reinforcement = {
             "Strovane Fibres:", vx::Format(static_cast<int>(fire::FibreDosage()), "0 kg/m³"),
             FibreReferenceText()};
         t.fireLoad = CaptionedText{"Effective Total Ultimate Fire Load:",
-                                   vx::Format(basStrovane::FireLoad, "0.000"), "kN/m²"};
+                                   vx::Format(results.fibreFireLoad_kN_m2, "0.000"), "kN/m²"};
         t.fireSpan = {"Fire Effective Span:", span, "m"};
     } else {
-        t.reinforcement = {"Mesh Size:", MeshText(), ""};
+        t.reinforcement = {"Mesh Size:", MeshText(results), ""};
         t.fireSpan = {"Fire Span:", span, "m"};
     }
-    t.loadTableCapacity = {"Load Table Span Capacity:", vx::Format(deckout.Mfc, "##0.000"), "m"};
+    t.loadTableCapacity = {"Load Table Span Capacity:", vx::Format(out.Mfc, "##0.000"), "m"};
     return t;
 }
 
-FireInsulationTexts CurrentFireInsulationTexts() {
+FireInsulationTexts CurrentFireInsulationTexts(const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
+    const basVxDsn::DeckRan &profile = results.profile;
     FireInsulationTexts t;
     t.heading = "Fire Insulation";
     t.rating = {"Fire rating:", FireRatingText(), "hrs"};
-    t.slabDepth = {"Slab depth:", Millimetres(deckout.Ds_curr), "mm"};
+    t.slabDepth = {"Slab depth:", Millimetres(out.Ds_curr), "mm"};
     t.profileType = {"Profile Type:", ProfileTypeText(), ""};
     t.screedDepth = {"Screed depth:", Millimetres(deck::ScreedDepth()), "mm"};
     t.concreteType = {"Concrete Type:", ConcreteTypeText(), ""};
-    t.profileDepth = {"Profile depth:", Millimetres(deckran.dp), "mm"};
-    t.required = {"Insulation Slab Depth Required:", Millimetres(deckout.ins_required), "mm"};
-    t.provided = {"Insulation Slab Depth Provided:", Millimetres(deckout.ins_provided), "mm"};
+    t.profileDepth = {"Profile depth:", Millimetres(profile.dp), "mm"};
+    t.required = {"Insulation Slab Depth Required:", Millimetres(out.ins_required), "mm"};
+    t.provided = {"Insulation Slab Depth Provided:", Millimetres(out.ins_provided), "mm"};
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesignResults.h"
 #include "reports/print/CalculationRows.h"
 #include "reports/print/ReportTableRow.h"
 
@@ -15,19 +16,19 @@ namespace reports {
 
 // Design strength, stress block depth, effective depth, lever arm, deck/concrete force, then
 // the applied moment and the moment capacity.
-std::array<CalculationRow, 7> UltimateMomentRows();
+std::array<CalculationRow, 7> UltimateMomentRows(const results::DesignResults &results);
 // Shear span, effective depth, mr, kr, end anchor and shear bond capacities, then the design
 // shear and the total longitudinal shear capacity.
-std::array<CalculationRow, 8> ShearBondRows();
+std::array<CalculationRow, 8> ShearBondRows(const results::DesignResults &results);
 // Trough width, effective depth, deck percentage, concrete shear stress, then the design shear
 // and the vertical shear capacity.
-std::array<CalculationRow, 6> VerticalShearRows();
+std::array<CalculationRow, 6> VerticalShearRows(const results::DesignResults &results);
 // The critical perimeter and what its shear stress follows from.
-std::array<CalculationRow, 5> PunchingPerimeterRows();
+std::array<CalculationRow, 5> PunchingPerimeterRows(const results::DesignResults &results);
 // The design punching shear against the capacity.
-std::array<CalculationRow, 2> PunchingShearRows();
+std::array<CalculationRow, 2> PunchingShearRows(const results::DesignResults &results);
 // The sagging and hogging capacities in fire, then the design fire moment and its capacity.
-std::array<CalculationRow, 4> FireMomentRows();
+std::array<CalculationRow, 4> FireMomentRows(const results::DesignResults &results);
 inline constexpr const char *kFireMomentHeading = "Fire Moment";
 
 // A line of the fire sections, as text: "Fire rating:", "1.0", "hrs". The unit is empty for a
@@ -51,7 +52,7 @@ struct FireSpanCapacityTexts {
     CaptionedText fireSpan;                // "Fire Effective Span:" with fibres, else "Fire Span:"
     CaptionedText loadTableCapacity;
 };
-FireSpanCapacityTexts CurrentFireSpanCapacityTexts();
+FireSpanCapacityTexts CurrentFireSpanCapacityTexts(const results::DesignResults &results);
 
 // The insulation depth required against the depth provided, with the inputs that decide it.
 struct FireInsulationTexts {
@@ -59,6 +60,6 @@ struct FireInsulationTexts {
     CaptionedText rating, slabDepth, profileType, screedDepth, concreteType, profileDepth;
     CaptionedText required, provided;
 };
-FireInsulationTexts CurrentFireInsulationTexts();
+FireInsulationTexts CurrentFireInsulationTexts(const results::DesignResults &results);
 
 } // namespace reports

@@ -10,8 +10,12 @@
 
 namespace {
 
-bool HasPartialLoads() {
+bool HasPartialLoads(const results::DesignResults &) {
     return PaIn::NumLoads() > 0;
+}
+
+bool FireInsulationShown(const results::DesignResults &) {
+    return reports::FireInsulationShown();
 }
 
 } // namespace
@@ -25,30 +29,63 @@ void clsReports::StartCalculationPage(PrintCanvas &canvas) {
     canvas.PrintParagraph("\r\n");
 }
 
-void clsReports::PrintCompositeDetail(PrintCanvas &canvas) {
+void clsReports::PrintCompositeDetail(PrintCanvas &canvas, const results::DesignResults &results) {
+    using Results = results::DesignResults;
     struct Step {
         int page;
-        void (*print)(clsReports &, PrintCanvas &);
-        bool (*printed)(); // nullptr: always
+        void (*print)(clsReports &, PrintCanvas &, const Results &);
+        bool (*printed)(const Results &); // nullptr: always
     };
     static const std::array<Step, 12> steps = {{
-        {1, [](clsReports &r, PrintCanvas &c) { r.PrintConstructionStageSection(c); }, nullptr},
-        {1, [](clsReports &r, PrintCanvas &c) { r.PrintUltimateMomentSection(c); }, nullptr},
-        {2, [](clsReports &r, PrintCanvas &c) { r.PrintShearBondSection(c); }, nullptr},
-        {2, [](clsReports &r, PrintCanvas &c) { r.PrintVerticalShearSection(c); }, nullptr},
-        {3, [](clsReports &r, PrintCanvas &c) { r.PrintPunchingShearSection(c); }, HasPartialLoads},
-        {3, [](clsReports &r, PrintCanvas &c) { r.PrintDeflectionPropertiesSection(c); }, nullptr},
-        {3, [](clsReports &r, PrintCanvas &c) { r.PrintSuperLoadDeflectionSection(c); }, nullptr},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintTotalLoadDeflectionSection(c); }, nullptr},
+        {1,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintConstructionStageSection(c, d);
+         },
+         nullptr},
+        {1,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintUltimateMomentSection(c, d);
+         },
+         nullptr},
+        {2, [](clsReports &r, PrintCanvas &c, const Results &d) { r.PrintShearBondSection(c, d); },
+         nullptr},
+        {2,
+         [](clsReports &r, PrintCanvas &c, const Results &d) { r.PrintVerticalShearSection(c, d); },
+         nullptr},
+        {3,
+         [](clsReports &r, PrintCanvas &c, const Results &d) { r.PrintPunchingShearSection(c, d); },
+         HasPartialLoads},
+        {3,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintDeflectionPropertiesSection(c, d);
+         },
+         nullptr},
+        {3,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintSuperLoadDeflectionSection(c, d);
+         },
+         nullptr},
+        {4,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintTotalLoadDeflectionSection(c, d);
+         },
+         nullptr},
         // The blank line after the total-load deflection belongs to the page, whatever the
         // fire rating.
-        {4, [](clsReports &, PrintCanvas &c) { c.PrintParagraph("\r\n"); }, nullptr},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireSpanCapacitySection(c); },
+        {4, [](clsReports &, PrintCanvas &c, const Results &) { c.PrintParagraph("\r\n"); },
+         nullptr},
+        {4,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintFireSpanCapacitySection(c, d);
+         },
          reports::FireSpanCapacityShown},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireMomentSection(c); },
+        {4, [](clsReports &r, PrintCanvas &c, const Results &d) { r.PrintFireMomentSection(c, d); },
          reports::FireMomentShown},
-        {4, [](clsReports &r, PrintCanvas &c) { r.PrintFireInsulationSection(c); },
-         reports::FireInsulationShown},
+        {4,
+         [](clsReports &r, PrintCanvas &c, const Results &d) {
+             r.PrintFireInsulationSection(c, d);
+         },
+         FireInsulationShown},
     }};
 
     int page = 0;
@@ -64,8 +101,8 @@ void clsReports::PrintCompositeDetail(PrintCanvas &canvas) {
             page = step.page;
             StartCalculationPage(canvas);
         }
-        if (step.printed == nullptr || step.printed())
-            step.print(*this, canvas);
+        if (step.printed == nullptr || step.printed(results))
+            step.print(*this, canvas, results);
     }
     // The sections of the last page end their own tables.
     canvas.NewPage();

@@ -2,7 +2,6 @@
 // design-summary page.
 #include "reports/print/CompositeSummary.h"
 
-#include "enginedata/EngineData.h"
 #include "model/PaIn.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/CompositeSummarySections.h"
@@ -12,30 +11,27 @@
 
 namespace reports {
 
-int16_t CountTreatedConcentratedLoads() {
+int16_t CountTreatedConcentratedLoads(const results::DesignResults &results) {
     int16_t count = 0;
     for (int16_t n = 1; n <= PaIn::NumLoads(); ++n)
-        if (PaIn::Concentrated(n) == "Y" && basVxDsn::pa_zero_perimeter(n) < 1)
+        if (PaIn::Concentrated(n) == "Y" && results.pa_zero_perimeter(n) < 1)
             ++count;
     return count;
 }
 
 } // namespace reports
 
-void clsReports::PrintCompositeSummary(PrintCanvas &canvas) {
-    // The detailed pages that follow read the count; it belongs to this run.
-    basVxDsn::num_conc_treated = reports::CountTreatedConcentratedLoads();
-
+void clsReports::PrintCompositeSummary(PrintCanvas &canvas, const results::DesignResults &results) {
     // Page 1: input data.
     canvas.Text("\r\n");
     PrintPageHeader(canvas, true);
     canvas.FontName("Arial");
     canvas.FontSize(10);
-    reports::PrintProductAndSlabDetails(canvas);
+    reports::PrintProductAndSlabDetails(canvas, results);
     canvas.Text("\r\n");
-    reports::PrintProfileDetails(canvas);
+    reports::PrintProfileDetails(canvas, results);
     canvas.Text("\r\n");
-    reports::PrintConcreteAndFireReinforcement(canvas);
+    reports::PrintConcreteAndFireReinforcement(canvas, results);
     reports::PrintSlabDepthNote(canvas);
     canvas.NewPage();
 
@@ -45,12 +41,12 @@ void clsReports::PrintCompositeSummary(PrintCanvas &canvas) {
     canvas.FontName("Arial");
     canvas.FontSize(10);
     canvas.Text("\r\n");
-    reports::PrintLoadsInputTable(canvas);
+    reports::PrintLoadsInputTable(canvas, results);
     if (PaIn::NumLoads() > 0) {
         canvas.Text("\r\n");
         reports::PrintPartialAreaLoads(canvas);
     }
     PrintRuleLine(canvas);
-    reports::PrintDesignSummaryTable(canvas);
+    reports::PrintDesignSummaryTable(canvas, results);
     canvas.NewPage();
 }

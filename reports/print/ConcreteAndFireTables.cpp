@@ -4,7 +4,6 @@
 #include "reports/texts/SummaryTexts.h"
 
 #include "engine/DesignResultRows.h"
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
@@ -17,7 +16,6 @@
 
 namespace reports {
 
-using basVxDsn::deckout;
 using vx::Format;
 
 namespace {
@@ -43,7 +41,7 @@ std::string RatingText() {
     return Format(deck::qs_fire_rate(), "##0.0");
 }
 
-void PrintFireRating(vx::printview::PrintCanvas &canvas) {
+void PrintFireRating(vx::printview::PrintCanvas &canvas, const results::DesignResults &results) {
     ReportTable table(canvas, 3, kFireRatingColumns);
     int row = 0;
     if (SteelFibres())
@@ -55,19 +53,20 @@ void PrintFireRating(vx::printview::PrintCanvas &canvas) {
             table, ++row,
             {"Fire Rating:", Right(RatingText()), "hrs", "", "Input Mesh:", Right(fire::Mesh())});
     if (fire::ReinforcementType() == 0)
-        WriteRow(table, ++row, {"", "", "", "", "Selected Mesh:", Right(deckout.mesh_curr.str())});
+        WriteRow(table, ++row,
+                 {"", "", "", "", "Selected Mesh:", Right(results.out.mesh_curr.str())});
     WriteRow(table, ++row, {});
     table.TrimToRowsWritten();
     table.End();
 }
 
-void PrintBottomBars(vx::printview::PrintCanvas &canvas) {
+void PrintBottomBars(vx::printview::PrintCanvas &canvas, const results::DesignResults &results) {
     // The table keeps its six rows even without bars, so what follows sits at the same place.
     ReportTable table(canvas, 6, kBottomBarColumns);
     WriteRow(table, 1, {"Bottom bar details:", Right("INPUT"), "", "", "", Right("OUTPUT")});
     WriteRow(table, 2,
              {"No. of bars/trough", Right(BarsPerTroughText()), "", "", "",
-              Right(Format(static_cast<int>(deckout.nbars_curr), "0"))});
+              Right(Format(static_cast<int>(results.out.nbars_curr), "0"))});
     if (fire::BarsPerTrough() != "0") {
         auto whole = [](int16_t value) { return Right(Format(static_cast<int>(value), "##0")); };
         WriteRow(table, 3, {"Bar centres", whole(fire::BarCentres()), "mm"});
@@ -75,29 +74,31 @@ void PrintBottomBars(vx::printview::PrintCanvas &canvas) {
         WriteRow(table, 5, {"Bar yield", whole(fire::BarYield()), "N/mm²"});
         WriteRow(table, 6,
                  {"Bar diameter", whole(fire::BarDiameter()), "mm", "", "",
-                  whole(deckout.bar_dia_curr), results::BarDiameterUnit()});
+                  whole(results.out.bar_dia_curr), results::BarDiameterUnit(results)});
     }
     table.End();
 }
 
-void PrintWithoutFireRating(vx::printview::PrintCanvas &canvas) {
+void PrintWithoutFireRating(vx::printview::PrintCanvas &canvas,
+                            const results::DesignResults &results) {
     ReportTable table(canvas, 1, kConcreteColumns);
     if (SteelFibres())
         WriteRow(table, 1,
                  {"Fire Rating:", Right(RatingText()), "hrs", "",
                   "Strovane Fibres:", FibreDosageText() + " " + FibreReferenceText()});
     else
-        WriteRow(
-            table, 1,
-            {"Fire Rating:", Right(RatingText()), "hrs", "", "Min Mesh:", deckout.mesh_curr.str()});
+        WriteRow(table, 1,
+                 {"Fire Rating:", Right(RatingText()), "hrs", "",
+                  "Min Mesh:", results.out.mesh_curr.str()});
     table.End();
 }
 
 } // namespace
 
-void PrintConcreteAndFireReinforcement(vx::printview::PrintCanvas &canvas) {
+void PrintConcreteAndFireReinforcement(vx::printview::PrintCanvas &canvas,
+                                       const results::DesignResults &results) {
     ReportTable concrete(canvas, 6, kConcreteColumns);
-    WriteConcreteTypeRows(concrete);
+    WriteConcreteTypeRows(concrete, results);
     WriteRow(concrete, 3,
              {"Concrete Strength:", Right(Format(deck::ConcreteGrade(), "##0")), "N/mm²", "",
               "Dry Density:", Right(Format(deck::qs_wc_dry(), "###0")), "kg/m³"});
@@ -107,10 +108,10 @@ void PrintConcreteAndFireReinforcement(vx::printview::PrintCanvas &canvas) {
     concrete.End();
 
     if (deck::qs_fire_rate() > 0.0f) {
-        PrintFireRating(canvas);
-        PrintBottomBars(canvas);
+        PrintFireRating(canvas, results);
+        PrintBottomBars(canvas, results);
     } else {
-        PrintWithoutFireRating(canvas);
+        PrintWithoutFireRating(canvas, results);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "reports/print/ConstructionRequirements.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
@@ -9,8 +8,6 @@
 #include "reports/print/clsReports.h"
 
 namespace reports {
-
-using basVxDsn::deckout;
 
 namespace {
 
@@ -44,7 +41,8 @@ std::string RequirementArea(float area_mm2_m) {
 }
 
 ConstructionRequirementTexts
-CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
+CurrentConstructionRequirementTexts(const results::DesignResults &results,
+                                    const std::string &companyNameLong) {
     ConstructionRequirementTexts t;
     const bool fibres = fire::ReinforcementType() == 1;
     const bool propped = deck::NumberOfProps() > 0;
@@ -65,7 +63,7 @@ CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
                 "The composite slab is designed as simply supported. Where the slab is "
                 "continuous over intermediate supports and the exposure condition is mild "
                 "anti-crack reinforcement with a minimum area of " +
-                RequirementArea(deckout.mesh_supp) +
+                RequirementArea(results.out.mesh_supp) +
                 " mm²/m is required along the line of support.";
             if (propped)
                 t.proppedSupports =
@@ -79,7 +77,7 @@ CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
 
     t.transverse = fibres ? "Strovane fibres with a minimum dosage of 20 kg/m³ are required."
                           : "Steel mesh reinforcement with a minimum area of " +
-                                RequirementArea(deckout.mesh_trans) +
+                                RequirementArea(results.out.mesh_trans) +
                                 " mm²/m is required transverse to the span of the slab.";
 
     if (PaIn::NumLoads() > 0) {
@@ -87,7 +85,7 @@ CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
         t.concentratedReinforcement =
             "Where concentrated loads or line loads are supported by the slab, transverse "
             "reinforcement with a minimum area of " +
-            RequirementArea(deckout.conc_load_reinf) +
+            RequirementArea(results.out.conc_load_reinf) +
             " mm²/m should be provided over the effective moment slab support width for the "
             "full length of the load along the span.";
         if (fibres)
@@ -112,8 +110,10 @@ CurrentConstructionRequirementTexts(const std::string &companyNameLong) {
     return t;
 }
 
-std::vector<TextWrite> ConstructionRequirementsText(const std::string &companyNameLong) {
-    const ConstructionRequirementTexts t = CurrentConstructionRequirementTexts(companyNameLong);
+std::vector<TextWrite> ConstructionRequirementsText(const results::DesignResults &results,
+                                                    const std::string &companyNameLong) {
+    const ConstructionRequirementTexts t =
+        CurrentConstructionRequirementTexts(results, companyNameLong);
     Writes w;
     w.Heading("Composite Slab Construction Requirements");
 
@@ -158,14 +158,15 @@ std::vector<TextWrite> ConstructionRequirementsText(const std::string &companyNa
 
 } // namespace reports
 
-void clsReports::PrintConstructionRequirements(PrintCanvas &canvas) {
+void clsReports::PrintConstructionRequirements(PrintCanvas &canvas,
+                                               const results::DesignResults &results) {
     canvas.Text("\r\n");
     PrintPageHeader(canvas, false);
     canvas.FontName("Arial");
     canvas.FontSize(10);
     canvas.Text("\r\n");
     for (const reports::TextWrite &write :
-         reports::ConstructionRequirementsText(application_.CompanyNameLong())) {
+         reports::ConstructionRequirementsText(results, application_.CompanyNameLong())) {
         if (write.bold) {
             canvas.FontBold(true);
             canvas.Text(write.text);

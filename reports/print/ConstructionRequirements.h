@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesignResults.h"
+
 namespace reports {
 
 // One write of the page's text at the current position; a bold one is a heading.
@@ -14,7 +16,7 @@ struct TextWrite {
     bool bold = false;
 };
 
-// The paragraphs of the page that depend on the design, for the current design and its last
+// The paragraphs of the page that depend on the design, for the current design and its
 // results; a paragraph the design does not need is empty. companyNameLong names the firm in the
 // steel-fibre variant's referral.
 struct ConstructionRequirementTexts {
@@ -33,11 +35,13 @@ struct ConstructionRequirementTexts {
     std::vector<std::string> barNotes;
 };
 ConstructionRequirementTexts
-CurrentConstructionRequirementTexts(const std::string &companyNameLong);
+CurrentConstructionRequirementTexts(const results::DesignResults &results,
+                                    const std::string &companyNameLong);
 
 // The page's text after its header, as the writes that print it, for the current design and
-// its last results.
-std::vector<TextWrite> ConstructionRequirementsText(const std::string &companyNameLong);
+// its results.
+std::vector<TextWrite> ConstructionRequirementsText(const results::DesignResults &results,
+                                                    const std::string &companyNameLong);
 
 // An area in mm²/m as the page prints it: a whole number ("###0"), 392.6 gives "393".
 std::string RequirementArea(float area_mm2_m);

@@ -19,8 +19,9 @@ void PrintValueRow(ReportTable &table, int row, const char *caption, const std::
 
 } // namespace
 
-void PrintConstructionStageTable(vx::printview::PrintCanvas &canvas) {
-    const ConstructionStageTexts texts = CurrentConstructionStageTexts();
+void PrintConstructionStageTable(vx::printview::PrintCanvas &canvas,
+                                 const results::DesignResults &results) {
+    const ConstructionStageTexts texts = CurrentConstructionStageTexts(results);
     ReportTable table(canvas, 20, {"4.8cm", "2.3cm", "1.7cm", ".5cm", "1.5cm", "1.5cm"});
 
     table.Text(1, 1, "Construction Stage - Zeduzovez Design").Bold().Span(2);
@@ -74,6 +75,7 @@ void PrintConstructionStageTable(vx::printview::PrintCanvas &canvas) {
 
 } // namespace reports
 
-void clsReports::PrintConstructionStageSection(PrintCanvas &canvas) {
-    reports::PrintConstructionStageTable(canvas);
+void clsReports::PrintConstructionStageSection(PrintCanvas &canvas,
+                                               const results::DesignResults &results) {
+    reports::PrintConstructionStageTable(canvas, results);
 }

@@ -4,6 +4,8 @@
 // deflection against it and the span capacities. The composite detailed report and the
 // permanent shuttering detailed report print the same table.
 
+#include "engine/DesignResults.h"
+
 namespace vx::printview {
 class PrintCanvas;
 }
@@ -11,6 +13,7 @@ class PrintCanvas;
 namespace reports {
 
 // The table (six columns, 13 to 18 rows) at the current position, ended.
-void PrintConstructionStageTable(vx::printview::PrintCanvas &canvas);
+void PrintConstructionStageTable(vx::printview::PrintCanvas &canvas,
+                                 const results::DesignResults &results);
 
 } // namespace reports

@@ -1,6 +1,5 @@
 #include "reports/print/CriticalLoadBlock.h"
 
-#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "reports/print/ReportTable.h"
 
@@ -78,8 +77,8 @@ const BlockLayout &LayoutOf(CriticalLoadCheck check) {
 }
 
 void PrintContributionTable(vx::printview::PrintCanvas &canvas, const BlockLayout &layout,
-                            const CriticalLoad &critical) {
-    const std::vector<ContributionColumn> columns = ContributionColumnsOf(layout.check);
+                            const results::DesignResults &results, const CriticalLoad &critical) {
+    const std::vector<ContributionColumn> columns = ContributionColumnsOf(results, layout.check);
     ReportTable table(canvas, 20, layout.widths);
 
     // Which contribution, if any, a column shows.
@@ -112,7 +111,7 @@ void PrintContributionTable(vx::printview::PrintCanvas &canvas, const BlockLayou
         table.EmptyCells(row);
 
     int row = layout.firstLoadRow;
-    for (const int n : ContributingLoads(layout.check, critical)) {
+    for (const int n : ContributingLoads(results, layout.check, critical)) {
         table.Text(row, 1, "");
         table.Text(row, 2, LoadNumberText(n)).Align(kAlignCentre);
         table.Text(row, 3, "");
@@ -139,9 +138,9 @@ int CriticalLoadFirstRow(CriticalLoadCheck check) {
 }
 
 void PrintCriticalLoadBlock(vx::printview::PrintCanvas &canvas, ReportTable &sectionTable,
-                            CriticalLoadCheck check) {
+                            const results::DesignResults &results, CriticalLoadCheck check) {
     const BlockLayout &layout = LayoutOf(check);
-    const CriticalLoad critical = CriticalLoadOf(check);
+    const CriticalLoad critical = CriticalLoadOf(results, check);
     const int r = layout.firstRow;
 
     sectionTable.Text(r, 1, CriticalLoadCaption(critical));
@@ -163,7 +162,7 @@ void PrintCriticalLoadBlock(vx::printview::PrintCanvas &canvas, ReportTable &sec
     sectionTable.End();
 
     if (!critical.uniform)
-        PrintContributionTable(canvas, layout, critical);
+        PrintContributionTable(canvas, layout, results, critical);
 }
 
 } // namespace reports

@@ -20,6 +20,6 @@ int CriticalLoadFirstRow(CriticalLoadCheck check);
 // above CriticalLoadFirstRow written), sets its row count and ends it; then, unless the uniform
 // load governs, prints and ends the per-load table. No table is open on return.
 void PrintCriticalLoadBlock(vx::printview::PrintCanvas &canvas, ReportTable &sectionTable,
-                            CriticalLoadCheck check);
+                            const results::DesignResults &results, CriticalLoadCheck check);
 
 } // namespace reports

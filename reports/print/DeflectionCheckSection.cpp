@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/CriticalLoadBlock.h"
@@ -13,8 +12,6 @@
 namespace reports {
 
 namespace {
-
-using basVxDsn::deckout;
 
 struct Section {
     const char *heading = "";
@@ -28,7 +25,8 @@ struct Section {
     float allowedRatio = 0;
 };
 
-Section SectionOf(DeflectionLoad load) {
+Section SectionOf(const results::DesignResults &results, DeflectionLoad load) {
+    const basVxDsn::DeckOut &out = results.out;
     const bool super = load == DeflectionLoad::Super;
     Section s;
     s.heading = super ? "Super Load Deflection" : "Total Load Deflection";
@@ -40,18 +38,19 @@ Section SectionOf(DeflectionLoad load) {
     s.limitColumns = {super ? "5.5cm" : "5.7cm", "1.5cm", "1cm", "4.5cm"};
     s.maximumCaption =
         super ? kMaximumSuperLoadDeflectionCaption : kMaximumTotalLoadDeflectionCaption;
-    s.deflection_mm = super ? deckout.sl_defl : deckout.tl_defl;
-    s.byRatio = (super ? deckout.sl_use_ratio : deckout.tl_use_ratio) != 0;
-    s.spanDepth = super ? deckout.sl_span_depth : deckout.tl_span_depth;
-    s.allowedRatio = super ? deckout.sl_allow : deckout.tl_allow;
+    s.deflection_mm = super ? out.sl_defl : out.tl_defl;
+    s.byRatio = (super ? out.sl_use_ratio : out.tl_use_ratio) != 0;
+    s.spanDepth = super ? out.sl_span_depth : out.tl_span_depth;
+    s.allowedRatio = super ? out.sl_allow : out.tl_allow;
     return s;
 }
 
 } // namespace
 
-void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas, DeflectionLoad load,
+void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas,
+                                 const results::DesignResults &results, DeflectionLoad load,
                                  const DeflectionLimitRows &deflectionRows) {
-    const Section section = SectionOf(load);
+    const Section section = SectionOf(results, load);
     if (section.follows)
         canvas.PrintParagraph("\r\n");
 
@@ -59,7 +58,7 @@ void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas, DeflectionL
     WriteRow(heading, 1, {RowCell(section.heading).Bold()});
     if (section.follows)
         WriteRow(heading, 2, {});
-    PrintCriticalLoadBlock(canvas, heading, section.check);
+    PrintCriticalLoadBlock(canvas, heading, results, section.check);
     canvas.PrintParagraph("\r\n");
 
     ReportTable limits(canvas, 20, section.limitColumns);

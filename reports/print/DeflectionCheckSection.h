@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/DesignResults.h"
+
 namespace vx::printview {
 class PrintCanvas;
 }
@@ -25,7 +27,8 @@ enum class DeflectionLoad {
 // The rows of a check judged by deflection, given the maximum deflection as shown.
 using DeflectionLimitRows = std::function<void(ReportTable &limits, const std::string &maximum)>;
 
-void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas, DeflectionLoad load,
+void PrintDeflectionCheckSection(vx::printview::PrintCanvas &canvas,
+                                 const results::DesignResults &results, DeflectionLoad load,
                                  const DeflectionLimitRows &deflectionRows);
 
 } // namespace reports

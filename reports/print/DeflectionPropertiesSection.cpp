@@ -1,7 +1,6 @@
 // The section properties the deflection checks used, side by side for the super load and the
 // total load: the load case that governed each, the modular ratio, and the inertias of the
 // cracked and uncracked section with their average.
-#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/ReportTable.h"
@@ -28,8 +27,9 @@ void WritePropertyRow(reports::ReportTable &table, int row, const char *caption,
 
 } // namespace
 
-void clsReports::PrintDeflectionPropertiesSection(PrintCanvas &canvas) {
-    using basVxDsn::deckout;
+void clsReports::PrintDeflectionPropertiesSection(PrintCanvas &canvas,
+                                                  const results::DesignResults &results) {
+    const basVxDsn::DeckOut &out = results.out;
     using reports::kAlignCentre;
 
     reports::ReportTable table(canvas, 20, {"5.2cm", "3.5cm", ".5cm", "3.5cm"});
@@ -40,19 +40,18 @@ void clsReports::PrintDeflectionPropertiesSection(PrintCanvas &canvas) {
     reports::WriteRow(table, 3,
                       {"Critical Load:",
                        RowCell(reports::DeflectionCriticalLoadText(
-                                   reports::CriticalLoadCheck::SuperLoadDeflection))
+                                   results, reports::CriticalLoadCheck::SuperLoadDeflection))
                            .Align(kAlignCentre),
                        "",
                        RowCell(reports::DeflectionCriticalLoadText(
-                                   reports::CriticalLoadCheck::TotalLoadDeflection))
+                                   results, reports::CriticalLoadCheck::TotalLoadDeflection))
                            .Align(kAlignCentre)});
-    WritePropertyRow(table, 4, "Modular Ratio:", deckout.sl_mod_ratio, deckout.tl_mod_ratio,
-                     kRatioPattern);
-    WritePropertyRow(table, 5, "Inertia of Cracked Section:", deckout.sl_I_cracked,
-                     deckout.tl_I_cracked, kInertiaPattern);
-    WritePropertyRow(table, 6, "Inertia of Uncracked Section:", deckout.sl_I_uncracked,
-                     deckout.tl_I_uncracked, kInertiaPattern);
-    WritePropertyRow(table, 7, "Average Slab Inertia:", deckout.sl_I_avg, deckout.tl_I_avg,
+    WritePropertyRow(table, 4, "Modular Ratio:", out.sl_mod_ratio, out.tl_mod_ratio, kRatioPattern);
+    WritePropertyRow(table, 5, "Inertia of Cracked Section:", out.sl_I_cracked, out.tl_I_cracked,
+                     kInertiaPattern);
+    WritePropertyRow(table, 6, "Inertia of Uncracked Section:", out.sl_I_uncracked,
+                     out.tl_I_uncracked, kInertiaPattern);
+    WritePropertyRow(table, 7, "Average Slab Inertia:", out.sl_I_avg, out.tl_I_avg,
                      kInertiaPattern);
     table.TrimToRowsWritten();
     table.End();

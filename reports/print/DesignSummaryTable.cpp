@@ -1,47 +1,46 @@
 #include "reports/print/DesignSummaryTable.h"
 
-#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "reports/print/ReportTable.h"
 
 namespace reports {
 
-using basVxDsn::deckout;
-
-std::string DesignSummaryText() {
-    return results::SelectedDeckText() + " for " +
-           vx::Format(static_cast<int>(deckout.Ds_curr), "##0") + " mm slab";
+std::string DesignSummaryText(const results::DesignResults &results) {
+    return results::SelectedDeckText(results) + " for " +
+           vx::Format(static_cast<int>(results.out.Ds_curr), "##0") + " mm slab";
 }
 
-std::string FailedDesignVerdict() {
+std::string FailedDesignVerdict(const results::DesignResults &results) {
     // A failed composite design has no result text and says which stage failed; a failed
     // shuttering design says "Failed Design" and gives its ratios beside it.
-    for (const std::string &text : {modVxw::ResultText(), modVxw::FailureText()})
+    for (const std::string &text : {results.resultText, results.failureText})
         if (text.rfind("Failed", 0) == 0)
             return text;
     return {};
 }
 
-std::string DesignSummaryHeading() {
-    const std::string verdict = FailedDesignVerdict();
-    return verdict.empty() ? DesignSummaryText() : DesignSummaryText() + " - " + verdict;
+std::string DesignSummaryHeading(const results::DesignResults &results) {
+    const std::string verdict = FailedDesignVerdict(results);
+    const std::string text = DesignSummaryText(results);
+    return verdict.empty() ? text : text + " - " + verdict;
 }
 
-std::string DesignSummaryTitle() {
-    return "Design Summary: " + DesignSummaryHeading();
+std::string DesignSummaryTitle(const results::DesignResults &results) {
+    return "Design Summary: " + DesignSummaryHeading(results);
 }
 
-DesignSummaryRow ConstructionCheckRow() {
-    return results::ConstructionCheckRow(results::RowReader::Report);
+DesignSummaryRow ConstructionCheckRow(const results::DesignResults &results) {
+    return results::ConstructionCheckRow(results, results::RowReader::Report);
 }
 
-std::vector<DesignSummaryRow> DesignSummaryRows() {
-    return results::ShownCheckRows(results::RowReader::Report);
+std::vector<DesignSummaryRow> DesignSummaryRows(const results::DesignResults &results) {
+    return results::ShownCheckRows(results, results::RowReader::Report);
 }
 
-void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas) {
+void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas,
+                             const results::DesignResults &results) {
     ReportTable table(canvas, 12, {"5.5cm", "2.5cm", "3cm", "3.5cm", "3cm", ".25cm"});
-    table.Text(1, 1, DesignSummaryTitle()).Span(4).Bold();
+    table.Text(1, 1, DesignSummaryTitle(results)).Span(4).Bold();
     for (int column = 2; column <= 6; ++column)
         table.Text(1, column, "");
 
@@ -53,7 +52,7 @@ void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas) {
     table.Text(2, 6, "");
 
     int row = 3;
-    for (const DesignSummaryRow &check : DesignSummaryRows()) {
+    for (const DesignSummaryRow &check : DesignSummaryRows(results)) {
         table.Text(row, 1, check.caption);
         table.Text(row, 2, check.unit).Align(kAlignRight);
         table.Text(row, 3, vx::Format(check.criticalValue, "#####0.000")).Align(kAlignRight);

@@ -29,23 +29,24 @@ using results::kVerticalShearCheck;
 using DesignSummaryRow = results::CheckRow;
 
 // "VX60 x 0.90 mm for 150 mm slab": the profile, the selected gauge and the slab depth.
-std::string DesignSummaryText();
+std::string DesignSummaryText(const results::DesignResults &results);
 // The verdict of a failed design as the results window shows it ("Failed Construction Stage",
-// "Failed Design"); empty for a design that passed, or before any verdict.
-std::string FailedDesignVerdict();
+// "Failed Design"); empty for a design that passed.
+std::string FailedDesignVerdict(const results::DesignResults &results);
 // The design summary text, followed for a failed design by " - " and its verdict, so that no
 // report presents a failure as a success.
-std::string DesignSummaryHeading();
+std::string DesignSummaryHeading(const results::DesignResults &results);
 // "Design Summary: " and the design summary heading.
-std::string DesignSummaryTitle();
+std::string DesignSummaryTitle(const results::DesignResults &results);
 
 // The construction stage's row: judged on span for ratio mode "N", else on deflection.
-DesignSummaryRow ConstructionCheckRow();
+DesignSummaryRow ConstructionCheckRow(const results::DesignResults &results);
 
-// The check rows of the last design that a report shows, in their printed order (4 to 9 rows).
-std::vector<DesignSummaryRow> DesignSummaryRows();
+// The check rows of the design that a report shows, in their printed order (4 to 9 rows).
+std::vector<DesignSummaryRow> DesignSummaryRows(const results::DesignResults &results);
 
 // The design summary table (6 columns, title and heading rows, then the check rows).
-void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas);
+void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas,
+                             const results::DesignResults &results);
 
 } // namespace reports

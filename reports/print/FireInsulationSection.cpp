@@ -14,11 +14,12 @@ using reports::RowCell;
 
 } // namespace
 
-void clsReports::PrintFireInsulationSection(PrintCanvas &canvas) {
+void clsReports::PrintFireInsulationSection(PrintCanvas &canvas,
+                                            const results::DesignResults &results) {
     if (!reports::FireInsulationShown())
         return;
     using reports::WriteRow;
-    const reports::FireInsulationTexts t = reports::CurrentFireInsulationTexts();
+    const reports::FireInsulationTexts t = reports::CurrentFireInsulationTexts(results);
     reports::ReportTable table(canvas, 20, {"5.5cm", "3.5cm", "1.5cm"});
     int row = 0;
     WriteRow(table, ++row, {RowCell(t.heading).Bold()});

@@ -14,9 +14,10 @@ using reports::RowCell;
 
 } // namespace
 
-void clsReports::PrintFireSpanCapacitySection(PrintCanvas &canvas) {
+void clsReports::PrintFireSpanCapacitySection(PrintCanvas &canvas,
+                                              const results::DesignResults &results) {
     using reports::WriteRow;
-    const reports::FireSpanCapacityTexts t = reports::CurrentFireSpanCapacityTexts();
+    const reports::FireSpanCapacityTexts t = reports::CurrentFireSpanCapacityTexts(results);
     reports::ReportTable table(canvas, 20, {"5.5cm", "3.5cm", "2.5cm"});
     int row = 0;
     WriteRow(table, ++row, {RowCell(t.heading).Bold()});

@@ -3,7 +3,6 @@
 // make-up. Rows that do not apply are left out and the rows below move up.
 #include "reports/print/CompositeSummarySections.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -17,7 +16,6 @@
 
 namespace reports {
 
-using basVxDsn::deckout;
 using vx::Format;
 
 namespace {
@@ -45,7 +43,7 @@ private:
     int16_t row_ = 0;
 };
 
-void AddEndAnchorsLimitsAndFactors(LoadsTableRows &rows) {
+void AddEndAnchorsLimitsAndFactors(LoadsTableRows &rows, const results::DesignResults &results) {
     rows.Add({RowCell("End Anchor Details").Bold()});
     rows.Add(
         {"Number of End Anchors Per Metre Width:", Value(deck::EndAnchorsPerMetre(), "#0.000")});
@@ -58,7 +56,7 @@ void AddEndAnchorsLimitsAndFactors(LoadsTableRows &rows) {
     rows.Add({RowCell("Deflection Limits").Bold(),
               RowCell("Span/'n' ratios").Span(2).Align(kAlignRight), "", "",
               RowCell("Maximum Deflection").Span(3).Align(kAlignRight)});
-    rows.Add(ConstructionStageLimitsRow());
+    rows.Add(ConstructionStageLimitsRow(results));
     rows.Add({"Super Load Limit:", Value(deck::SuperLoadSpanOver(), "##0"), "", "", "",
               Value(deck::SuperLoadMaxDeflection(), "##0"), "mm"});
     rows.Add({"Total Load Limit:", Value(deck::TotalLoadSpanOver(), "##0")});
@@ -81,16 +79,17 @@ void AddLoadWithMakeUp(LoadsTableRows &rows, const char *caption, float total_kN
         rows.Add({"", "", "", "", RowCell(items[i]).Align(kAlignRight), Load(values_kN_m2[i])});
 }
 
-void AddUdlLoads(LoadsTableRows &rows) {
+void AddUdlLoads(LoadsTableRows &rows, const results::DesignResults &results) {
     rows.Add({RowCell("UDL Loads").Bold()});
-    rows.Add(ConstructionSelfWeightRow());
-    rows.Add({"Composite Stage Slab Self Weight:", Value(deckout.comp_self_wt, "###0.000"),
+    rows.Add(ConstructionSelfWeightRow(results));
+    rows.Add({"Composite Stage Slab Self Weight:", Value(results.out.comp_self_wt, "###0.000"),
               RowCell("kN/m²").Span(3)});
 
     // On a VX146 deck the two rows add up to the load entered.
-    rows.Add({"Construction Load:", Load(ShownConstructionLoad_kN_m2()), RowCell("kN/m²").Span(3)});
+    rows.Add({"Construction Load:", Load(ShownConstructionLoad_kN_m2(results)),
+              RowCell("kN/m²").Span(3)});
     if (deck::IsVX146())
-        rows.Add({kBeamLoadCaption, Load(deckout.beam_ld), RowCell("kN/m²").Span(3)});
+        rows.Add({kBeamLoadCaption, Load(results.out.beam_ld), RowCell("kN/m²").Span(3)});
 
     if (HasDeadLoadMakeUp())
         AddLoadWithMakeUp(rows, "Dead Load:", loads::DeadLoad(), "Dead load makeup in kN/m²",
@@ -113,12 +112,13 @@ void AddUdlLoads(LoadsTableRows &rows) {
 
 } // namespace
 
-void PrintLoadsInputTable(vx::printview::PrintCanvas &canvas) {
+void PrintLoadsInputTable(vx::printview::PrintCanvas &canvas,
+                          const results::DesignResults &results) {
     ReportTable table(canvas, kPlannedRows,
                       {"7.7cm", "2.0cm", "1.2cm", "0cm", "4.6cm", "1.4cm", "1.5cm"});
     LoadsTableRows rows(table);
-    AddEndAnchorsLimitsAndFactors(rows);
-    AddUdlLoads(rows);
+    AddEndAnchorsLimitsAndFactors(rows, results);
+    AddUdlLoads(rows, results);
     table.TrimToRowsWritten();
     table.End();
 }

@@ -11,11 +11,12 @@
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
 
-void clsReports::PrintShearBondSection(PrintCanvas &canvas) {
-    reports::PrintShearCheckOpening(canvas, "Shear Bond", reports::CriticalLoadCheck::ShearBond,
-                                    reports::ShearBondSupportText());
+void clsReports::PrintShearBondSection(PrintCanvas &canvas, const results::DesignResults &results) {
+    reports::PrintShearCheckOpening(canvas, results, "Shear Bond",
+                                    reports::CriticalLoadCheck::ShearBond,
+                                    reports::ShearBondSupportText(results));
 
-    const auto rows = reports::ShearBondRows();
+    const auto rows = reports::ShearBondRows(results);
     reports::ReportTable calculation(canvas, 20, {"6cm", "2.9cm", "1.5cm"});
     reports::WriteCalculationRows(calculation, 1, rows);
     calculation.TrimToRowsWritten();

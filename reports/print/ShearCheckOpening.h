@@ -15,7 +15,8 @@ namespace reports {
 // Prints the heading table titled `title` with the check's critical-load block, a blank line,
 // the indented "Maximum shear at: " paragraph naming the support and a blank line. No table is
 // open on return.
-void PrintShearCheckOpening(vx::printview::PrintCanvas &canvas, const std::string &title,
+void PrintShearCheckOpening(vx::printview::PrintCanvas &canvas,
+                            const results::DesignResults &results, const std::string &title,
                             CriticalLoadCheck check, const std::string &support);
 
 } // namespace reports

@@ -6,8 +6,8 @@
 
 namespace reports {
 
-ShutteringCheckTexts ShutteringCheckRow() {
-    const DesignSummaryRow row = ConstructionCheckRow();
+ShutteringCheckTexts ShutteringCheckRow(const results::DesignResults &results) {
+    const DesignSummaryRow row = ConstructionCheckRow(results);
     ShutteringCheckTexts texts;
     texts.caption = row.caption;
     texts.unit = row.unit;

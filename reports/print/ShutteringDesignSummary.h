@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/DesignResults.h"
+
 namespace reports {
 
 struct ShutteringCheckTexts {
@@ -16,7 +18,7 @@ struct ShutteringCheckTexts {
     std::string marker; // "*" when the construction stage governs the verdict
 };
 
-// The construction-stage row of the last design.
-ShutteringCheckTexts ShutteringCheckRow();
+// The construction-stage row of the design.
+ShutteringCheckTexts ShutteringCheckRow(const results::DesignResults &results);
 
 } // namespace reports

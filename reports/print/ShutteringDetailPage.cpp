@@ -5,7 +5,7 @@
 #include "reports/print/ConstructionStageTable.h"
 #include "reports/print/clsReports.h"
 
-void clsReports::PrintShutteringDetail(PrintCanvas &canvas) {
+void clsReports::PrintShutteringDetail(PrintCanvas &canvas, const results::DesignResults &results) {
     canvas.NewPage();
     // A carriage return alone: the header starts at the top of the new page.
     canvas.Text("\r");
@@ -14,6 +14,6 @@ void clsReports::PrintShutteringDetail(PrintCanvas &canvas) {
     canvas.FontName("Arial");
     canvas.FontSize(10);
     canvas.Text("\r\n");
-    reports::PrintConstructionStageTable(canvas);
+    reports::PrintConstructionStageTable(canvas, results);
     canvas.Text("\r\n\r\n");
 }

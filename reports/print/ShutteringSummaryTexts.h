@@ -19,6 +19,6 @@ struct ShutteringSummaryTexts : SlabAndProfileTexts {
     bool failed = false;       // the verdict's governing check is the construction stage
 };
 
-ShutteringSummaryTexts CurrentShutteringSummaryTexts();
+ShutteringSummaryTexts CurrentShutteringSummaryTexts(const results::DesignResults &results);
 
 } // namespace reports

@@ -2,7 +2,6 @@
 // and the deck profile with the section properties the design used.
 #include "reports/print/CompositeSummarySections.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
@@ -14,7 +13,6 @@
 
 namespace reports {
 
-using basVxDsn::deckout;
 using vx::Format;
 
 namespace {
@@ -32,7 +30,8 @@ std::string Whole(int value) {
 
 } // namespace
 
-void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
+void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas,
+                                const results::DesignResults &results) {
     ReportTable product(canvas, 2, {"3.5cm", "4cm", "1cm", "1cm", "3.5cm", "3.5cm", "1.5cm"});
     WriteRow(product, 1, ProductRow("Composite Slab Design"));
     WriteRow(product, 2, {});
@@ -40,8 +39,8 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
 
     ReportTable slab(canvas, 6, kInputColumns);
     WriteRow(slab, 1, {RowCell("Slab Details").Bold()});
-    WriteRow(slab, 2, SpanRow());
-    WriteRow(slab, 3, WidthRow());
+    WriteRow(slab, 2, SpanRow(results));
+    WriteRow(slab, 3, WidthRow(results));
     WriteRow(slab, 4,
              {"Min Slab Depth:", RowCell(Whole(deck::SlabDepth())).Align(kAlignRight), "mm", "",
               "Span Locations:", SpanLocationText()});
@@ -49,10 +48,10 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
              {"Max Slab Depth:", RowCell(Whole(MaxSlabDepthShown_mm())).Align(kAlignRight), "mm",
               "", "Screed depth:", RowCell(Format(deck::ScreedDepth(), "##0")).Align(kAlignRight),
               "mm"});
-    WriteRow(slab, 6,
-             {"Selected Slab Depth:", RowCell(Whole(deckout.Ds_curr)).Align(kAlignRight), "mm", "",
-              "Support width:", RowCell(Format(deck::SupportWidth(), "###0")).Align(kAlignRight),
-              "mm"});
+    WriteRow(
+        slab, 6,
+        {"Selected Slab Depth:", RowCell(Whole(results.out.Ds_curr)).Align(kAlignRight), "mm", "",
+         "Support width:", RowCell(Format(deck::SupportWidth(), "###0")).Align(kAlignRight), "mm"});
     slab.End();
 
     if (deck::ScreedDepth() > 0.0f) {
@@ -61,9 +60,10 @@ void PrintProductAndSlabDetails(vx::printview::PrintCanvas &canvas) {
     }
 }
 
-void PrintProfileDetails(vx::printview::PrintCanvas &canvas) {
+void PrintProfileDetails(vx::printview::PrintCanvas &canvas,
+                         const results::DesignResults &results) {
     ReportTable table(canvas, 13, kInputColumns);
-    WriteProfileRows(table);
+    WriteProfileRows(table, results);
     table.End();
 }
 

@@ -1,6 +1,5 @@
 #include "reports/print/SummaryRows.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
@@ -24,20 +23,20 @@ std::vector<RowCell> ProductRow(const std::string &product) {
             RowCell("Analysis Type").Bold(),  AnalysisText()};
 }
 
-std::vector<RowCell> SpanRow() {
-    return {"Span:", Right(CurrentSlabAndProfileTexts().span_m),
+std::vector<RowCell> SpanRow(const results::DesignResults &results) {
+    return {"Span:", Right(CurrentSlabAndProfileTexts(results).span_m),
             "m",     "",
             "Type:", RowCell(SpanTypeText()).Span(2)};
 }
 
-std::vector<RowCell> WidthRow() {
-    return {"Width:", Right(CurrentSlabAndProfileTexts().slabWidth_m),
+std::vector<RowCell> WidthRow(const results::DesignResults &results) {
+    return {"Width:", Right(CurrentSlabAndProfileTexts(results).slabWidth_m),
             "m",      "",
             "",       RowCell(SpanEqualityText()).Span(2)};
 }
 
-void WriteProfileRows(ReportTable &table) {
-    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts();
+void WriteProfileRows(ReportTable &table, const results::DesignResults &results) {
+    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts(results);
     WriteRow(table, 1, {RowCell("Profile Details").Bold()});
     WriteRow(table, 2,
              {"Profile:", Right(t.profile), "", "", "Input Min. Gauge:", Right(t.inputMinimumGauge),
@@ -73,16 +72,16 @@ void WriteProfileRows(ReportTable &table) {
               "Mod. Elasticity:", Right(t.modulus_kN_mm2), "kN/mm²"});
 }
 
-void WriteConcreteTypeRows(ReportTable &table) {
-    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts();
+void WriteConcreteTypeRows(ReportTable &table, const results::DesignResults &results) {
+    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts(results);
     WriteRow(table, 1, {RowCell("Concrete Details").Bold()});
     WriteRow(table, 2,
              {"Concrete Type:", RowCell(t.concreteType).Span(2).Align(kAlignRight), "", "",
               "Wet Density:", Right(t.wetDensity_kg_m3), "kg/m³"});
 }
 
-std::vector<RowCell> ConstructionStageLimitsRow() {
-    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts();
+std::vector<RowCell> ConstructionStageLimitsRow(const results::DesignResults &results) {
+    const SlabAndProfileTexts t = CurrentSlabAndProfileTexts(results);
     return {"Construction Stage Limits:",
             Right(t.limitSpanOver),
             "",
@@ -92,9 +91,9 @@ std::vector<RowCell> ConstructionStageLimitsRow() {
             "mm"};
 }
 
-std::vector<RowCell> ConstructionSelfWeightRow() {
+std::vector<RowCell> ConstructionSelfWeightRow(const results::DesignResults &results) {
     return {"Construction Stage Slab Self Weight:",
-            Right(CurrentSlabAndProfileTexts().selfWeight_kN_m2), RowCell("kN/m²").Span(3)};
+            Right(CurrentSlabAndProfileTexts(results).selfWeight_kN_m2), RowCell("kN/m²").Span(3)};
 }
 
 void PrintSlabDepthNote(vx::printview::PrintCanvas &canvas) {

@@ -1,7 +1,6 @@
 // The super-load deflection check, the last section of the third calculation page: the two
 // deflection limits with the maximum and allowable deflections where the check was judged by
 // deflection. The same whether the check passed or failed; left open for the page end to close.
-#include "enginedata/EngineData.h"
 #include "platform/VbText.h"
 #include "reports/print/DeflectionCheckSection.h"
 #include "reports/print/ReportTable.h"
@@ -9,11 +8,12 @@
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
 
-void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas) {
-    using basVxDsn::deckout;
+void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas,
+                                                 const results::DesignResults &results) {
     using reports::kAlignRight;
     using reports::RowCell;
-    const auto deflectionRows = [](reports::ReportTable &limits, const std::string &maximum) {
+    const auto deflectionRows = [&results](reports::ReportTable &limits,
+                                           const std::string &maximum) {
         reports::WriteRow(limits, 1,
                           {RowCell(reports::SuperLoadLimitCaption()).Span(2), "",
                            RowCell(reports::SuperLoadRatioLimitText()).Span(2).Align(kAlignRight)});
@@ -26,8 +26,9 @@ void clsReports::PrintSuperLoadDeflectionSection(PrintCanvas &canvas) {
                            RowCell(maximum).Align(kAlignRight), "mm"});
         reports::WriteRow(limits, 5,
                           {reports::kAllowableSuperLoadDeflectionCaption,
-                           RowCell(vx::Format(deckout.sl_allow, "##0.000")).Align(kAlignRight),
+                           RowCell(vx::Format(results.out.sl_allow, "##0.000")).Align(kAlignRight),
                            "mm"});
     };
-    reports::PrintDeflectionCheckSection(canvas, reports::DeflectionLoad::Super, deflectionRows);
+    reports::PrintDeflectionCheckSection(canvas, results, reports::DeflectionLoad::Super,
+                                         deflectionRows);
 }

@@ -3,15 +3,14 @@
 // check was judged by deflection.
 #include <optional>
 
-#include "enginedata/EngineData.h"
 #include "reports/print/DeflectionCheckSection.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
 
-void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas) {
-    using basVxDsn::deckout;
+void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas,
+                                                 const results::DesignResults &results) {
     using reports::kAlignRight;
     using reports::RowCell;
     const auto deflectionRows = [](reports::ReportTable &limits, const std::string &maximum) {
@@ -29,5 +28,6 @@ void clsReports::PrintTotalLoadDeflectionSection(PrintCanvas &canvas) {
              RowCell(reports::FormatOrNotApplicable(allowable_mm, "#0.000")).Align(kAlignRight),
              "mm"});
     };
-    reports::PrintDeflectionCheckSection(canvas, reports::DeflectionLoad::Total, deflectionRows);
+    reports::PrintDeflectionCheckSection(canvas, results, reports::DeflectionLoad::Total,
+                                         deflectionRows);
 }

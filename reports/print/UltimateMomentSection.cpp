@@ -2,7 +2,6 @@
 // page: the critical load and its strip, where the maximum moment lies, and the calculation
 // from the deck's design strength through the stress block and lever arm to the moment
 // capacity. The same whether the check passed or failed.
-#include "enginedata/EngineData.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/CalculationRowSets.h"
 #include "reports/print/CriticalLoadBlock.h"
@@ -11,13 +10,8 @@
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
 
-namespace {
-
-using basVxDsn::deckout;
-
-} // namespace
-
-void clsReports::PrintUltimateMomentSection(PrintCanvas &canvas) {
+void clsReports::PrintUltimateMomentSection(PrintCanvas &canvas,
+                                            const results::DesignResults &results) {
     canvas.PrintParagraph("\r\n\r\n");
 
     reports::ReportTable heading(canvas, 20, {"5.2cm", "2.9cm", "1cm", ".5cm", "1.5cm", "1cm"});
@@ -27,14 +21,15 @@ void clsReports::PrintUltimateMomentSection(PrintCanvas &canvas) {
     heading.Text(3, 1, "Ultimate Moment").Bold();
     heading.EmptyCells(3, 2);
     heading.EmptyCells(4);
-    reports::PrintCriticalLoadBlock(canvas, heading, reports::CriticalLoadCheck::UltimateMoment);
+    reports::PrintCriticalLoadBlock(canvas, heading, results,
+                                    reports::CriticalLoadCheck::UltimateMoment);
     canvas.PrintParagraph("\r\n");
 
-    reports::PrintIndentedParagraph(canvas, reports::MaxMomentLocationSentence(deckout.mom_x));
+    reports::PrintIndentedParagraph(canvas, reports::MaxMomentLocationSentence(results.out.mom_x));
     canvas.PrintParagraph("\r\n");
 
     // The applied moment and the capacity stand apart from the calculation above them.
-    const auto rows = reports::UltimateMomentRows();
+    const auto rows = reports::UltimateMomentRows(results);
     reports::ReportTable calculation(canvas, 20, {"6cm", "2.9cm", "1.5cm"});
     reports::WriteCalculationRows(calculation, 1, std::span(rows).first(5));
     calculation.EmptyCells(6);

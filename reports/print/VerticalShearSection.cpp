@@ -8,12 +8,13 @@
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
 
-void clsReports::PrintVerticalShearSection(PrintCanvas &canvas) {
-    reports::PrintShearCheckOpening(canvas, "Vertical Shear",
+void clsReports::PrintVerticalShearSection(PrintCanvas &canvas,
+                                           const results::DesignResults &results) {
+    reports::PrintShearCheckOpening(canvas, results, "Vertical Shear",
                                     reports::CriticalLoadCheck::VerticalShear,
-                                    reports::VerticalShearSupportText());
+                                    reports::VerticalShearSupportText(results));
 
-    const auto rows = reports::VerticalShearRows();
+    const auto rows = reports::VerticalShearRows(results);
     reports::ReportTable calculation(canvas, 20, {"6cm", "2.9cm", "1.5cm"});
     reports::WriteCalculationRows(calculation, 1, rows);
     // Left open: the page end closes it.

@@ -14,7 +14,7 @@ namespace {
 // The report procedures reachable by name, as the report catalogue names them.
 struct ReportProcedure {
     const char *name;
-    void (clsReports::*procedure)(clsReports::PrintCanvas &);
+    void (clsReports::*procedure)(clsReports::PrintCanvas &, const results::DesignResults &);
 };
 constexpr std::array<ReportProcedure, 2> kReportProcedures = {{
     {"repSummary", &clsReports::repSummary},
@@ -46,11 +46,12 @@ bool clsReports::IsReportProcedure(const std::string &procedureName) {
     return FindProcedure(procedureName) != nullptr;
 }
 
-void clsReports::CallReport(const std::string &procedureName, PrintCanvas &canvas) {
+void clsReports::CallReport(const std::string &procedureName, PrintCanvas &canvas,
+                            const results::DesignResults &results) {
     const ReportProcedure *entry = FindProcedure(procedureName);
     if (entry == nullptr)
         throw reports::UnknownReportProcedure(procedureName);
-    (this->*(entry->procedure))(canvas);
+    (this->*(entry->procedure))(canvas, results);
 }
 
 void clsReports::SetReportTitle(bool detailed) {
@@ -58,28 +59,28 @@ void clsReports::SetReportTitle(bool detailed) {
         "Velantrix Design Software - " + reports::ReportKindTitle(IsCompositeDesign(), detailed);
 }
 
-void clsReports::repSummary(PrintCanvas &canvas) {
+void clsReports::repSummary(PrintCanvas &canvas, const results::DesignResults &results) {
     SetReportTitle(false);
-    RunReport(canvas, [this, &canvas] {
+    RunReport(canvas, [this, &canvas, &results] {
         if (IsCompositeDesign()) {
-            PrintCompositeSummary(canvas);
-            PrintConstructionRequirements(canvas);
+            PrintCompositeSummary(canvas, results);
+            PrintConstructionRequirements(canvas, results);
         } else {
-            PrintShutteringSummary(canvas);
+            PrintShutteringSummary(canvas, results);
         }
     });
 }
 
-void clsReports::repDetailed(PrintCanvas &canvas) {
+void clsReports::repDetailed(PrintCanvas &canvas, const results::DesignResults &results) {
     SetReportTitle(true);
-    RunReport(canvas, [this, &canvas] {
+    RunReport(canvas, [this, &canvas, &results] {
         if (IsCompositeDesign()) {
-            PrintCompositeSummary(canvas);
-            PrintCompositeDetail(canvas);
-            PrintConstructionRequirements(canvas);
+            PrintCompositeSummary(canvas, results);
+            PrintCompositeDetail(canvas, results);
+            PrintConstructionRequirements(canvas, results);
         } else {
-            PrintShutteringSummary(canvas);
-            PrintShutteringDetail(canvas);
+            PrintShutteringSummary(canvas, results);
+            PrintShutteringDetail(canvas, results);
         }
     });
 }

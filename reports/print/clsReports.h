@@ -3,8 +3,8 @@
 // into, the page furniture every page shares (header, rule line, footer, page numbers) and the
 // report bodies of the two design variants (composite slab, permanent shuttering).
 //
-// A report run reads the design data and the last design's results as they stand; it never
-// runs the design. No member traps errors: a failing canvas call, resource or accessor ends
+// A report run reads the design data as they stand and the design results it is given; it
+// never runs the design. No member traps errors: a failing canvas call, resource or accessor ends
 // the run and reaches the command that started it.
 //
 // The member definitions are spread over files named after what they hold: the report
@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DesignResults.h"
 #include "reports/texts/ReportSources.h"
 
 namespace vx {
@@ -49,13 +50,14 @@ public:
     std::string ChosenReportProcName(int32_t Index = -1) const;
     static std::string ReportProcName(int32_t Index);
 
-    // The report procedures.
-    void repSummary(PrintCanvas &canvas);
-    void repDetailed(PrintCanvas &canvas);
+    // The report procedures, on the results of a design run of the design in the data model.
+    void repSummary(PrintCanvas &canvas, const results::DesignResults &results);
+    void repDetailed(PrintCanvas &canvas, const results::DesignResults &results);
 
     // Runs the report procedure of that name (any case, as the catalogue names them). Raises
     // reports::UnknownReportProcedure for a name that is none of them, before drawing anything.
-    void CallReport(const std::string &procedureName, PrintCanvas &canvas);
+    void CallReport(const std::string &procedureName, PrintCanvas &canvas,
+                    const results::DesignResults &results);
     // Whether CallReport knows the name.
     static bool IsReportProcedure(const std::string &procedureName);
 
@@ -72,25 +74,28 @@ private:
     const QImage &ReportLogo();
 
     // Report bodies.
-    void PrintCompositeSummary(PrintCanvas &canvas);
-    void PrintCompositeDetail(PrintCanvas &canvas);
-    void PrintConstructionRequirements(PrintCanvas &canvas);
-    void PrintShutteringSummary(PrintCanvas &canvas);
-    void PrintShutteringDetail(PrintCanvas &canvas);
+    void PrintCompositeSummary(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintCompositeDetail(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintConstructionRequirements(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintShutteringSummary(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintShutteringDetail(PrintCanvas &canvas, const results::DesignResults &results);
 
     // The sections of the composite detailed calculation pages, in page order. The last
     // section of pages 1 to 3 leaves its last table open, its row count final, for the page end.
-    void PrintConstructionStageSection(PrintCanvas &canvas);
-    void PrintUltimateMomentSection(PrintCanvas &canvas);
-    void PrintShearBondSection(PrintCanvas &canvas);
-    void PrintVerticalShearSection(PrintCanvas &canvas);
-    void PrintPunchingShearSection(PrintCanvas &canvas);
-    void PrintDeflectionPropertiesSection(PrintCanvas &canvas);
-    void PrintSuperLoadDeflectionSection(PrintCanvas &canvas);
-    void PrintTotalLoadDeflectionSection(PrintCanvas &canvas);
-    void PrintFireSpanCapacitySection(PrintCanvas &canvas);
-    void PrintFireMomentSection(PrintCanvas &canvas);
-    void PrintFireInsulationSection(PrintCanvas &canvas);
+    void PrintConstructionStageSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintUltimateMomentSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintShearBondSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintVerticalShearSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintPunchingShearSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintDeflectionPropertiesSection(PrintCanvas &canvas,
+                                          const results::DesignResults &results);
+    void PrintSuperLoadDeflectionSection(PrintCanvas &canvas,
+                                         const results::DesignResults &results);
+    void PrintTotalLoadDeflectionSection(PrintCanvas &canvas,
+                                         const results::DesignResults &results);
+    void PrintFireSpanCapacitySection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintFireMomentSection(PrintCanvas &canvas, const results::DesignResults &results);
+    void PrintFireInsulationSection(PrintCanvas &canvas, const results::DesignResults &results);
     void StartCalculationPage(PrintCanvas &canvas);
 
     void SetReportTitle(bool detailed);

@@ -1,10 +1,8 @@
 #include "reports/texts/CalculationTexts.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/StrovaneFireTable.h"
-#include "model/clsFireTable.h"
 #include "platform/VbText.h"
 
 #include <cmath>
@@ -54,9 +52,9 @@ std::string FormatOrNotApplicable(std::optional<float> value, std::string_view p
     return value ? vx::Format(*value, pattern) : std::string(kNotApplicable);
 }
 
-ConstructionStageLimits CurrentConstructionStageLimits() {
+ConstructionStageLimits CurrentConstructionStageLimits(const results::DesignResults &results) {
     ConstructionStageLimits limits;
-    limits.span_mm = basVxDsn::deckout.ConStageEffSpan * 1000.0f;
+    limits.span_mm = results.out.ConStageEffSpan * 1000.0f;
     limits.byRatio_mm = SpanOverRatio(limits.span_mm, deck::ConstructionStageSpanOver());
     if (limits.byRatio_mm) {
         const float absolute_mm = deck::ConstructionStageMaxDeflection();
@@ -66,10 +64,10 @@ ConstructionStageLimits CurrentConstructionStageLimits() {
     return limits;
 }
 
-std::string ConstructionStageLimitSentence() {
+std::string ConstructionStageLimitSentence(const results::DesignResults &results) {
     const std::string ratio = vx::Format(deck::ConstructionStageSpanOver(), "##0");
     return "Allowable Deflection is Lesser of Span/" + ratio + " = " +
-           vx::Format(CurrentConstructionStageLimits().span_mm, "###0") + "/" + ratio;
+           vx::Format(CurrentConstructionStageLimits(results).span_mm, "###0") + "/" + ratio;
 }
 
 std::string SupportText(std::string_view sideCode, const std::string &previous) {
@@ -80,12 +78,12 @@ std::string SupportText(std::string_view sideCode, const std::string &previous) 
     return previous;
 }
 
-std::string ShearBondSupportText() {
-    return SupportText(basVxDsn::deckout.sb_crit_side.view(), "");
+std::string ShearBondSupportText(const results::DesignResults &results) {
+    return SupportText(results.out.sb_crit_side.view(), "");
 }
 
-std::string VerticalShearSupportText() {
-    return SupportText(basVxDsn::deckout.vs_crit_side.view(), ShearBondSupportText());
+std::string VerticalShearSupportText(const results::DesignResults &results) {
+    return SupportText(results.out.vs_crit_side.view(), ShearBondSupportText(results));
 }
 
 std::string MaximumShearSentence(const std::string &support) {
@@ -100,15 +98,15 @@ std::string MaxMomentLocationSentence(float m) {
     return std::string(kMaxMomentLocationCaption) + " " + MaxMomentLocationText(m);
 }
 
-std::string PunchingCriticalLoadText() {
-    return "Critical load: Load " + vx::Format(basVxDsn::deckout.punch_crit_load, "#");
+std::string PunchingCriticalLoadText(const results::DesignResults &results) {
+    return "Critical load: Load " + vx::Format(results.out.punch_crit_load, "#");
 }
 
-std::string ZeroPerimeterLoadList() {
+std::string ZeroPerimeterLoadList(const results::DesignResults &results) {
     std::string list;
-    using Slots = decltype(basVxDsn::pa_zero_perimeter);
+    using Slots = decltype(results.pa_zero_perimeter);
     for (int n = Slots::Lower; n <= Slots::Upper; ++n) {
-        const int load = basVxDsn::pa_zero_perimeter(n);
+        const int load = results.pa_zero_perimeter(n);
         if (load <= 0)
             continue;
         if (!list.empty())
@@ -124,8 +122,9 @@ std::string ZeroPerimeterNote(const std::string &loadList) {
            "critical perimeter";
 }
 
-std::string DeflectionCriticalLoadText(CriticalLoadCheck check) {
-    const CriticalLoad critical = CriticalLoadOf(check);
+std::string DeflectionCriticalLoadText(const results::DesignResults &results,
+                                       CriticalLoadCheck check) {
+    const CriticalLoad critical = CriticalLoadOf(results, check);
     return critical.uniform ? std::string("UDL") : LoadNumberText(critical.load);
 }
 
@@ -191,10 +190,9 @@ namespace {
 
 constexpr float kFireCheckRating_h = 0.5f;
 
-// Whether the last design took its fire span capacity from one of the fire tables.
-bool FireTableUsed() {
-    return (g_objFireTable && g_objFireTable->Used()) ||
-           (g_objStrovaneFireTable && g_objStrovaneFireTable->Used());
+// Whether the design took its fire span capacity from one of the fire tables.
+bool FireTableUsed(const results::DesignResults &results) {
+    return results.meshFireTableUsed || results.fibreFireTableUsed;
 }
 
 bool FireChecked() {
@@ -203,21 +201,21 @@ bool FireChecked() {
 
 } // namespace
 
-bool FireSpanCapacityShown() {
-    return FireChecked() && FireTableUsed();
+bool FireSpanCapacityShown(const results::DesignResults &results) {
+    return FireChecked() && FireTableUsed(results);
 }
 
-bool FireMomentShown() {
-    return FireChecked() && !FireTableUsed();
+bool FireMomentShown(const results::DesignResults &results) {
+    return FireChecked() && !FireTableUsed(results);
 }
 
 bool FireInsulationShown() {
     return deck::qs_fire_rate() > 0.0f;
 }
 
-std::string ProfileAndGaugeText() {
-    return vx::Trim(deck::qs_profile()) + " x " +
-           vx::Format(basVxDsn::deckout.gauge_curr, "##0.00") + " mm";
+std::string ProfileAndGaugeText(const results::DesignResults &results) {
+    return vx::Trim(deck::qs_profile()) + " x " + vx::Format(results.out.gauge_curr, "##0.00") +
+           " mm";
 }
 
 std::string FireSpanLocationText() {
@@ -236,8 +234,8 @@ std::string PropsText() {
     return props >= 0 && props <= 2 ? std::to_string(props) : std::string();
 }
 
-std::string MeshText() {
-    return basVxDsn::deckout.mesh_curr.str();
+std::string MeshText(const results::DesignResults &results) {
+    return results.out.mesh_curr.str();
 }
 
 std::string FibreReferenceText() {

@@ -1,13 +1,14 @@
 #pragma once
 // Texts of the detailed calculation pages that the printed report and the word-processor report
-// both show, worked out once from the design data and the last design's results so the two
-// reports always agree.
+// both show, worked out once from the design data and a design's results so the two reports
+// always agree.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/DesignResults.h"
 #include "reports/texts/CriticalLoad.h"
 
 namespace reports {
@@ -39,20 +40,20 @@ struct ConstructionStageLimits {
     std::optional<float> byRatio_mm; // span_mm / deck.ConstructionStageSpanOver
     std::optional<float> allowableDeflection_mm;
 };
-ConstructionStageLimits CurrentConstructionStageLimits();
+ConstructionStageLimits CurrentConstructionStageLimits(const results::DesignResults &results);
 
 // "Allowable Deflection is Lesser of Span/180 = 3500/180".
-std::string ConstructionStageLimitSentence();
+std::string ConstructionStageLimitSentence(const results::DesignResults &results);
 
 // The support a shear check's governing shear is at: "LEFT HAND SUPPORT" for the code "L",
 // "RIGHT HAND SUPPORT" for "R" (case matters); any other code names no support of its own and
 // keeps the previous text.
 std::string SupportText(std::string_view sideCode, const std::string &previous);
 // The support of the shear bond check ("" for an unknown code).
-std::string ShearBondSupportText();
+std::string ShearBondSupportText(const results::DesignResults &results);
 // The support of the vertical shear check; an unknown code repeats the shear bond's, which the
 // report printed just before it.
-std::string VerticalShearSupportText();
+std::string VerticalShearSupportText(const results::DesignResults &results);
 // "Maximum shear at: " followed by the support.
 std::string MaximumShearSentence(const std::string &support);
 
@@ -75,7 +76,7 @@ inline constexpr std::array<const char *, 3> kEndAnchorNote = {
 
 // The punching shear check of the critical concentrated load: "Critical load: Load 2" (the
 // lower-case "load" is the check's own), the perimeter's captions and the two notes.
-std::string PunchingCriticalLoadText();
+std::string PunchingCriticalLoadText(const results::DesignResults &results);
 inline constexpr const char *kCriticalPerimeterCaption = "Critical perimeter:";
 inline constexpr const char *kLeftLengthCaption = "Left len:";
 inline constexpr const char *kBottomLengthCaption = "Bottom len:";
@@ -89,14 +90,15 @@ inline constexpr const char *kPunchingShearCalcNote =
 
 // The concentrated partial loads that had no critical perimeter, in slot order, joined by ", "
 // ("2, 4"); every slot is looked at. Empty when every load had one.
-std::string ZeroPerimeterLoadList();
+std::string ZeroPerimeterLoadList(const results::DesignResults &results);
 // "Partial area load(s) 2, 4, input as concentrated, could not be treated as ..."
 std::string ZeroPerimeterNote(const std::string &loadList);
 
 // The load case a deflection check governed by: "UDL" or "Load 3". The engine's 6 (the uniform
 // load alone), 0 (no case chosen) and any index that is not a partial load in use are the
 // uniform load.
-std::string DeflectionCriticalLoadText(CriticalLoadCheck check);
+std::string DeflectionCriticalLoadText(const results::DesignResults &results,
+                                       CriticalLoadCheck check);
 
 // A service deflection limit of the form span/n on the span as entered: the quotient is missing
 // when n is 0.
@@ -135,21 +137,21 @@ std::string TotalLoadLimitSentence();
 // Which fire sections a design shows: the engine checks fire resistance only above half an
 // hour, from a fire table when one decided it (the span capacity) and by the fire moment
 // otherwise; any rating above 0 has an insulation depth.
-bool FireSpanCapacityShown();
-bool FireMomentShown();
+bool FireSpanCapacityShown(const results::DesignResults &results);
+bool FireMomentShown(const results::DesignResults &results);
 bool FireInsulationShown();
 
 // The fire inputs as the fire-table sections restate them.
 // (The concrete and profile type texts are SummaryTexts' ConcreteTypeText/ProfileTypeText.)
 // The profile name trimmed, " x ", the gauge the design reached: "VX60 x 0.90 mm".
-std::string ProfileAndGaugeText();
+std::string ProfileAndGaugeText(const results::DesignResults &results);
 // For a double span "END SPAN" ("E") or "INTERNAL SPAN" ("I"); a single span, or any other
 // location, the empty text.
 std::string FireSpanLocationText();
 // "0", "1" or "2" props per span; any other number the empty text.
 std::string PropsText();
 // The mesh the design uses, all four characters as held: "A98 " keeps its blank.
-std::string MeshText();
+std::string MeshText(const results::DesignResults &results);
 // The fibre product that the steel-fibre fire table names for the design's profile and rating
 // (the rating in its shortest form, "1.5" or "2"); empty when the table has no row for them or
 // could not be read.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/DesignResults.h"
+
 namespace reports {
 
 inline constexpr const char *kDeflectionSpanCapacityCaption = "Deflection Span Capacity:";
@@ -23,7 +25,7 @@ struct ConstructionStageTexts {
     std::string limitSentence;    // "Allowable Deflection is Lesser of Span/180 = 5000/180"
     std::string byRatio_mm;       // span over ratio, "#0.00"; "n/a" for a ratio of 0
     std::string maxDeflection_mm; // the absolute limit, "#0"
-    std::string deflection_mm;    // deckout.d, "#0.00"
+    std::string deflection_mm;    // the construction-stage deflection, "#0.00"
     std::string allowable_mm;     // the lesser of the two limits, "#0.00"; "n/a" for a ratio of 0
     // The span capacities, each only when its switch shows it: the deflection span, the
     // effective span and the stage capacity with deflection mode 0, the moment span with the
@@ -34,6 +36,6 @@ struct ConstructionStageTexts {
     std::optional<std::string> stageCapacity_m;
 };
 
-ConstructionStageTexts CurrentConstructionStageTexts();
+ConstructionStageTexts CurrentConstructionStageTexts(const results::DesignResults &results);
 
 } // namespace reports

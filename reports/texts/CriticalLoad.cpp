@@ -1,6 +1,5 @@
 #include "reports/texts/CriticalLoad.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
@@ -10,56 +9,66 @@
 
 namespace reports {
 
-using basVxDsn::deckout;
 using basVxDsn::PaTable;
+using results::DesignResults;
 
 namespace {
 
 enum class StripSource { MomentWidth, ShearBondWidth, VerticalShearWidth };
 
+using Table = PaTable DesignResults::*;
+
+struct Column {
+    const char *heading;
+    Table table;
+};
+
 struct CheckSources {
     CriticalLoadCheck check;
-    int16_t (*index)();
+    int16_t basVxDsn::DeckOut::*index;
     StripSource strip;
-    std::vector<ContributionColumn> columns;
+    std::vector<Column> columns;
     // The fire moment lists the super load's permanent and temporary parts but decides on the
     // total, so a load whose super load is all temporary still gets its row.
-    std::vector<const PaTable *> tested;
+    std::vector<Table> tested;
 };
 
 const std::array<CheckSources, 6> &Sources() {
-    using namespace basVxDsn;
+    using R = DesignResults;
+    using O = basVxDsn::DeckOut;
     static const std::array<CheckSources, 6> sources = {{
         {CriticalLoadCheck::UltimateMoment,
-         [] { return deckout.mom_crit_load; },
+         &O::mom_crit_load,
          StripSource::MomentWidth,
-         {{"Total Dead (kN)", &pa_tdm}, {"Total Super (kN)", &pa_tsm}},
-         {&pa_tdm, &pa_tsm}},
+         {{"Total Dead (kN)", &R::pa_tdm}, {"Total Super (kN)", &R::pa_tsm}},
+         {&R::pa_tdm, &R::pa_tsm}},
         {CriticalLoadCheck::ShearBond,
-         [] { return deckout.sb_crit_load; },
+         &O::sb_crit_load,
          StripSource::ShearBondWidth,
-         {{"Total Dead (kN)", &pa_tds_a}, {"Total Super (kN)", &pa_tss_a}},
-         {&pa_tds_a, &pa_tss_a}},
+         {{"Total Dead (kN)", &R::pa_tds_a}, {"Total Super (kN)", &R::pa_tss_a}},
+         {&R::pa_tds_a, &R::pa_tss_a}},
         {CriticalLoadCheck::VerticalShear,
-         [] { return deckout.vs_crit_load; },
+         &O::vs_crit_load,
          StripSource::VerticalShearWidth,
-         {{"Total Dead (kN)", &pa_tds_b}, {"Total Super (kN)", &pa_tss_b}},
-         {&pa_tds_b, &pa_tss_b}},
+         {{"Total Dead (kN)", &R::pa_tds_b}, {"Total Super (kN)", &R::pa_tss_b}},
+         {&R::pa_tds_b, &R::pa_tss_b}},
         {CriticalLoadCheck::SuperLoadDeflection,
-         [] { return deckout.sl_crit_load; },
+         &O::sl_crit_load,
          StripSource::MomentWidth,
-         {{"Total Super (kN)", &pa_tsm}},
-         {&pa_tsm}},
+         {{"Total Super (kN)", &R::pa_tsm}},
+         {&R::pa_tsm}},
         {CriticalLoadCheck::TotalLoadDeflection,
-         [] { return deckout.tl_crit_load; },
+         &O::tl_crit_load,
          StripSource::MomentWidth,
-         {{"Total Dead (kN)", &pa_tdm}, {"Total Super (kN)", &pa_tsm}},
-         {&pa_tdm, &pa_tsm}},
+         {{"Total Dead (kN)", &R::pa_tdm}, {"Total Super (kN)", &R::pa_tsm}},
+         {&R::pa_tdm, &R::pa_tsm}},
         {CriticalLoadCheck::FireMoment,
-         [] { return deckout.fire_crit_load; },
+         &O::fire_crit_load,
          StripSource::MomentWidth,
-         {{"Total Dead (kN)", &pa_tdm}, {"Super Perm (kN)", &pa_tpm}, {"Super Temp (kN)", &pa_ttm}},
-         {&pa_tdm, &pa_tsm}},
+         {{"Total Dead (kN)", &R::pa_tdm},
+          {"Super Perm (kN)", &R::pa_tpm},
+          {"Super Temp (kN)", &R::pa_ttm}},
+         {&R::pa_tdm, &R::pa_tsm}},
     }};
     return sources;
 }
@@ -79,9 +88,9 @@ bool IsPartialLoadInUse(int c) {
     return c >= 1 && c <= kLoadSlots && c <= PaIn::NumLoads();
 }
 
-CriticalLoad CriticalLoadOf(CriticalLoadCheck check) {
+CriticalLoad CriticalLoadOf(const DesignResults &results, CriticalLoadCheck check) {
     const CheckSources &sources = SourcesOf(check);
-    const int c = sources.index();
+    const int c = results.out.*sources.index;
     CriticalLoad critical;
     if (!IsPartialLoadInUse(c)) {
         critical.to_m = deck::SlabWidth();
@@ -91,16 +100,16 @@ CriticalLoad CriticalLoadOf(CriticalLoadCheck check) {
     critical.load = c;
     switch (sources.strip) {
     case StripSource::MomentWidth:
-        critical.from_m = basVxDsn::pa_widths(c).mom_from;
-        critical.to_m = basVxDsn::pa_widths(c).mom_to;
+        critical.from_m = results.pa_widths(c).mom_from;
+        critical.to_m = results.pa_widths(c).mom_to;
         break;
     case StripSource::ShearBondWidth:
-        critical.from_m = modVxw::SBEffectiveWidthFrom();
-        critical.to_m = modVxw::SBEffectiveWidthTo();
+        critical.from_m = results.sbEffectiveWidthFrom_m;
+        critical.to_m = results.sbEffectiveWidthTo_m;
         break;
     case StripSource::VerticalShearWidth:
-        critical.from_m = modVxw::VSEffectiveWidthFrom();
-        critical.to_m = modVxw::VSEffectiveWidthTo();
+        critical.from_m = results.vsEffectiveWidthFrom_m;
+        critical.to_m = results.vsEffectiveWidthTo_m;
         break;
     }
     return critical;
@@ -119,21 +128,26 @@ std::string CriticalLoadWidthText(float m) {
     return vx::Format(m, "#0.000");
 }
 
-std::vector<ContributionColumn> ContributionColumnsOf(CriticalLoadCheck check) {
-    return SourcesOf(check).columns;
+std::vector<ContributionColumn> ContributionColumnsOf(const DesignResults &results,
+                                                      CriticalLoadCheck check) {
+    std::vector<ContributionColumn> columns;
+    for (const Column &column : SourcesOf(check).columns)
+        columns.push_back({column.heading, &(results.*column.table)});
+    return columns;
 }
 
 float Contribution(const PaTable &table, const CriticalLoad &critical, int n) {
     return table(basVxDsn::StripOf{critical.load}, basVxDsn::LoadOf{n});
 }
 
-std::vector<int> ContributingLoads(CriticalLoadCheck check, const CriticalLoad &critical) {
+std::vector<int> ContributingLoads(const DesignResults &results, CriticalLoadCheck check,
+                                   const CriticalLoad &critical) {
     std::vector<int> loads;
     if (critical.uniform)
         return loads;
     for (int n = 1; n <= kLoadSlots; ++n)
-        for (const PaTable *table : SourcesOf(check).tested)
-            if (Contribution(*table, critical, n) > 0.0f) {
+        for (const Table table : SourcesOf(check).tested)
+            if (Contribution(results.*table, critical, n) > 0.0f) {
                 loads.push_back(n);
                 break;
             }

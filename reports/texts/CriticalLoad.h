@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace basVxDsn {
-class PaTable;
-}
+#include "engine/DesignResults.h"
 
 namespace reports {
 
@@ -33,10 +31,10 @@ struct CriticalLoad {
     float to_m = 0;
 };
 
-// The critical load of a check as the last design left it. Any index that is not a partial load
-// in use (0, 6 for "the uniform load alone", or a number left by an earlier design) is the
-// uniform case: no table of the design is read at it.
-CriticalLoad CriticalLoadOf(CriticalLoadCheck check);
+// The critical load of a check as the design found it. Any index that is not a partial load in
+// use (0, 6 for "the uniform load alone", or a number left by an earlier design) is the uniform
+// case: no table of the design is read at it.
+CriticalLoad CriticalLoadOf(const results::DesignResults &results, CriticalLoadCheck check);
 
 // "Load 3".
 std::string LoadNumberText(int n);
@@ -56,12 +54,14 @@ std::string CriticalLoadWidthText(float m);
 inline constexpr std::array<const char *, 5> kContributionHeadings = {
     "Partial area", "loads active:", "Load", "No.", "Unfactored load contributions"};
 
-// One column of a check's unfactored load contributions: its heading and the table it shows.
+// One column of a check's unfactored load contributions: its heading and the table of the
+// results it shows.
 struct ContributionColumn {
     std::string heading;
     const basVxDsn::PaTable *table;
 };
-std::vector<ContributionColumn> ContributionColumnsOf(CriticalLoadCheck check);
+std::vector<ContributionColumn> ContributionColumnsOf(const results::DesignResults &results,
+                                                      CriticalLoadCheck check);
 
 // Partial load n's contribution (kN) from the table within the strip of the critical load;
 // the critical load must not be the uniform case.
@@ -69,7 +69,8 @@ float Contribution(const basVxDsn::PaTable &table, const CriticalLoad &critical,
 
 // The load slots 1 to 5, ascending, that contribute to the critical strip: those with a value
 // above 0 in one of the check's tested tables. Every slot is tested; the engine leaves 0 where
-// the last design wrote nothing. Empty in the uniform case.
-std::vector<int> ContributingLoads(CriticalLoadCheck check, const CriticalLoad &critical);
+// the design wrote nothing. Empty in the uniform case.
+std::vector<int> ContributingLoads(const results::DesignResults &results, CriticalLoadCheck check,
+                                   const CriticalLoad &critical);
 
 } // namespace reports

@@ -16,6 +16,13 @@ private:
     std::string name_;
 };
 
+// A report was asked for on a design that has not been run: there are no results to show.
+class NoDesignResults : public std::runtime_error {
+public:
+    NoDesignResults()
+        : std::runtime_error("The design has not been run: there are no results to report.") {}
+};
+
 // An embedded resource of the reports (the logo or the firm's texts) cannot be read.
 class ReportResourceError : public std::runtime_error {
 public:

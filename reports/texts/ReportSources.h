@@ -1,10 +1,13 @@
 #pragma once
 // What a report takes from the program around it: the job and client details, the firm's long
 // name and the settings file (the application object answers them), and the open design's file
-// name (the document controller answers it). The shell adapts its objects to these interfaces;
-// tests fill them directly. The clock is the platform's (vx::Clock).
+// name and last design results (the document controller and the design document answer them). The
+// shell adapts its objects to these interfaces; tests fill them directly. The clock is the
+// platform's (vx::Clock).
 
 #include <string>
+
+#include "engine/DesignResults.h"
 
 namespace reports {
 
@@ -37,6 +40,9 @@ public:
     virtual ~ReportDocument() = default;
     // The full path of the design file; "" for a design that was never saved.
     virtual std::string FileName() const = 0;
+    // The results of the last design run of the open design, which its reports show. Raises
+    // reports::NoDesignResults while the design has not been run.
+    virtual const results::DesignResults &Results() const = 0;
 };
 
 } // namespace reports

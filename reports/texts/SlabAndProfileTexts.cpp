@@ -1,6 +1,5 @@
 #include "reports/texts/SlabAndProfileTexts.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"
@@ -9,8 +8,6 @@
 
 namespace reports {
 
-using basVxDsn::deckout;
-using basVxDsn::deckran;
 using vx::Format;
 
 namespace {
@@ -22,7 +19,8 @@ constexpr float kDeckSteelModulus_kN_mm2 = 210.0f;
 
 } // namespace
 
-SlabAndProfileTexts CurrentSlabAndProfileTexts() {
+SlabAndProfileTexts CurrentSlabAndProfileTexts(const results::DesignResults &results) {
+    const basVxDsn::DeckRan &profile = results.profile;
     SlabAndProfileTexts t;
     t.analysis = AnalysisText();
     t.span_m = Format(deck::qs_inp_span(), "#0.000");
@@ -34,24 +32,24 @@ SlabAndProfileTexts CurrentSlabAndProfileTexts() {
 
     t.profile = vx::Trim(deck::qs_profile());
     t.inputMinimumGauge = deck::Gauge();
-    t.selectedGauge_mm = Format(deckout.gauge_curr, "##0.00");
-    t.yield_N_mm2 = Format(deckran.yield, "##0.0");
+    t.selectedGauge_mm = Format(results.out.gauge_curr, "##0.00");
+    t.yield_N_mm2 = Format(profile.yield, "##0.0");
     t.profileType = ProfileTypeText();
-    t.weight_kN_m2 = Format(deckran.wsw, "#0.000#");
-    t.nominalDepth_mm = Format(deckran.dp, "##0");
-    t.galvThickness_mm = Format(deckran.galv, "#0.000");
-    t.overallDepth_mm = Format(deckran.overall_depth, "##0");
-    t.area_mm2_m = Format(deckran.area, "####0.000");
-    t.troughTopPerM_mm = Format(deckran.trough_top_per_m, "##0");
-    const float inertia_cm4_m = deckran.inertia / kMm4PerCm4;
+    t.weight_kN_m2 = Format(profile.wsw, "#0.000#");
+    t.nominalDepth_mm = Format(profile.dp, "##0");
+    t.galvThickness_mm = Format(profile.galv, "#0.000");
+    t.overallDepth_mm = Format(profile.overall_depth, "##0");
+    t.area_mm2_m = Format(profile.area, "####0.000");
+    t.troughTopPerM_mm = Format(profile.trough_top_per_m, "##0");
+    const float inertia_cm4_m = profile.inertia / kMm4PerCm4;
     t.inertiaSag_cm4_m = Format(inertia_cm4_m, "###0.000");
-    t.troughBotPerM_mm = Format(deckran.trough_bot_per_m, "##0");
-    t.neutralAxis_mm = Format(deckran.na_height, "#0.000#");
-    t.minTroughTop_mm = Format(deckran.min_trough_top, "##0");
-    t.momentCapSag_kNm_m = Format(deckran.Msag, "#0.000#");
-    t.minTroughBot_mm = Format(deckran.min_trough_bot, "##0");
-    t.momentCapHog_kNm_m = Format(deckran.Mhog, "#0.000#");
-    t.volumeOfConcrete_m3_m2 = Format(deckran.volconc, "0.00000");
+    t.troughBotPerM_mm = Format(profile.trough_bot_per_m, "##0");
+    t.neutralAxis_mm = Format(profile.na_height, "#0.000#");
+    t.minTroughTop_mm = Format(profile.min_trough_top, "##0");
+    t.momentCapSag_kNm_m = Format(profile.Msag, "#0.000#");
+    t.minTroughBot_mm = Format(profile.min_trough_bot, "##0");
+    t.momentCapHog_kNm_m = Format(profile.Mhog, "#0.000#");
+    t.volumeOfConcrete_m3_m2 = Format(profile.volconc, "0.00000");
     t.modulus_kN_mm2 = Format(kDeckSteelModulus_kN_mm2, "###0.000");
 
     t.concreteType = ConcreteTypeText();
@@ -59,7 +57,7 @@ SlabAndProfileTexts CurrentSlabAndProfileTexts() {
     t.limitSpanOver = Format(deck::ConstructionStageSpanOver(), "##0");
     t.limitMaxDeflection_mm = Format(deck::ConstructionStageMaxDeflection(), "##0");
     t.constructionLoadFactor = Format(loads::ConstructionLoadFactor(), "##0.00");
-    t.selfWeight_kN_m2 = Format(deckout.cons_self_wt, "###0.000");
+    t.selfWeight_kN_m2 = Format(results.out.cons_self_wt, "###0.000");
     return t;
 }
 

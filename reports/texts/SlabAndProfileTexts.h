@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/DesignResults.h"
+
 namespace reports {
 
 struct SlabAndProfileTexts {
@@ -46,6 +48,6 @@ struct SlabAndProfileTexts {
     std::string selfWeight_kN_m2;
 };
 
-SlabAndProfileTexts CurrentSlabAndProfileTexts();
+SlabAndProfileTexts CurrentSlabAndProfileTexts(const results::DesignResults &results);
 
 } // namespace reports

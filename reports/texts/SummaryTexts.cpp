@@ -1,6 +1,5 @@
 #include "reports/texts/SummaryTexts.h"
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -69,8 +68,8 @@ std::string BarsPerTroughText() {
     return bars == "M" ? "Min" : bars;
 }
 
-float ShownConstructionLoad_kN_m2() {
-    return deck::IsVX146() ? loads::ConstructionLoad() - basVxDsn::deckout.beam_ld
+float ShownConstructionLoad_kN_m2(const results::DesignResults &results) {
+    return deck::IsVX146() ? loads::ConstructionLoad() - results.out.beam_ld
                            : loads::ConstructionLoad();
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/DesignResults.h"
+
 namespace reports {
 
 // "Analysis & Design" for "Y", else "Analysis Only".
@@ -39,7 +41,7 @@ inline constexpr const char *kSuperLoadMessage =
     "(The input super load is taken to be entirely permanent load.)";
 // The construction load shown: on a VX146 deck the design carried part of it as support-beam
 // load, which has a line of its own.
-float ShownConstructionLoad_kN_m2();
+float ShownConstructionLoad_kN_m2(const results::DesignResults &results);
 // Any make-up item other than 0 shows the dead load's make-up: a negative one is a real entry
 // (a relief). Only a positive item shows the super load's.
 bool HasDeadLoadMakeUp();

@@ -28,7 +28,7 @@ public:
         return catalogue_.ChosenReportProcName(Report);
     }
     void RunReport(const std::string &ProcName, vx::printview::PrinterRoles &Target) override {
-        catalogue_.CallReport(ProcName, Target.Canvas());
+        catalogue_.CallReport(ProcName, Target.Canvas(), document_.Results());
     }
 
     int32_t ReportCount() override { return clsReports::ReportCount(); }
@@ -40,7 +40,7 @@ public:
     // Each preview generation runs on a new report object.
     void RunFresh(const std::string &procName, vx::printview::PrintCanvas &canvas) const {
         clsReports reports(application_, document_);
-        reports.CallReport(procName, canvas);
+        reports.CallReport(procName, canvas, document_.Results());
     }
 
 private:

@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
 #include "reports/print/CalculationRowSets.h"
+#include "reports/print/CompositeSummary.h"
 #include "reports/texts/CalculationTexts.h"
 #include "reports/texts/CriticalLoad.h"
 #include "reports/word/clsWordReports.h"
 
 namespace {
 
-using basVxDsn::deckout;
 using reports::CriticalLoadCheck;
 using Filler = std::function<void(const std::string &, const std::string &)>;
 
@@ -48,9 +47,10 @@ std::string Kilonewtons(float kN) {
 // partial load's contribution to the strip; a load that contributes nothing has no row. A
 // critical index that is not a partial load of the design is the uniform load: its strip is
 // the whole slab and no table of the design is read at it.
-void FillCriticalLoadBlock(const Filler &fill, const CriticalLoadBookmarks &names,
+void FillCriticalLoadBlock(const Filler &fill, const results::DesignResults &results,
+                           const CriticalLoadBookmarks &names,
                            const std::function<void()> &afterWidths = {}) {
-    const reports::CriticalLoad critical = reports::CriticalLoadOf(names.check);
+    const reports::CriticalLoad critical = reports::CriticalLoadOf(results, names.check);
     fill(names.caption, reports::CriticalLoadCaption(critical));
     fill(names.from, reports::CriticalLoadWidthText(critical.from_m));
     fill(names.to, reports::CriticalLoadWidthText(critical.to_m));
@@ -59,13 +59,13 @@ void FillCriticalLoadBlock(const Filler &fill, const CriticalLoadBookmarks &name
     if (critical.uniform)
         return;
     const std::vector<reports::ContributionColumn> columns =
-        reports::ContributionColumnsOf(names.check);
+        reports::ContributionColumnsOf(results, names.check);
     int heading = 0;
     for (const char *text : reports::kContributionHeadings)
         fill(Numbered(names.headingStem, ++heading), text);
     for (const reports::ContributionColumn &column : columns)
         fill(Numbered(names.headingStem, ++heading), column.heading);
-    for (const int n : reports::ContributingLoads(names.check, critical)) {
+    for (const int n : reports::ContributingLoads(results, names.check, critical)) {
         fill(Numbered(names.rowCaptionStem, n), reports::LoadNumberText(n));
         for (std::size_t i = 0; i < columns.size() && i < names.valueStems.size(); ++i)
             fill(Numbered(names.valueStems[i], n),
@@ -114,19 +114,21 @@ void FillLine(const Filler &fill, const reports::CaptionedText &line, const std:
         fill(unit, line.unit);
 }
 
-void FillUltimateMoment(const Filler &fill) {
-    FillCriticalLoadBlock(fill, StrengthCheckBookmarks(CriticalLoadCheck::UltimateMoment, ""));
-    fill("MaxMomentLocationFromLeftHandSupport_m", vx::Format(deckout.mom_x, "#0.000"));
-    FillValues(fill, reports::UltimateMomentRows(),
+void FillUltimateMoment(const Filler &fill, const results::DesignResults &results) {
+    FillCriticalLoadBlock(fill, results,
+                          StrengthCheckBookmarks(CriticalLoadCheck::UltimateMoment, ""));
+    fill("MaxMomentLocationFromLeftHandSupport_m", vx::Format(results.out.mom_x, "#0.000"));
+    FillValues(fill, reports::UltimateMomentRows(results),
                {"DesignStrengthOfDeckProfile_N_mm2", "DepthOfConcreteStressBlock_mm",
                 "EffectiveSlabDepth1_mm", "LeverArm_mm", "CriticalDeckConcreteForce_kN_m",
                 "DesignUltimateAppliedMoment_kNm_m", "MomentCapacity_kNm_m"});
 }
 
-void FillShearBond(const Filler &fill) {
-    FillCriticalLoadBlock(fill, StrengthCheckBookmarks(CriticalLoadCheck::ShearBond, "SB"));
-    fill("SBMaximumShearAt", reports::ShearBondSupportText());
-    FillValues(fill, reports::ShearBondRows(),
+void FillShearBond(const Filler &fill, const results::DesignResults &results) {
+    FillCriticalLoadBlock(fill, results,
+                          StrengthCheckBookmarks(CriticalLoadCheck::ShearBond, "SB"));
+    fill("SBMaximumShearAt", reports::ShearBondSupportText(results));
+    FillValues(fill, reports::ShearBondRows(results),
                {"ShearSpan_m", "EffectiveSlabDepth2_mm", "EmpiricalParameter_mr",
                 "EmpiricalParameter_kr", "EndAnchorShearCapacity_kN_m", "ShearBondCapacity_kN_m",
                 "DesignShear_kN_m", "TotalLongitudinalShearCapacity_kN_m"});
@@ -138,23 +140,25 @@ void FillShearBond(const Filler &fill) {
     }
 }
 
-void FillVerticalShear(const Filler &fill) {
-    FillCriticalLoadBlock(fill, StrengthCheckBookmarks(CriticalLoadCheck::VerticalShear, "VS"));
-    fill("VSMaximumShearAt", reports::VerticalShearSupportText());
-    FillValues(fill, reports::VerticalShearRows(),
+void FillVerticalShear(const Filler &fill, const results::DesignResults &results) {
+    FillCriticalLoadBlock(fill, results,
+                          StrengthCheckBookmarks(CriticalLoadCheck::VerticalShear, "VS"));
+    fill("VSMaximumShearAt", reports::VerticalShearSupportText(results));
+    FillValues(fill, reports::VerticalShearRows(results),
                {"EffectiveTotalTroughWidth_mm_m", "EffectiveSlabDepth3_mm", "PercentageDeckArea",
                 "ConcreteShearStress_N_mm2", "VSDesignShear_kN_m", "VerticalShearCapacity_kN_m"});
 }
 
-void FillPunchingCalculation(const Filler &fill) {
+void FillPunchingCalculation(const Filler &fill, const results::DesignResults &results) {
     fill("PunchingShear_Spacer_1", kSpacer);
-    fill("PSCriticalLoad_Caption", reports::PunchingCriticalLoadText());
+    fill("PSCriticalLoad_Caption", reports::PunchingCriticalLoadText(results));
     fill("PunchingShear_Spacer_2", kSpacer);
     fill("PSCriticalPerimeter_Caption", reports::kCriticalPerimeterCaption);
-    const std::pair<const char *, float> sides[] = {{reports::kLeftLengthCaption, deckout.l_len},
-                                                    {reports::kBottomLengthCaption, deckout.b_len},
-                                                    {reports::kRightLengthCaption, deckout.r_len},
-                                                    {reports::kTopLengthCaption, deckout.t_len}};
+    const std::pair<const char *, float> sides[] = {
+        {reports::kLeftLengthCaption, results.out.l_len},
+        {reports::kBottomLengthCaption, results.out.b_len},
+        {reports::kRightLengthCaption, results.out.r_len},
+        {reports::kTopLengthCaption, results.out.t_len}};
     const char *stems[] = {"PSLeftLen", "PSBottomLen", "PSRightLen", "PSTopLen"};
     for (std::size_t i = 0; i < std::size(sides); ++i) {
         const std::string stem = stems[i];
@@ -163,7 +167,7 @@ void FillPunchingCalculation(const Filler &fill) {
         fill(stem + "_Units", "m");
     }
     fill("PunchingShear_Spacer_3", kSpacer);
-    const auto perimeter = reports::PunchingPerimeterRows();
+    const auto perimeter = reports::PunchingPerimeterRows(results);
     const std::pair<const char *, const char *> perimeterNames[] = {
         {"CriticalShearPerimeter", "CriticalShearPerimeter_m"},
         {"EffectiveSlabDepth", "EffectiveSlabDepth_mm"},
@@ -173,22 +177,21 @@ void FillPunchingCalculation(const Filler &fill) {
     for (std::size_t i = 0; i < perimeter.size(); ++i)
         FillCaptionedRow(fill, perimeter[i], perimeterNames[i].first, perimeterNames[i].second);
     fill("PunchingShear_Spacer_4", kSpacer);
-    const auto shear = reports::PunchingShearRows();
+    const auto shear = reports::PunchingShearRows(results);
     FillCaptionedRow(fill, shear[0], "DesignPunchingShear", "DesignPunchingShear_kN");
     FillCaptionedRow(fill, shear[1], "PunchingShearCapacity", "PunchingShearCapacity_kN");
     fill("PunchingShear_Spacer_5", kSpacer);
 }
 
 // Only partial loads can punch; a design without them has no punching block at all.
-void FillPunchingShear(const Filler &fill) {
+void FillPunchingShear(const Filler &fill, const results::DesignResults &results) {
     if (PaIn::NumLoads() <= 0)
         return;
-    // Counted by the summary pages earlier in this run.
-    const bool anyTreated = basVxDsn::num_conc_treated > 0;
+    const bool anyTreated = reports::CountTreatedConcentratedLoads(results) > 0;
     fill("PunchingShearHeading", "Punching Shear");
     if (anyTreated)
-        FillPunchingCalculation(fill);
-    const std::string zeroPerimeter = reports::ZeroPerimeterLoadList();
+        FillPunchingCalculation(fill, results);
+    const std::string zeroPerimeter = reports::ZeroPerimeterLoadList(results);
     if (!zeroPerimeter.empty()) {
         fill("PASpecialNote", reports::ZeroPerimeterNote(zeroPerimeter));
         fill("PunchingShear_Spacer_6", kSpacer);
@@ -202,21 +205,21 @@ void FillPunchingShear(const Filler &fill) {
     }
 }
 
-void FillDeflectionSummary(const Filler &fill) {
+void FillDeflectionSummary(const Filler &fill, const results::DesignResults &results) {
     fill("CriticalSuperLoad_Heading",
-         reports::DeflectionCriticalLoadText(CriticalLoadCheck::SuperLoadDeflection));
+         reports::DeflectionCriticalLoadText(results, CriticalLoadCheck::SuperLoadDeflection));
     fill("CriticalTotalLoad_Heading",
-         reports::DeflectionCriticalLoadText(CriticalLoadCheck::TotalLoadDeflection));
-    fill("SuperLoad_ModularRatio", vx::Format(deckout.sl_mod_ratio, "#0.00"));
-    fill("TotalLoad_ModularRatio", vx::Format(deckout.tl_mod_ratio, "#0.00"));
+         reports::DeflectionCriticalLoadText(results, CriticalLoadCheck::TotalLoadDeflection));
+    fill("SuperLoad_ModularRatio", vx::Format(results.out.sl_mod_ratio, "#0.00"));
+    fill("TotalLoad_ModularRatio", vx::Format(results.out.tl_mod_ratio, "#0.00"));
     // Inertias in mm4/m are whole numbers in the millions.
     auto inertia = [](float mm4_m) { return vx::Format(mm4_m, "#######0"); };
-    fill("SuperLoad_InertiaOfCrackedSection", inertia(deckout.sl_I_cracked));
-    fill("TotalLoad_InertiaOfCrackedSection", inertia(deckout.tl_I_cracked));
-    fill("SuperLoad_InertiaOfUncrackedSection", inertia(deckout.sl_I_uncracked));
-    fill("TotalLoad_InertiaOfUncrackedSection", inertia(deckout.tl_I_uncracked));
-    fill("SuperLoad_AverageSlabInertia", inertia(deckout.sl_I_avg));
-    fill("TotalLoad_AverageSlabInertia", inertia(deckout.tl_I_avg));
+    fill("SuperLoad_InertiaOfCrackedSection", inertia(results.out.sl_I_cracked));
+    fill("TotalLoad_InertiaOfCrackedSection", inertia(results.out.tl_I_cracked));
+    fill("SuperLoad_InertiaOfUncrackedSection", inertia(results.out.sl_I_uncracked));
+    fill("TotalLoad_InertiaOfUncrackedSection", inertia(results.out.tl_I_uncracked));
+    fill("SuperLoad_AverageSlabInertia", inertia(results.out.sl_I_avg));
+    fill("TotalLoad_AverageSlabInertia", inertia(results.out.tl_I_avg));
 }
 
 std::string Millimetres(float mm, const char *pattern) {
@@ -232,42 +235,44 @@ void FillSpanDepthRatios(const Filler &fill, const std::string &prefix, float ac
     fill(prefix + "AllowableSpanDepthRatio", vx::Format(allowable, "##0.00"));
 }
 
-void FillSuperLoadDeflection(const Filler &fill) {
-    FillCriticalLoadBlock(fill, {CriticalLoadCheck::SuperLoadDeflection,
-                                 "SuperLoadCritical_Caption",
-                                 "SuperLoadEffectiveSlabWidthFrom",
-                                 "SuperLoadEffectiveSlabWidthTo",
-                                 "SLPAHeading",
-                                 "SLPACaption_Load",
-                                 {"SLPATotalSuper_Load"}});
-    const bool byRatio = deckout.sl_use_ratio != 0;
+void FillSuperLoadDeflection(const Filler &fill, const results::DesignResults &results) {
+    FillCriticalLoadBlock(fill, results,
+                          {CriticalLoadCheck::SuperLoadDeflection,
+                           "SuperLoadCritical_Caption",
+                           "SuperLoadEffectiveSlabWidthFrom",
+                           "SuperLoadEffectiveSlabWidthTo",
+                           "SLPAHeading",
+                           "SLPACaption_Load",
+                           {"SLPATotalSuper_Load"}});
+    const bool byRatio = results.out.sl_use_ratio != 0;
     if (!byRatio) {
         fill("SLAllowableDeflection1", reports::SuperLoadLimitSentence());
         fill("SLAllowableDeflection2", reports::SuperLoadAbsoluteLimitText());
     }
-    fill("MaximumSuperLoadDeflection_mm", Millimetres(deckout.sl_defl, "#0.000"));
+    fill("MaximumSuperLoadDeflection_mm", Millimetres(results.out.sl_defl, "#0.000"));
     if (byRatio) {
-        FillSpanDepthRatios(fill, "SL", deckout.sl_span_depth, deckout.sl_allow);
+        FillSpanDepthRatios(fill, "SL", results.out.sl_span_depth, results.out.sl_allow);
     } else {
         fill("SLDeflection_Caption", reports::kAllowableSuperLoadDeflectionCaption);
-        fill("SLDeflection_mm", Millimetres(deckout.sl_allow, "##0.000"));
+        fill("SLDeflection_mm", Millimetres(results.out.sl_allow, "##0.000"));
     }
 }
 
-void FillTotalLoadDeflection(const Filler &fill) {
-    FillCriticalLoadBlock(fill, {CriticalLoadCheck::TotalLoadDeflection,
-                                 "TotalLoadCritical_Caption",
-                                 "TotalLoadEffectiveSlabWidthFrom",
-                                 "TotalLoadEffectiveSlabWidthTo",
-                                 "TLPAHeading",
-                                 "TLPACaption_Load",
-                                 {"TLPATotalDead_Load", "TLPATotalSuper_Load"}});
-    const bool byRatio = deckout.tl_use_ratio != 0;
+void FillTotalLoadDeflection(const Filler &fill, const results::DesignResults &results) {
+    FillCriticalLoadBlock(fill, results,
+                          {CriticalLoadCheck::TotalLoadDeflection,
+                           "TotalLoadCritical_Caption",
+                           "TotalLoadEffectiveSlabWidthFrom",
+                           "TotalLoadEffectiveSlabWidthTo",
+                           "TLPAHeading",
+                           "TLPACaption_Load",
+                           {"TLPATotalDead_Load", "TLPATotalSuper_Load"}});
+    const bool byRatio = results.out.tl_use_ratio != 0;
     if (!byRatio)
         fill("TLAllowableDeflection", reports::TotalLoadLimitSentence());
-    fill("MaximumTotalDeflection_mm", Millimetres(deckout.tl_defl, "#0.000"));
+    fill("MaximumTotalDeflection_mm", Millimetres(results.out.tl_defl, "#0.000"));
     if (byRatio) {
-        FillSpanDepthRatios(fill, "TL", deckout.tl_span_depth, deckout.tl_allow);
+        FillSpanDepthRatios(fill, "TL", results.out.tl_span_depth, results.out.tl_allow);
     } else {
         // The report's own quotient of the span as entered, not the engine's rounded one; a
         // missing quotient has no unit.
@@ -279,8 +284,8 @@ void FillTotalLoadDeflection(const Filler &fill) {
     }
 }
 
-void FillFireSpanCapacity(const Filler &fill) {
-    const reports::FireSpanCapacityTexts t = reports::CurrentFireSpanCapacityTexts();
+void FillFireSpanCapacity(const Filler &fill, const results::DesignResults &results) {
+    const reports::FireSpanCapacityTexts t = reports::CurrentFireSpanCapacityTexts(results);
     fill("FSCapacityHeading", t.heading);
     fill("FSCapacity_Spacer_1", kSpacer);
     FillLine(fill, t.rating, "FSFireRating_Caption", "FSFireRating_hrs", "FSFireRating_hrs_Units");
@@ -299,11 +304,11 @@ void FillFireSpanCapacity(const Filler &fill) {
              "FSLoadTableSpanCapacity", "FSLoadTableSpanCapacity_Units");
 }
 
-void FillFireMoment(const Filler &fill) {
+void FillFireMoment(const Filler &fill, const results::DesignResults &results) {
     fill("FMCapacityHeading", reports::kFireMomentHeading);
     // The fire moment's block holds its width captions and units as bookmarks too.
     FillCriticalLoadBlock(
-        fill,
+        fill, results,
         {CriticalLoadCheck::FireMoment,
          "FMCritical_Caption",
          "FMEffectiveSlabWidthFrom",
@@ -318,10 +323,10 @@ void FillFireMoment(const Filler &fill) {
             fill("FMEffectiveSlabWidthTo_Units", "m");
         });
     fill("FMMaxMomentLocFromLHSupport_Caption", reports::kMaxMomentLocationCaption);
-    fill("FMMaxMomentLocFromLHSupport", reports::MaxMomentLocationText(deckout.fire_mom_x));
+    fill("FMMaxMomentLocFromLHSupport", reports::MaxMomentLocationText(results.out.fire_mom_x));
     const char *stems[] = {"FMSaggingMomentCapacity", "FMHoggingMomentCapacity",
                            "FMDesignFireMoment", "FMFireMomentCapacity"};
-    const auto rows = reports::FireMomentRows();
+    const auto rows = reports::FireMomentRows(results);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string stem = stems[i];
         fill(stem + "_Caption", rows[i].caption);
@@ -329,8 +334,8 @@ void FillFireMoment(const Filler &fill) {
     }
 }
 
-void FillFireInsulation(const Filler &fill) {
-    const reports::FireInsulationTexts t = reports::CurrentFireInsulationTexts();
+void FillFireInsulation(const Filler &fill, const results::DesignResults &results) {
+    const reports::FireInsulationTexts t = reports::CurrentFireInsulationTexts(results);
     fill("FIHeading", t.heading);
     fill("FI_Spacer_1", kSpacer);
     FillLine(fill, t.rating, "FIFireRating_Caption", "FIFireRating_hrs", "FIFireRating_hrs_Units");
@@ -349,22 +354,22 @@ void FillFireInsulation(const Filler &fill) {
 
 } // namespace
 
-void clsWordReports::repCompositeSlabDesign_Detailed() {
+void clsWordReports::repCompositeSlabDesign_Detailed(const results::DesignResults &results) {
     const Filler fill = [this](const std::string &name, const std::string &value) {
         Fill(name, value);
     };
-    FillConstructionStage();
-    FillUltimateMoment(fill);
-    FillShearBond(fill);
-    FillVerticalShear(fill);
-    FillPunchingShear(fill);
-    FillDeflectionSummary(fill);
-    FillSuperLoadDeflection(fill);
-    FillTotalLoadDeflection(fill);
-    if (reports::FireSpanCapacityShown())
-        FillFireSpanCapacity(fill);
-    else if (reports::FireMomentShown())
-        FillFireMoment(fill);
+    FillConstructionStage(results);
+    FillUltimateMoment(fill, results);
+    FillShearBond(fill, results);
+    FillVerticalShear(fill, results);
+    FillPunchingShear(fill, results);
+    FillDeflectionSummary(fill, results);
+    FillSuperLoadDeflection(fill, results);
+    FillTotalLoadDeflection(fill, results);
+    if (reports::FireSpanCapacityShown(results))
+        FillFireSpanCapacity(fill, results);
+    else if (reports::FireMomentShown(results))
+        FillFireMoment(fill, results);
     if (reports::FireInsulationShown())
-        FillFireInsulation(fill);
+        FillFireInsulation(fill, results);
 }

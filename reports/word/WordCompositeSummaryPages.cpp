@@ -2,7 +2,6 @@
 // and the detailed report share: the input data, and the loads with the design summary. Each
 // bookmark gets the text of its printed cell; a line whose bookmarks a design leaves unfilled
 // is removed when the run tidies the document.
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -17,7 +16,6 @@
 #include "reports/texts/SummaryTexts.h"
 #include "reports/word/clsWordReports.h"
 
-using basVxDsn::deckout;
 using vx::Format;
 
 namespace {
@@ -65,21 +63,19 @@ bool CaptionInTemplate(int check) {
 
 } // namespace
 
-void clsWordReports::repCompositeSlabDesign_Summary() {
-    // The detailed pages that follow in the same run read the count.
-    basVxDsn::num_conc_treated = reports::CountTreatedConcentratedLoads();
-    FillCompositeInputDataPage();
-    FillCompositeLoadsPage();
+void clsWordReports::repCompositeSlabDesign_Summary(const results::DesignResults &results) {
+    FillCompositeInputDataPage(results);
+    FillCompositeLoadsPage(results);
 }
 
-void clsWordReports::FillCompositeInputDataPage() {
-    const reports::SlabAndProfileTexts t = reports::CurrentSlabAndProfileTexts();
+void clsWordReports::FillCompositeInputDataPage(const results::DesignResults &results) {
+    const reports::SlabAndProfileTexts t = reports::CurrentSlabAndProfileTexts(results);
     FillAnalysisAndSpan(t);
     Fill("MinSlabDepth_mm", t.slabDepth_mm);
     Fill("SpanLocations", reports::SpanLocationText());
     Fill("MaxSlabDepth_mm", Whole(reports::MaxSlabDepthShown_mm()));
     Fill("ScreedDepth_mm", Whole(deck::ScreedDepth()));
-    Fill("SelectedSlabDepth_mm", Whole(deckout.Ds_curr));
+    Fill("SelectedSlabDepth_mm", Whole(results.out.Ds_curr));
     Fill("SupportWidth_mm", t.supportWidth_mm);
     if (deck::ScreedDepth() > 0.0f)
         Fill("ScreedMessage", reports::kScreedNote);
@@ -103,21 +99,21 @@ void clsWordReports::FillCompositeInputDataPage() {
         Fill("Mesh_Value", fire::Mesh());
     } else {
         Fill("Mesh_Caption", "Min Mesh:");
-        Fill("Mesh_Value", deckout.mesh_curr.str());
+        Fill("Mesh_Value", results.out.mesh_curr.str());
     }
     if (rating_h <= 0.0f)
         return;
 
     if (fire::ReinforcementType() == 0) {
         Fill("SelectedMesh_Caption", "Selected Mesh:");
-        Fill("SelectedMesh_Value", deckout.mesh_curr.str());
+        Fill("SelectedMesh_Value", results.out.mesh_curr.str());
     }
     Fill("BottomBarDetails_CaptionHeading", "Bottom bar details:");
     Fill("BottomBarDetails_InputHeading", "INPUT");
     Fill("BottomBarDetails_OutputHeading", "OUTPUT");
     Fill("NoOfBarsPerTrough_Caption", "No. of bars/trough");
     Fill("NoOfBarsPerTrough_Input", reports::BarsPerTroughText());
-    Fill("NoOfBarsPerTrough_Output", Format(static_cast<int>(deckout.nbars_curr), "0"));
+    Fill("NoOfBarsPerTrough_Output", Format(static_cast<int>(results.out.nbars_curr), "0"));
 
     const std::string bars = fire::BarsPerTrough();
     if (bars == "0")
@@ -134,23 +130,23 @@ void clsWordReports::FillCompositeInputDataPage() {
     Fill("BarDiameter_Caption", "Bar diameter");
     Fill("BarDiameter_Input", Whole(fire::BarDiameter()));
     Fill("BarDiameter_Input_Units", "mm");
-    Fill("BarDiameter_Output", Whole(deckout.bar_dia_curr));
-    Fill("BarDiameter_Output_Units", results::BarDiameterUnit());
+    Fill("BarDiameter_Output", Whole(results.out.bar_dia_curr));
+    Fill("BarDiameter_Output_Units", results::BarDiameterUnit(results));
     Fill("MaxFeasibleBarDiaFor1_Caption", "Max feasible bar dia for");
     Fill("MaxFeasibleBarDiaFor1_Input", "1");
     Fill("MaxFeasibleBarDiaFor1_Input_Units", "bar/trough");
-    Fill("MaxFeasibleBarDiaFor1_Output", Whole(deckout.max_bar_dia1));
+    Fill("MaxFeasibleBarDiaFor1_Output", Whole(results.out.max_bar_dia1));
     Fill("MaxFeasibleBarDiaFor1_Output_Units", "mm");
     if (bars == "2" || bars == "M") {
         Fill("MaxFeasibleBarDiaFor2_Input", "2");
         Fill("MaxFeasibleBarDiaFor2_Input_Units", "bars/trough");
-        Fill("MaxFeasibleBarDiaFor2_Output", Whole(deckout.max_bar_dia2));
+        Fill("MaxFeasibleBarDiaFor2_Output", Whole(results.out.max_bar_dia2));
         Fill("MaxFeasibleBarDiaFor2_Output_Units", "mm");
     }
 }
 
-void clsWordReports::FillCompositeLoadsPage() {
-    const reports::SlabAndProfileTexts t = reports::CurrentSlabAndProfileTexts();
+void clsWordReports::FillCompositeLoadsPage(const results::DesignResults &results) {
+    const reports::SlabAndProfileTexts t = reports::CurrentSlabAndProfileTexts(results);
     const bool fibres = fire::ReinforcementType() == 1;
 
     Fill("NumberOfEndAnchorsPerMetreWidth", Format(deck::EndAnchorsPerMetre(), "#0.000"));
@@ -171,11 +167,11 @@ void clsWordReports::FillCompositeLoadsPage() {
     Fill("FireLoadFactor", Format(loads::FireLoadFactor(), "##0.00"));
 
     Fill("ConstructionStageSlabSelfWeight_kN_m2", t.selfWeight_kN_m2);
-    Fill("CompositeStageSlabSelfWeight_kN_m2", Format(deckout.comp_self_wt, "###0.000"));
-    Fill("ConstructionLoad_kN_m2", Load(reports::ShownConstructionLoad_kN_m2()));
+    Fill("CompositeStageSlabSelfWeight_kN_m2", Format(results.out.comp_self_wt, "###0.000"));
+    Fill("ConstructionLoad_kN_m2", Load(reports::ShownConstructionLoad_kN_m2(results)));
     if (deck::IsVX146()) {
         Fill("BeamLoad_Caption", reports::kBeamLoadCaption);
-        Fill("BeamLoad_kN_m2", Load(deckout.beam_ld));
+        Fill("BeamLoad_kN_m2", Load(results.out.beam_ld));
         Fill("BeamLoad_Units", "kN/m²");
     }
     Fill("DeadLoad_kN_m2", Load(loads::DeadLoad()));
@@ -204,8 +200,8 @@ void clsWordReports::FillCompositeLoadsPage() {
     if (PaIn::NumLoads() > 0)
         FillPartialLoads();
 
-    Fill("DesignSummary", reports::DesignSummaryHeading());
-    FillDesignSummaryRows();
+    Fill("DesignSummary", reports::DesignSummaryHeading(results));
+    FillDesignSummaryRows(results);
 }
 
 void clsWordReports::FillPartialLoads() {
@@ -239,10 +235,10 @@ void clsWordReports::FillPartialLoads() {
         [](int16_t n) { return std::string(PaIn::Concentrated(n) == "Y" ? "Yes" : "No"); });
 }
 
-void clsWordReports::FillDesignSummaryRows() {
+void clsWordReports::FillDesignSummaryRows(const results::DesignResults &results) {
     // The printed summary's rows with the verdict's own ratios: a check that failed for want of
     // any capacity (999.999) shows here as it does there, never as a missing row.
-    for (const reports::DesignSummaryRow &check : reports::DesignSummaryRows()) {
+    for (const reports::DesignSummaryRow &check : reports::DesignSummaryRows(results)) {
         const std::string name = SummaryRowName(check.check);
         if (!CaptionInTemplate(check.check)) {
             Fill(name + "_Caption", check.caption);

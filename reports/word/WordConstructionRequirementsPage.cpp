@@ -16,9 +16,9 @@ std::string Requirement(int n) {
 
 } // namespace
 
-void clsWordReports::repLastPage() {
+void clsWordReports::repLastPage(const results::DesignResults &results) {
     const reports::ConstructionRequirementTexts t =
-        reports::CurrentConstructionRequirementTexts(application_.CompanyNameLong());
+        reports::CurrentConstructionRequirementTexts(results, application_.CompanyNameLong());
     if (!t.supportHeading.empty()) {
         Fill(Requirement(1), t.supportHeading);
         Fill(Requirement(2), kCarriageReturn);

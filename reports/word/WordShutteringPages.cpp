@@ -6,8 +6,8 @@
 #include "reports/texts/ConstructionStageTexts.h"
 #include "reports/word/clsWordReports.h"
 
-void clsWordReports::repPermanentShuttering_Summary() {
-    const reports::ShutteringSummaryTexts t = reports::CurrentShutteringSummaryTexts();
+void clsWordReports::repPermanentShuttering_Summary(const results::DesignResults &results) {
+    const reports::ShutteringSummaryTexts t = reports::CurrentShutteringSummaryTexts(results);
     FillAnalysisAndSpan(t);
     Fill("SlabDepth_mm", t.slabDepth_mm);
     Fill("SupportWidth_mm", t.supportWidth_mm);
@@ -18,7 +18,7 @@ void clsWordReports::repPermanentShuttering_Summary() {
     Fill("ConstructionStageSlabSelfWeight_kN_m2", t.selfWeight_kN_m2);
     Fill("ConstructionLoads_kN_m2", t.constructionLoad_kN_m2);
     // The template holds the caption "Design Summary" before this bookmark.
-    Fill("DesignSummary", reports::DesignSummaryHeading());
+    Fill("DesignSummary", reports::DesignSummaryHeading(results));
     Fill("ConstructionEffective_Caption", t.caption);
     Fill("ConstructionEffective_Units", t.unit);
     Fill("ConstructionEffective_CriticalValue", t.criticalValue);
@@ -29,12 +29,12 @@ void clsWordReports::repPermanentShuttering_Summary() {
         Fill("ConstructionEffective_Suffix", "*");
 }
 
-void clsWordReports::repPermanentShuttering_Detailed() {
-    FillConstructionStage();
+void clsWordReports::repPermanentShuttering_Detailed(const results::DesignResults &results) {
+    FillConstructionStage(results);
 }
 
-void clsWordReports::FillConstructionStage() {
-    const reports::ConstructionStageTexts t = reports::CurrentConstructionStageTexts();
+void clsWordReports::FillConstructionStage(const results::DesignResults &results) {
+    const reports::ConstructionStageTexts t = reports::CurrentConstructionStageTexts(results);
     Fill("SpanTypeAndProps2", t.spanType);
     Fill("SpanDimensions", t.spanDimensions);
     Fill("ProfileInertia_cm4_m", t.inertia_cm4_m);

@@ -59,22 +59,23 @@ std::string clsWordReports::GetDocumentName(const std::string &ReportName) {
 
 void clsWordReports::ExecuteReport(const std::string &ReportName, bool &Cancel) {
     (void)Cancel;
+    const results::DesignResults &results = document_.Results();
     PopulateReportHeader();
     if (ReportName == "repSummary") {
         if (CompositeDesign()) {
-            repCompositeSlabDesign_Summary();
-            repLastPage();
+            repCompositeSlabDesign_Summary(results);
+            repLastPage(results);
         } else {
-            repPermanentShuttering_Summary();
+            repPermanentShuttering_Summary(results);
         }
     } else if (ReportName == "repDetailed") {
         if (CompositeDesign()) {
-            repCompositeSlabDesign_Summary();
-            repCompositeSlabDesign_Detailed();
-            repLastPage();
+            repCompositeSlabDesign_Summary(results);
+            repCompositeSlabDesign_Detailed(results);
+            repLastPage(results);
         } else {
-            repPermanentShuttering_Summary();
-            repPermanentShuttering_Detailed();
+            repPermanentShuttering_Summary(results);
+            repPermanentShuttering_Detailed(results);
         }
     }
 }

@@ -2,7 +2,8 @@
 // The program's report provider for the word output library: it names the template of the
 // chosen report and design variant, hands over the template's bytes from the program's
 // resources, and fills the opened document's header and bookmarks from the design's inputs and
-// results, with the same texts as the printed reports. It keeps no state between calls.
+// the results of its last design run, which the document answers, with the same texts as the
+// printed reports. It keeps no state between calls.
 
 #include <functional>
 #include <string>
@@ -33,21 +34,22 @@ public:
     std::string GetTemplateData(const std::string &TemplateName, bool &Cancel) override;
     // "<design file name> - <report title>", "Untitled" for a design not saved yet.
     std::string GetDocumentName(const std::string &ReportName) override;
-    // The header and client block, then the pages of the report and design variant.
+    // The header and client block, then the pages of the report and design variant, on the
+    // document's last design results.
     void ExecuteReport(const std::string &ReportName, bool &Cancel) override;
 
     // The content members, in the order ExecuteReport calls them.
-    void repLastPage();
-    void repCompositeSlabDesign_Summary();
-    void repCompositeSlabDesign_Detailed();
-    void repPermanentShuttering_Summary();
-    void repPermanentShuttering_Detailed();
+    void repLastPage(const results::DesignResults &results);
+    void repCompositeSlabDesign_Summary(const results::DesignResults &results);
+    void repCompositeSlabDesign_Detailed(const results::DesignResults &results);
+    void repPermanentShuttering_Summary(const results::DesignResults &results);
+    void repPermanentShuttering_Detailed(const results::DesignResults &results);
 
-    // The two pages the composite summary and detailed reports share, in page order (with the
-    // count of treated concentrated loads made first, repCompositeSlabDesign_Summary fills
-    // both); repLastPage fills the construction requirements that end both.
-    void FillCompositeInputDataPage();
-    void FillCompositeLoadsPage();
+    // The two pages the composite summary and detailed reports share, in page order
+    // (repCompositeSlabDesign_Summary fills both); repLastPage fills the construction
+    // requirements that end both.
+    void FillCompositeInputDataPage(const results::DesignResults &results);
+    void FillCompositeLoadsPage(const results::DesignResults &results);
 
     // Told of every bookmark filled, with its text (for checks of the templates).
     void BookmarkFilled(std::function<void(const std::string &, const std::string &)> observer) {
@@ -61,9 +63,9 @@ private:
     void FillAnalysisAndSpan(const reports::SlabAndProfileTexts &t);
     void FillProfileAndConcreteType(const reports::SlabAndProfileTexts &t);
     void FillPartialLoads();
-    void FillDesignSummaryRows();
+    void FillDesignSummaryRows(const results::DesignResults &results);
     // The construction-stage page that the shuttering and the composite detailed reports share.
-    void FillConstructionStage();
+    void FillConstructionStage(const results::DesignResults &results);
     // Fills one bookmark of the run's document; a name the document lacks is skipped.
     void Fill(const std::string &name, const std::string &value);
     WordOutput &Output() const;
