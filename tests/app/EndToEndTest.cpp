@@ -24,6 +24,8 @@
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
 #include "platform/ui/FileDialogs.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/clsMain.h"
 
 namespace apptest {
 namespace {
@@ -88,7 +90,8 @@ TEST_F(EndToEnd, StartSelectSaveOpenSelectSaveAsGivesTheSameBytes) {
     for (const auto &m : messages.messages())
         ADD_FAILURE() << m.title << ": " << m.prompt;
     const std::string verdict = results->lblLabel(2)->Caption().toStdString();
-    EXPECT_EQ(verdict, modVxw::ResultText());
+    ASSERT_NE(g_objMain->LastResults(), nullptr);
+    EXPECT_EQ(verdict, g_objMain->LastResults()->resultText);
 
     // The design as the program writes it after a Select.
     const auto first = files.path() / "Office.VXF";
@@ -183,7 +186,9 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoWordDocumentsWithoutAWordProcess
     EXPECT_NE(summary.find("Composite Slab Design\tAnalysis Type\tAnalysis & Design"),
               std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("Design Summary\t" + reports::DesignSummaryText()), std::string::npos)
+    EXPECT_NE(
+        summary.find("Design Summary\t" + reports::DesignSummaryText(*g_objMain->LastResults())),
+        std::string::npos)
         << summary;
     EXPECT_NE(summary.find("Composite Slab Construction Requirements"), std::string::npos);
     EXPECT_EQ(summary.find("Construction Stage – Zeduzovez Design"), std::string::npos);

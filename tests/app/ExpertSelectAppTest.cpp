@@ -10,6 +10,8 @@
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/clsMain.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ExpertFormTyping.h"
 
@@ -43,8 +45,11 @@ TEST_F(MainWindowApp, SelectRunsTheEnteredDesignAndItsResultsAllowSaving) {
     auto *results = main.findChild<frmDeckRes *>();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), results);
-    EXPECT_EQ(results->lblLabel(2)->Caption().toStdString(), modVxw::ResultText());
-    EXPECT_EQ(results->lblLabel(4)->Caption().toStdString(), modVxw::FailureText());
+    // The window shows the results the design document keeps for printing.
+    const results::DesignResults *kept = g_objMain->LastResults();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(results->lblLabel(2)->Caption().toStdString(), kept->resultText);
+    EXPECT_EQ(results->lblLabel(4)->Caption().toStdString(), kept->failureText);
     EXPECT_EQ(results->windowTitle(), QStringLiteral("Composite Slab Design Results"));
     EXPECT_TRUE(file(mdiMain::FileSave)->isEnabled());
 

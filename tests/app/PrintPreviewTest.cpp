@@ -43,7 +43,9 @@ protected:
             return printer;
         };
         mdiMain &w = open(std::move(services));
-        // As a results window does when it is activated.
+        // A design run's results kept by the document, and printing allowed, as a results
+        // window has them when it is activated.
+        g_objMain->LastResults(results::DesignResults{});
         g_objTovrin->AllowPrint(false);
         g_objTovrin->AllowPrint(true);
         return w;

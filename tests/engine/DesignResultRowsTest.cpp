@@ -6,15 +6,12 @@
 #include <memory>
 
 #include "engine/DesignResultRows.h"
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
 #include "model/clsFireTable.h"
 
 namespace {
-
-using basVxDsn::deckout;
 using results::RowReader;
 
 class DesignResultRowsTest : public ::testing::Test {
@@ -26,34 +23,36 @@ protected:
         g_objFireTable = clsFireTable::FromText("");
         deck::qs_profile("VX60");
         deck::qs_fire_rate(1.0f);
-        deckout.cons_ratio_mode = "N";
-        deckout.ConStageEffSpan = 3.0f;
-        deckout.Llim = 4.0f;
-        deckout.Mu = 12.0f;
-        deckout.Mc = 15.0f;
-        deckout.sb_design_shear = 20.0f;
-        deckout.sb_total_capacity = 25.0f;
-        deckout.vs_design_shear = 30.0f;
-        deckout.vs_capacity = 60.0f;
-        deckout.punch_design = 40.0f;
-        deckout.punch_capacity = 80.0f;
-        deckout.sl_defl = 6.0f;
-        deckout.sl_allow = 12.0f;
-        deckout.tl_defl = 9.0f;
-        deckout.tl_allow = 18.0f;
-        deckout.Mf = 5.0f;
-        deckout.Mfc = 10.0f;
-        deckout.ins_required = 90.0f;
-        deckout.ins_provided = 100.0f;
-        deckout.crit_check = 2;
+        results.out.cons_ratio_mode = "N";
+        results.out.ConStageEffSpan = 3.0f;
+        results.out.Llim = 4.0f;
+        results.out.Mu = 12.0f;
+        results.out.Mc = 15.0f;
+        results.out.sb_design_shear = 20.0f;
+        results.out.sb_total_capacity = 25.0f;
+        results.out.vs_design_shear = 30.0f;
+        results.out.vs_capacity = 60.0f;
+        results.out.punch_design = 40.0f;
+        results.out.punch_capacity = 80.0f;
+        results.out.sl_defl = 6.0f;
+        results.out.sl_allow = 12.0f;
+        results.out.tl_defl = 9.0f;
+        results.out.tl_allow = 18.0f;
+        results.out.Mf = 5.0f;
+        results.out.Mfc = 10.0f;
+        results.out.ins_required = 90.0f;
+        results.out.ins_provided = 100.0f;
+        results.out.crit_check = 2;
     }
     void TearDown() override { g_objFireTable.reset(); }
+
+    results::DesignResults results;
 };
 
 TEST_F(DesignResultRowsTest, EveryReaderGetsTheSameNumbersInItsOwnWords) {
-    const auto expert = results::CheckRows(RowReader::ExpertWindow);
-    const auto wizard = results::CheckRows(RowReader::WizardPage);
-    const auto report = results::CheckRows(RowReader::Report);
+    const auto expert = results::CheckRows(results, RowReader::ExpertWindow);
+    const auto wizard = results::CheckRows(results, RowReader::WizardPage);
+    const auto report = results::CheckRows(results, RowReader::Report);
     for (std::size_t i = 0; i < expert.size(); ++i) {
         SCOPED_TRACE(report[i].caption);
         EXPECT_EQ(expert[i].row, static_cast<int>(i) + 1);
@@ -96,11 +95,11 @@ TEST_F(DesignResultRowsTest, ThePunchingRowFollowsEachReadersRule) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.loads << " loads, capacity " << c.capacity_kN);
         PaIn::NumLoads(static_cast<int16_t>(c.loads));
-        deckout.punch_design = c.capacity_kN > 0.0f ? 40.0f : 0.0f;
-        deckout.punch_capacity = c.capacity_kN;
-        EXPECT_EQ(results::CheckRows(RowReader::ExpertWindow)[4].shown, c.windows);
-        EXPECT_EQ(results::CheckRows(RowReader::WizardPage)[4].shown, c.windows);
-        EXPECT_EQ(results::CheckRows(RowReader::Report)[4].shown, c.reports);
+        results.out.punch_design = c.capacity_kN > 0.0f ? 40.0f : 0.0f;
+        results.out.punch_capacity = c.capacity_kN;
+        EXPECT_EQ(results::CheckRows(results, RowReader::ExpertWindow)[4].shown, c.windows);
+        EXPECT_EQ(results::CheckRows(results, RowReader::WizardPage)[4].shown, c.windows);
+        EXPECT_EQ(results::CheckRows(results, RowReader::Report)[4].shown, c.reports);
     }
 }
 
@@ -113,10 +112,10 @@ TEST_F(DesignResultRowsTest, FireRowsStandByTheRating) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rating_h);
         deck::qs_fire_rate(c.rating_h);
-        const auto rows = results::CheckRows(RowReader::Report);
+        const auto rows = results::CheckRows(results, RowReader::Report);
         EXPECT_EQ(rows[7].shown, c.fire);
         EXPECT_EQ(rows[8].shown, c.insulation);
-        EXPECT_EQ(results::ShownCheckRows(RowReader::Report).size(),
+        EXPECT_EQ(results::ShownCheckRows(results, RowReader::Report).size(),
                   std::size_t{6} + c.fire + c.insulation);
     }
 }
@@ -138,20 +137,20 @@ TEST_F(DesignResultRowsTest, TheFireRowNamesWhatTheDesignCompared) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.report);
         fire::ReinforcementType(c.reinforcement);
-        deckout.nbars_curr = static_cast<int16_t>(c.bars);
-        g_objFireTable->Used(c.meshTable);
-        EXPECT_EQ(results::CheckRows(RowReader::ExpertWindow)[7].caption, c.expert);
-        EXPECT_EQ(results::CheckRows(RowReader::WizardPage)[7].caption, c.wizard);
-        EXPECT_EQ(results::CheckRows(RowReader::Report)[7].caption, c.report);
-        EXPECT_EQ(results::CheckRows(RowReader::Report)[7].unit, c.unit);
+        results.out.nbars_curr = static_cast<int16_t>(c.bars);
+        results.meshFireTableUsed = c.meshTable;
+        EXPECT_EQ(results::CheckRows(results, RowReader::ExpertWindow)[7].caption, c.expert);
+        EXPECT_EQ(results::CheckRows(results, RowReader::WizardPage)[7].caption, c.wizard);
+        EXPECT_EQ(results::CheckRows(results, RowReader::Report)[7].caption, c.report);
+        EXPECT_EQ(results::CheckRows(results, RowReader::Report)[7].unit, c.unit);
     }
 }
 
 TEST_F(DesignResultRowsTest, TheConstructionRowByDeflection) {
-    deckout.cons_ratio_mode = "Y";
-    deckout.d = 10.0f;
-    deckout.allow_d = 20.0f;
-    const results::CheckRow row = results::ConstructionCheckRow(RowReader::Report);
+    results.out.cons_ratio_mode = "Y";
+    results.out.d = 10.0f;
+    results.out.allow_d = 20.0f;
+    const results::CheckRow row = results::ConstructionCheckRow(results, RowReader::Report);
     EXPECT_EQ(row.caption, "Construction Effective Deflec");
     EXPECT_EQ(row.unit, "(mm)");
     EXPECT_EQ(row.criticalValue, 10.0f);
@@ -184,19 +183,19 @@ TEST_F(DesignResultRowsTest, OnlyAVX146BarFromTheMeshTableIsAnchoredOrNot) {
     };
     deck::qs_fire_rate(1.0f);
     fire::BarsPerTrough("1");
-    deckout.bar_dia_curr = 12;
+    results.out.bar_dia_curr = 12;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.profile << " " << c.meshTable << " " << c.internal);
         deck::qs_profile(c.profile);
-        g_objFireTable->Used(c.meshTable);
-        deckout.fire_internal = c.internal;
-        EXPECT_EQ(results::BarDiameterUnit(), c.unit);
-        EXPECT_EQ(results::CurrentResultTexts().barDiameter, std::string("12 ") + c.unit);
+        results.meshFireTableUsed = c.meshTable;
+        results.out.fire_internal = c.internal;
+        EXPECT_EQ(results::BarDiameterUnit(results), c.unit);
+        EXPECT_EQ(results::ResultTextsOf(results).barDiameter, std::string("12 ") + c.unit);
     }
     // No bars per trough: the diameter reads 0 whatever the design holds.
     fire::BarsPerTrough("0");
     deck::qs_profile("VX60");
-    EXPECT_EQ(results::CurrentResultTexts().barDiameter, "0 mm");
+    EXPECT_EQ(results::ResultTextsOf(results).barDiameter, "0 mm");
 }
 
 } // namespace

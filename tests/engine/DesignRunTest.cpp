@@ -11,6 +11,7 @@
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Loads.h"
+#include "model/ReferenceFiles.h"
 #include "model/Udl.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/ShippedDataFixture.h"
@@ -59,6 +60,46 @@ TEST_F(DesignRunTest, ANewDocumentOnAnUnwritablePerUserFolderDesignsASlab) {
     // The index that could not be written is logged once.
     ASSERT_EQ(trace_.size(), 1u);
     EXPECT_NE(trace_[0].find("prop.tmp"), std::string::npos) << trace_[0];
+}
+
+TEST_F(DesignRunTest, TheRunAnswersTheResultsTheEngineLeft) {
+    deck::qs_fire_rate(1.0f);
+    PaIn::NumLoads(1);
+    shippeddatatest::SetPartialLoad(1, 2, 3.0, 2.0, 0.0, 1.2f, 1.0f, 0.2f, 0.2f, "Y");
+    const results::DesignResults r = design_run::RunDesign(FrontEnd::Expert);
+    EXPECT_EQ(r.resultText, modVxw::ResultText());
+    EXPECT_EQ(r.failureText, modVxw::FailureText());
+    EXPECT_EQ(r.out.gauge_curr, deckout.gauge_curr);
+    EXPECT_EQ(r.out.Ds_curr, deckout.Ds_curr);
+    EXPECT_EQ(r.out.crit_check, deckout.crit_check);
+    EXPECT_EQ(r.out.crit_ratio, deckout.crit_ratio);
+    EXPECT_EQ(r.out.Mu, deckout.Mu);
+    EXPECT_EQ(r.out.punch_capacity, deckout.punch_capacity);
+    EXPECT_EQ(r.out.mesh_curr, deckout.mesh_curr);
+    EXPECT_EQ(r.profile.gauge, deckran.gauge);
+    EXPECT_EQ(r.profile.yield, deckran.yield);
+    EXPECT_EQ(r.meshFireTableUsed, g_objFireTable->Used());
+    EXPECT_EQ(r.fibreFireTableUsed, g_objStrovaneFireTable->Used());
+    EXPECT_EQ(r.pa_zero_perimeter(1), pa_zero_perimeter(1));
+    EXPECT_EQ(r.pa_widths(1).mom_from, pa_widths(1).mom_from);
+    EXPECT_EQ(r.pa_tdm(StripOf{1}, LoadOf{1}), pa_tdm(StripOf{1}, LoadOf{1}));
+    EXPECT_EQ(r.sbEffectiveWidthFrom_m, modVxw::SBEffectiveWidthFrom());
+    EXPECT_EQ(r.vsEffectiveWidthTo_m, modVxw::VSEffectiveWidthTo());
+}
+
+TEST_F(DesignRunTest, AFireRatedRunWorksOutItsMinimumDepthRoundingHalvesToEven) {
+    // The insulation check takes the minimum depth as a whole number of millimetres; a
+    // tabulated half rounds to the even neighbour, as every integer assignment does.
+    deck::qs_fire_rate(1.0f);
+    for (const auto &[tabulated_mm, used_mm] : {std::pair{90.5f, 90}, std::pair{91.5f, 92}}) {
+        MinDepthRecord record;
+        record.ProfileType = "T";
+        record.ConcreteCode = "NW";
+        record.FireRating = 1.0f;
+        record.MinimumDepth = tabulated_mm;
+        mindepth_file = MinDepthFile::FromRecords({record});
+        EXPECT_EQ(design_run::RunDesign(FrontEnd::Expert).out.min_depth, used_mm) << tabulated_mm;
+    }
 }
 
 // A profile data file listing one gauge twice (the same gauge under two gauge texts).

@@ -45,7 +45,7 @@ protected:
         o.gauge = deckout.gauge_curr;
         o.depth = deckout.Ds_curr;
         o.failureText = modVxw::FailureText();
-        o.ratios = Module3::CurrentCheckRatios();
+        o.ratios = Module3::CheckRatiosOf(deckout);
         ExpectVerdictAgreesWithRatios();
         return o;
     }
@@ -76,7 +76,7 @@ protected:
     }
 
     static void ExpectVerdictAgreesWithRatios() {
-        const Module3::CheckRatios r = Module3::CurrentCheckRatios();
+        const Module3::CheckRatios r = Module3::CheckRatiosOf(deckout);
         if (deck::CompositeDesign() == "N") {
             EXPECT_EQ(modVxw::ResultText() == "Passed Design", r.construction <= 1.001f);
             return;
@@ -159,7 +159,7 @@ TEST_F(EndToEndTest, PermanentShutteringRunsOnlyTheConstructionStage) {
         EXPECT_EQ(v, 0.0f);
     EXPECT_EQ(deckout.crit_ratio, 0.5f);
     EXPECT_EQ(modVxw::FailureText(),
-              "Critical Ratio = " + vx::Format(Module3::ConstructionRatio(), "0.000"));
+              "Critical Ratio = " + vx::Format(Module3::ConstructionRatio(deckout), "0.000"));
 }
 
 TEST_F(EndToEndTest, PermanentShutteringBeyondTheHeaviestGaugeFails) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
@@ -86,6 +87,10 @@ public:
     void ResetEntryEnabled(bool enabled) override { resetEntryEnabled = enabled; }
     void MdiParentMenus(bool value) override { mdiParentMenus = value; }
     const ProfileCollection &Profiles() const override { return profiles; }
+    const results::DesignResults *LastResults() const override {
+        return lastResults ? &*lastResults : nullptr;
+    }
+    void LastResults(results::DesignResults results) override { lastResults = std::move(results); }
     bool ShowPartialLoadForm() override {
         ++partialLoadFormShown;
         return true;
@@ -98,6 +103,8 @@ public:
     bool resetEntryEnabled = false;
     bool mdiParentMenus = true;
     ProfileCollection profiles;
+    // The design document's last results, as the forms keep them.
+    std::optional<results::DesignResults> lastResults;
     int partialLoadFormShown = 0;
 };
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-using basVxDsn::deckout;
-
 constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00C000, kBlue = 0xFF0000;
 
 // A label of any kind: a text caption and a colour.
@@ -67,11 +65,11 @@ TEST(CheckRatioDisplay, ColoursAndMarksEachRow) {
 
 class ResultsFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { resultstest::PassedVX60Results(); }
+    void SetUp() override { results = resultstest::PassedVX60Results(); }
     void TearDown() override { delete form; }
 
     frmDeckRes &open(bool shuttering = false) {
-        form = new frmDeckRes(shuttering);
+        form = new frmDeckRes(results, shuttering);
         form->show();
         return *form;
     }
@@ -81,6 +79,7 @@ protected:
     int top(int index) const { return vx::ui::PixelsToTwips(form->lblLabel(index)->y()); }
     int okTop() const { return form->OKTop_tw(); }
 
+    results::DesignResults results;
     frmDeckRes *form = nullptr;
 };
 
@@ -127,10 +126,10 @@ TEST_F(ResultsFormTest, AnEnteredModularRatioIsShown) {
 }
 
 TEST_F(ResultsFormTest, AFailedCompositeDesignIsRedWhereverItFails) {
-    deckout.Mu = 13.0f; // 13 / 12 = 1.083
-    deckout.crit_check = 2;
-    modVxw::ResultText("");
-    modVxw::FailureText("Failed Composite Stage");
+    results.out.Mu = 13.0f; // 13 / 12 = 1.083
+    results.out.crit_check = 2;
+    results.resultText = "";
+    results.failureText = "Failed Composite Stage";
     open();
     EXPECT_EQ(text(2), "");
     EXPECT_EQ(colour(4), kRed);
@@ -141,10 +140,10 @@ TEST_F(ResultsFormTest, AFailedCompositeDesignIsRedWhereverItFails) {
 
 TEST_F(ResultsFormTest, PermanentShutteringShowsTheDeckAndTheConstructionStageOnly) {
     deck::CompositeDesign("N");
-    deckout.Llim = 2.5f; // 3.0 / 2.5 = 1.2
-    deckout.crit_check = 1;
-    modVxw::ResultText("Failed Design");
-    modVxw::FailureText("Bending Ratio   = 1.200, Deflection Ratio = 0.900");
+    results.out.Llim = 2.5f; // 3.0 / 2.5 = 1.2
+    results.out.crit_check = 1;
+    results.resultText = "Failed Design";
+    results.failureText = "Bending Ratio   = 1.200, Deflection Ratio = 0.900";
     open(true);
     EXPECT_EQ(form->windowTitle(), "Permanent Shuttering Design Results");
     EXPECT_EQ(form->Height_tw(), 3510);
@@ -164,8 +163,8 @@ TEST_F(ResultsFormTest, PermanentShutteringShowsTheDeckAndTheConstructionStageOn
 }
 
 TEST_F(ResultsFormTest, WithoutPunchingTheRowsCloseUp) {
-    deckout.punch_capacity = 0;
-    deckout.punch_design = 0;
+    results.out.punch_capacity = 0;
+    results.out.punch_design = 0;
     open();
     EXPECT_EQ(form->Height_tw(), frmDeckRes::kHeight_tw - 240);
     EXPECT_EQ(okTop(), 3560 - 240);
@@ -200,12 +199,12 @@ TEST_F(ResultsFormTest, NoFireRatingHidesBothFireRows) {
 }
 
 TEST_F(ResultsFormTest, SpanDepthDeflectionsAndTheFireTableRelabelTheirRows) {
-    deckout.sl_use_ratio = 1;
-    deckout.sl_span_depth = 20.0f;
-    deckout.sl_allow = 26.0f;
-    g_objFireTable->Used(true);
-    deckout.Mf = 3.0f;
-    deckout.Mfc = 3.6f;
+    results.out.sl_use_ratio = 1;
+    results.out.sl_span_depth = 20.0f;
+    results.out.sl_allow = 26.0f;
+    results.meshFireTableUsed = true;
+    results.out.Mf = 3.0f;
+    results.out.Mfc = 3.6f;
     open();
     EXPECT_EQ(text(47), "(span/depth)");
     EXPECT_EQ(text(76), "20.000");
@@ -218,13 +217,13 @@ TEST_F(ResultsFormTest, SpanDepthDeflectionsAndTheFireTableRelabelTheirRows) {
 
 TEST_F(ResultsFormTest, DeepDeckBarsFromTheFireTableSayWhetherTheyAreAnchored) {
     deck::qs_profile("VX146");
-    g_objFireTable->Used(true);
-    deckout.bar_dia_curr = 16;
-    deckout.fire_internal = -1;
+    results.meshFireTableUsed = true;
+    results.out.bar_dia_curr = 16;
+    results.out.fire_internal = -1;
     open();
     EXPECT_EQ(text(67), "16 mm anchored");
     delete form;
-    deckout.fire_internal = 0;
+    results.out.fire_internal = 0;
     open();
     EXPECT_EQ(text(67), "16 mm unanchored");
     delete form;
@@ -234,9 +233,9 @@ TEST_F(ResultsFormTest, DeepDeckBarsFromTheFireTableSayWhetherTheyAreAnchored) {
 }
 
 TEST_F(ResultsFormTest, ConstructionByDeflectionAndOkClosesTheWindow) {
-    deckout.cons_ratio_mode = "Y";
-    deckout.d = 12.0f;
-    deckout.allow_d = 20.0f;
+    results.out.cons_ratio_mode = "Y";
+    results.out.d = 12.0f;
+    results.out.allow_d = 20.0f;
     open();
     EXPECT_EQ(text(35), "Construction Stage Deflection:");
     EXPECT_EQ(text(43), "(mm)");

@@ -366,12 +366,6 @@ TEST_F(SelectFixture, PartialLoadsBeyondTheSlabAreNamedByNumber) {
               "The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input Slab Width!");
 }
 
-TEST_F(SelectFixture, AnInsulationLookupSetsTheEnginesMinimumDepth) {
-    // VX60 is trapezoidal: at one hour its normal-weight record holds 90 mm.
-    EXPECT_EQ(Select(FireHours(OfficeFloor(), "1.0", 2)).outcome, Outcome::Passed);
-    EXPECT_EQ(basVxDsn::deckout.min_depth, 90);
-}
-
 // ---- Questions ---------------------------------------------------------------------------
 
 TEST_F(SelectFixture, AShortConstructionSpanOffersFourPointFiveOverL) {

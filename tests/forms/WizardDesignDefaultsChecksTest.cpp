@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/ReferenceFiles.h"
 #include "forms/wizard/DesignDefaultsChecks.h"
 #include "model/BasWizard.h"
+#include "model/ReferenceFiles.h"
 #include "tests/forms/WizardDesignDefaultsFixture.h"
 
 using namespace wizard;
-using basVxDsn::deckout;
 
 namespace {
 
@@ -280,30 +279,12 @@ TEST_F(DesignDefaultsChecksTest, TrapezoidalInsulationDepthUsesTheUnroundedMinim
     EXPECT_EQ(failure->step, 20);
     EXPECT_EQ(failure->message, "Slab depth plus screed does not satisfy the fire\r"
                                 "insulation requirement of 120.5 mm!");
-    EXPECT_EQ(deckout.min_depth, 90);
     deck::ScreedDepth(0.5f);
     EXPECT_FALSE(check());
     record.MinimumDepth = 91.5f;
     basVxDsn::mindepth_file = MinDepthFile::FromRecords({record});
     deck::SlabDepth(200);
     EXPECT_FALSE(check(true));
-    EXPECT_EQ(deckout.min_depth, 92);
-}
-
-TEST_F(DesignDefaultsChecksTest, NoFireRatingLeavesTheMinimumDepthAlone) {
-    deck::qs_fire_rate(0);
-    deck::SlabDepth(60);
-    deckout.min_depth = 77;
-    EXPECT_FALSE(check());
-    EXPECT_EQ(deckout.min_depth, 77);
-}
-
-// The minimum depth is looked up only once the earlier steps have passed.
-TEST_F(DesignDefaultsChecksTest, AnEarlierFailureLeavesTheMinimumDepthAlone) {
-    deckout.min_depth = 77;
-    deck::TotalLoadSpanOver(5);
-    EXPECT_EQ(check(true)->step, 19);
-    EXPECT_EQ(deckout.min_depth, 77);
 }
 
 TEST_F(DesignDefaultsChecksTest, FibresWithoutBarsAreLimitedToTheTestedFireLoad) {

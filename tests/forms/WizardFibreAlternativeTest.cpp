@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "enginedata/EngineData.h"
+#include "engine/DesignResults.h"
 #include "forms/wizard/FibreAlternative.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using basVxDsn::deckout;
 using wizard::FibreChoice;
 using wizard::TrialCheck;
 
@@ -48,11 +47,8 @@ protected:
 };
 
 TEST_F(FibreAlternativeTest, APassingMeshDesignIsOfferedFibresAndKeepsItsInputsAndResults) {
-    wizard::RunWizardDesign();
-    ASSERT_EQ(modVxw::ResultText(), "Passed Design") << modVxw::FailureText();
-    const std::string reason = modVxw::FailureText();
-    const float gauge = deckout.gauge_curr;
-    const int16_t depth = deckout.Ds_curr;
+    const results::DesignResults mesh = wizard::RunWizardDesign();
+    ASSERT_EQ(mesh.resultText, "Passed Design") << mesh.failureText;
 
     int calls = 0;
     int32_t typeSeen = -1;
@@ -69,10 +65,11 @@ TEST_F(FibreAlternativeTest, APassingMeshDesignIsOfferedFibresAndKeepsItsInputsA
     EXPECT_EQ(wetSeen, 2423.0f);
     // The user's densities survive; the engine holds the mesh design again.
     ExpectUserInputs(2450, 2380);
-    EXPECT_EQ(modVxw::ResultText(), "Passed Design");
-    EXPECT_EQ(modVxw::FailureText(), reason);
-    EXPECT_EQ(deckout.gauge_curr, gauge);
-    EXPECT_EQ(deckout.Ds_curr, depth);
+    const results::DesignResults engine = results::CurrentDesignResults();
+    EXPECT_EQ(engine.resultText, "Passed Design");
+    EXPECT_EQ(engine.failureText, mesh.failureText);
+    EXPECT_EQ(engine.out.gauge_curr, mesh.out.gauge_curr);
+    EXPECT_EQ(engine.out.Ds_curr, mesh.out.Ds_curr);
     EXPECT_EQ(wizard::ReinforcementRules(0, checks), FibreChoice::Offer);
 }
 
@@ -110,7 +107,7 @@ TEST_F(FibreAlternativeTest, AFailedCheckOrAFibreDesignThatDoesNotPassMakesNoOff
     }}));
     EXPECT_EQ(deck::qs_inp_span(), 2.4f);
     ExpectUserInputs(2450, 2380);
-    EXPECT_EQ(modVxw::ResultText(), "Passed Design");
+    EXPECT_EQ(results::CurrentDesignResults().resultText, "Passed Design");
 }
 
 TEST_F(FibreAlternativeTest, AnErrorInsideTheTrialIsNoOfferAndLeavesTheInputs) {
@@ -121,14 +118,14 @@ TEST_F(FibreAlternativeTest, AnErrorInsideTheTrialIsNoOfferAndLeavesTheInputs) {
     }}));
     EXPECT_EQ(PaIn::NumLoads(), 0);
     ExpectUserInputs(2450, 2380);
-    EXPECT_EQ(modVxw::ResultText(), "Passed Design");
+    EXPECT_EQ(results::CurrentDesignResults().resultText, "Passed Design");
 }
 
 TEST_F(FibreAlternativeTest, SwitchesSetTheDensitiesOfTheirReinforcement) {
     wizard::RunWizardDesign();
-    wizard::SwitchToFibres();
+    const results::DesignResults fibres = wizard::SwitchToFibres();
     ExpectUserInputs(2423, 2374, 1);
-    EXPECT_EQ(modVxw::ResultText(), "Passed Design");
+    EXPECT_EQ(fibres.resultText, "Passed Design");
     // A steel-fibre design reached by the switch offers the way back; one entered with fibres
     // offers nothing, and runs no trial.
     int calls = 0;

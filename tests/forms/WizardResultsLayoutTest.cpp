@@ -17,8 +17,6 @@
 #include "tests/forms/WizardFixture.h"
 
 namespace {
-
-using basVxDsn::deckout;
 using wizard::kResultsBlue;
 using wizard::kResultsGreen;
 using wizard::kResultsRed;
@@ -31,7 +29,7 @@ constexpr int kRow[10] = {0, 3660, 3900, 4140, 4380, 4620, 4860, 5100, 5340, 558
 class ResultsLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resultstest::PassedVX60Results();
+        results = resultstest::PassedVX60Results();
         keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
         // Every input line of a composite mesh design with bars in play.
         deck::ScreedDepth(0);
@@ -42,10 +40,7 @@ protected:
         fire::FibreDosage(30);
         fire::BarCentres(300);
     }
-    void TearDown() override {
-        g_objFireTable->Used(false);
-        g_objStrovaneFireTable = std::move(keptFibres_);
-    }
+    void TearDown() override { g_objStrovaneFireTable = std::move(keptFibres_); }
 
     // The tops of a row's five labels, which always move together.
     static void ExpectRowAt(const ResultsLayout &l, int row, int top) {
@@ -64,12 +59,14 @@ protected:
         return value;
     }
 
+    results::DesignResults results;
+
 private:
     std::unique_ptr<StrovaneFireTable> keptFibres_;
 };
 
 TEST_F(ResultsLayoutTest, AFullCompositeDesignShowsEveryRowAtItsHomeTop) {
-    const ResultsLayout l = LayOutResults();
+    const ResultsLayout l = LayOutResults(results);
     EXPECT_EQ(l.at("lblTitle").text, "Composite Slab Design Results");
     EXPECT_EQ(l.at("lblSelZeduzOvez").text, "VX60 x 1.10 mm");
     EXPECT_EQ(l.at("lblSpan").text, "3.000 m");
@@ -115,9 +112,9 @@ TEST_F(ResultsLayoutTest, MissingChecksCloseUpTheRowsBelowThem) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        deckout.punch_capacity = c.punchCapacity;
+        results.out.punch_capacity = c.punchCapacity;
         deck::qs_fire_rate(c.rating);
-        const ResultsLayout l = LayOutResults();
+        const ResultsLayout l = LayOutResults(results);
         const bool punching = c.punchCapacity > 0.0f;
         ExpectRowShown(l, 5, punching);
         ExpectRowAt(l, 6, punching ? kRow[6] : kRow[5]);
@@ -140,13 +137,13 @@ TEST_F(ResultsLayoutTest, MissingChecksCloseUpTheRowsBelowThem) {
 
 TEST_F(ResultsLayoutTest, FireReinforcementLines) {
     // A modular ratio of 0 is worked out by the design and not shown.
-    EXPECT_FALSE(Shown(LayOutResults(), "ModRatio"));
+    EXPECT_FALSE(Shown(LayOutResults(results), "ModRatio"));
     deck::ModularRatio(10.0f);
-    EXPECT_EQ(LayOutResults().at("lblModRatio").text, "10.00");
+    EXPECT_EQ(LayOutResults(results).at("lblModRatio").text, "10.00");
 
     // Bars per trough blank: no centres or height, but bars, diameter and yield.
     fire::BarsPerTrough(" ");
-    ResultsLayout l = LayOutResults();
+    ResultsLayout l = LayOutResults(results);
     EXPECT_FALSE(Shown(l, "BarCentres"));
     EXPECT_FALSE(Shown(l, "BarHeight"));
     EXPECT_TRUE(Shown(l, "BarsTrough"));
@@ -155,49 +152,49 @@ TEST_F(ResultsLayoutTest, FireReinforcementLines) {
 
     // "0" bars: the diameter reads 0 whatever the design holds.
     fire::BarsPerTrough("0");
-    EXPECT_EQ(LayOutResults().at("lblBarDiameter").text, "0 mm");
+    EXPECT_EQ(LayOutResults(results).at("lblBarDiameter").text, "0 mm");
     fire::BarsPerTrough("1");
-    EXPECT_EQ(LayOutResults().at("lblBarDiameter").text, "12 mm");
+    EXPECT_EQ(LayOutResults(results).at("lblBarDiameter").text, "12 mm");
 
     // The deep deck on the mesh fire table: anchored or unanchored bars.
-    g_objFireTable->Used(true);
-    EXPECT_EQ(LayOutResults().at("lblBarDiameter").text, "12 mm");
+    results.meshFireTableUsed = true;
+    EXPECT_EQ(LayOutResults(results).at("lblBarDiameter").text, "12 mm");
     deck::qs_profile("VX146");
-    deckout.fire_internal = 1;
-    EXPECT_EQ(LayOutResults().at("lblBarDiameter").text, "12 mm anchored");
-    deckout.fire_internal = 0;
-    l = LayOutResults();
+    results.out.fire_internal = 1;
+    EXPECT_EQ(LayOutResults(results).at("lblBarDiameter").text, "12 mm anchored");
+    results.out.fire_internal = 0;
+    l = LayOutResults(results);
     EXPECT_EQ(l.at("lblBarDiameter").text, "12 mm unanchored");
     EXPECT_EQ(l.at("lblCapFireMoment").text, "Fire Span:");
     EXPECT_EQ(l.at("lblCapFireMoment_kNmm").text, "(m)");
-    g_objFireTable->Used(false);
-    EXPECT_EQ(LayOutResults().at("lblBarDiameter").text, "12 mm");
+    results.meshFireTableUsed = false;
+    EXPECT_EQ(LayOutResults(results).at("lblBarDiameter").text, "12 mm");
 }
 
 TEST_F(ResultsLayoutTest, SteelFibresWithoutBarsShowTheDosageReferenceAndEffectiveSpan) {
     fire::ReinforcementType(1);
     fire::BarsPerTrough("0");
-    deckout.nbars_curr = 0;
-    ResultsLayout l = LayOutResults();
+    results.out.nbars_curr = 0;
+    ResultsLayout l = LayOutResults(results);
     EXPECT_EQ(l.at("lblCapMesh").text, "Strovane Fibres:");
     EXPECT_EQ(l.at("lblMesh").text, "30 kg/m³ SF 65/35");
     EXPECT_EQ(l.at("lblCapFireMoment").text, "Fire Effective Span:");
     EXPECT_EQ(l.at("lblCapFireMoment_kNmm").text, "(m)");
     // A rating the fibre table has no row for gives no reference; the blank stays.
     deck::qs_fire_rate(2.0f);
-    EXPECT_EQ(LayOutResults().at("lblMesh").text, "30 kg/m³ ");
+    EXPECT_EQ(LayOutResults(results).at("lblMesh").text, "30 kg/m³ ");
 }
 
 TEST_F(ResultsLayoutTest, RatiosAndVerdictInTheirColours) {
     // Governing 0.950 green and starred; 1.001 elsewhere passes in blue; 1.002 fails in red.
-    deckout.crit_check = 3;
-    deckout.sb_design_shear = 9.5f;
-    deckout.sb_total_capacity = 10.0f;
-    deckout.vs_design_shear = 1.001f;
-    deckout.vs_capacity = 1.0f;
-    deckout.Mu = 1.002f;
-    deckout.Mc = 1.0f;
-    ResultsLayout l = LayOutResults();
+    results.out.crit_check = 3;
+    results.out.sb_design_shear = 9.5f;
+    results.out.sb_total_capacity = 10.0f;
+    results.out.vs_design_shear = 1.001f;
+    results.out.vs_capacity = 1.0f;
+    results.out.Mu = 1.002f;
+    results.out.Mc = 1.0f;
+    ResultsLayout l = LayOutResults(results);
     EXPECT_EQ(l.at("lblShearBondRatio").text, "0.950*");
     for (const char *name : {"lblShearBondRatio", "lblShearBondCritical", "lblShearBondCapacity"})
         EXPECT_EQ(l.at(name).colour, kResultsGreen) << name;
@@ -208,9 +205,9 @@ TEST_F(ResultsLayoutTest, RatiosAndVerdictInTheirColours) {
     EXPECT_EQ(l.at("lblSelResult").colour, kResultsBlue);
     EXPECT_EQ(l.at("lblSelReason").colour, kResultsBlue);
 
-    modVxw::ResultText("");
-    modVxw::FailureText("Failed Composite Stage");
-    l = LayOutResults();
+    results.resultText = "";
+    results.failureText = "Failed Composite Stage";
+    l = LayOutResults(results);
     EXPECT_EQ(l.at("lblSelResult").text, "");
     EXPECT_EQ(l.at("lblSelReason").text, "Failed Composite Stage");
     EXPECT_EQ(l.at("lblSelResult").colour, kResultsRed);
@@ -219,10 +216,10 @@ TEST_F(ResultsLayoutTest, RatiosAndVerdictInTheirColours) {
 
 TEST_F(ResultsLayoutTest, AZeroCapacityShowsTheNoCapacityRatioInRed) {
     // A check without capacity fails plainly; the page never shows an infinity or NaN.
-    deckout.Mc = 0.0f;
-    deckout.tl_allow = 0.0f;
-    deckout.Llim = 0.0f;
-    const ResultsLayout l = LayOutResults();
+    results.out.Mc = 0.0f;
+    results.out.tl_allow = 0.0f;
+    results.out.Llim = 0.0f;
+    const ResultsLayout l = LayOutResults(results);
     for (const char *name : {"lblUltMomentRatio", "lblTotDefRatio", "lblConStageSpanRatio"}) {
         EXPECT_EQ(l.at(name).text, "999.999") << name;
         EXPECT_EQ(l.at(name).colour, kResultsRed) << name;
@@ -231,13 +228,13 @@ TEST_F(ResultsLayoutTest, AZeroCapacityShowsTheNoCapacityRatioInRed) {
 
 TEST_F(ResultsLayoutTest, PermanentShutteringKeepsRowOneAndTheLinesOfBothDesigns) {
     deck::CompositeDesign("N");
-    deckout.crit_check = 1;
-    deckout.cons_ratio_mode = "Y";
-    deckout.d = 12.0f;
-    deckout.allow_d = 10.0f;
-    modVxw::ResultText("Failed Design");
-    modVxw::FailureText("Bending Ratio   = 0.800, Deflection Ratio = 1.200");
-    const ResultsLayout l = LayOutResults();
+    results.out.crit_check = 1;
+    results.out.cons_ratio_mode = "Y";
+    results.out.d = 12.0f;
+    results.out.allow_d = 10.0f;
+    results.resultText = "Failed Design";
+    results.failureText = "Bending Ratio   = 0.800, Deflection Ratio = 1.200";
+    const ResultsLayout l = LayOutResults(results);
     EXPECT_EQ(l.at("lblTitle").text, "Permanent Shuttering Design Results");
     EXPECT_EQ(l.at("lblCapConStageSpan").text, "Construction Stage Deflection:");
     EXPECT_EQ(l.at("lblCapConStageSpan_m").text, "(mm)");
@@ -262,24 +259,24 @@ TEST_F(ResultsLayoutTest, PermanentShutteringKeepsRowOneAndTheLinesOfBothDesigns
 
 TEST_F(ResultsLayoutTest, ASecondCallFollowsTheNewResultsNotTheFirstCall) {
     // First: no punching check, span forms, deflections in mm.
-    deckout.punch_capacity = 0.0f;
-    const ResultsLayout first = LayOutResults();
+    results.out.punch_capacity = 0.0f;
+    const ResultsLayout first = LayOutResults(results);
     ExpectRowShown(first, 5, false);
     ExpectRowAt(first, 6, kRow[5]);
 
     // The switched design checks punching, its construction stage by deflection and its
     // deflections by span/depth ratio.
-    deckout.punch_capacity = 20.0f;
-    deckout.cons_ratio_mode = "Y";
-    deckout.d = 8.0f;
-    deckout.allow_d = 16.0f;
-    deckout.sl_use_ratio = 1;
-    deckout.sl_span_depth = 20.0f;
-    deckout.sl_allow = 26.0f;
-    deckout.tl_use_ratio = 1;
-    deckout.tl_span_depth = 20.0f;
-    deckout.tl_allow = 30.0f;
-    const ResultsLayout second = LayOutResults();
+    results.out.punch_capacity = 20.0f;
+    results.out.cons_ratio_mode = "Y";
+    results.out.d = 8.0f;
+    results.out.allow_d = 16.0f;
+    results.out.sl_use_ratio = 1;
+    results.out.sl_span_depth = 20.0f;
+    results.out.sl_allow = 26.0f;
+    results.out.tl_use_ratio = 1;
+    results.out.tl_span_depth = 20.0f;
+    results.out.tl_allow = 30.0f;
+    const ResultsLayout second = LayOutResults(results);
     ExpectRowShown(second, 5, true);
     for (int row = 1; row <= 9; ++row)
         ExpectRowAt(second, row, kRow[row]);
@@ -292,10 +289,10 @@ TEST_F(ResultsLayoutTest, ASecondCallFollowsTheNewResultsNotTheFirstCall) {
     EXPECT_EQ(second.at("lblImpDefCritical").text, "20.000");
 
     // And back: each form sets its own caption and unit again.
-    deckout.cons_ratio_mode = "N";
-    deckout.sl_use_ratio = 0;
-    deckout.tl_use_ratio = 0;
-    const ResultsLayout third = LayOutResults();
+    results.out.cons_ratio_mode = "N";
+    results.out.sl_use_ratio = 0;
+    results.out.tl_use_ratio = 0;
+    const ResultsLayout third = LayOutResults(results);
     EXPECT_EQ(third.at("lblCapConStageSpan").text, "Construction Stage Span:");
     EXPECT_EQ(third.at("lblCapConStageSpan_m").text, "(m)");
     EXPECT_EQ(third.at("lblCapImpDef_mm").text, "(mm)");

@@ -40,9 +40,9 @@ protected:
     // Runs the design as page 3's Next does and shows the page over it. The trial's checks
     // answer as `offerAllowed` says.
     frmFDWizard4 *open() {
-        wizard::RunWizardDesign();
+        host.LastResults(wizard::RunWizardDesign());
         page = expertformtest::ShowInArea(
-            area, new frmFDWizard4(host, {[this] { return offerAllowed; }}));
+            area, new frmFDWizard4(host, *host.LastResults(), {[this] { return offerAllowed; }}));
         return page;
     }
 

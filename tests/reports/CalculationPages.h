@@ -30,7 +30,7 @@ protected:
     }
     const vx::printview::PageModel &Detailed() {
         report_ = std::make_unique<vx::printview::PrintCanvas>();
-        Reports().CallReport("repDetailed", *report_);
+        Reports().CallReport("repDetailed", *report_, results);
         return report_->Model();
     }
     bool TableLeftOpen() const { return report_->IsTableOpen(); }

@@ -5,7 +5,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -53,15 +52,15 @@ TEST_F(CompositeDetailPagesTest, FourCalculationPagesEachWithTheHeaderAndTheBody
 }
 
 TEST_F(CompositeDetailPagesTest, TheUltimateMomentSectionWithoutPartialLoads) {
-    basVxDsn::deckran.yield = 280.0f; // design strength 0.93 x 280 = 260.4 N/mm²
-    deckout.Dconc = 23.4567f;
-    deckout.dp_eff = 118.0f;
-    deckout.lever = 106.27f;
-    deckout.Fc = 250000.0f; // N/m, 250 kN/m
-    deckout.Mu = 10.5f;
-    deckout.Mc = 1234.5678f; // all the integer digits print
-    deckout.mom_x = 2.25f;
-    deckout.mom_crit_load = 1;
+    results.profile.yield = 280.0f; // design strength 0.93 x 280 = 260.4 N/mm²
+    results.out.Dconc = 23.4567f;
+    results.out.dp_eff = 118.0f;
+    results.out.lever = 106.27f;
+    results.out.Fc = 250000.0f; // N/m, 250 kN/m
+    results.out.Mu = 10.5f;
+    results.out.Mc = 1234.5678f; // all the integer digits print
+    results.out.mom_x = 2.25f;
+    results.out.mom_crit_load = 1;
     deck::SlabWidth(1.0f);
     RunReport("repDetailed");
 
@@ -123,11 +122,11 @@ TEST_F(CompositeDetailPagesTest, TheUltimateMomentSectionWithoutPartialLoads) {
 
 TEST_F(CompositeDetailPagesTest, WithPartialLoadsTheMomentSectionListsTheContributions) {
     PaIn::NumLoads(2);
-    deckout.mom_crit_load = 2;
-    basVxDsn::pa_widths(2).mom_from = 0.25f;
-    basVxDsn::pa_widths(2).mom_to = 1.75f;
-    basVxDsn::pa_tdm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{1}) = 3.0f;
-    basVxDsn::pa_tsm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{2}) = 12.5f;
+    results.out.mom_crit_load = 2;
+    results.pa_widths(2).mom_from = 0.25f;
+    results.pa_widths(2).mom_to = 1.75f;
+    results.pa_tdm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{1}) = 3.0f;
+    results.pa_tsm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{2}) = 12.5f;
     RunReport("repDetailed");
 
     const TableRecord &heading = TableOf("Composite Slab Design");

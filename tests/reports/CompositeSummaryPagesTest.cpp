@@ -12,7 +12,6 @@
 #include <set>
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::LineShape;
 using vx::printview::TableRecord;
 using vx::printview::TextRun;
@@ -40,7 +39,7 @@ protected:
         fire::ReinforcementType(1);
         fire::BarsPerTrough("1");
         loads::ConstructionLoad(2.5f);
-        deckout.beam_ld = 1.0f;
+        results.out.beam_ld = 1.0f;
         UDL::Finishes(0.5f);
         UDL::Permanent(1.0f);
         PaIn::NumLoads(5);
@@ -50,12 +49,12 @@ protected:
             PaIn::DimAcrossSpan(n, 0.5f);
             PaIn::Concentrated(n, "Y");
         }
-        deckout.punch_design = 40.0f;
-        deckout.punch_capacity = 80.0f;
-        deckout.Mf = 3.0f;
-        deckout.Mfc = 3.5f;
-        deckout.ins_required = 90.0f;
-        deckout.ins_provided = 150.0f;
+        results.out.punch_design = 40.0f;
+        results.out.punch_capacity = 80.0f;
+        results.out.Mf = 3.0f;
+        results.out.Mfc = 3.5f;
+        results.out.ins_required = 90.0f;
+        results.out.ins_provided = 150.0f;
     }
 
     // The pages holding a text run equal to the text.

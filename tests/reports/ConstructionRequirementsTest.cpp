@@ -9,10 +9,10 @@ using namespace reporttest;
 namespace {
 
 // The page's text as it is written, bold headings in [brackets].
-std::string Written() {
+std::string Written(const results::DesignResults &results) {
     std::string text;
     for (const reports::TextWrite &write :
-         reports::ConstructionRequirementsText("Quorvane Deck Systems"))
+         reports::ConstructionRequirementsText(results, "Quorvane Deck Systems"))
         text += write.bold ? "[" + write.text + "]" : write.text;
     return text;
 }
@@ -32,10 +32,11 @@ TEST_F(ReportTest, ASingleSpanHasNoIntermediateSupportSectionWhateverItsProps) {
     deck::NumberOfSpans(1);
     for (int16_t props : {0, 1, 2}) {
         deck::NumberOfProps(props);
-        EXPECT_EQ(Count(Written(), kSupports), 0) << props;
+        EXPECT_EQ(Count(Written(results), kSupports), 0) << props;
     }
-    EXPECT_EQ(Count(Written(), "[Transverse Reinforcement]\r\n\r\nSteel mesh reinforcement with "
-                               "a minimum area of 142 mm²/m is required transverse"),
+    EXPECT_EQ(Count(Written(results),
+                    "[Transverse Reinforcement]\r\n\r\nSteel mesh reinforcement with "
+                    "a minimum area of 142 mm²/m is required transverse"),
               1);
 }
 
@@ -70,7 +71,7 @@ TEST_F(ReportTest, ADoubleSpanPrintsItsSupportParagraphsByReinforcementAndProps)
                      << "reinforcement " << c.reinforcement << ", props " << c.props);
         fire::ReinforcementType(c.reinforcement);
         deck::NumberOfProps(static_cast<int16_t>(c.props));
-        const std::string text = Written();
+        const std::string text = Written(results);
         const auto start = text.find(kSupports);
         const auto end = text.find("[Transverse Reinforcement]");
         ASSERT_NE(start, std::string::npos);
@@ -91,14 +92,14 @@ TEST_F(ReportTest, ADoubleSpanPrintsItsSupportParagraphsByReinforcementAndProps)
 
 TEST_F(ReportTest, ConcentratedLoadsAndTheVx146BarSectionFollowEachOtherDirectly) {
     PaIn::NumLoads(0);
-    EXPECT_EQ(Count(Written(), "[Reinforcement Under Concentrated Loads]"), 0);
+    EXPECT_EQ(Count(Written(results), "[Reinforcement Under Concentrated Loads]"), 0);
 
     deck::qs_profile("VX146");
     PaIn::NumLoads(2);
     for (int reinforcement : {0, 1}) {
         SCOPED_TRACE(reinforcement);
         fire::ReinforcementType(reinforcement);
-        const std::string text = Written();
+        const std::string text = Written(results);
         const std::string last =
             reinforcement == 1
                 ? "\r\n\r\nAlternatively Strovane fibres with a minimum dosage of 30 kg/m³ are "

@@ -6,7 +6,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -20,15 +19,15 @@ protected:
         deck::NumberOfProps(0);
         deck::ConstructionStageSpanOver(180.0f);
         deck::ConstructionStageMaxDeflection(20.0f);
-        deckout.ConStageEffSpan = 3.5f;
-        deckout.cons_defl_mode = 0;
-        deckout.cons_ratio_mode = "N";
+        results.out.ConStageEffSpan = 3.5f;
+        results.out.cons_defl_mode = 0;
+        results.out.cons_ratio_mode = "N";
     }
     // The table alone, on a document of its own.
     const TableRecord &Table() {
         page_ = std::make_unique<vx::printview::PrintCanvas>();
         page_->StartDoc();
-        reports::PrintConstructionStageTable(*page_);
+        reports::PrintConstructionStageTable(*page_, results);
         EXPECT_FALSE(page_->IsTableOpen());
         page_->EndDoc();
         const auto &tables = page_->Model().tables;
@@ -59,7 +58,7 @@ TEST_F(ConstructionStageTableTest, TheAllowableDeflectionIsTheLesserOfSpanOverRa
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sentence);
-        deckout.ConStageEffSpan = c.span_m;
+        results.out.ConStageEffSpan = c.span_m;
         deck::ConstructionStageSpanOver(c.ratio);
         const TableRecord &table = Table();
         EXPECT_EQ(RowTexts(table, 8),
@@ -80,8 +79,8 @@ TEST_F(ConstructionStageTableTest, TheHeadingSpanAndDeckPropertiesRows) {
     deck::NumberOfSpans(2);
     deck::NumberOfProps(1);
     deck::UnequalSpans("Y");
-    basVxDsn::deckran.inertia = 1234567.0f; // mm4/m, 123.4567 cm4/m
-    deckout.d = 12.345f;
+    results.profile.inertia = 1234567.0f; // mm4/m, 123.4567 cm4/m
+    results.out.d = 12.345f;
     const TableRecord &table = Table();
 
     ASSERT_EQ(table.Columns(), 6);
@@ -117,10 +116,10 @@ TEST_F(ConstructionStageTableTest, TheHeadingSpanAndDeckPropertiesRows) {
 }
 
 TEST_F(ConstructionStageTableTest, TheSpanCapacityRowsFollowTheTwoSwitchesApart) {
-    deckout.Ldef = 3.9876f;
-    deckout.Lmom = 4.1234f;
-    deckout.Llim = 3.9876f;
-    deckout.ConStageEffSpan = 3.5f;
+    results.out.Ldef = 3.9876f;
+    results.out.Lmom = 4.1234f;
+    results.out.Llim = 3.9876f;
+    results.out.ConStageEffSpan = 3.5f;
     struct Case {
         int16_t deflectionMode;
         const char *ratioMode;
@@ -140,8 +139,8 @@ TEST_F(ConstructionStageTableTest, TheSpanCapacityRowsFollowTheTwoSwitchesApart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.deflectionMode << " " << c.ratioMode);
-        deckout.cons_defl_mode = c.deflectionMode;
-        deckout.cons_ratio_mode = c.ratioMode;
+        results.out.cons_defl_mode = c.deflectionMode;
+        results.out.cons_ratio_mode = c.ratioMode;
         const TableRecord &table = Table();
         ASSERT_EQ(table.Rows(), 12 + static_cast<int>(c.rows.size()));
         for (std::size_t i = 0; i < c.rows.size(); ++i) {

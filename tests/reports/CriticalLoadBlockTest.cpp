@@ -8,7 +8,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using basVxDsn::LoadOf;
 using basVxDsn::StripOf;
 using reports::CriticalLoadCheck;
@@ -23,20 +22,20 @@ const CriticalLoadCheck kAllChecks[] = {
     CriticalLoadCheck::TotalLoadDeflection, CriticalLoadCheck::FireMoment,
 };
 
-int16_t &CriticalIndex(CriticalLoadCheck check) {
+int16_t &CriticalIndex(results::DesignResults &results, CriticalLoadCheck check) {
     switch (check) {
     case CriticalLoadCheck::UltimateMoment:
-        return deckout.mom_crit_load;
+        return results.out.mom_crit_load;
     case CriticalLoadCheck::ShearBond:
-        return deckout.sb_crit_load;
+        return results.out.sb_crit_load;
     case CriticalLoadCheck::VerticalShear:
-        return deckout.vs_crit_load;
+        return results.out.vs_crit_load;
     case CriticalLoadCheck::SuperLoadDeflection:
-        return deckout.sl_crit_load;
+        return results.out.sl_crit_load;
     case CriticalLoadCheck::TotalLoadDeflection:
-        return deckout.tl_crit_load;
+        return results.out.tl_crit_load;
     case CriticalLoadCheck::FireMoment:
-        return deckout.fire_crit_load;
+        return results.out.fire_crit_load;
     }
     throw std::logic_error("unknown check");
 }
@@ -58,25 +57,25 @@ protected:
             section.Text(row, 1, "above");
             section.EmptyCells(row, 2);
         }
-        reports::PrintCriticalLoadBlock(*page_, section, check);
+        reports::PrintCriticalLoadBlock(*page_, section, results, check);
         EXPECT_FALSE(page_->IsTableOpen());
         page_->EndDoc();
         return page_->Model().tables;
     }
     // Five partial loads; load 3 is critical for every check, with a strip from 1.2 to 2.4 m
     // for the moment and 0.9 to 2.1 m and 1.1 to 1.9 m for the two shear checks.
-    static void PartialLoadsWithLoad3Critical() {
+    void PartialLoadsWithLoad3Critical() {
         PaIn::NumLoads(5);
         for (CriticalLoadCheck check : kAllChecks)
-            CriticalIndex(check) = 3;
-        basVxDsn::pa_widths(3).mom_from = 1.2f;
-        basVxDsn::pa_widths(3).mom_to = 2.4f;
-        basVxDsn::pa_widths(3).shr_from = 1.0f; // the shear checks take modVxw's, not these
-        basVxDsn::pa_widths(3).shr_to = 2.0f;
-        modVxw::SBEffectiveWidthFrom(0.9f);
-        modVxw::SBEffectiveWidthTo(2.1f);
-        modVxw::VSEffectiveWidthFrom(1.1f);
-        modVxw::VSEffectiveWidthTo(1.9f);
+            CriticalIndex(results, check) = 3;
+        results.pa_widths(3).mom_from = 1.2f;
+        results.pa_widths(3).mom_to = 2.4f;
+        results.pa_widths(3).shr_from = 1.0f; // the shear checks take their own strips
+        results.pa_widths(3).shr_to = 2.0f;
+        results.sbEffectiveWidthFrom_m = 0.9f;
+        results.sbEffectiveWidthTo_m = 2.1f;
+        results.vsEffectiveWidthFrom_m = 1.1f;
+        results.vsEffectiveWidthTo_m = 1.9f;
     }
 
 private:
@@ -98,7 +97,7 @@ TEST_F(CriticalLoadBlockTest, WithoutPartialLoadsEveryInstanceShowsTheUniformLoa
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.check));
-        CriticalIndex(c.check) = 1; // the engine's value without partial loads
+        CriticalIndex(results, c.check) = 1; // the engine's value without partial loads
         const std::vector<TableRecord> &tables = Block(c.check);
         ASSERT_EQ(tables.size(), 1u) << "no per-load table";
         const TableRecord &section = tables[0];
@@ -134,7 +133,7 @@ TEST_F(CriticalLoadBlockTest, AnIndexThatIsNoPartialLoadInUseGivesTheUniformForm
             SCOPED_TRACE(testing::Message() << "index " << c.index << " of " << c.numLoads
                                             << ", check " << static_cast<int>(check));
             PaIn::NumLoads(c.numLoads);
-            CriticalIndex(check) = c.index;
+            CriticalIndex(results, check) = c.index;
             const std::vector<TableRecord> &tables = Block(check);
             ASSERT_EQ(tables.size(), 1u);
             const int r = reports::CriticalLoadFirstRow(check);
@@ -148,14 +147,14 @@ TEST_F(CriticalLoadBlockTest, TheContributingLoadsAreListedWithoutGapsInEachInst
     PartialLoadsWithLoad3Critical();
     // Within load 3's strips: load 2 brings 12.5 kN dead and nothing super; load 5 nothing dead
     // and 4 kN super (1.5 permanent + 2.5 temporary). Loads 1, 3 and 4 bring nothing.
-    for (basVxDsn::PaTable *dead : {&basVxDsn::pa_tdm, &basVxDsn::pa_tds_a, &basVxDsn::pa_tds_b})
+    for (basVxDsn::PaTable *dead : {&results.pa_tdm, &results.pa_tds_a, &results.pa_tds_b})
         (*dead)(StripOf{3}, LoadOf{2}) = 12.5f;
-    for (basVxDsn::PaTable *super : {&basVxDsn::pa_tsm, &basVxDsn::pa_tss_a, &basVxDsn::pa_tss_b})
+    for (basVxDsn::PaTable *super : {&results.pa_tsm, &results.pa_tss_a, &results.pa_tss_b})
         (*super)(StripOf{3}, LoadOf{5}) = 4.0f;
-    basVxDsn::pa_tpm(StripOf{3}, LoadOf{5}) = 1.5f;
-    basVxDsn::pa_ttm(StripOf{3}, LoadOf{5}) = 2.5f;
+    results.pa_tpm(StripOf{3}, LoadOf{5}) = 1.5f;
+    results.pa_ttm(StripOf{3}, LoadOf{5}) = 2.5f;
     // Contributions to another load's strip must not show.
-    basVxDsn::pa_tdm(StripOf{2}, LoadOf{3}) = 99.0f;
+    results.pa_tdm(StripOf{2}, LoadOf{3}) = 99.0f;
 
     const QString dead = "12.500        "; // "#0.000" and 8 blanks
     const QString zero = "0.000        ";

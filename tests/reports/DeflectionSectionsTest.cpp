@@ -7,7 +7,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -65,9 +64,9 @@ TEST_F(DeflectionSectionsTest, SuperLoadLimitsFollowTheSpanTheRatioAndTheAbsolut
         deck::qs_inp_span(c.span_m);
         deck::SuperLoadSpanOver(c.spanOver);
         deck::SuperLoadMaxDeflection(c.max_mm);
-        deckout.sl_use_ratio = 0;
-        deckout.sl_defl = 4.5f;
-        deckout.sl_allow = c.engineAllow_mm;
+        results.out.sl_use_ratio = 0;
+        results.out.sl_defl = 4.5f;
+        results.out.sl_allow = c.engineAllow_mm;
         RunReport("repDetailed");
 
         const TableRecord &limits = TableOf("Allowable deflection is lesser of span/");
@@ -98,10 +97,10 @@ TEST_F(DeflectionSectionsTest, SuperLoadLimitsFollowTheSpanTheRatioAndTheAbsolut
 TEST_F(DeflectionSectionsTest, SuperLoadJudgedBySpanDepthRatioShowsTheRatiosAlone) {
     deck::qs_inp_span(3.6f);
     deck::SuperLoadSpanOver(0.0f); // not read in this case: no "n/a" anywhere
-    deckout.sl_use_ratio = 1;
-    deckout.sl_defl = 11.0f;
-    deckout.sl_span_depth = 24.0f;
-    deckout.sl_allow = 30.0f; // single span, normal-weight concrete
+    results.out.sl_use_ratio = 1;
+    results.out.sl_defl = 11.0f;
+    results.out.sl_span_depth = 24.0f;
+    results.out.sl_allow = 30.0f; // single span, normal-weight concrete
     RunReport("repDetailed");
 
     EXPECT_EQ(TableStartingWith("Allowable deflection is lesser"), nullptr);
@@ -139,9 +138,9 @@ TEST_F(DeflectionSectionsTest, TotalLoadLimitLineAndAllowableDeflectionAreTheRep
         SCOPED_TRACE(c.line);
         deck::qs_inp_span(c.span_m);
         deck::TotalLoadSpanOver(c.spanOver);
-        deckout.tl_use_ratio = 0;
-        deckout.tl_defl = 7.0f;
-        deckout.tl_allow = c.engineAllow_mm;
+        results.out.tl_use_ratio = 0;
+        results.out.tl_defl = 7.0f;
+        results.out.tl_allow = c.engineAllow_mm;
         RunReport("repDetailed");
 
         const TableRecord &limits = TableOf("Allowable deflection is given as");
@@ -162,10 +161,10 @@ TEST_F(DeflectionSectionsTest, TotalLoadLimitLineAndAllowableDeflectionAreTheRep
 }
 
 TEST_F(DeflectionSectionsTest, TotalLoadJudgedBySpanDepthRatioShowsTheRatiosAlone) {
-    deckout.tl_use_ratio = 1;
-    deckout.tl_defl = 17.0f;
-    deckout.tl_span_depth = 26.67f;
-    deckout.tl_allow = 25.0f;
+    results.out.tl_use_ratio = 1;
+    results.out.tl_defl = 17.0f;
+    results.out.tl_span_depth = 26.67f;
+    results.out.tl_allow = 25.0f;
     RunReport("repDetailed");
 
     EXPECT_EQ(TableStartingWith("Allowable deflection is given"), nullptr);
@@ -202,9 +201,9 @@ TEST_F(DeflectionSectionsTest, AnIndexThatIsNoPartialLoadInUseGivesTheUniformLoa
     // Two partial loads; the deflections name the uniform case (6) and a load left by an
     // earlier design with more loads (4): neither table is read at them.
     PaIn::NumLoads(2);
-    deckout.sl_crit_load = 6;
-    deckout.tl_crit_load = 4;
-    basVxDsn::pa_tsm(basVxDsn::StripOf{4}, basVxDsn::LoadOf{1}) = 9.0f;
+    results.out.sl_crit_load = 6;
+    results.out.tl_crit_load = 4;
+    results.pa_tsm(basVxDsn::StripOf{4}, basVxDsn::LoadOf{1}) = 9.0f;
     RunReport("repDetailed");
     EXPECT_EQ(TableOf("Super Load Deflection").Cell(3, 1).text, "Critical Load: UDL");
     EXPECT_EQ(TableOf("Total Load Deflection").Cell(2, 1).text, "Critical Load: UDL");
@@ -213,12 +212,12 @@ TEST_F(DeflectionSectionsTest, AnIndexThatIsNoPartialLoadInUseGivesTheUniformLoa
 
 TEST_F(DeflectionSectionsTest, WithACriticalPartialLoadTheContributionsFollowTheHeading) {
     PaIn::NumLoads(2);
-    deckout.sl_crit_load = 2;
-    deckout.tl_crit_load = 1;
-    basVxDsn::pa_widths(2).mom_from = 0.5f;
-    basVxDsn::pa_widths(2).mom_to = 1.5f;
-    basVxDsn::pa_tsm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{2}) = 12.5f;
-    basVxDsn::pa_tdm(basVxDsn::StripOf{1}, basVxDsn::LoadOf{1}) = 4.0f;
+    results.out.sl_crit_load = 2;
+    results.out.tl_crit_load = 1;
+    results.pa_widths(2).mom_from = 0.5f;
+    results.pa_widths(2).mom_to = 1.5f;
+    results.pa_tsm(basVxDsn::StripOf{2}, basVxDsn::LoadOf{2}) = 12.5f;
+    results.pa_tdm(basVxDsn::StripOf{1}, basVxDsn::LoadOf{1}) = 4.0f;
     RunReport("repDetailed");
 
     const TableRecord &super = TableOf("Super Load Deflection");

@@ -6,7 +6,6 @@
 #include <memory>
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -17,7 +16,7 @@ protected:
     // The table alone, on a fresh document.
     const TableRecord &Summary() {
         canvas.StartDoc();
-        reports::PrintDesignSummaryTable(canvas);
+        reports::PrintDesignSummaryTable(canvas, results);
         canvas.EndDoc();
         const TableRecord *table = TableStartingWith("Design Summary: ");
         if (table == nullptr)
@@ -74,13 +73,13 @@ TEST_F(DesignSummaryTest, TheRowLayoutFollowsPunchingAndFireRating) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "punching " << c.punching << ", " << c.rating_h << " h");
         PaIn::NumLoads(c.punching ? 1 : 0);
-        deckout.punch_design = 40.0f;
-        deckout.punch_capacity = 80.0f;
+        results.out.punch_design = 40.0f;
+        results.out.punch_capacity = 80.0f;
         deck::qs_fire_rate(c.rating_h);
-        deckout.Mf = 10.0f;
-        deckout.Mfc = 20.0f;
-        deckout.ins_required = 90.0f;
-        deckout.ins_provided = 150.0f;
+        results.out.Mf = 10.0f;
+        results.out.Mfc = 20.0f;
+        results.out.ins_required = 90.0f;
+        results.out.ins_provided = 150.0f;
         const TableRecord &table = Summary();
         EXPECT_EQ(table.Rows(), c.rows);
         EXPECT_EQ(table.Cell(3, 1).text, "Construction Effective Span");
@@ -104,12 +103,12 @@ TEST_F(DesignSummaryTest, TheRowLayoutFollowsPunchingAndFireRating) {
 }
 
 TEST_F(DesignSummaryTest, ValuesAndRatiosPrintWithThreeDecimals) {
-    deckout.Mu = 0.5f;
-    deckout.Mc = 250.0f;
-    deckout.vs_design_shear = 30.0f;
-    deckout.vs_capacity = 60.0f;
-    deckout.sb_design_shear = 12.5f;
-    deckout.sb_total_capacity = 10.0f;
+    results.out.Mu = 0.5f;
+    results.out.Mc = 250.0f;
+    results.out.vs_design_shear = 30.0f;
+    results.out.vs_capacity = 60.0f;
+    results.out.sb_design_shear = 12.5f;
+    results.out.sb_total_capacity = 10.0f;
     const TableRecord &table = Summary();
     EXPECT_EQ(table.Cell(4, 3).text, "0.500");
     EXPECT_EQ(table.Cell(4, 4).text, "250.000");
@@ -123,10 +122,10 @@ TEST_F(DesignSummaryTest, ValuesAndRatiosPrintWithThreeDecimals) {
 }
 
 TEST_F(DesignSummaryTest, AZeroCapacityUnderALoadPrintsTheFailingRatioNeverAnInfinity) {
-    deckout.vs_capacity = 0.0f;
-    deckout.vs_design_shear = 12.0f;
-    deckout.Mc = 0.0f;
-    deckout.Mu = 0.0f;
+    results.out.vs_capacity = 0.0f;
+    results.out.vs_design_shear = 12.0f;
+    results.out.Mc = 0.0f;
+    results.out.Mu = 0.0f;
     const TableRecord &table = Summary();
     EXPECT_EQ(table.Cell(6, 4).text, "0.000");
     EXPECT_EQ(table.Cell(6, 5).text, "999.999");
@@ -135,18 +134,18 @@ TEST_F(DesignSummaryTest, AZeroCapacityUnderALoadPrintsTheFailingRatioNeverAnInf
 }
 
 TEST_F(DesignSummaryTest, TheConstructionRowTakesTheSpanFormOnlyForModeN) {
-    deckout.d = 12.0f;
-    deckout.allow_d = 16.0f;
+    results.out.d = 12.0f;
+    results.out.allow_d = 16.0f;
     for (const char *mode : {"Y", " ", ""}) {
         SCOPED_TRACE(mode);
-        deckout.cons_ratio_mode = mode;
+        results.out.cons_ratio_mode = mode;
         const TableRecord &table = Summary();
         EXPECT_EQ(table.Cell(3, 1).text, "Construction Effective Deflec");
         EXPECT_EQ(table.Cell(3, 2).text, "(mm)");
         EXPECT_EQ(table.Cell(3, 3).text, "12.000");
         EXPECT_EQ(table.Cell(3, 5).text, "0.750");
     }
-    deckout.cons_ratio_mode = "N";
+    results.out.cons_ratio_mode = "N";
     const TableRecord &table = Summary();
     EXPECT_EQ(table.Cell(3, 1).text, "Construction Effective Span");
     EXPECT_EQ(table.Cell(3, 2).text, "(m)");
@@ -156,10 +155,10 @@ TEST_F(DesignSummaryTest, TheConstructionRowTakesTheSpanFormOnlyForModeN) {
 }
 
 TEST_F(DesignSummaryTest, DeflectionRowsShowTheFormTheEngineJudgedThemBy) {
-    deckout.sl_use_ratio = -1;
-    deckout.sl_span_depth = 20.0f;
-    deckout.sl_allow = 25.0f;
-    deckout.tl_use_ratio = 0;
+    results.out.sl_use_ratio = -1;
+    results.out.sl_span_depth = 20.0f;
+    results.out.sl_allow = 25.0f;
+    results.out.tl_use_ratio = 0;
     const TableRecord &table = Summary();
     EXPECT_EQ(table.Cell(7, 2).text, "(span/depth)");
     EXPECT_EQ(table.Cell(7, 3).text, "20.000");
@@ -187,13 +186,13 @@ TEST_F(DesignSummaryTest, TheFireCaptionSaysWhatTheFireValuesAre) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         fire::ReinforcementType(c.reinforcement);
-        deckout.nbars_curr = static_cast<int16_t>(c.bars);
-        g_objFireTable->Used(c.tableUsed);
+        results.out.nbars_curr = static_cast<int16_t>(c.bars);
+        results.meshFireTableUsed = c.tableUsed;
         const TableRecord &table = Summary();
         EXPECT_EQ(table.Cell(9, 1).text, c.caption);
         EXPECT_EQ(table.Cell(9, 2).text, c.unit);
     }
-    g_objFireTable->Used(false);
+    results.meshFireTableUsed = false;
 }
 
 TEST_F(DesignSummaryTest, TheMarkerStandsOnlyAgainstTheGoverningCheckThatPrints) {
@@ -208,12 +207,12 @@ TEST_F(DesignSummaryTest, TheMarkerStandsOnlyAgainstTheGoverningCheckThatPrints)
         {5, 0, 0.0f, 0}, // punching governs but no partial load: the row is hidden
         {5, 1, 0.0f, 7}, {8, 0, 1.0f, 9}, {8, 0, 0.5f, 0}, // no fire row at half an hour
     };
-    deckout.punch_design = 40.0f;
-    deckout.punch_capacity = 80.0f;
+    results.out.punch_design = 40.0f;
+    results.out.punch_capacity = 80.0f;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "crit_check " << c.critCheck << ", loads " << c.loads
                                         << ", " << c.rating_h << " h");
-        deckout.crit_check = static_cast<int16_t>(c.critCheck);
+        results.out.crit_check = static_cast<int16_t>(c.critCheck);
         PaIn::NumLoads(static_cast<int16_t>(c.loads));
         deck::qs_fire_rate(c.rating_h);
         EXPECT_EQ(MarkedRow(Summary()), c.markedRow);
@@ -223,11 +222,11 @@ TEST_F(DesignSummaryTest, TheMarkerStandsOnlyAgainstTheGoverningCheckThatPrints)
 TEST_F(DesignSummaryTest, PunchingPrintsWhenItsRatioIsAboveZeroIncludingAMissingCapacity) {
     PaIn::NumLoads(2);
     // Partial loads but no concentrated load checked: ratio 0, no row.
-    deckout.punch_design = 0.0f;
-    deckout.punch_capacity = 0.0f;
+    results.out.punch_design = 0.0f;
+    results.out.punch_capacity = 0.0f;
     EXPECT_EQ(RowOf(Summary(), "Punching Shear"), 0);
     // A concentrated load with no punching capacity fails plainly, as the verdict saw it.
-    deckout.punch_design = 25.0f;
+    results.out.punch_design = 25.0f;
     const TableRecord &table = Summary();
     ASSERT_EQ(RowOf(table, "Punching Shear"), 7);
     EXPECT_EQ(table.Cell(7, 5).text, "999.999");
@@ -235,7 +234,8 @@ TEST_F(DesignSummaryTest, PunchingPrintsWhenItsRatioIsAboveZeroIncludingAMissing
 
 TEST_F(DesignSummaryTest, APaddedProfileNamePrintsWithoutItsBlanks) {
     deck::qs_profile("VX146");
-    deckout.gauge_curr = 1.2f;
-    deckout.Ds_curr = 200;
-    EXPECT_EQ(reports::DesignSummaryTitle(), "Design Summary: VX146 x 1.20 mm for 200 mm slab");
+    results.out.gauge_curr = 1.2f;
+    results.out.Ds_curr = 200;
+    EXPECT_EQ(reports::DesignSummaryTitle(results),
+              "Design Summary: VX146 x 1.20 mm for 200 mm slab");
 }

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -44,9 +43,9 @@ protected:
         ReportTest::TearDown();
     }
 
-    static void Flags(bool fibreTable, bool meshTable) {
-        g_objStrovaneFireTable->Used(fibreTable);
-        g_objFireTable->Used(meshTable);
+    void Flags(bool fibreTable, bool meshTable) {
+        results.fibreFireTableUsed = fibreTable;
+        results.meshFireTableUsed = meshTable;
     }
     const TableRecord &TableOf(const QString &firstCell) {
         const TableRecord *table = TableStartingWith(firstCell);
@@ -93,17 +92,17 @@ TEST_F(FireSectionsTest, TheRatingAndTheTwoTableFlagsChooseTheFireSections) {
 
 TEST_F(FireSectionsTest, SpanCapacityRowsFollowTheReinforcementNotTheTableUsed) {
     deck::qs_profile("VX60");
-    deckout.gauge_curr = 0.9f;
-    deckout.Ds_curr = 140;
-    deckout.Mf = 3.425f;
-    deckout.Mfc = 3.9f;
+    results.out.gauge_curr = 0.9f;
+    results.out.Ds_curr = 140;
+    results.out.Mf = 3.425f;
+    results.out.Mfc = 3.9f;
     deck::ConcreteType(0);
     deck::NumberOfProps(1);
 
     // The fibre table used, but mesh reinforcement: the mesh rows.
     Flags(true, false);
     fire::ReinforcementType(0);
-    deckout.mesh_curr = "A98 ";
+    results.out.mesh_curr = "A98 ";
     RunReport("repDetailed");
     {
         const TableRecord &table = TableOf("Fire Span Capacity");
@@ -144,7 +143,7 @@ TEST_F(FireSectionsTest, SpanCapacityRowsFollowTheReinforcementNotTheTableUsed) 
     fire::ReinforcementType(1);
     fire::FibreDosage(30);
     deck::qs_fire_rate(1.5f);
-    basStrovane::FireLoad = 8.4567f;
+    results.fibreFireLoad_kN_m2 = 8.4567f;
     RunReport("repDetailed");
     {
         const TableRecord &table = TableOf("Fire Span Capacity");
@@ -190,8 +189,8 @@ TEST_F(FireSectionsTest, TheFireTableTextsRestateTheInputsExactly) {
 
     // A name shorter than nine characters loses its padding before " x ".
     deck::qs_profile("VX146");
-    deckout.gauge_curr = 1.2f;
-    EXPECT_EQ(reports::ProfileAndGaugeText(), "VX146 x 1.20 mm");
+    results.out.gauge_curr = 1.2f;
+    EXPECT_EQ(reports::ProfileAndGaugeText(results), "VX146 x 1.20 mm");
 
     // The rating is asked in its shortest form and matched on one decimal.
     deck::qs_profile("VX60");
@@ -207,12 +206,12 @@ TEST_F(FireSectionsTest, TheFireTableTextsRestateTheInputsExactly) {
 
 TEST_F(FireSectionsTest, FireMomentShowsTheLocationThenTheMomentTable) {
     Flags(false, false);
-    deckout.fire_crit_load = 1; // the engine's value without partial loads
-    deckout.fire_mom_x = 1.5f;
-    deckout.fire_Ms = 0.456f;
-    deckout.fire_Mh = 12.0f;
-    deckout.Mf = 6.1234f;
-    deckout.Mfc = 7.0f;
+    results.out.fire_crit_load = 1; // the engine's value without partial loads
+    results.out.fire_mom_x = 1.5f;
+    results.out.fire_Ms = 0.456f;
+    results.out.fire_Mh = 12.0f;
+    results.out.Mf = 6.1234f;
+    results.out.Mfc = 7.0f;
     RunReport("repDetailed");
 
     const TableRecord &heading = TableOf("Fire Moment");
@@ -253,8 +252,8 @@ TEST_F(FireSectionsTest, FireMomentTakesTheUniformLoadForAnIndexLeftByAnEarlierD
     // still the one of an earlier design with five loads.
     Flags(false, false);
     PaIn::NumLoads(2);
-    deckout.fire_crit_load = 5;
-    basVxDsn::pa_tdm(basVxDsn::StripOf{5}, basVxDsn::LoadOf{1}) = 3.0f;
+    results.out.fire_crit_load = 5;
+    results.pa_tdm(basVxDsn::StripOf{5}, basVxDsn::LoadOf{1}) = 3.0f;
     RunReport("repDetailed");
     EXPECT_EQ(TableOf("Fire Moment").Cell(2, 1).text, "Critical Load: UDL");
     EXPECT_EQ(TableOf("Fire Moment").Cell(3, 5).text, "1.000");
@@ -279,10 +278,10 @@ TEST_F(FireSectionsTest, InsulationPrintsTheInputsInWholeMillimetres) {
         deck::ProfileType(c.profileType);
         deck::ScreedDepth(c.screed_mm);
         deck::ConcreteType(1);
-        basVxDsn::deckran.dp = c.profileDepth_mm;
-        deckout.Ds_curr = 130;
-        deckout.ins_required = 120.0f;
-        deckout.ins_provided = 130.0f + c.screed_mm;
+        results.profile.dp = c.profileDepth_mm;
+        results.out.Ds_curr = 130;
+        results.out.ins_required = 120.0f;
+        results.out.ins_provided = 130.0f + c.screed_mm;
         RunReport("repDetailed");
 
         const TableRecord &table = TableOf("Fire Insulation");

@@ -7,8 +7,6 @@
 #include <functional>
 
 using namespace reporttest;
-using basVxDsn::deckout;
-using basVxDsn::deckran;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -17,9 +15,10 @@ namespace {
 class InputDataPageTest : public ReportTest {
 protected:
     // Draws one section on a fresh document.
-    void Draw(const std::function<void(vx::printview::PrintCanvas &)> &section) {
+    void Draw(const std::function<void(vx::printview::PrintCanvas &,
+                                       const results::DesignResults &)> &section) {
         canvas.StartDoc();
-        section(canvas);
+        section(canvas, results);
         canvas.EndDoc();
     }
     const TableRecord &Table(const QString &firstCell) const {
@@ -59,7 +58,7 @@ TEST_F(InputDataPageTest, TheSlabDetailsNameTheSpanArrangement) {
         fire::SpanLocation(c.location);
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintProductAndSlabDetails(fresh);
+        reports::PrintProductAndSlabDetails(fresh, results);
         fresh.EndDoc();
         const TableRecord &slab = fresh.Model().tables.at(1);
         ASSERT_EQ(slab.Cell(1, 1).text, "Slab Details");
@@ -79,13 +78,13 @@ TEST_F(InputDataPageTest, TheSlabDetailsPrintTheDepthsAndDimensions) {
     deck::SlabDepth(140);
     deck::MaxSlabDepth(250);
     deck::SupportWidth(100.0f);
-    deckout.Ds_curr = 150; // the design deepened the slab
+    results.out.Ds_curr = 150; // the design deepened the slab
     for (const bool analysisOnly : {false, true}) {
         SCOPED_TRACE(analysisOnly ? "analysis only" : "analysis and design");
         deck::AnalysisAndDesign(analysisOnly ? "N" : "Y");
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintProductAndSlabDetails(fresh);
+        reports::PrintProductAndSlabDetails(fresh, results);
         fresh.EndDoc();
         ASSERT_EQ(fresh.Model().tables.size(), 2u);
 
@@ -133,7 +132,7 @@ TEST_F(InputDataPageTest, AScreedAddsItsNoteJustInsideTheLeftMargin) {
     vx::printview::PrintCanvas screed;
     deck::ScreedDepth(40.0f);
     screed.StartDoc();
-    reports::PrintProductAndSlabDetails(screed);
+    reports::PrintProductAndSlabDetails(screed, results);
     screed.EndDoc();
     EXPECT_EQ(screed.Model().tables.at(1).Cell(5, 6).text, "40");
     const vx::printview::TextRun *run = nullptr;
@@ -149,10 +148,10 @@ TEST_F(InputDataPageTest, TheProfileTableShowsTheGaugeTheDesignReachedAndTheReco
     deck::qs_profile("VX60     ");
     deck::Gauge("0.90");
     deck::ProfileType("T");
-    deckout.gauge_curr = 1.0f;    // a heavier gauge than the input
-    deckran.inertia = 5430000.0f; // mm4/m: 543 cm4/m
-    deckran.wsw = 0.1f;
-    deckran.na_height = 0.1234f;
+    results.out.gauge_curr = 1.0f;        // a heavier gauge than the input
+    results.profile.inertia = 5430000.0f; // mm4/m: 543 cm4/m
+    results.profile.wsw = 0.1f;
+    results.profile.na_height = 0.1234f;
     Draw(reports::PrintProfileDetails);
     const TableRecord &table = Table("Profile Details");
     ASSERT_EQ(table.Rows(), 13);
@@ -184,7 +183,7 @@ TEST_F(InputDataPageTest, TheProfileTypeIsNamedOnlyForItsTwoCodes) {
         deck::ProfileType(code);
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintProfileDetails(fresh);
+        reports::PrintProfileDetails(fresh, results);
         fresh.EndDoc();
         EXPECT_EQ(fresh.Model().tables.at(0).Cell(6, 2).text, text) << code;
     }
@@ -210,14 +209,14 @@ TEST_F(InputDataPageTest, TheConcreteTableEndsWithTheFireHeading) {
 TEST_F(InputDataPageTest, AMeshDesignWithAFireRatingShowsInputAndSelectedMeshThenTheBars) {
     deck::qs_fire_rate(1.0f);
     fire::Mesh("A193");
-    deckout.mesh_curr = "A252";
+    results.out.mesh_curr = "A252";
     fire::BarsPerTrough("1");
     fire::BarCentres(300);
     fire::BarHeight(30);
     fire::BarDiameter(10);
     fire::BarYield(460);
-    deckout.nbars_curr = 1;
-    deckout.bar_dia_curr = 12;
+    results.out.nbars_curr = 1;
+    results.out.bar_dia_curr = 12;
     Draw(reports::PrintConcreteAndFireReinforcement);
 
     const TableRecord &rating = Table("Fire Rating:");
@@ -255,7 +254,7 @@ TEST_F(InputDataPageTest, SteelFibresWithAFireRatingShowTheDosageAndProductButNo
     fire::ReinforcementType(1);
     fire::FibreDosage(30);
     fire::BarsPerTrough("M");
-    deckout.nbars_curr = 2;
+    results.out.nbars_curr = 2;
     Draw(reports::PrintConcreteAndFireReinforcement);
 
     const TableRecord &rating = Table("Fire Rating:");
@@ -305,11 +304,11 @@ TEST_F(InputDataPageTest, AVx146BarFromTheMeshFireTableSaysHowItIsAnchored) {
         SCOPED_TRACE(testing::Message()
                      << c.profile << " used " << c.tableUsed << " internal " << c.internal);
         deck::qs_profile(c.profile);
-        g_objFireTable->Used(c.tableUsed);
-        deckout.fire_internal = c.internal;
+        results.meshFireTableUsed = c.tableUsed;
+        results.out.fire_internal = c.internal;
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintConcreteAndFireReinforcement(fresh);
+        reports::PrintConcreteAndFireReinforcement(fresh, results);
         fresh.EndDoc();
         EXPECT_EQ(fresh.Model().tables.back().Cell(6, 7).text, c.unit);
     }
@@ -318,14 +317,14 @@ TEST_F(InputDataPageTest, AVx146BarFromTheMeshFireTableSaysHowItIsAnchored) {
 TEST_F(InputDataPageTest, WithoutAFireRatingOneRowShowsTheMinimumMeshOrTheFibres) {
     UseFibreTable();
     deck::qs_fire_rate(0.0f);
-    deckout.mesh_curr = "A142";
+    results.out.mesh_curr = "A142";
     for (const bool fibres : {false, true}) {
         SCOPED_TRACE(fibres ? "fibres" : "mesh");
         fire::ReinforcementType(fibres ? 1 : 0);
         fire::FibreDosage(30);
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintConcreteAndFireReinforcement(fresh);
+        reports::PrintConcreteAndFireReinforcement(fresh, results);
         fresh.EndDoc();
         ASSERT_EQ(fresh.Model().tables.size(), 2u); // no bar table
         const TableRecord &rating = fresh.Model().tables[1];

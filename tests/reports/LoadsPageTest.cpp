@@ -6,7 +6,6 @@
 #include "tests/reports/ReportFixture.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -16,7 +15,7 @@ class LoadsPageTest : public ReportTest {
 protected:
     const TableRecord &LoadsTable() {
         canvas.StartDoc();
-        reports::PrintLoadsInputTable(canvas);
+        reports::PrintLoadsInputTable(canvas, results);
         canvas.EndDoc();
         return Model().tables.at(0);
     }
@@ -42,7 +41,7 @@ TEST_F(LoadsPageTest, TheResetDesignPrintsItsDefaultsWithTheirPatterns) {
         fire::ReinforcementType(fibres ? 1 : 0);
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintLoadsInputTable(fresh);
+        reports::PrintLoadsInputTable(fresh, results);
         fresh.EndDoc();
         const TableRecord &table = fresh.Model().tables.at(0);
         ASSERT_EQ(table.Columns(), 7);
@@ -99,7 +98,7 @@ TEST_F(LoadsPageTest, ThePatternsDecideTheDecimalsShown) {
     deck::EndAnchorStrength(87.26f);
     deck::EndAnchorHeight(95.6f);
     deck::TotalLoadSpanOver(1000.0f);
-    deckout.cons_self_wt = 2.4f;
+    results.out.cons_self_wt = 2.4f;
     loads::DeadLoad(1.23456f);
     loads::SuperLoad(2.0f);
     const TableRecord &table = LoadsTable();
@@ -128,10 +127,10 @@ TEST_F(LoadsPageTest, AVx146ConstructionLoadIsSplitWithTheSupportBeamAllowance) 
         SCOPED_TRACE(testing::Message() << c.profile << " " << c.load);
         deck::qs_profile(c.profile);
         loads::ConstructionLoad(c.load);
-        deckout.beam_ld = c.beamLoad;
+        results.out.beam_ld = c.beamLoad;
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintLoadsInputTable(fresh);
+        reports::PrintLoadsInputTable(fresh, results);
         fresh.EndDoc();
         const TableRecord &table = fresh.Model().tables.at(0);
         // The load-factor row carries the same caption; the load row follows the self weights.
@@ -165,7 +164,7 @@ TEST_F(LoadsPageTest, TheTableEndsAtTheLastRowWrittenForEveryCombinationOfOption
         UDL::Partitions(s ? 0.5f : 0.0f);
         vx::printview::PrintCanvas fresh;
         fresh.StartDoc();
-        reports::PrintLoadsInputTable(fresh);
+        reports::PrintLoadsInputTable(fresh, results);
         fresh.EndDoc();
         const TableRecord &table = fresh.Model().tables.at(0);
         const int last = 19 + f + p + 3 * dm + 2 * s;

@@ -38,7 +38,7 @@ TEST_F(ReportTest, TheJobTableShowsVersionJobAndTheFileNameWithoutItsFolder) {
         SCOPED_TRACE(c.path);
         document.fileName = c.path;
         vx::printview::PrintCanvas fresh;
-        Reports().CallReport("repSummary", fresh);
+        Reports().CallReport("repSummary", fresh, results);
         const TableRecord *job = JobTable(fresh.Model());
         ASSERT_NE(job, nullptr);
         EXPECT_EQ(job->Cell(2, 1).text, "Job No.:");
@@ -159,7 +159,7 @@ TEST_F(ReportTest, TheClientBlockPrintsOnlyTheDetailsGiven) {
         application.client = c.client;
         deck::CompositeDesign("N"); // one page: the header, its client block and the body
         vx::printview::PrintCanvas fresh;
-        Reports().CallReport("repSummary", fresh);
+        Reports().CallReport("repSummary", fresh, results);
         const auto &page = fresh.Model().PageAt(1);
         const double bandBottom = 5.5 * 567.0;
         // The client block lies between the title band and the body's first table.

@@ -6,7 +6,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::PageModel;
 using vx::printview::TableRecord;
@@ -25,7 +24,7 @@ const QString kZeroPerimeterStart = "Partial area load(s) ";
 
 // Partial loads 1 to `count`, those listed concentrated; of them, those in `zeroPerimeter` had
 // no critical perimeter, so the summary pages count the rest as treated.
-void PartialLoads(int count, const std::vector<int> &concentrated,
+void PartialLoads(results::DesignResults &results, int count, const std::vector<int> &concentrated,
                   const std::vector<int> &zeroPerimeter) {
     PaIn::NumLoads(static_cast<int16_t>(count));
     for (int n = 1; n <= 5; ++n)
@@ -33,7 +32,7 @@ void PartialLoads(int count, const std::vector<int> &concentrated,
     for (const int n : concentrated)
         PaIn::Concentrated(static_cast<int16_t>(n), "Y");
     for (const int n : zeroPerimeter)
-        basVxDsn::pa_zero_perimeter(n) = static_cast<int16_t>(n);
+        results.pa_zero_perimeter(n) = static_cast<int16_t>(n);
 }
 
 } // namespace
@@ -64,8 +63,8 @@ TEST_F(PunchingShearSectionTest, TheTableAndNotesFollowTheConcentratedLoads) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        basVxDsn::pa_zero_perimeter.Fill(0);
-        PartialLoads(c.loads, c.concentrated, c.zeroPerimeter);
+        results.pa_zero_perimeter.Fill(0);
+        PartialLoads(results, c.loads, c.concentrated, c.zeroPerimeter);
         const PageModel &model = Detailed();
         const vx::printview::Page &page = model.PageAt(kPunchingDeflectionPage);
         const auto punching = TablesOnPage(model, kPunchingDeflectionPage, "Punching Shear");
@@ -129,27 +128,27 @@ TEST_F(PunchingShearSectionTest, ZeroPerimeterLoadsListedInSlotOrder) {
     };
     const Case cases[] = {{{}, ""}, {{3}, "3"}, {{1, 2, 5}, "1, 2, 5"}, {{5, 1}, "1, 5"}};
     for (const Case &c : cases) {
-        basVxDsn::pa_zero_perimeter.Fill(0);
+        results.pa_zero_perimeter.Fill(0);
         for (const int n : c.flagged)
-            basVxDsn::pa_zero_perimeter(n) = static_cast<int16_t>(n);
-        EXPECT_EQ(reports::ZeroPerimeterLoadList(), c.list);
+            results.pa_zero_perimeter(n) = static_cast<int16_t>(n);
+        EXPECT_EQ(reports::ZeroPerimeterLoadList(results), c.list);
     }
 }
 
 TEST_F(PunchingShearSectionTest, TheCalculationOfTheCriticalConcentratedLoad) {
-    PartialLoads(2, {2}, {});
-    deckout.punch_crit_load = 2;
-    deckout.l_len = 1.5f;
-    deckout.b_len = 0.25f;
-    deckout.r_len = 0.0f;
-    deckout.t_len = 2.125f;
-    deckout.punch_perimeter = 1.5f;
-    deckout.punch_d = 88.0f;
-    deckout.punch_steel_area = 1234.5f;
-    deckout.punch_deck_pct = 3.0f;
-    deckout.punch_vc = 0.45f;
-    deckout.punch_design = 45.5f;
-    deckout.punch_capacity = 120.25f;
+    PartialLoads(results, 2, {2}, {});
+    results.out.punch_crit_load = 2;
+    results.out.l_len = 1.5f;
+    results.out.b_len = 0.25f;
+    results.out.r_len = 0.0f;
+    results.out.t_len = 2.125f;
+    results.out.punch_perimeter = 1.5f;
+    results.out.punch_d = 88.0f;
+    results.out.punch_steel_area = 1234.5f;
+    results.out.punch_deck_pct = 3.0f;
+    results.out.punch_vc = 0.45f;
+    results.out.punch_design = 45.5f;
+    results.out.punch_capacity = 120.25f;
     const TableRecord &table = RequireTable(Detailed(), "Punching Shear");
 
     ASSERT_EQ(table.Columns(), 6);
@@ -210,8 +209,8 @@ TEST_F(DeflectionPropertiesSectionTest, TheCriticalLoadOfEachDeflectionCheck) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.superText.toStdString() + "/" + c.totalText.toStdString());
         PaIn::NumLoads(static_cast<int16_t>(c.loads));
-        deckout.sl_crit_load = c.super;
-        deckout.tl_crit_load = c.total;
+        results.out.sl_crit_load = c.super;
+        results.out.tl_crit_load = c.total;
         const TableRecord &table = RequireTable(Detailed(), "Deflections");
         EXPECT_EQ(RowTexts(table, 3),
                   (std::vector<QString>{"Critical Load:", c.superText, "", c.totalText}));
@@ -221,14 +220,14 @@ TEST_F(DeflectionPropertiesSectionTest, TheCriticalLoadOfEachDeflectionCheck) {
 }
 
 TEST_F(DeflectionPropertiesSectionTest, SectionPropertiesSideBySide) {
-    deckout.sl_mod_ratio = 7.5f;
-    deckout.tl_mod_ratio = 0.0f;
-    deckout.sl_I_cracked = 987.6f;
-    deckout.tl_I_cracked = 0.25f;
-    deckout.sl_I_uncracked = 100000000.0f; // more than eight digits print in full
-    deckout.tl_I_uncracked = 1234567.0f;
-    deckout.sl_I_avg = 2.5f; // a half goes away from zero
-    deckout.tl_I_avg = 0.0f;
+    results.out.sl_mod_ratio = 7.5f;
+    results.out.tl_mod_ratio = 0.0f;
+    results.out.sl_I_cracked = 987.6f;
+    results.out.tl_I_cracked = 0.25f;
+    results.out.sl_I_uncracked = 100000000.0f; // more than eight digits print in full
+    results.out.tl_I_uncracked = 1234567.0f;
+    results.out.sl_I_avg = 2.5f; // a half goes away from zero
+    results.out.tl_I_avg = 0.0f;
     const PageModel &model = Detailed();
     const TableRecord &table = RequireTable(model, "Deflections");
 

@@ -1,7 +1,7 @@
 #pragma once
-// A report run on a design held in the data model, with the engine's results set by the test,
-// the application's job and client details and the design's file name filled in by the test,
-// and the clock standing at 5 March 2026 09:07.
+// A report run on a design held in the data model, with the design results built by the test
+// (or taken from a design run), the application's job and client details and the design's file
+// name filled in by the test, and the clock standing at 5 March 2026 09:07.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesignResults.h"
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -25,6 +26,7 @@
 #include "platform/VbDate.h"
 #include "platform/printview/PrintCanvas.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/ReportErrors.h"
 #include "tests/designs/SampleDesigns.h"
 
 namespace reporttest {
@@ -55,7 +57,13 @@ public:
 class FakeDocument : public reports::ReportDocument {
 public:
     std::string FileName() const override { return fileName; }
+    const results::DesignResults &Results() const override {
+        if (!results)
+            throw reports::NoDesignResults();
+        return *results;
+    }
     std::string fileName;
+    std::optional<results::DesignResults> results{std::in_place};
 };
 
 class ReportTest : public ::testing::Test {
@@ -87,37 +95,38 @@ protected:
     }
 
     // A VX60 0.90 mm slab of 150 mm whose checks all pass; no partial loads, no fire rating.
-    static void SetPassingVx60Results() {
-        using basVxDsn::deckout;
+    void SetPassingVx60Results() {
         sampledesigns::LoadSampleDesign("SingleSpanVX60NoFire.VXF");
-        deckout.gauge_curr = 0.9f;
-        deckout.Ds_curr = 150;
-        deckout.cons_ratio_mode = "N";
-        deckout.ConStageEffSpan = 3.0f;
-        deckout.Llim = 3.6f;
-        deckout.d = 8.0f;
-        deckout.allow_d = 16.0f;
-        deckout.Mu = 10.0f;
-        deckout.Mc = 20.0f;
-        deckout.sb_design_shear = 12.0f;
-        deckout.sb_total_capacity = 30.0f;
-        deckout.vs_design_shear = 12.0f;
-        deckout.vs_capacity = 60.0f;
-        deckout.sl_defl = 4.0f;
-        deckout.sl_allow = 10.0f;
-        deckout.tl_defl = 6.0f;
-        deckout.tl_allow = 12.0f;
-        deckout.crit_check = 2;
-        deckout.mesh_supp = 392.6f;
-        deckout.mesh_trans = 142.0f;
-        deckout.conc_load_reinf = 193.0f;
+        results.out.gauge_curr = 0.9f;
+        results.out.Ds_curr = 150;
+        results.out.cons_ratio_mode = "N";
+        results.out.ConStageEffSpan = 3.0f;
+        results.out.Llim = 3.6f;
+        results.out.d = 8.0f;
+        results.out.allow_d = 16.0f;
+        results.out.Mu = 10.0f;
+        results.out.Mc = 20.0f;
+        results.out.sb_design_shear = 12.0f;
+        results.out.sb_total_capacity = 30.0f;
+        results.out.vs_design_shear = 12.0f;
+        results.out.vs_capacity = 60.0f;
+        results.out.sl_defl = 4.0f;
+        results.out.sl_allow = 10.0f;
+        results.out.tl_defl = 6.0f;
+        results.out.tl_allow = 12.0f;
+        results.out.crit_check = 2;
+        results.out.mesh_supp = 392.6f;
+        results.out.mesh_trans = 142.0f;
+        results.out.conc_load_reinf = 193.0f;
     }
 
     clsReports Reports() {
         return clsReports(application, document,
                           std::make_shared<vx::FixedClock>(vx::LocalDateTime{2026, 3, 5, 9, 7, 0}));
     }
-    void RunReport(const std::string &procedure) { Reports().CallReport(procedure, canvas); }
+    void RunReport(const std::string &procedure) {
+        Reports().CallReport(procedure, canvas, results);
+    }
 
     const vx::printview::PageModel &Model() const { return canvas.Model(); }
 
@@ -153,6 +162,9 @@ protected:
 
     FakeApplication application;
     FakeDocument document;
+    // The results the reports show: the printed reports are given them, the word reports take
+    // them from the document.
+    results::DesignResults &results = *document.results;
     vx::printview::PrintCanvas canvas;
 
 private:

@@ -39,11 +39,11 @@ protected:
         application.jobDescription = design.jobTitle();
         basVxDsn::ResetEngineDataToStart();
         ResetDesignData(profiles_);
-        vxtest::PutAndDesign(design);
+        results = vxtest::PutAndDesign(design);
     }
     const vx::printview::PageModel &Run(const std::string &procedure) {
         reports_ = std::make_unique<clsReports>(Reports());
-        reports_->CallReport(procedure, canvas);
+        reports_->CallReport(procedure, canvas, results);
         return canvas.Model();
     }
     QStringList PdfPages(const vx::printview::PageModel &model) {
@@ -77,8 +77,8 @@ TEST_F(ReportPagination, EveryPageIsHeadedNoneEndsWithAHeadingAndTheBodiesStartT
     for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
         SCOPED_TRACE(design.name);
         Design(design);
-        ASSERT_EQ(!reports::FailedDesignVerdict().empty(), design.fails)
-            << modVxw::ResultText() << " " << modVxw::FailureText();
+        ASSERT_EQ(!reports::FailedDesignVerdict(results).empty(), design.fails)
+            << results.resultText << " " << results.failureText;
         const bool composite = deck::CompositeDesign() == "Y";
         // Input, loads and summary, (four calculation pages,) requirements; the shuttering
         // summary, (its construction-stage page).
@@ -121,7 +121,7 @@ TEST_F(ReportPagination, AFailedDesignsSummarySaysItFailedAndAPassedOneIsAsBefor
         Design(design);
         const vx::printview::PageModel &model = Run("repSummary");
         const QString plain =
-            "Design Summary: " + QString::fromStdString(reports::DesignSummaryText());
+            "Design Summary: " + QString::fromStdString(reports::DesignSummaryText(results));
         // The results window's verdict of this design.
         const QString heading = design.fails ? plain + " - Failed Construction Stage" : plain;
         EXPECT_NE(TableStartingWith(heading), nullptr);

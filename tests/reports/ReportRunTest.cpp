@@ -1,6 +1,7 @@
 // A report called by name: its pages in order, the footer, the page numbers, the title band,
 // the design variant's bodies, and the same report in a PDF.
 #include "platform/printview/PdfOutput.h"
+#include "reports/print/CompositeSummary.h"
 #include "reports/texts/ReportErrors.h"
 #include "tests/reports/ReportFixture.h"
 
@@ -79,15 +80,14 @@ TEST_F(ReportTest, TheCompositeSummaryCountsTheConcentratedLoadsTheDesignTreated
     PaIn::NumLoads(4);
     for (int16_t n = 1; n <= 4; ++n)
         PaIn::Concentrated(n, n == 4 ? "N" : "Y");
-    basVxDsn::pa_zero_perimeter(2) = 2;
-    basVxDsn::pa_zero_perimeter(4) = 0;
-    basVxDsn::num_conc_treated = 9;
+    results.pa_zero_perimeter(2) = 2;
+    results.pa_zero_perimeter(4) = 0;
     RunReport("repSummary");
-    EXPECT_EQ(basVxDsn::num_conc_treated, 2);
+    EXPECT_EQ(reports::CountTreatedConcentratedLoads(results), 2);
 
     PaIn::NumLoads(0);
     RunReport("repSummary");
-    EXPECT_EQ(basVxDsn::num_conc_treated, 0);
+    EXPECT_EQ(reports::CountTreatedConcentratedLoads(results), 0);
 }
 
 TEST_F(ReportTest, AnyVariantButExactlyYIsPermanentShutteringWithoutRequirementsPage) {
@@ -107,7 +107,7 @@ TEST_F(ReportTest, AnyVariantButExactlyYIsPermanentShutteringWithoutRequirements
         SCOPED_TRACE(std::string("variant \"") + c.variant + "\" " + c.procedure);
         deck::CompositeDesign(c.variant);
         vx::printview::PrintCanvas fresh;
-        Reports().CallReport(c.procedure, fresh);
+        Reports().CallReport(c.procedure, fresh, results);
         ASSERT_EQ(fresh.PageCount(), c.pages);
         EXPECT_EQ(fresh.Model().jobName, c.title);
         for (const QString &title : TitleBands(fresh.Model()))

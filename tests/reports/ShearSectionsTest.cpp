@@ -6,7 +6,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::CellAlign;
 using vx::printview::PageModel;
 using vx::printview::TableRecord;
@@ -46,15 +45,15 @@ using ShearSectionsTest = DetailedReportTest;
 
 TEST_F(ShearSectionsTest, ShearBondCalculationWithoutPartialLoads) {
     deck::qs_inp_span(3.6f);
-    deckout.Lv = 3.6f / 4.0f; // without partial loads the shear span is a quarter of the span
-    deckout.dp_eff = 118.0f;
-    basVxDsn::deckran.mr = 0.1234f;
-    basVxDsn::deckran.kr = 0.0296f;
-    deckout.anchor_capacity = 0.0f;
-    deckout.sb_capacity = 25.5f;
-    deckout.sb_design_shear = 12.0f;
-    deckout.sb_total_capacity = 1025.5f; // every whole digit prints
-    deckout.sb_crit_side = "L";
+    results.out.Lv = 3.6f / 4.0f; // without partial loads the shear span is a quarter of the span
+    results.out.dp_eff = 118.0f;
+    results.profile.mr = 0.1234f;
+    results.profile.kr = 0.0296f;
+    results.out.anchor_capacity = 0.0f;
+    results.out.sb_capacity = 25.5f;
+    results.out.sb_design_shear = 12.0f;
+    results.out.sb_total_capacity = 1025.5f; // every whole digit prints
+    results.out.sb_crit_side = "L";
     const PageModel &model = Detailed();
 
     const TableRecord &heading = RequireTable(model, "Shear Bond");
@@ -109,9 +108,9 @@ TEST_F(ShearSectionsTest, TheSupportParagraphNamesTheSideOrNothing) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.side);
-        deckout.sb_crit_side = c.side;
-        deckout.vs_crit_side = "L";
-        EXPECT_EQ(reports::ShearBondSupportText(), c.support);
+        results.out.sb_crit_side = c.side;
+        results.out.vs_crit_side = "L";
+        EXPECT_EQ(reports::ShearBondSupportText(results), c.support);
         const PageModel &model = Detailed();
         const auto support = SupportParagraphs(model);
         ASSERT_EQ(support.size(), 2u);
@@ -165,12 +164,12 @@ TEST_F(ShearSectionsTest, EndAnchorsOfAnyNumberAboveZeroAddTheBeamConnectionNote
 }
 
 TEST_F(ShearSectionsTest, VerticalShearCalculationLeftForThePageEnd) {
-    deckout.vs_trough_width = 512.25f;
-    deckout.dp_eff = 118.0f;
-    deckout.vs_deck_pct = 2.5f;
-    deckout.vs_vc = 0.45f;
-    deckout.vs_design_shear = 1234.5f;
-    deckout.vs_capacity = 60.0f;
+    results.out.vs_trough_width = 512.25f;
+    results.out.dp_eff = 118.0f;
+    results.out.vs_deck_pct = 2.5f;
+    results.out.vs_vc = 0.45f;
+    results.out.vs_design_shear = 1234.5f;
+    results.out.vs_capacity = 60.0f;
     const PageModel &model = Detailed();
 
     const TableRecord &heading = RequireTable(model, "Vertical Shear");
@@ -209,9 +208,9 @@ TEST_F(ShearSectionsTest, VerticalShearSupportRepeatsTheShearBondsOnlyForAnUnkno
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.shearBondSide) + "/" + c.verticalShearSide);
-        deckout.sb_crit_side = c.shearBondSide;
-        deckout.vs_crit_side = c.verticalShearSide;
-        EXPECT_EQ(reports::VerticalShearSupportText(), c.support);
+        results.out.sb_crit_side = c.shearBondSide;
+        results.out.vs_crit_side = c.verticalShearSide;
+        EXPECT_EQ(reports::VerticalShearSupportText(results), c.support);
         const auto support = SupportParagraphs(Detailed());
         ASSERT_EQ(support.size(), 2u);
         EXPECT_EQ(support[1]->text.trimmed(),
@@ -221,16 +220,16 @@ TEST_F(ShearSectionsTest, VerticalShearSupportRepeatsTheShearBondsOnlyForAnUnkno
 
 TEST_F(ShearSectionsTest, WithPartialLoadsEachShearCheckShowsItsOwnStripAndContributions) {
     PaIn::NumLoads(2);
-    deckout.sb_crit_load = 2;
-    deckout.vs_crit_load = 1;
-    basVxDsn::pa_widths(2).mom_from = 0.1f; // the moment strip is not the shear strip
-    basVxDsn::pa_widths(2).mom_to = 0.2f;
-    modVxw::SBEffectiveWidthFrom(0.4f);
-    modVxw::SBEffectiveWidthTo(1.6f);
-    modVxw::VSEffectiveWidthFrom(0.5f);
-    modVxw::VSEffectiveWidthTo(1.5f);
-    basVxDsn::pa_tds_a(basVxDsn::StripOf{2}, basVxDsn::LoadOf{1}) = 3.0f;
-    basVxDsn::pa_tss_b(basVxDsn::StripOf{1}, basVxDsn::LoadOf{2}) = 12.5f;
+    results.out.sb_crit_load = 2;
+    results.out.vs_crit_load = 1;
+    results.pa_widths(2).mom_from = 0.1f; // the moment strip is not the shear strip
+    results.pa_widths(2).mom_to = 0.2f;
+    results.sbEffectiveWidthFrom_m = 0.4f;
+    results.sbEffectiveWidthTo_m = 1.6f;
+    results.vsEffectiveWidthFrom_m = 0.5f;
+    results.vsEffectiveWidthTo_m = 1.5f;
+    results.pa_tds_a(basVxDsn::StripOf{2}, basVxDsn::LoadOf{1}) = 3.0f;
+    results.pa_tss_b(basVxDsn::StripOf{1}, basVxDsn::LoadOf{2}) = 12.5f;
     const PageModel &model = Detailed();
 
     const TableRecord &shearBond = RequireTable(model, "Shear Bond");

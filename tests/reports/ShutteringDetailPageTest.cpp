@@ -6,7 +6,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
 using vx::printview::TableRecord;
 
 namespace {
@@ -20,13 +19,13 @@ protected:
         deck::CompositeDesign("N");
         deck::ConstructionStageSpanOver(180.0f);
         deck::ConstructionStageMaxDeflection(20.0f);
-        deckout.ConStageEffSpan = 5.0f;
-        deckout.cons_defl_mode = 0;
-        deckout.cons_ratio_mode = "N";
+        results.out.ConStageEffSpan = 5.0f;
+        results.out.cons_defl_mode = 0;
+        results.out.cons_ratio_mode = "N";
     }
     void Run() {
         fresh_ = std::make_unique<vx::printview::PrintCanvas>();
-        Reports().CallReport("repDetailed", *fresh_);
+        Reports().CallReport("repDetailed", *fresh_, results);
     }
     const vx::printview::PageModel &Page() const { return fresh_->Model(); }
     const TableRecord &Stage() const {
@@ -84,7 +83,7 @@ TEST_F(ShutteringDetailPageTest, TheAllowableDeflectionIsTheLesserLimitOrNotAppl
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        deckout.ConStageEffSpan = c.span_m;
+        results.out.ConStageEffSpan = c.span_m;
         deck::ConstructionStageSpanOver(c.ratio);
         deck::ConstructionStageMaxDeflection(c.absolute_mm);
         Run();
@@ -101,9 +100,9 @@ TEST_F(ShutteringDetailPageTest, TheAllowableDeflectionIsTheLesserLimitOrNotAppl
 }
 
 TEST_F(ShutteringDetailPageTest, TheTableEndsAtTheLastRowTheTwoSwitchesWrite) {
-    deckout.Ldef = 5.25f;
-    deckout.Lmom = 5.5f;
-    deckout.Llim = 5.25f;
+    results.out.Ldef = 5.25f;
+    results.out.Lmom = 5.5f;
+    results.out.Llim = 5.25f;
     struct Case {
         int16_t deflectionMode;
         const char *ratioMode;
@@ -118,8 +117,8 @@ TEST_F(ShutteringDetailPageTest, TheTableEndsAtTheLastRowTheTwoSwitchesWrite) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.deflectionMode << " " << c.ratioMode);
-        deckout.cons_defl_mode = c.deflectionMode;
-        deckout.cons_ratio_mode = c.ratioMode;
+        results.out.cons_defl_mode = c.deflectionMode;
+        results.out.cons_ratio_mode = c.ratioMode;
         Run();
         const TableRecord &stage = Stage();
         ASSERT_EQ(stage.Rows(), c.lastRow);

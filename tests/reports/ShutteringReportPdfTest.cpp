@@ -29,12 +29,12 @@ protected:
         deck::MaxSlabDepth(200);
         deck::ConcreteType(0);
         loads::ConstructionLoad(1.5f);
-        design_run::RunDesign(design_run::FrontEnd::Expert);
+        results = design_run::RunDesign(design_run::FrontEnd::Expert);
     }
 
     QStringList PdfPages(const std::string &procedure) {
         vx::printview::PrintCanvas fresh;
-        Reports().CallReport(procedure, fresh);
+        Reports().CallReport(procedure, fresh, results);
         const QString path = dir_.filePath(QString::fromStdString(procedure) + ".pdf");
         vx::printview::WritePdf(fresh.Model(), path.toStdString());
         return PdfText(path).split(QChar('\f'), Qt::SkipEmptyParts);

@@ -6,8 +6,6 @@
 #include "tests/reports/TableRows.h"
 
 using namespace reporttest;
-using basVxDsn::deckout;
-using basVxDsn::deckran;
 using vx::printview::CellAlign;
 using vx::printview::TableRecord;
 
@@ -18,12 +16,12 @@ protected:
     void SetUp() override {
         ReportTest::SetUp();
         deck::CompositeDesign("N");
-        deckout.crit_check = 0;
+        results.out.crit_check = 0;
     }
     // The summary report on a fresh document.
     void Run() {
         fresh_ = std::make_unique<vx::printview::PrintCanvas>();
-        Reports().CallReport("repSummary", *fresh_);
+        Reports().CallReport("repSummary", *fresh_, results);
     }
     const vx::printview::PageModel &Page() const { return fresh_->Model(); }
     const TableRecord &Table(const QString &firstCell) const {
@@ -161,9 +159,9 @@ TEST_F(ShutteringSummaryPageTest, TheProfileTableShowsTheStoredGaugeAndTheRecord
     deck::qs_profile("VX60     ");
     deck::Gauge("0.90");
     deck::ProfileType("X"); // no such code: its cell stays empty, the rest prints
-    deckout.gauge_curr = 1.0f;
-    deckran.inertia = 4150000.0f; // mm4/m, 415 cm4/m
-    deckran.volconc = 0.0625f;
+    results.out.gauge_curr = 1.0f;
+    results.profile.inertia = 4150000.0f; // mm4/m, 415 cm4/m
+    results.profile.volconc = 0.0625f;
     Run();
     const TableRecord &profile = Table("Profile Details");
     EXPECT_EQ(RowTexts(profile, 2), (std::vector<QString>{"Profile:", "VX60", "", "",
@@ -184,7 +182,7 @@ TEST_F(ShutteringSummaryPageTest, TheConcreteAndLimitsTablesShowTheConstructionS
     deck::ConstructionStageMaxDeflection(20.0f);
     loads::ConstructionLoadFactor(1.6f);
     loads::ConstructionLoad(1.5f);
-    deckout.cons_self_wt = 2.875f;
+    results.out.cons_self_wt = 2.875f;
     Run();
     const TableRecord &concrete = Table("Concrete Details");
     EXPECT_TRUE(concrete.Cell(1, 1).bold);
@@ -218,8 +216,8 @@ TEST_F(ShutteringSummaryPageTest, TheConcreteAndLimitsTablesShowTheConstructionS
 
 TEST_F(ShutteringSummaryPageTest, TheDesignSummaryJudgesTheConstructionStageAsTheEngineChose) {
     deck::qs_profile("VX60");
-    deckout.gauge_curr = 0.9f;
-    deckout.Ds_curr = 150;
+    results.out.gauge_curr = 0.9f;
+    results.out.Ds_curr = 150;
     struct Case {
         const char *name;
         const char *ratioMode;
@@ -266,12 +264,12 @@ TEST_F(ShutteringSummaryPageTest, TheDesignSummaryJudgesTheConstructionStageAsTh
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        deckout.cons_ratio_mode = c.ratioMode;
-        deckout.ConStageEffSpan = c.span_m;
-        deckout.Llim = c.spanCapacity_m;
-        deckout.d = c.deflection_mm;
-        deckout.allow_d = c.allowable_mm;
-        deckout.crit_check = c.critCheck;
+        results.out.cons_ratio_mode = c.ratioMode;
+        results.out.ConStageEffSpan = c.span_m;
+        results.out.Llim = c.spanCapacity_m;
+        results.out.d = c.deflection_mm;
+        results.out.allow_d = c.allowable_mm;
+        results.out.crit_check = c.critCheck;
         Run();
         const TableRecord &summary = Table("Design Summary: ");
         EXPECT_EQ(summary.Cell(1, 1).text, "Design Summary: VX60 x 0.90 mm for 150 mm slab");

@@ -102,11 +102,12 @@ inline const std::vector<ReportDesign> &ReportDesigns() {
     return designs;
 }
 
-// Puts the design's inputs into the reset data model and runs the design as its front end does.
-inline void PutAndDesign(const ReportDesign &design) {
+// Puts the design's inputs into the reset data model and runs the design as its front end does;
+// the results of the run.
+inline results::DesignResults PutAndDesign(const ReportDesign &design) {
     design.put();
-    design_run::RunDesign(design.wizard ? design_run::FrontEnd::Wizard
-                                        : design_run::FrontEnd::Expert);
+    return design_run::RunDesign(design.wizard ? design_run::FrontEnd::Wizard
+                                               : design_run::FrontEnd::Expert);
 }
 
 } // namespace vxtest

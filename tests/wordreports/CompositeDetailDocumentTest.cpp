@@ -10,7 +10,6 @@
 #include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
-using basVxDsn::deckout;
 using basVxDsn::LoadOf;
 using basVxDsn::PaTable;
 using basVxDsn::StripOf;
@@ -25,9 +24,11 @@ const std::set<std::string> kNeverFilled = {"PASpecialNote1",       "FSCapacityH
                                             "FIProfileType_Units",  "FIConcreteType_Units"};
 
 // Every table the word pages read, dead and super alike.
-const std::vector<PaTable *> kAllTables = {
-    &basVxDsn::pa_tdm,   &basVxDsn::pa_tsm,   &basVxDsn::pa_tpm,   &basVxDsn::pa_ttm,
-    &basVxDsn::pa_tds_a, &basVxDsn::pa_tss_a, &basVxDsn::pa_tds_b, &basVxDsn::pa_tss_b};
+const std::vector<PaTable results::DesignResults::*> kAllTables = {
+    &results::DesignResults::pa_tdm,   &results::DesignResults::pa_tsm,
+    &results::DesignResults::pa_tpm,   &results::DesignResults::pa_ttm,
+    &results::DesignResults::pa_tds_a, &results::DesignResults::pa_tss_a,
+    &results::DesignResults::pa_tds_b, &results::DesignResults::pa_tss_b};
 
 class CompositeDetail : public WordReportTest {
 protected:
@@ -54,51 +55,51 @@ protected:
 
     // n partial loads; every check's critical load is c; load k adds k kN (dead) and 10 k kN
     // (super) of every table to the strip of c, except the loads listed as adding nothing.
-    static void SetPartialLoads(int n, int c, std::set<int> addingNothing = {}) {
+    void SetPartialLoads(int n, int c, std::set<int> addingNothing = {}) {
         PaIn::NumLoads(static_cast<int16_t>(n));
         for (int16_t *index :
-             {&deckout.mom_crit_load, &deckout.sb_crit_load, &deckout.vs_crit_load,
-              &deckout.sl_crit_load, &deckout.tl_crit_load, &deckout.fire_crit_load})
+             {&results.out.mom_crit_load, &results.out.sb_crit_load, &results.out.vs_crit_load,
+              &results.out.sl_crit_load, &results.out.tl_crit_load, &results.out.fire_crit_load})
             *index = static_cast<int16_t>(c);
         for (int k = 1; k <= n; ++k) {
             const bool adds = !addingNothing.count(k);
             for (std::size_t t = 0; t < kAllTables.size(); ++t)
-                (*kAllTables[t])(StripOf{c}, LoadOf{k}) =
+                (results.*kAllTables[t])(StripOf{c}, LoadOf{k}) =
                     adds ? static_cast<float>(k) * (t % 2 == 0 ? 1.0f : 10.0f) : 0.0f;
         }
-        basVxDsn::pa_widths(c).mom_from = 0.25f;
-        basVxDsn::pa_widths(c).mom_to = 0.75f;
-        modVxw::SBEffectiveWidthFrom(0.2f);
-        modVxw::SBEffectiveWidthTo(0.8f);
-        modVxw::VSEffectiveWidthFrom(0.3f);
-        modVxw::VSEffectiveWidthTo(0.7f);
+        results.pa_widths(c).mom_from = 0.25f;
+        results.pa_widths(c).mom_to = 0.75f;
+        results.sbEffectiveWidthFrom_m = 0.2f;
+        results.sbEffectiveWidthTo_m = 0.8f;
+        results.vsEffectiveWidthFrom_m = 0.3f;
+        results.vsEffectiveWidthTo_m = 0.7f;
     }
 
     // Load n entered as concentrated, with a critical perimeter or without one; the summary
     // pages count the loads treated as concentrated for the punching block.
-    static void SetConcentrated(int16_t n, bool withPerimeter) {
+    void SetConcentrated(int16_t n, bool withPerimeter) {
         PaIn::Concentrated(n, "Y");
-        basVxDsn::pa_zero_perimeter(n) = withPerimeter ? int16_t{0} : n;
+        results.pa_zero_perimeter(n) = withPerimeter ? int16_t{0} : n;
     }
 
     // What fills the most lines: five loads in every table, a treated concentrated load and
     // two without a perimeter, end anchors, both deflections judged by span/depth and the fire
     // moment.
-    static void SetFullestDesign() {
+    void SetFullestDesign() {
         SetPartialLoads(5, 1);
         SetConcentrated(1, true);
         SetConcentrated(2, false);
         SetConcentrated(4, false);
         deck::EndAnchorsPerMetre(2.0f);
-        deckout.sl_use_ratio = 1;
-        deckout.tl_use_ratio = 1;
+        results.out.sl_use_ratio = 1;
+        results.out.tl_use_ratio = 1;
         deck::qs_fire_rate(1.0f);
         FireTablesUsed(false, false);
     }
 
-    static void FireTablesUsed(bool fibreTable, bool meshTable) {
-        g_objStrovaneFireTable->Used(fibreTable);
-        g_objFireTable->Used(meshTable);
+    void FireTablesUsed(bool fibreTable, bool meshTable) {
+        results.fibreFireTableUsed = fibreTable;
+        results.meshFireTableUsed = meshTable;
     }
 
     bool Has(const std::string &name) const { return filled.count(name) != 0; }
@@ -139,9 +140,9 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
     };
     const std::vector<Design> designs = {
         {"uniform load, no fire", [] {}},
-        {"the fullest pages", [] { SetFullestDesign(); }},
+        {"the fullest pages", [this] { SetFullestDesign(); }},
         {"one load not concentrated, steel fibres from their table",
-         [] {
+         [this] {
              SetPartialLoads(1, 1);
              deck::qs_fire_rate(1.0f);
              fire::ReinforcementType(1);
@@ -154,6 +155,7 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
         SCOPED_TRACE(d.what);
         basVxDsn::ResetEngineDataToStart();
         PaIn::Reset();
+        results = {};
         SetPassingVx60Results();
         deck::SlabWidth(1.0f);
         d.set();
@@ -174,7 +176,7 @@ TEST_F(CompositeDetail, EveryCalculationBookmarkIsFilledBySomeDesignAndNoneRemai
 TEST_F(CompositeDetail, ConstructionStageLimitsAndCapacityLines) {
     // 3.000 m is 3000 mm; 3000 / 180 = 16.67 mm, the lesser of it and a 20 mm limit; against a
     // 15 mm limit the limit governs.
-    deckout.ConStageEffSpan = 3.0f;
+    results.out.ConStageEffSpan = 3.0f;
     for (const auto &[limit_mm, allowable] : {std::pair{20, "16.67"}, std::pair{15, "15.00"}}) {
         deck::ConstructionStageMaxDeflection(static_cast<float>(limit_mm));
         ASSERT_TRUE(Run("repDetailed"));
@@ -199,8 +201,8 @@ TEST_F(CompositeDetail, ConstructionStageLimitsAndCapacityLines) {
         {1, "Y", {}},
     };
     for (const Case &c : cases) {
-        deckout.cons_defl_mode = static_cast<int16_t>(c.deflectionMode);
-        deckout.cons_ratio_mode = c.ratioMode;
+        results.out.cons_defl_mode = static_cast<int16_t>(c.deflectionMode);
+        results.out.cons_ratio_mode = c.ratioMode;
         ASSERT_TRUE(Run("repDetailed"));
         for (const char *line : {"DeflectionSpanCapacity", "MomentSpanCapacity",
                                  "ConstructionEffectiveSpan", "ConstructionStageCapacity"})
@@ -264,8 +266,8 @@ TEST_F(CompositeDetail, CriticalIndexThatIsNoPartialLoadInUseIsTheUniformLoad) {
     for (const int c : {0, 6, 4}) {
         SetPartialLoads(3, 1);
         for (int16_t *index :
-             {&deckout.mom_crit_load, &deckout.sb_crit_load, &deckout.vs_crit_load,
-              &deckout.sl_crit_load, &deckout.tl_crit_load, &deckout.fire_crit_load})
+             {&results.out.mom_crit_load, &results.out.sb_crit_load, &results.out.vs_crit_load,
+              &results.out.sl_crit_load, &results.out.tl_crit_load, &results.out.fire_crit_load})
             *index = static_cast<int16_t>(c);
         deck::qs_fire_rate(1.0f);
         FireTablesUsed(false, false);
@@ -324,10 +326,10 @@ TEST_F(CompositeDetail, PunchingBlockFollowsTheConcentratedLoads) {
 
     // One load treated: its calculation and the manual note as well.
     SetConcentrated(3, true);
-    deckout.punch_crit_load = 3;
-    deckout.l_len = 0.45f;
-    deckout.punch_steel_area = 1234.5f;
-    deckout.punch_capacity = 95.0f;
+    results.out.punch_crit_load = 3;
+    results.out.l_len = 0.45f;
+    results.out.punch_steel_area = 1234.5f;
+    results.out.punch_capacity = 95.0f;
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("PSCriticalLoad_Caption"), "Critical load: Load 3");
     EXPECT_EQ(At("PSLeftLen_Caption"), "Left len:");
@@ -343,7 +345,7 @@ TEST_F(CompositeDetail, PunchingBlockFollowsTheConcentratedLoads) {
 
 TEST_F(CompositeDetail, DeflectionHeadingsFollowTheirOwnCriticalLoads) {
     SetPartialLoads(3, 2);
-    deckout.tl_crit_load = 6;
+    results.out.tl_crit_load = 6;
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("CriticalSuperLoad_Heading"), "Load 2");
     EXPECT_EQ(At("CriticalTotalLoad_Heading"), "UDL");
@@ -354,8 +356,8 @@ TEST_F(CompositeDetail, DeflectionHeadingsFollowTheirOwnCriticalLoads) {
     EXPECT_EQ(At("TotalLoadEffectiveSlabWidthTo"), "1.000");
     EXPECT_TRUE(FilledWith("TLPA").empty());
 
-    deckout.sl_crit_load = 0;
-    deckout.tl_crit_load = 2;
+    results.out.sl_crit_load = 0;
+    results.out.tl_crit_load = 2;
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("CriticalSuperLoad_Heading"), "UDL");
     EXPECT_TRUE(FilledWith("SLPA").empty());
@@ -364,9 +366,9 @@ TEST_F(CompositeDetail, DeflectionHeadingsFollowTheirOwnCriticalLoads) {
 }
 
 TEST_F(CompositeDetail, DeflectionLimitsAndProperties) {
-    deckout.sl_I_cracked = 987.6f; // whole mm4/m: rounds to 988
-    deckout.tl_mod_ratio = 9.5f;
-    deckout.sl_allow = 12.857f;
+    results.out.sl_I_cracked = 987.6f; // whole mm4/m: rounds to 988
+    results.out.tl_mod_ratio = 9.5f;
+    results.out.sl_allow = 12.857f;
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("SuperLoad_InertiaOfCrackedSection"), "988");
     EXPECT_EQ(At("TotalLoad_ModularRatio"), "9.50");
@@ -399,10 +401,10 @@ TEST_F(CompositeDetail, DeflectionLimitsAndProperties) {
     EXPECT_EQ(At("TLDeflection_mm"), "n/a");
 
     // Judged by span/depth: the ratio lines instead of the allowable deflections.
-    deckout.sl_use_ratio = 1;
-    deckout.tl_use_ratio = 1;
-    deckout.sl_span_depth = 31.25f;
-    deckout.sl_allow = 35.0f;
+    results.out.sl_use_ratio = 1;
+    results.out.tl_use_ratio = 1;
+    results.out.sl_span_depth = 31.25f;
+    results.out.sl_allow = 35.0f;
     ASSERT_TRUE(Run("repDetailed"));
     for (const char *name :
          {"SLAllowableDeflection1", "SLAllowableDeflection2", "SLDeflection_Caption",
@@ -428,7 +430,7 @@ TEST_F(CompositeDetail, FireBlocksFollowTheRatingAndTheTables) {
     deck::qs_fire_rate(1.0f);
     deck::NumberOfSpans(2);
     fire::SpanLocation("I");
-    deckout.mesh_curr = "A193";
+    results.out.mesh_curr = "A193";
     FireTablesUsed(false, true);
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_EQ(At("FSMeshSize_Caption"), "Mesh Size:");
@@ -457,8 +459,8 @@ TEST_F(CompositeDetail, FireBlocksFollowTheRatingAndTheTables) {
     // Neither table: the fire moment.
     fire::ReinforcementType(0);
     FireTablesUsed(false, false);
-    deckout.fire_mom_x = 1.5f;
-    deckout.Mf = 7.25f;
+    results.out.fire_mom_x = 1.5f;
+    results.out.Mf = 7.25f;
     ASSERT_TRUE(Run("repDetailed"));
     EXPECT_TRUE(FilledWith("FS").empty());
     EXPECT_EQ(At("FMCapacityHeading"), "Fire Moment");

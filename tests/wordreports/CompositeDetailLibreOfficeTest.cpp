@@ -27,7 +27,7 @@ protected:
 
     // The office slab of the engine's tests over two 3.2 m spans at one hour, with an area
     // load and a line load across the whole width.
-    static void DesignFloorWithTwoPartialLoads() {
+    void DesignFloorWithTwoPartialLoads() {
         shippeddatatest::SetOfficeSlab();
         deck::qs_inp_span(3.2f);
         deck::NumberOfSpans(2);
@@ -35,7 +35,7 @@ protected:
         PaIn::NumLoads(2);
         shippeddatatest::SetPartialLoad(1, 0, 2.0, 1.0, 1.0, 0.8f, 0.5f, 1.0f, 1.0f, "N");
         shippeddatatest::SetPartialLoad(2, 1, 8.0, 2.0, 0.0, 1.5f, 0.0f, 0.1f, 3.0f, "N");
-        design_run::RunDesign(design_run::FrontEnd::Expert);
+        results = design_run::RunDesign(design_run::FrontEnd::Expert);
     }
 
     std::optional<ScopedFireTables> fireTables;

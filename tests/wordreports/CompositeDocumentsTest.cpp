@@ -14,11 +14,11 @@
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
+#include "reports/print/CompositeSummary.h"
 #include "tests/docx/DocxFixtures.h"
 #include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
-using basVxDsn::deckout;
 
 namespace {
 
@@ -45,6 +45,7 @@ protected:
             SCOPED_TRACE(c.what);
             basVxDsn::ResetEngineDataToStart();
             ResetDesignData(profiles);
+            results = {};
             SetPassingVx60Results();
             c.set();
             ASSERT_TRUE(Run("repSummary"));
@@ -135,7 +136,7 @@ TEST_F(CompositeDocuments, InputDataPageFollowsTheDesign) {
           {"ScreedMessage",
            "(Screed assumed to be fire resistant and supports Partial area loads)"}}},
         {"no fire rating, mesh: the mesh the design selected and no bar lines",
-         [] { deckout.mesh_curr = "A142"; },
+         [this] { results.out.mesh_curr = "A142"; },
          {{"FireRating_hrs", "0.0"},
           {"Mesh_Caption", "Min Mesh:"},
           {"Mesh_Value", "A142"},
@@ -159,15 +160,15 @@ TEST_F(CompositeDocuments, InputDataPageFollowsTheDesign) {
           {"NoOfBarsPerTrough_Input", "0"},
           {"BarCentres_Caption", none}}},
         {"mesh for 1 hour, the design choosing the bars: both maximum diameters",
-         [] {
+         [this] {
              deck::qs_fire_rate(1.0f);
              fire::Mesh("A193");
              fire::BarsPerTrough("M");
              fire::BarYield(500);
-             deckout.mesh_curr = "A252";
-             deckout.nbars_curr = 2;
-             deckout.max_bar_dia1 = 16;
-             deckout.max_bar_dia2 = 12;
+             results.out.mesh_curr = "A252";
+             results.out.nbars_curr = 2;
+             results.out.max_bar_dia1 = 16;
+             results.out.max_bar_dia2 = 12;
          },
          {{"Mesh_Caption", "Input Mesh:"},
           {"Mesh_Value", "A193"},
@@ -208,13 +209,13 @@ TEST_F(CompositeDocuments, Vx146BarFromTheMeshFireTableSaysHowItIsAnchored) {
     if (!g_objFireTable)
         g_objFireTable = clsFireTable::Load(vx::ProgramFolder());
     ASSERT_TRUE(g_objFireTable);
-    auto vx146Bar = [](int16_t internal) {
-        return [internal] {
+    auto vx146Bar = [this](int16_t internal) {
+        return [this, internal] {
             deck::qs_profile("VX146");
             deck::qs_fire_rate(1.0f);
             fire::BarsPerTrough("1");
-            g_objFireTable->Used(true);
-            deckout.fire_internal = internal;
+            results.meshFireTableUsed = true;
+            results.out.fire_internal = internal;
         };
     };
     Check({{"an internal bar", vx146Bar(-1), {{"BarDiameter_Output_Units", "mm anchored"}}},
@@ -226,14 +227,13 @@ TEST_F(CompositeDocuments, OnlyConcentratedLoadsWithAPerimeterAreCounted) {
     PaIn::Concentrated(1, "Y");
     PaIn::Concentrated(2, "Y");
     PaIn::Concentrated(3, "N");
-    basVxDsn::pa_zero_perimeter(2) = 1; // no critical perimeter found for load 2
-    basVxDsn::num_conc_treated = 7;     // left by an earlier run
+    results.pa_zero_perimeter(2) = 1; // no critical perimeter found for load 2
     ASSERT_TRUE(Run("repSummary"));
-    EXPECT_EQ(basVxDsn::num_conc_treated, 1);
+    EXPECT_EQ(reports::CountTreatedConcentratedLoads(results), 1);
 
     PaIn::NumLoads(0);
     ASSERT_TRUE(Run("repSummary"));
-    EXPECT_EQ(basVxDsn::num_conc_treated, 0);
+    EXPECT_EQ(reports::CountTreatedConcentratedLoads(results), 0);
 }
 
 TEST_F(CompositeDocuments, LoadsPageFollowsTheDesign) {
@@ -260,10 +260,10 @@ TEST_F(CompositeDocuments, LoadsPageFollowsTheDesign) {
          [] { TwoPartialLoads(0); },
          {{"PADeadLoad_Load1", "6.000 "}, {"PADeadLoad_Load2", "3.000 "}}},
         {"no partial loads: no table and no punching row",
-         [] {
-             deckout.punch_design = 5.0f;
-             deckout.punch_capacity = 10.0f;
-             deckout.crit_check = 5;
+         [this] {
+             results.out.punch_design = 5.0f;
+             results.out.punch_capacity = 10.0f;
+             results.out.crit_check = 5;
          },
          {{"PACaption_Heading", none},
           {"PADeadLoad_Load1", none},
@@ -271,10 +271,10 @@ TEST_F(CompositeDocuments, LoadsPageFollowsTheDesign) {
           {"PunchingShear_Caption", none},
           {"PunchingShear_Suffix", none}}},
         {"a punching check",
-         [] {
+         [this] {
              TwoPartialLoads(0);
-             deckout.punch_design = 5.0f;
-             deckout.punch_capacity = 10.0f;
+             results.out.punch_design = 5.0f;
+             results.out.punch_capacity = 10.0f;
          },
          {{"PunchingShear_Caption", "Punching Shear"},
           {"PunchingShear_Units", "(kN)"},
@@ -282,37 +282,37 @@ TEST_F(CompositeDocuments, LoadsPageFollowsTheDesign) {
         // A load the slab cannot carry in punching at all fails the check, which the summary
         // shows as the printed one does; with neither load nor capacity there is no check.
         {"a punching load without a capacity shows its failure",
-         [] {
+         [this] {
              TwoPartialLoads(0);
-             deckout.punch_design = 5.0f;
-             deckout.punch_capacity = 0.0f;
+             results.out.punch_design = 5.0f;
+             results.out.punch_capacity = 0.0f;
          },
          {{"PunchingShear_Caption", "Punching Shear"},
           {"PunchingShear_Capacity", "0.000"},
           {"PunchingShear_Ratio", "999.999"}}},
         {"no punching load and no capacity: no row",
-         [] {
+         [this] {
              TwoPartialLoads(0);
-             deckout.punch_design = 0.0f;
-             deckout.punch_capacity = 0.0f;
+             results.out.punch_design = 0.0f;
+             results.out.punch_capacity = 0.0f;
          },
          {{"PunchingShear_Caption", none}, {"PunchingShear_Ratio", none}}},
         // The construction load without the 0.5 kN/m² the design carried as beam load.
         {"VX146 shows its beam load apart",
-         [] {
+         [this] {
              deck::qs_profile("VX146");
              loads::ConstructionLoad(2.0f);
-             deckout.beam_ld = 0.5f;
+             results.out.beam_ld = 0.5f;
          },
          {{"ConstructionLoad_kN_m2", "1.500"},
           {"BeamLoad_Caption", "Support Beam deflection load allowance:"},
           {"BeamLoad_kN_m2", "0.500"},
           {"BeamLoad_Units", "kN/m²"}}},
         {"VX80 shows the construction load as entered",
-         [] {
+         [this] {
              deck::qs_profile("VX80");
              loads::ConstructionLoad(2.0f);
-             deckout.beam_ld = 0.5f;
+             results.out.beam_ld = 0.5f;
          },
          {{"ConstructionLoad_kN_m2", "2.000"}, {"BeamLoad_Caption", none}}},
         {"a negative finishes value shows the dead-load make-up",
@@ -346,7 +346,7 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
     Check({
         // 12 kN/m against 30 kN/m.
         {"shear bond governs",
-         [] { deckout.crit_check = 3; },
+         [this] { results.out.crit_check = 3; },
          {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab"},
           {"ShearBond_CriticalValue", "12.000"},
           {"ShearBond_Capacity", "30.000"},
@@ -358,26 +358,26 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
           {"ConstructionEffective_Units", "(m)"},
           {"ConstructionEffective_Suffix", none}}},
         {"no governing check",
-         [] { deckout.crit_check = 0; },
+         [this] { results.out.crit_check = 0; },
          {{"ShearBond_Suffix", none}, {"UltimateMoment_Suffix", none}}},
         // A moment with no capacity to carry it fails: the verdict's ratio, as printed.
         {"a zero capacity fails the check",
-         [] { deckout.Mc = 0.0f; },
+         [this] { results.out.Mc = 0.0f; },
          {{"UltimateMoment_Capacity", "0.000"}, {"UltimateMoment_Ratio", "999.999"}}},
         {"deflections judged on span/depth",
-         [] {
-             deckout.sl_use_ratio = 1;
-             deckout.sl_span_depth = 20.0f;
-             deckout.sl_allow = 25.0f;
+         [this] {
+             results.out.sl_use_ratio = 1;
+             results.out.sl_span_depth = 20.0f;
+             results.out.sl_allow = 25.0f;
          },
          {{"SuperLoadDeflection_Units", "(span/depth)"},
           {"SuperLoadDeflection_Ratio", "0.800"},
           {"TotalLoadDeflection_Units", "(mm)"}}},
         {"half an hour: the insulation row only",
-         [] {
+         [this] {
              deck::qs_fire_rate(0.5f);
-             deckout.ins_required = 60.0f;
-             deckout.ins_provided = 90.0f;
+             results.out.ins_required = 60.0f;
+             results.out.ins_provided = 90.0f;
          },
          {{"FireLoadDeflection_Caption", none},
           {"FireInsulation_Caption", "Fire Insulation"},
@@ -388,13 +388,13 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
          [] {},
          {{"FireLoadDeflection_Caption", none}, {"FireInsulation_Caption", none}}},
         {"fibres without bars for an hour",
-         [] {
+         [this] {
              deck::qs_fire_rate(1.0f);
              fire::ReinforcementType(1);
-             deckout.nbars_curr = 0;
-             deckout.Mf = 3.0f;
-             deckout.Mfc = 4.0f;
-             deckout.crit_check = 8;
+             results.out.nbars_curr = 0;
+             results.out.Mf = 3.0f;
+             results.out.Mfc = 4.0f;
+             results.out.crit_check = 8;
          },
          {{"FireLoadDeflection_Caption", "Fire Effective Span"},
           {"FireLoadDeflection_Units", "(m)"},
@@ -406,16 +406,16 @@ TEST_F(CompositeDocuments, DesignSummaryRowsFollowTheResults) {
          {{"FireLoadDeflection_Caption", "Fire Moment"}, {"FireLoadDeflection_Units", "(kNm/m)"}}},
         // The heading carries the verdict the results window shows for a failure, and only then.
         {"a passed design",
-         [] {
-             modVxw::ResultText("Passed Design");
-             modVxw::FailureText("Critical Ratio = 0.500");
+         [this] {
+             results.resultText = "Passed Design";
+             results.failureText = "Critical Ratio = 0.500";
          },
          {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab"}}},
         {"a design failed at the construction stage",
-         [] {
-             deckout.crit_check = 1;
-             modVxw::ResultText("");
-             modVxw::FailureText("Failed Construction Stage");
+         [this] {
+             results.out.crit_check = 1;
+             results.resultText = "";
+             results.failureText = "Failed Construction Stage";
          },
          {{"DesignSummary", "VX60 x 0.90 mm for 150 mm slab - Failed Construction Stage"}}},
     });
@@ -435,40 +435,41 @@ TEST_F(CompositeDocuments, DesignSummaryListsThePrintedRowsWithTheirRatios) {
         {"a concentrated load with its punching capacity",
          [&] {
              oneLoad();
-             deckout.punch_design = 60.0f;
-             deckout.punch_capacity = 120.0f;
+             results.out.punch_design = 60.0f;
+             results.out.punch_capacity = 120.0f;
          }},
         // A concentrated load without a punching perimeter: no capacity, a failed check.
         {"a concentrated load with no punching capacity",
          [&] {
              oneLoad();
-             deckout.punch_design = 60.0f;
-             deckout.punch_capacity = 0.0f;
-             deckout.crit_check = 5;
-             modVxw::FailureText("Failed Composite Stage");
+             results.out.punch_design = 60.0f;
+             results.out.punch_capacity = 0.0f;
+             results.out.crit_check = 5;
+             results.failureText = "Failed Composite Stage";
          }},
         {"partial loads without a concentrated one", [&] { oneLoad(); }},
         {"no moment capacity",
-         [] {
-             deckout.Mc = 0.0f;
-             deckout.crit_check = 2;
+         [this] {
+             results.out.Mc = 0.0f;
+             results.out.crit_check = 2;
          }},
         {"an hour's fire rating, deflections judged on span/depth",
-         [] {
+         [this] {
              deck::qs_fire_rate(1.0f);
-             deckout.Mf = 3.0f;
-             deckout.Mfc = 4.0f;
-             deckout.ins_required = 60.0f;
-             deckout.ins_provided = 90.0f;
-             deckout.sl_use_ratio = 1;
-             deckout.sl_span_depth = 20.0f;
-             deckout.sl_allow = 25.0f;
+             results.out.Mf = 3.0f;
+             results.out.Mfc = 4.0f;
+             results.out.ins_required = 60.0f;
+             results.out.ins_provided = 90.0f;
+             results.out.sl_use_ratio = 1;
+             results.out.sl_span_depth = 20.0f;
+             results.out.sl_allow = 25.0f;
          }},
     };
     for (const auto &[what, set] : states) {
         SCOPED_TRACE(what);
         basVxDsn::ResetEngineDataToStart();
         ResetDesignData(profiles);
+        results = {};
         SetPassingVx60Results();
         set();
 
@@ -516,10 +517,10 @@ TEST_F(CompositeDocuments, RequirementsFollowTheDesign) {
            "Steel mesh reinforcement with a minimum area of 142 mm²/m is required transverse to "
            "the span of the slab."}}},
         {"double span, mesh, unpropped, no partial loads",
-         [] {
+         [this] {
              deck::NumberOfSpans(2);
-             deckout.mesh_supp = 142.4f;
-             deckout.mesh_trans = 193.0f;
+             results.out.mesh_supp = 142.4f;
+             results.out.mesh_trans = 193.0f;
          },
          {{"ConstructionRequirements1", "Nominal Reinforcement At Intermediate Supports"},
           {"ConstructionRequirements2", cr},
@@ -539,9 +540,9 @@ TEST_F(CompositeDocuments, RequirementsFollowTheDesign) {
           {"ConstructionRequirements9", none},
           {"ConstructionRequirements12", none}}},
         {"areas are whole numbers",
-         [] {
+         [this] {
              deck::NumberOfSpans(2);
-             deckout.mesh_supp = 142.6f;
+             results.out.mesh_supp = 142.6f;
          },
          {{"ConstructionRequirements3",
            "The composite slab is designed as simply supported. Where the slab is continuous "
@@ -564,9 +565,9 @@ TEST_F(CompositeDocuments, RequirementsFollowTheDesign) {
           {"ConstructionRequirements8",
            "Strovane fibres with a minimum dosage of 20 kg/m³ are required."}}},
         {"partial loads with mesh",
-         [] {
+         [this] {
              PaIn::NumLoads(1);
-             deckout.conc_load_reinf = 193.0f;
+             results.out.conc_load_reinf = 193.0f;
          },
          {{"ConstructionRequirements9", "Reinforcement Under Concentrated Loads"},
           {"ConstructionRequirements10",
@@ -678,8 +679,8 @@ TEST_F(CompositeDocuments, DetailedDocumentRepeatsTheSummaryPages) {
 
 TEST_F(CompositeDocuments, LibreOfficeReadsTheSummaryDocument) {
     TwoPartialLoads(0);
-    deckout.punch_design = 5.0f;
-    deckout.punch_capacity = 10.0f;
+    results.out.punch_design = 5.0f;
+    results.out.punch_capacity = 10.0f;
     deck::NumberOfSpans(2);
     ASSERT_TRUE(Run("repSummary"));
     const auto text = docxtest::PdfTextViaLibreOffice(saved);

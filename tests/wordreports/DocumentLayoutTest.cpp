@@ -148,7 +148,7 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
         application.jobDescription = design.jobTitle();
         basVxDsn::ResetEngineDataToStart();
         ResetDesignData(profiles);
-        vxtest::PutAndDesign(design);
+        results = vxtest::PutAndDesign(design);
         ++n;
         // Composite: input, loads and summary, (four calculation pages,) requirements;
         // permanent shuttering: the summary page (and the construction-stage page).
@@ -157,7 +157,7 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
             const bool detailed = std::string(report) == "repDetailed";
             const int reportPages = composite ? (detailed ? 7 : 3) : (detailed ? 2 : 1);
             vx::printview::PrintCanvas canvas;
-            Reports().CallReport(report, canvas);
+            Reports().CallReport(report, canvas, results);
             ASSERT_TRUE(Run(report)) << design.name << " " << report;
             const fs::path document = dir.path() / (std::to_string(n) + report + ".docx");
             fs::rename(saved, document);

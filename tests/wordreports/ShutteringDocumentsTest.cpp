@@ -9,7 +9,6 @@
 #include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
-using basVxDsn::deckout;
 
 namespace {
 
@@ -25,8 +24,8 @@ TEST_F(ShutteringDocuments, SummaryFillsItsBodyFromTheDesign) {
     deck::NumberOfSpans(2);
     deck::NumberOfProps(1);
     deck::UnequalSpans("Y");
-    deckout.ConStageEffSpan = 3.2f;
-    deckout.Llim = 3.5f;
+    results.out.ConStageEffSpan = 3.2f;
+    results.out.Llim = 3.5f;
     ASSERT_TRUE(Run("repSummary"));
     EXPECT_EQ(order.size(), 40u); // the marker is left out on a pass
     EXPECT_EQ(filled["AnalysisType"], "Analysis & Design");
@@ -48,9 +47,9 @@ TEST_F(ShutteringDocuments, SummaryFillsItsBodyFromTheDesign) {
 }
 
 TEST_F(ShutteringDocuments, FailedDesignIsMarkedAndZeroCapacityHasNoRatio) {
-    deckout.cons_ratio_mode = "Y";
-    deckout.allow_d = 0.0f;
-    deckout.crit_check = 1;
+    results.out.cons_ratio_mode = "Y";
+    results.out.allow_d = 0.0f;
+    results.out.crit_check = 1;
     ASSERT_TRUE(Run("repSummary"));
     EXPECT_EQ(filled["ConstructionEffective_Caption"], "Construction Effective Deflec");
     EXPECT_EQ(filled["ConstructionEffective_Units"], "(mm)");
@@ -85,8 +84,8 @@ TEST_F(ShutteringDocuments, CapacityLinesFollowTheirSwitches) {
     const Case cases[] = {
         {0, "N", true, true}, {0, "Y", true, false}, {1, "N", false, true}, {1, "Y", false, false}};
     for (const Case &c : cases) {
-        deckout.cons_defl_mode = static_cast<int16_t>(c.deflectionMode);
-        deckout.cons_ratio_mode = c.ratioMode;
+        results.out.cons_defl_mode = static_cast<int16_t>(c.deflectionMode);
+        results.out.cons_ratio_mode = c.ratioMode;
         ASSERT_TRUE(Run("repDetailed"));
         const std::string what = std::to_string(c.deflectionMode) + c.ratioMode;
         EXPECT_EQ(filled.count("DeflectionSpanCapacity_m"), c.deflectionLines ? 1u : 0u) << what;
@@ -133,7 +132,7 @@ TEST_F(ShutteringDocuments, LibreOfficeReadsBothDocuments) {
     EXPECT_EQ(std::count(summary->begin(), summary->end(), '\f'), 1) << *summary;
     EXPECT_NE(summary->find("Permanent Shuttering Summary Report"), std::string::npos);
 
-    deckout.cons_ratio_mode = "Y";
+    results.out.cons_ratio_mode = "Y";
     ASSERT_TRUE(Run("repDetailed"));
     const auto detailed = docxtest::PdfTextViaLibreOffice(saved);
     ASSERT_TRUE(detailed);

@@ -101,9 +101,9 @@ TEST_F(Inventory, EveryShutteringBookmarkIsFilledBySomeDesignAndNoneRemains) {
         std::set<std::string> everFilled;
         for (const Design &d : designs) {
             SetShutteringDesign();
-            basVxDsn::deckout.cons_ratio_mode = d.ratioMode;
-            basVxDsn::deckout.cons_defl_mode = static_cast<int16_t>(d.deflectionMode);
-            basVxDsn::deckout.crit_check = static_cast<int16_t>(d.critCheck);
+            results.out.cons_ratio_mode = d.ratioMode;
+            results.out.cons_defl_mode = static_cast<int16_t>(d.deflectionMode);
+            results.out.crit_check = static_cast<int16_t>(d.critCheck);
             const auto saved = Run(report);
             ASSERT_TRUE(saved) << report;
             EXPECT_TRUE(saved->BookmarkNames().empty()) << report;
@@ -152,7 +152,7 @@ TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemain
     const Design designs[] = {
         {"single span VX60, no fire rating", [] {}},
         {"double span VX146, propped, mesh and bars, partial loads, make-ups, a screed",
-         [] {
+         [this] {
              deck::qs_profile("VX146");
              deck::NumberOfSpans(2);
              deck::NumberOfProps(1);
@@ -161,8 +161,8 @@ TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemain
              fire::BarsPerTrough("M");
              PaIn::NumLoads(2);
              PaIn::LoadType(2, 1);
-             basVxDsn::deckout.punch_design = 5.0f;
-             basVxDsn::deckout.punch_capacity = 10.0f;
+             results.out.punch_design = 5.0f;
+             results.out.punch_capacity = 10.0f;
              UDL::Finishes(0.5f);
              UDL::Permanent(1.0f);
          }},
@@ -194,9 +194,10 @@ TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemain
             basVxDsn::ResetEngineDataToStart();
             ProfileCollection profiles;
             ResetDesignData(profiles);
+            results = {};
             SetPassingVx60Results();
             d.set();
-            basVxDsn::deckout.crit_check = check;
+            results.out.crit_check = check;
             run(std::string(d.what) + ", governing check " + std::to_string(check));
         }
     }

@@ -40,25 +40,23 @@ protected:
 
     // A permanent shuttering design: VX60 0.90 mm, 150 mm slab, a 5.000 m construction span
     // limited to span/180 and 20 mm, judged on span, passing.
-    static void SetShutteringDesign() {
-        using basVxDsn::deckout;
-        using basVxDsn::deckran;
+    void SetShutteringDesign() {
         deck::CompositeDesign("N");
         deck::AnalysisAndDesign("Y");
         deck::NumberOfSpans(1);
         deck::NumberOfProps(0);
         deck::ConstructionStageSpanOver(180);
         deck::ConstructionStageMaxDeflection(20);
-        deckran.inertia = 4150000.0f;
-        deckout.ConStageEffSpan = 5.0f;
-        deckout.d = 12.0f;
-        deckout.allow_d = 20.0f;
-        deckout.Llim = 5.5f;
-        deckout.Ldef = 5.6f;
-        deckout.Lmom = 6.1f;
-        deckout.cons_defl_mode = 0;
-        deckout.cons_ratio_mode = "N";
-        deckout.crit_check = 0;
+        results.profile.inertia = 4150000.0f;
+        results.out.ConStageEffSpan = 5.0f;
+        results.out.d = 12.0f;
+        results.out.allow_d = 20.0f;
+        results.out.Llim = 5.5f;
+        results.out.Ldef = 5.6f;
+        results.out.Lmom = 6.1f;
+        results.out.cons_defl_mode = 0;
+        results.out.cons_ratio_mode = "N";
+        results.out.crit_check = 0;
     }
 
     // Runs the report into a saved document; the saved document, nullptr when none was made.

@@ -37,6 +37,8 @@ public:
 class Document : public reports::ReportDocument {
 public:
     std::string FileName() const override { return {}; }
+    const results::DesignResults &Results() const override { return results; }
+    results::DesignResults results;
 };
 
 // The program's catalogue over the settings file; with `empty` a catalogue of no reports.
