@@ -121,16 +121,6 @@ void ResetEngineDataToStart() {
     last_run = {};
     basStrovane::FireLoad = 0;
 
-    modVxw::FireInputComplete = FixedString<1>{};
-    modVxw::ConsLoadAskedA.clear();
-    modVxw::ConsLoadAskedB.clear();
-    modVxw::ConsLoadAskedC.clear();
-    modVxw::ZeroUdlAskedA.clear();
-    modVxw::ZeroUdlAskedB.clear();
-    modVxw::FireRatingChanged = FixedString<1>{};
-    modVxw::FireRatingOnFocus.clear();
-    modVxw::SpanOnFocus = modVxw::ConsLoadOnFocus = 0;
-    modVxw::DeadLoadOnFocus = modVxw::SuperLoadOnFocus = 0;
     modVxw::FailureText("");
     modVxw::ResultText("");
     modVxw::SBEffectiveWidthFrom(0);

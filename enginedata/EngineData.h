@@ -314,8 +314,8 @@ void ResetResults();
 // form, cut or padded to 4 characters) the current deckran, inertia in mm4 per m.
 void LoadProfileRecord(const std::string &gaugeText);
 
-// Puts every value of this module and of modVxw back to zero and empty text, as at process
-// start (used between independent test cases and benchmarks).
+// Puts every value of this module and the verdict texts and shear strips of modVxw back to zero
+// and empty text, as at process start (used between independent test cases and benchmarks).
 void ResetEngineDataToStart();
 
 } // namespace basVxDsn
@@ -326,16 +326,6 @@ inline float FireLoad = 0;
 } // namespace basStrovane
 
 namespace modVxw {
-
-inline FixedString<1> FireInputComplete;
-inline std::string ConsLoadAskedA, ConsLoadAskedB, ConsLoadAskedC;
-inline std::string ZeroUdlAskedA, ZeroUdlAskedB;
-inline FixedString<1> FireRatingChanged;
-inline std::string FireRatingOnFocus;
-inline float SpanOnFocus = 0;
-inline float ConsLoadOnFocus = 0;
-inline float DeadLoadOnFocus = 0;
-inline float SuperLoadOnFocus = 0;
 
 std::string FailureText();
 void FailureText(const std::string &text);

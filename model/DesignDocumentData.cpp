@@ -21,9 +21,6 @@ void ResetDesignData(ProfileCollection &profiles) {
         throw vxerr::AlreadyReported("clsMain", "Unable to Access File: DECKPROP.BIN!");
     basWizard::OpenMinimumDepthFile();
     modVxw::FireInputComplete = "N";
-    modVxw::ConsLoadAskedA = "N";
-    modVxw::ZeroUdlAskedA = "N";
-    modVxw::ZeroUdlAskedB = "N";
     deck::Reset(profiles);
     loads::Reset();
     UDL::Reset();

@@ -83,6 +83,9 @@ struct MainWindowServices {
     std::function<QWidget *()> expertForm;      // frmDeckMain
     std::function<QWidget *()> wizard;          // frmFDWizard1
     std::function<QWidget *()> partialLoadForm; // frmPaLoads, opened from the expert form
+    // Told when New or Open has replaced the design document: the design forms forget the
+    // questions they asked about the last one.
+    std::function<void()> designDocumentReplaced;
 
     // The objects made once at start-up. A factory that throws counts as not created.
     std::function<std::unique_ptr<ReportFramework>()> reports;

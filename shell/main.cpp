@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/wizard/WizardWindow.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv) {
     services.window.expertForm = &forms::CreateExpertForm;
     services.window.partialLoadForm = &forms::CreatePartialLoadForm;
     services.window.wizard = &wizard::CreateWizard;
+    services.window.designDocumentReplaced = &modVxw::NewDesignDocument;
     reports_ui::InstallReportServices(services.window);
     reports_ui::InstallWordReportServices(services);
     // The start-up benchmark (bench/startup_bench) sets this to time the program as a whole

@@ -95,6 +95,8 @@ bool mdiMain::unloadDesignWindows() {
 void mdiMain::replaceDesignDocument() {
     g_objMain.reset();
     g_objMain = std::make_unique<clsMain>();
+    if (services_.designDocumentReplaced)
+        services_.designDocumentReplaced();
 }
 
 void mdiMain::onNewFile(bool &Cancel) {

@@ -10,6 +10,7 @@
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -7,6 +7,7 @@
 #include "enginedata/EngineData.h"
 #include "forms/expert/ExpertFields.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Module2.h"

@@ -5,6 +5,7 @@
 // permanent-shuttering design.
 
 #include "forms/expert/SelectEntries.h"
+#include "model/DesignDocumentData.h"
 
 namespace expert_select {
 

@@ -13,6 +13,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/DetailDialog.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/FormPieces.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"

@@ -3,6 +3,7 @@
 #include "engine/FireMoment.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/FixedText.h"
+#include "forms/expert/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Module2.h"

@@ -6,6 +6,7 @@
 #include "engine/ConstructionStage.h"
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"

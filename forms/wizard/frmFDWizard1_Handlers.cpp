@@ -9,7 +9,7 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/FormPieces.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/frmFDWizard1.h"

@@ -16,7 +16,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignRun.h"
 #include "engine/basStrovane.h"
-#include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/FormPieces.h"
 #include "forms/wizard/DesignDefaultsValidation.h"
 #include "forms/wizard/WizardButtons.h"

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "enginedata/EngineData.h"
 #include "enginedata/FixedString.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

@@ -15,6 +15,7 @@
 #include "enginedata/EngineData.h"
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/wizard/WizardWindow.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
@@ -42,6 +43,7 @@ class MainWindowApp : public ::testing::Test {
 protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
+        modVxw::ResetFormMemos();
         CreateGlobalObjects();
         g_objTovrin = std::make_unique<clsTovrin>();
         g_objTovrin->AssignStartupPaths();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "model/ModelEnvironment.h"
 #include "platform/ui/MessageRecorder.h"
 #include "reports/ui/ReportServices.h"
@@ -32,6 +33,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
+        modVxw::ResetFormMemos();
         services = basMain::DefaultStartupServices();
         services.clock = clock;
         services.wait = [this](QWidget *title, int64_t ms) {

@@ -22,6 +22,7 @@
 #include "controls/support/HelpLineTarget.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/DesignFormHost.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -114,6 +115,7 @@ protected:
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
         ResetDesignData(host.profiles);
+        modVxw::ResetFormMemos();
         g_objTovrin = std::make_unique<clsTovrin>();
         g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
         g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());

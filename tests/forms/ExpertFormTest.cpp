@@ -7,6 +7,7 @@
 #include "forms/expert/FormPieces.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/expert/SelectStore.h"
+#include "forms/expert/FormMemos.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "forms/expert/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

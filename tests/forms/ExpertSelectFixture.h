@@ -10,6 +10,7 @@
 
 #include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectEntries.h"
 #include "forms/expert/SelectStore.h"
@@ -86,6 +87,7 @@ protected:
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
         ResetDesignData(profiles_);
+        modVxw::ResetFormMemos();
     }
     void TearDown() override { SetReferenceDataFolder({}); }
 

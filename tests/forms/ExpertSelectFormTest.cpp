@@ -7,6 +7,7 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/expert/frmDeckRes.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "shell/ProgramIdentity.h"

@@ -3,6 +3,7 @@
 
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Udl.h"

@@ -5,6 +5,7 @@
 // record is set by hand: 60 mm deep with 3.333333 troughs per metre (300 mm centres).
 
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -22,6 +23,7 @@ protected:
     // The design above from a new design's defaults.
     void UseSoundDesign() {
         ResetDesignData(profiles_);
+        modVxw::NewDesignDocument();
         deck::CompositeDesign("Y");
         deck::qs_profile("VX60");
         deck::Gauge("0.90");

@@ -21,6 +21,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignProcedure.h"
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "model/Fire.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "enginedata/EngineData.h"
+#include "forms/expert/FormMemos.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
@@ -40,6 +41,7 @@ protected:
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
         ResetDesignData(profiles_);
+        modVxw::ResetFormMemos();
         kept_ = std::exchange(g_objStrovaneFireTable, FibreTableForVX60());
     }
     void TearDown() override {

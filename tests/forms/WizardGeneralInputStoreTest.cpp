@@ -5,6 +5,7 @@
 #include "enginedata/EngineData.h"
 #include "forms/wizard/GeneralInputStore.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "tests/forms/WizardFixture.h"
 

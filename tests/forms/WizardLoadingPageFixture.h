@@ -16,6 +16,7 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"

@@ -16,6 +16,7 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/FormMemos.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Fire.h"
 #include "tests/forms/ExpertFixture.h"
@@ -34,6 +35,7 @@ protected:
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
         ResetDesignData(host.profiles);
+        modVxw::ResetFormMemos();
         keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
         g_objTovrin = std::make_unique<clsTovrin>();
         g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"

@@ -4,6 +4,7 @@
 
 #include "common/clsWinAPI.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "tests/shell/ShellFixture.h"
