@@ -5,9 +5,9 @@
 
 #include "platform/printview/PrinterRoles.h"
 #include "reports/print/clsReports.h"
+#include "reports/ui/ReportSourceAdapters.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"
-#include "shell/ReportSourceAdapters.h"
 #include "shell/clsTovrin.h"
 #include "shell/mdiMain.h"
 
@@ -44,8 +44,8 @@ public:
     }
 
 private:
-    shell::TovrinReportApplication application_;
-    shell::MainWindowReportDocument document_;
+    TovrinReportApplication application_;
+    MainWindowReportDocument document_;
     clsReports catalogue_{application_, document_};
 };
 

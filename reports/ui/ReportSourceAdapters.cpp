@@ -1,4 +1,4 @@
-#include "shell/ReportSourceAdapters.h"
+#include "reports/ui/ReportSourceAdapters.h"
 
 #include "reports/texts/ReportErrors.h"
 #include "shell/DesignDocumentObject.h"
@@ -6,7 +6,7 @@
 #include "shell/clsTovrin.h"
 #include "shell/mdiMain.h"
 
-namespace shell {
+namespace reports_ui {
 
 std::string TovrinReportApplication::JobNumber() const {
     return g_objTovrin ? g_objTovrin->JobNumber() : std::string();
@@ -44,4 +44,4 @@ const results::DesignResults &MainWindowReportDocument::Results() const {
     return *last;
 }
 
-} // namespace shell
+} // namespace reports_ui

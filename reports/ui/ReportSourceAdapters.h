@@ -1,11 +1,11 @@
 #pragma once
-// The application object and the main window's document controller as the reports see them:
-// the job, client and firm details and the settings file, and the design's file name. Each
-// answer is read when a report asks for it.
+// The application object, the main window's document controller and the design document as the
+// reports see them: the job, client and firm details and the settings file, and the design's
+// file name and last design results. Each answer is read when a report asks for it.
 
 #include "reports/texts/ReportSources.h"
 
-namespace shell {
+namespace reports_ui {
 
 // Answers from g_objTovrin; empty texts while there is none.
 class TovrinReportApplication : public reports::ReportApplication {
@@ -25,4 +25,4 @@ public:
     const results::DesignResults &Results() const override;
 };
 
-} // namespace shell
+} // namespace reports_ui

@@ -4,9 +4,9 @@
 
 #include "common/clsCommon.h"
 #include "platform/ui/MessageService.h"
+#include "reports/ui/ReportSourceAdapters.h"
 #include "reports/word/clsWordReports.h"
 #include "shell/ProgramIdentity.h"
-#include "shell/ReportSourceAdapters.h"
 #include "shell/StartupObjectServices.h"
 #include "wordoutput/WordOutput.h"
 
@@ -51,8 +51,8 @@ private:
 
 void InstallWordReportServices(basMain::StartupServices &services) {
     services.wordReports = [] {
-        static const shell::TovrinReportApplication application;
-        static const shell::MainWindowReportDocument document;
+        static const TovrinReportApplication application;
+        static const MainWindowReportDocument document;
         g_objWordReports =
             std::make_shared<clsWordReports>(application, document, &ProgramWordOutput);
     };
