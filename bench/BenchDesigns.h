@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/BenchReportSources.h"
 #include "engine/DesignRun.h"
 #include "model/DesignDocumentData.h"
 #include "model/ModelEnvironment.h"
@@ -46,7 +47,7 @@ inline void DesignOfficeFloor(int partialLoads) {
         throw std::invalid_argument("No office floor design file with that many partial loads");
     sampledesigns::LoadSampleDesign(partialLoads == 1 ? "OfficeFloorOnePointLoad.VXF"
                                                       : "OfficeFloorFivePartialLoads.VXF");
-    design_run::RunDesign(design_run::FrontEnd::Expert);
+    ReportedResults() = design_run::RunDesign(design_run::FrontEnd::Expert);
 }
 
 // The main program of a report benchmark: its scratch folder, the offscreen application, the

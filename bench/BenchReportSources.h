@@ -1,11 +1,19 @@
 #pragma once
-// The job, client and design file that the report benchmarks' reports name.
+// The job, client and design file that the report benchmarks' reports name, and the results of
+// the design they report on.
 
 #include <string>
 
+#include "engine/DesignResults.h"
 #include "reports/texts/ReportSources.h"
 
 namespace benchsupport {
+
+// The results of the designed office floor (DesignOfficeFloor keeps them here).
+inline results::DesignResults &ReportedResults() {
+    static results::DesignResults kept;
+    return kept;
+}
 
 class BenchApplication : public reports::ReportApplication {
 public:
@@ -29,6 +37,7 @@ public:
 class BenchDocument : public reports::ReportDocument {
 public:
     std::string FileName() const override { return "/home/eng/jobs/Level 2 slab.VXF"; }
+    const results::DesignResults &Results() const override { return ReportedResults(); }
 };
 
 } // namespace benchsupport

@@ -170,8 +170,8 @@ const std::vector<BenchDesign> &Designs() {
 
 void RunOne(const BenchDesign &design) {
     design.inputs();
-    design_run::RunDesign(design.frontEnd);
-    benchmark::DoNotOptimize(basVxDsn::deckout.crit_ratio);
+    const results::DesignResults results = design_run::RunDesign(design.frontEnd);
+    benchmark::DoNotOptimize(results.out.crit_ratio);
 }
 
 void BM_NewDocument(benchmark::State &state) {

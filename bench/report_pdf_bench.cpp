@@ -30,7 +30,7 @@ int DetailedReportToPdf(const std::string &path) {
     benchsupport::BenchDocument document;
     clsReports reports(application, document);
     vx::printview::PrintCanvas canvas;
-    reports.CallReport("repDetailed", canvas);
+    reports.CallReport("repDetailed", canvas, document.Results());
     vx::printview::WritePdf(canvas.Model(), path);
     return canvas.PageCount();
 }
@@ -41,7 +41,7 @@ void BM_DetailedReportToModel(benchmark::State &state) {
     clsReports reports(application, document);
     for (auto _ : state) {
         vx::printview::PrintCanvas canvas;
-        reports.CallReport("repDetailed", canvas);
+        reports.CallReport("repDetailed", canvas, document.Results());
         benchmark::DoNotOptimize(canvas.PageCount());
     }
 }

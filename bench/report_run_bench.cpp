@@ -22,7 +22,7 @@ void BM_CompositeSummaryToModel(benchmark::State &state) {
     clsReports reports(application, document);
     for (auto _ : state) {
         vx::printview::PrintCanvas canvas;
-        reports.CallReport("repSummary", canvas);
+        reports.CallReport("repSummary", canvas, document.Results());
         benchmark::DoNotOptimize(canvas.PageCount());
     }
 }
@@ -36,7 +36,7 @@ void BM_CompositeSummaryToPdf(benchmark::State &state) {
     const std::string path = dir.filePath("summary.pdf").toStdString();
     for (auto _ : state) {
         vx::printview::PrintCanvas canvas;
-        reports.CallReport("repSummary", canvas);
+        reports.CallReport("repSummary", canvas, document.Results());
         // Input, loads and requirements; a long loads table runs onto one more page.
         if (canvas.PageCount() < 3) {
             state.SkipWithError(("the summary report is " + std::to_string(canvas.PageCount()) +

@@ -46,8 +46,8 @@ void Finite(float v) {
         __builtin_trap();
 }
 
-void CheckResults() {
-    const auto &o = basVxDsn::deckout;
+void CheckResults(const results::DesignResults &results) {
+    const auto &o = results.out;
     for (float v : {o.ConStageEffSpan,
                     o.d,
                     o.allow_d,
@@ -227,13 +227,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     SetInputs(in);
     const auto frontEnd =
         in.ConsumeBool() ? design_run::FrontEnd::Wizard : design_run::FrontEnd::Expert;
+    results::DesignResults results;
     try {
-        design_run::RunDesign(frontEnd);
+        results = design_run::RunDesign(frontEnd);
     } catch (const vx::VbError &e) {
         if (std::getenv("VX_FUZZ_VERBOSE"))
             std::fprintf(stderr, "refused: %s\n", e.what());
         return 0; // the forms show these as their messages
     }
-    CheckResults();
+    CheckResults(results);
     return 0;
 }

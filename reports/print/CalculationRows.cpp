@@ -14,4 +14,11 @@ void WriteCalculationRows(ReportTable &table, int firstRow, std::span<const Calc
                   line.unit});
 }
 
+std::vector<RowCell> CaptionedCells(const CaptionedText &line) {
+    std::vector<RowCell> cells = {line.caption, RowCell(line.value).Align(kAlignRight)};
+    if (!line.unit.empty())
+        cells.emplace_back(line.unit);
+    return cells;
+}
+
 } // namespace reports

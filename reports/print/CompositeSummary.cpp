@@ -1,6 +1,5 @@
 // The first two pages of every composite slab report: the input-data page and the loads and
 // design-summary page.
-#include "reports/print/CompositeSummary.h"
 
 #include "model/PaIn.h"
 #include "platform/printview/PrintCanvas.h"
@@ -8,18 +7,6 @@
 #include "reports/print/DesignSummaryTable.h"
 #include "reports/print/SummaryRows.h"
 #include "reports/print/clsReports.h"
-
-namespace reports {
-
-int16_t CountTreatedConcentratedLoads(const results::DesignResults &results) {
-    int16_t count = 0;
-    for (int16_t n = 1; n <= PaIn::NumLoads(); ++n)
-        if (PaIn::Concentrated(n) == "Y" && results.pa_zero_perimeter(n) < 1)
-            ++count;
-    return count;
-}
-
-} // namespace reports
 
 void clsReports::PrintCompositeSummary(PrintCanvas &canvas, const results::DesignResults &results) {
     // Page 1: input data.

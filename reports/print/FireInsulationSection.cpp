@@ -1,7 +1,7 @@
 // The fire insulation check: the slab depth the insulation criterion of the rating requires
 // against the depth provided, with the inputs that decide it. Printed for any fire rating.
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"

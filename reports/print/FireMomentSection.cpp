@@ -2,7 +2,7 @@
 // and its strip, where the maximum fire moment lies, and the moment capacities in fire against
 // the design fire moment.
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/CriticalLoadBlock.h"
 #include "reports/print/IndentedParagraph.h"
 #include "reports/print/ReportTable.h"

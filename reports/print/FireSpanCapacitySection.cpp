@@ -2,7 +2,7 @@
 // inputs that select the table's row, restated, and the span in fire against the table's span
 // capacity. The rows follow the reinforcement (steel fibres or mesh), whichever table was used.
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"

@@ -4,13 +4,13 @@
 #include "model/PaIn.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
-#include "reports/print/CompositeSummary.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/IndentedParagraph.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/clsReports.h"
 #include "reports/texts/CalculationTexts.h"
+#include "reports/texts/ConcentratedLoadCount.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // end anchors carry part of the shear, a reminder about the beams they connect to.
 #include "model/Deck.h"
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/IndentedParagraph.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ShearCheckOpening.h"

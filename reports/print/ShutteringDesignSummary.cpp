@@ -1,8 +1,8 @@
 #include "reports/print/ShutteringDesignSummary.h"
 
 #include "platform/VbText.h"
-#include "reports/print/DesignSummaryTable.h"
 #include "reports/texts/CalculationTexts.h"
+#include "reports/texts/DesignSummaryTexts.h"
 
 namespace reports {
 

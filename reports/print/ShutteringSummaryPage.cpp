@@ -6,12 +6,12 @@
 #include "model/Loads.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/DesignSummaryTable.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ReportTableRow.h"
 #include "reports/print/ShutteringDesignSummary.h"
 #include "reports/print/SummaryRows.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/DesignSummaryTexts.h"
 
 namespace reports {
 namespace {

@@ -3,7 +3,7 @@
 // from the deck's design strength through the stress block and lever arm to the moment
 // capacity. The same whether the check passed or failed.
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/CriticalLoadBlock.h"
 #include "reports/print/IndentedParagraph.h"
 #include "reports/print/ReportTable.h"

@@ -2,7 +2,7 @@
 // page: the critical load and its strip, the support the governing shear is at, and the
 // calculation from the effective trough width and the concrete shear stress to the capacity.
 #include "platform/printview/PrintCanvas.h"
-#include "reports/print/CalculationRowSets.h"
+#include "reports/print/CalculationRows.h"
 #include "reports/print/ReportTable.h"
 #include "reports/print/ShearCheckOpening.h"
 #include "reports/print/clsReports.h"

@@ -1,9 +1,8 @@
-#include "reports/print/CalculationRowSets.h"
+#include "reports/texts/CalculationRowSets.h"
 
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "platform/VbText.h"
-#include "reports/print/ReportTable.h"
 #include "reports/texts/CalculationTexts.h"
 #include "reports/texts/SummaryTexts.h"
 
@@ -103,13 +102,6 @@ std::array<CalculationRow, 4> FireMomentRows(const results::DesignResults &resul
         {"Design Fire Moment:", out.Mf, "#0.000", "kNm/m"},
         {"Fire Moment Capacity:", out.Mfc, "#0.000", "kNm/m"},
     }};
-}
-
-std::vector<RowCell> CaptionedCells(const CaptionedText &line) {
-    std::vector<RowCell> cells = {line.caption, RowCell(line.value).Align(kAlignRight)};
-    if (!line.unit.empty())
-        cells.emplace_back(line.unit);
-    return cells;
 }
 
 FireSpanCapacityTexts CurrentFireSpanCapacityTexts(const results::DesignResults &results) {

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation rows of the detailed pages' checks, each a caption, a value with its number
-// pattern and a unit, worked out once from the last design's results so the printed pages and
-// the word-processor pages show the same values with the same patterns.
+// pattern and a unit, worked out once from a design's results so the printed pages and the
+// word-processor pages show the same values with the same patterns.
 
 #include <array>
 #include <optional>
@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "engine/DesignResults.h"
-#include "reports/print/CalculationRows.h"
-#include "reports/print/ReportTableRow.h"
 
 namespace reports {
+
+// A plain row of a calculation: a caption, the value with its number pattern, its unit.
+struct CalculationRow {
+    const char *caption;
+    float value;
+    const char *pattern; // the number pattern of the value
+    const char *unit;    // "" for a value without a unit
+};
 
 // Design strength, stress block depth, effective depth, lever arm, deck/concrete force, then
 // the applied moment and the moment capacity.
@@ -38,9 +44,6 @@ struct CaptionedText {
     std::string value;
     std::string unit;
 };
-
-// A printed row of the line: the caption, the value right-aligned, and the unit when it has one.
-std::vector<RowCell> CaptionedCells(const CaptionedText &line);
 
 // The fire span capacity of a design whose fire resistance a fire table decided.
 struct FireSpanCapacityTexts {

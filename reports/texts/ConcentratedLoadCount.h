@@ -1,5 +1,6 @@
 #pragma once
-// Shared by every composite slab report (printed and word-processor).
+// The concentrated loads a design treated as such, which every composite slab report (printed
+// and word-processor) counts for its punching shear block.
 
 #include <cstdint>
 

@@ -1,11 +1,9 @@
-#include "reports/print/ConstructionRequirements.h"
+#include "reports/texts/ConstructionRequirements.h"
 
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
-#include "platform/printview/PrintCanvas.h"
-#include "reports/print/clsReports.h"
 
 namespace reports {
 
@@ -157,22 +155,3 @@ std::vector<TextWrite> ConstructionRequirementsText(const results::DesignResults
 }
 
 } // namespace reports
-
-void clsReports::PrintConstructionRequirements(PrintCanvas &canvas,
-                                               const results::DesignResults &results) {
-    canvas.Text("\r\n");
-    PrintPageHeader(canvas, false);
-    canvas.FontName("Arial");
-    canvas.FontSize(10);
-    canvas.Text("\r\n");
-    for (const reports::TextWrite &write :
-         reports::ConstructionRequirementsText(results, application_.CompanyNameLong())) {
-        if (write.bold) {
-            canvas.FontBold(true);
-            canvas.Text(write.text);
-            canvas.FontBold(false);
-        } else {
-            canvas.Text(write.text);
-        }
-    }
-}

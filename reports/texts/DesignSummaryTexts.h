@@ -1,16 +1,12 @@
 #pragma once
-// The design summary of a composite slab report: every check's critical value against its
-// capacity, with their ratio and a "*" against the governing check. The rows are worked out
-// once here, so every report that shows the summary shows the same items.
+// The design summary of the reports: its heading, the verdict of a failed design, and every
+// check's critical value against its capacity, with their ratio and a "*" against the governing
+// check. Worked out once here, so every report that shows the summary shows the same items.
 
 #include <string>
 #include <vector>
 
 #include "engine/DesignResultRows.h"
-
-namespace vx::printview {
-class PrintCanvas;
-}
 
 namespace reports {
 
@@ -44,9 +40,5 @@ DesignSummaryRow ConstructionCheckRow(const results::DesignResults &results);
 
 // The check rows of the design that a report shows, in their printed order (4 to 9 rows).
 std::vector<DesignSummaryRow> DesignSummaryRows(const results::DesignResults &results);
-
-// The design summary table (6 columns, title and heading rows, then the check rows).
-void PrintDesignSummaryTable(vx::printview::PrintCanvas &canvas,
-                             const results::DesignResults &results);
 
 } // namespace reports

@@ -1,9 +1,9 @@
-#include "reports/print/ShutteringSummaryTexts.h"
+#include "reports/texts/ShutteringSummaryTexts.h"
 
 #include "model/Loads.h"
 #include "platform/VbText.h"
-#include "reports/print/DesignSummaryTable.h"
 #include "reports/texts/CalculationTexts.h"
+#include "reports/texts/DesignSummaryTexts.h"
 
 namespace reports {
 

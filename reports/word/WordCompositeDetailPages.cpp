@@ -12,9 +12,9 @@
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
-#include "reports/print/CalculationRowSets.h"
-#include "reports/print/CompositeSummary.h"
+#include "reports/texts/CalculationRowSets.h"
 #include "reports/texts/CalculationTexts.h"
+#include "reports/texts/ConcentratedLoadCount.h"
 #include "reports/texts/CriticalLoad.h"
 #include "reports/word/clsWordReports.h"
 

@@ -3,7 +3,7 @@
 // empty paragraph between two filled ones; paragraphs left unfilled go with their lines.
 #include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
-#include "reports/print/ConstructionRequirements.h"
+#include "reports/texts/ConstructionRequirements.h"
 #include "reports/word/clsWordReports.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The permanent shuttering pages of the word-processor reports: the summary page (the whole
 // summary report, and page 1 of the detailed one) and the construction-stage page. Each
 // bookmark gets the text of its printed cell.
-#include "reports/print/DesignSummaryTable.h"
-#include "reports/print/ShutteringSummaryTexts.h"
 #include "reports/texts/ConstructionStageTexts.h"
+#include "reports/texts/DesignSummaryTexts.h"
+#include "reports/texts/ShutteringSummaryTexts.h"
 #include "reports/word/clsWordReports.h"
 
 void clsWordReports::repPermanentShuttering_Summary(const results::DesignResults &results) {

@@ -6,7 +6,7 @@
 #include "tests/app/StartupFixture.h"
 
 #include "platform/docx/Document.h"
-#include "reports/print/DesignSummaryTable.h"
+#include "reports/texts/DesignSummaryTexts.h"
 #include "reports/ui/WordReportServices.h"
 #include "tests/app/ModalScript.h"
 #include "tests/docx/DocxFixtures.h"

@@ -1,5 +1,5 @@
 // The construction requirements page that ends every composite slab report.
-#include "reports/print/ConstructionRequirements.h"
+#include "reports/texts/ConstructionRequirements.h"
 #include "tests/reports/ReportFixture.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 // The design summary table on the loads page: its title, its rows under each condition, the
 // ratios as the verdict compares them, and the governing-check marker.
 #include "reports/print/DesignSummaryTable.h"
+#include "reports/texts/DesignSummaryTexts.h"
 #include "tests/reports/ReportFixture.h"
 
 #include <memory>

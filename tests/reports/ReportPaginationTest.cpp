@@ -4,7 +4,7 @@
 // continuation pages, headed and counted like the rest), no text is printed over other text
 // and no unit stands on a line of its own. A failed design says so in its design summary.
 #include "platform/printview/PdfOutput.h"
-#include "reports/print/DesignSummaryTable.h"
+#include "reports/texts/DesignSummaryTexts.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/ReportDesigns.h"
 

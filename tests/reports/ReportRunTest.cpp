@@ -1,7 +1,7 @@
 // A report called by name: its pages in order, the footer, the page numbers, the title band,
 // the design variant's bodies, and the same report in a PDF.
 #include "platform/printview/PdfOutput.h"
-#include "reports/print/CompositeSummary.h"
+#include "reports/texts/ConcentratedLoadCount.h"
 #include "reports/texts/ReportErrors.h"
 #include "tests/reports/ReportFixture.h"
 

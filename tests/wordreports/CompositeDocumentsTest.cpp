@@ -14,7 +14,7 @@
 #include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
-#include "reports/print/CompositeSummary.h"
+#include "reports/texts/ConcentratedLoadCount.h"
 #include "tests/docx/DocxFixtures.h"
 #include "tests/wordreports/WordReportsFixture.h"
 
