@@ -2,7 +2,8 @@
 // The design of a slab: the construction stage, then for a composite slab the composite checks
 // in passes until a pass changes nothing. A failing check moves the design to a heavier gauge
 // or a deeper slab (ConfigurationStepping.h); a check whose configuration has not changed since
-// it last ran is not run again. Results stay in deckout for the verdict, forms and reports.
+// it last ran is not run again. Results stay in deckout for the verdict and the results value
+// the run hands on (DesignRun.h).
 //
 // The steps are reached through DesignSteps so that the pass logic can be exercised with
 // scripted checks; the design itself always runs the real ones.

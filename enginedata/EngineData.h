@@ -1,7 +1,8 @@
 #pragma once
 // The slab design engine's module data: one set per process, not tied to a design document.
-// Design steps read the inputs through the data-model accessors and write only this data; the
-// forms and reports read the results directly after a run.
+// Design steps read the inputs through the data-model accessors and write only this data; a
+// design run hands its results on as a value (engine/DesignResults.h), so the windows and
+// reports that show them never read this data.
 //
 // Arrays are numbered as the design numbers them (partial loads 1 to 5, gauges 1 to 8, ...) and
 // every access is checked. The ten partial-load distribution tables take their two indices as

@@ -7,8 +7,9 @@
 namespace reports_ui {
 
 // Fills the reports and preview factories. The report objects read the job and client details
-// from the application object and the design's file name from the main window's document
-// controller, as they stand when a report runs.
+// from the application object, the design's file name from the main window's document
+// controller and the last design results from the design document, as they stand when a
+// report runs.
 void InstallReportServices(shell::MainWindowServices &services);
 
 } // namespace reports_ui
