@@ -11,6 +11,7 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "engine/DesignResults.h"
 #include "enginedata/EngineData.h"
 #include "forms/wizard/FibreAlternative.h"
 #include "forms/wizard/frmFDWizard1.h"
@@ -113,6 +114,25 @@ TEST_F(ResultsPageTest, SwitchingToFibresAndBackByKeyMarksTheDesignEachTime) {
     EXPECT_EQ(page->Choice(), FibreChoice::Offer);
     EXPECT_EQ(focused(), page->cmdToggleToStrovane);
     EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ResultsPageTest, EachSwitchKeepsTheResultsItShowsAsTheDesignsLast) {
+    open();
+    const results::DesignResults first = *host.LastResults();
+    for (QPushButton *toggle : {page->cmdToggleToStrovane, page->cmdToggleToMesh}) {
+        SCOPED_TRACE(toggle->objectName().toStdString());
+        toggle->click();
+        QApplication::processEvents();
+        // What the page shows is what the document keeps for printing: the switch's own run
+        // (the mesh design at the standard densities, not the first one), which the offer's
+        // trial leaves the engine on.
+        const results::DesignResults *kept = host.LastResults();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(text("lblSelResult").toStdString(), kept->resultText);
+        EXPECT_EQ(text("lblSelReason").toStdString(), kept->failureText);
+        EXPECT_EQ(kept->out.crit_ratio, results::CurrentDesignResults().out.crit_ratio);
+        EXPECT_NE(kept->out.crit_ratio, first.out.crit_ratio);
+    }
 }
 
 TEST_F(ResultsPageTest, BackToMeshWithoutAnOfferFocusesFinish) {
