@@ -109,7 +109,7 @@ TEST_F(ReportTest, NoPageOfEitherReportShowsAnInventedText) {
                                       QRegularExpression::CaseInsensitiveOption);
     for (const char *report : {"repSummary", "repDetailed"}) {
         vx::printview::PrintCanvas fresh;
-        Reports().CallReport(report, fresh);
+        Reports().CallReport(report, fresh, results);
         QStringList texts;
         for (int page = 1; page <= fresh.Model().PageCount(); ++page)
             for (const QString &text : fresh.Model().PageAt(page).Texts())
