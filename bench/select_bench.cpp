@@ -61,6 +61,9 @@ void SelectToResults(benchmark::State &state) {
             state.SkipWithError("Select did not show the results");
             break;
         }
+        // The program's event loop deletes each closed results window; without one running here
+        // they would pile up and every round would cost more than the user's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     basMain::ReleaseStartupObjects();
