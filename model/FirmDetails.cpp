@@ -18,39 +18,6 @@ namespace {
 constexpr std::size_t kMaxDetailChars = 200;
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t follow = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the first continuation byte
-        if (c < 0x80) {
-            follow = 0;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            follow = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            follow = 2;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            follow = 3;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= follow)
-            return false;
-        for (std::size_t k = 1; k <= follow; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (b < low || b > high) : (b & 0xC0) != 0x80)
-                return false;
-        }
-        i += follow + 1;
-    }
-    return true;
-}
-
 std::string *DetailOf(FirmDetails &details, const std::string &key) {
     const std::string k = vx::UCase(key);
     if (k == "NAME")
@@ -84,7 +51,7 @@ bool HasText(const std::string &text) {
 FirmDetails ParseFirmDetails(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    const std::string utf8 = IsValidUtf8(text) ? std::string(text) : vx::Cp1252ToUtf8(text);
+    const std::string utf8 = vx::IsValidUtf8(text) ? std::string(text) : vx::Cp1252ToUtf8(text);
     FirmDetails details;
     std::size_t start = 0;
     while (start <= utf8.size()) {

@@ -44,52 +44,65 @@ char ToCp1252(char32_t cp) {
 
 } // namespace
 
+std::size_t DecodeUtf8(std::string_view utf8, std::size_t at, char32_t &cp) {
+    const unsigned char c = static_cast<unsigned char>(utf8[at]);
+    std::size_t len = 0;
+    if (c < 0x80) {
+        len = 1;
+        cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (utf8.size() - at < len)
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(utf8[at + k]);
+        if ((cc & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    // An overlong form ("\xC0\x8A" for a line feed), a surrogate or a code point past
+    // Unicode is no character: it must not come out as the one it disguises.
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = DecodeUtf8(text, i, cp);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        int len = 0;
         char32_t cp = 0;
-        if (c < 0x80) {
-            len = 1;
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        bool valid = i + static_cast<std::size_t>(len) <= utf8.size();
-        for (int k = 1; valid && k < len; ++k) {
-            const unsigned char cc =
-                static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (cc & 0x3F);
-        }
-        // An overlong form ("\xC0\x8A" for a line feed), a surrogate or a code point past
-        // Unicode is no character: it must not come out as the one it disguises.
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
+        if (len == 0) {
             out += '?';
             ++i;
             continue;
         }
         out += ToCp1252(cp);
-        i += static_cast<std::size_t>(len);
+        i += len;
     }
     return out;
 }

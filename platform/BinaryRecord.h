@@ -19,6 +19,13 @@ namespace vx {
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// The character of the UTF-8 text that starts at byte `at` (< text size): its length in bytes,
+// with the code point in `cp`; 0 where no character starts (a stray or missing continuation
+// byte, an overlong form, a surrogate, a code point past Unicode).
+std::size_t DecodeUtf8(std::string_view utf8, std::size_t at, char32_t &cp);
+// True when the whole text is UTF-8 by that rule.
+bool IsValidUtf8(std::string_view text);
+
 // A fixed-length text of N single-byte characters: a shorter text is padded with blanks, a
 // longer one cut to its first N characters; reading gives all N, trailing blanks included.
 template <std::size_t N> class FixedString {
