@@ -298,6 +298,25 @@ void SetKey(std::vector<std::string> &lines, std::string_view section, std::stri
     lines.insert(lines.begin() + insertAt, std::move(entry));
 }
 
+// One read-modify-write of a settings file under its update lock (creating the file when
+// `create`): `edit` changes the lines read and answers whether it changed any; changed lines are
+// written back in one replacement. A file made for the update and not written is removed again.
+template <class Edit> bool UpdateLines(const fs::path &target, bool create, Edit edit) {
+    UpdateLock lock;
+    if (!lock.Acquire(target, create))
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadLines(target, lines))
+        return false;
+    if (!edit(lines))
+        return true;
+    if (WriteLines(target, lines, lock.mode()))
+        return true;
+    if (lock.created()) // leave no empty file behind a write that never happened
+        ::unlink(target.c_str());
+    return false;
+}
+
 } // namespace
 
 ProfileReadScope::ProfileReadScope() {
@@ -343,42 +362,28 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         return true; // nothing to delete
     if (!linked)
         return false;
-    const fs::path &target = *linked;
-    UpdateLock lock;
-    if (!lock.Acquire(target, adds))
-        return false;
-    std::vector<std::string> lines;
-    if (!ReadLines(target, lines))
-        return false;
-
-    const auto commit = [&]() {
-        if (WriteLines(target, lines, lock.mode()))
+    return UpdateLines(*linked, adds, [&](std::vector<std::string> &lines) {
+        // A file that ends with a line end leaves no empty last line behind in `lines`.
+        const int header = FindSection(lines, *section);
+        if (!key) {
+            if (header < 0)
+                return false;
+            const int end = SectionEnd(lines, header);
+            lines.erase(lines.begin() + header, lines.begin() + end);
             return true;
-        if (lock.created()) // leave no empty file behind a write that never happened
-            ::unlink(target.c_str());
-        return false;
-    };
-
-    // A file that ends with a line end leaves no empty last line behind in `lines`.
-    const int header = FindSection(lines, *section);
-    if (!key) {
-        if (header < 0)
+        }
+        if (!value) {
+            if (header < 0)
+                return false;
+            const int at = FindKey(lines, header, SectionEnd(lines, header), *key);
+            if (at < 0)
+                return false;
+            lines.erase(lines.begin() + at);
             return true;
-        const int end = SectionEnd(lines, header);
-        lines.erase(lines.begin() + header, lines.begin() + end);
-        return commit();
-    }
-    if (!value) {
-        if (header < 0)
-            return true;
-        const int at = FindKey(lines, header, SectionEnd(lines, header), *key);
-        if (at < 0)
-            return true;
-        lines.erase(lines.begin() + at);
-        return commit();
-    }
-    SetKey(lines, *section, *key, *value);
-    return commit();
+        }
+        SetKey(lines, *section, *key, *value);
+        return true;
+    });
 }
 
 bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
@@ -394,20 +399,11 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
     const std::optional<fs::path> linked = ReplacementTarget(file);
     if (!linked)
         return false;
-    const fs::path &target = *linked;
-    UpdateLock lock;
-    if (!lock.Acquire(target, true))
-        return false;
-    std::vector<std::string> lines;
-    if (!ReadLines(target, lines))
-        return false;
-    for (const ProfileEntry &entry : entries)
-        SetKey(lines, section, entry.key, entry.value);
-    if (WriteLines(target, lines, lock.mode()))
+    return UpdateLines(*linked, true, [&](std::vector<std::string> &lines) {
+        for (const ProfileEntry &entry : entries)
+            SetKey(lines, section, entry.key, entry.value);
         return true;
-    if (lock.created())
-        ::unlink(target.c_str());
-    return false;
+    });
 }
 
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
