@@ -241,9 +241,8 @@ void frmFDWizard3::setUpInputs() {
          "Enter the Construction Stage Deflection Limit Max (1 - 30 mm)"},
         {txtDL_SuperLoadLimit_Ratio, "0", "##0",
          "Enter the Super Load Deflection Limit (100 - 999)"},
-        // The check allows 30 mm at most; the text has always said 99.
         {txtDL_SuperLoadLimit_mm, "0", "#0",
-         "Enter the Super Load Deflection Limit Max (1 - 99 mm)"},
+         "Enter the Super Load Deflection Limit Max (1 - 30 mm)"},
         {txtDL_TotalLoadLimit_Ratio, "0", "##0",
          "Enter the Total Load Deflection Limit (100 - 999)"},
     };

@@ -412,7 +412,7 @@ TEST_F(DesignDefaultsPageTest, HelpLineCaptionsAndF1) {
               "2423 kg/m³, LW = 1926 kg/m³");
     focus(page->txtDL_SuperLoadLimit_mm->txtSingleLine());
     EXPECT_EQ(host.helpLine.text,
-              QStringLiteral("Enter the Super Load Deflection Limit Max (1 - 99 mm)"));
+              QStringLiteral("Enter the Super Load Deflection Limit Max (1 - 30 mm)"));
     focus(page->cmdNext);
     EXPECT_EQ(host.helpLine.text, QStringLiteral("Next page (Composite Slab Design Results)"));
     focus(page->cmdBack);
