@@ -11,6 +11,7 @@
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/FormMemos.h"
+#include "forms/expert/ProfileLimits.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -31,10 +32,10 @@ bool IsVX50() {
 }
 
 float MinimumSlabDepth() {
-    return deck::IsVX146() ? 215.0f : deckran.dp + 50.0f;
+    return expert_select::MinimumSlabDepth(deck::qs_profile(), deckran.dp);
 }
 float ConstructionLoadLowerBound() {
-    return deck::IsVX146() ? 1.5f : 0.0f;
+    return MinimumConstructionLoad(deck::qs_profile());
 }
 float MinimumBarHeight() {
     return deck::IsVX146() ? 59.0f : 0.0f;

@@ -10,8 +10,9 @@
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/DetailDialog.h"
-#include "forms/expert/FormPieces.h"
 #include "forms/expert/FormMemos.h"
+#include "forms/expert/FormPieces.h"
+#include "forms/expert/ProfileLimits.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
@@ -240,6 +241,8 @@ void frmDeckMain::formLoad() {
 
 void frmDeckMain::setUpHelpTexts() {
     auto &c = *conventions_;
+    // The ranges of the depths and the construction load follow the profile the list shows.
+    const std::string profile = deck::qs_profile();
     c.GiveHelp(optCompDesign, QStringLiteral("The deck will be designed as shuttering && the "
                                              "composite slab will be designed to support the slab "
                                              "loads"));
@@ -247,9 +250,7 @@ void frmDeckMain::setUpHelpTexts() {
                                             "concrete at construction stage (RC slab design by "
                                             "others)"));
     c.GiveHelp(txtSuperLd, QStringLiteral("Enter the UDL Super Load (0 - 99.999 kN/m²)"));
-    c.GiveHelp(txtConsLd,
-               QStringLiteral("Enter the Construction Load (0 - 15 kN/m²) - Normally 1.5 kN/m², "
-                              "or 4.5/L kN/m² for Construction Spans < 3 metres"));
+    c.GiveHelp(txtConsLd, QString::fromStdString(expert_select::ConstructionLoadHelp(profile)));
     c.GiveHelp(txtDeadLd, QStringLiteral("Enter the UDL Dead Load (0 - 99.999 kN/m²) - Do Not "
                                          "Include Slab Self Weight"));
     c.GiveHelp(chkModifyDesignDefaults, QStringLiteral("Click or press the space bar to select "
@@ -278,11 +279,8 @@ void frmDeckMain::setUpHelpTexts() {
     c.GiveHelp(txtScreedDepth, QStringLiteral("Enter the Screed Depth (0 - 400 mm) - Screed is "
                                               "Fire Resistant and can Support Partial Area "
                                               "Loads"));
-    c.GiveHelp(txtMaxSlabDepth,
-               QStringLiteral("Enter the Maximum Slab Depth (0 - 400 mm) - Maximum Value to "
-                              "Which Program can Increase Slab Depth"));
-    c.GiveHelp(txtSlabDepth, QStringLiteral("Enter the Slab Depth (0 - 400 mm) - Minimum Slab "
-                                            "Depth in Analysis and Design Mode"));
+    c.GiveHelp(txtMaxSlabDepth, QString::fromStdString(expert_select::MaxSlabDepthHelp(profile)));
+    c.GiveHelp(txtSlabDepth, QString::fromStdString(expert_select::SlabDepthHelp(profile)));
     c.GiveHelp(txtSlabWidth, QStringLiteral("Enter the Slab Width (1 - 10 m) - Width of Slab for "
                                             "Design Condition Under Consideration"));
     c.GiveHelp(optAnalDesign, QStringLiteral("The slab && or deck will be sized to carry the "

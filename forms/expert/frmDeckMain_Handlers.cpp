@@ -15,6 +15,7 @@
 #include "forms/expert/DetailDialog.h"
 #include "forms/expert/FormMemos.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/ProfileLimits.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -272,6 +273,10 @@ void frmDeckMain::deckListClick() {
         GaugeListBox->setCurrentRow(0);
 
     deck::qs_profile(selected);
+    // The least depths and construction load the checks accept depend on the profile.
+    txtSlabDepth->HelpText(QString::fromStdString(expert_select::SlabDepthHelp(selected)));
+    txtMaxSlabDepth->HelpText(QString::fromStdString(expert_select::MaxSlabDepthHelp(selected)));
+    txtConsLd->HelpText(QString::fromStdString(expert_select::ConstructionLoadHelp(selected)));
 
     // The VX146 deck is designed single span at the construction stage.
     if (kind == ProfileKind::VX146 && changed) {

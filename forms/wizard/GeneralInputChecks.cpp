@@ -4,6 +4,7 @@
 #include "enginedata/EngineData.h"
 #include "enginedata/FixedText.h"
 #include "forms/expert/FormMemos.h"
+#include "forms/expert/ProfileLimits.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Module2.h"
@@ -166,7 +167,7 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
 
     const std::string profile = deck::qs_profile();
     const bool vx14 = profile.substr(0, 4) == "VX14";
-    const float dmin = vx14 ? 215.0f : deckran.dp + 50.0f;
+    const float dmin = expert_select::MinimumSlabDepth(profile, deckran.dp);
     const std::string dminText = vx::Format(dmin, "#00");
     const int16_t depth = deck::SlabDepth();
     if (depth < dmin || depth > 400)

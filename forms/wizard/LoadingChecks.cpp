@@ -7,6 +7,7 @@
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/FormMemos.h"
+#include "forms/expert/ProfileLimits.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
@@ -140,7 +141,7 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
 
     // 1. The construction load's range.
     const bool deep = IsDeepProfile();
-    const float minimum = deep ? 1.5f : 0.0f;
+    const float minimum = expert_select::MinimumConstructionLoad(deck::qs_profile());
     const float construction = loads::ConstructionLoad();
     if (!(construction >= minimum && construction <= 15.0f))
         return Fail(1,

@@ -11,6 +11,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormMemos.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/ProfileLimits.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Deck.h"
@@ -233,6 +234,9 @@ void frmFDWizard1::profileClick() {
     if (GaugeListBox->count() > 0)
         GaugeListBox->setCurrentRow(0);
     deck::qs_profile(profile);
+    // The least depths the checks accept depend on the profile.
+    txtMinSlabDepth_mm->HelpText(QString::fromStdString(expert_select::SlabDepthHelp(profile)));
+    txtMaxSlabDepth_mm->HelpText(QString::fromStdString(expert_select::MaxSlabDepthHelp(profile)));
 
     // Span types: a span type the profile does not offer becomes a single span.
     const QString spanType = cboSpanType->Text();

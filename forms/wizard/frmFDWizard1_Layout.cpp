@@ -13,8 +13,10 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormKeyPreview.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/ProfileLimits.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
+#include "model/Deck.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
@@ -249,13 +251,11 @@ void frmFDWizard1::setUpInputs() {
             "Enter the Slab Width (1 - 10 m) - Width of Slab for Design Condition Under "
             "Consideration",
             "0.000", "#0.000"});
-    number({txtMinSlabDepth_mm,
-            "Enter the Slab Depth (0 - 400 mm) - Minimum Slab Depth in Analysis and Design Mode",
-            "0", "##0"});
-    number({txtMaxSlabDepth_mm,
-            "Enter the Maximum Slab Depth (0 - 400 mm) - Maximum Value to Which Program can "
-            "Increase Slab Depth",
-            "0", "##0"});
+    // The least depths follow the profile; its click states them again for the one chosen.
+    const std::string slabDepthHelp = expert_select::SlabDepthHelp(deck::qs_profile());
+    const std::string maxSlabDepthHelp = expert_select::MaxSlabDepthHelp(deck::qs_profile());
+    number({txtMinSlabDepth_mm, slabDepthHelp.c_str(), "0", "##0"});
+    number({txtMaxSlabDepth_mm, maxSlabDepthHelp.c_str(), "0", "##0"});
     number({txtScreedDepth_mm,
             "Enter the Screed Depth (0 - 400 mm) - Screed is Fire Resistant and can Support "
             "Partial Area Loads",

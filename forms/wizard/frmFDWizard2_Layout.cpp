@@ -10,10 +10,12 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/FormPieces.h"
+#include "forms/expert/ProfileLimits.h"
 #include "forms/partialloads/LoadGuideRules.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard2.h"
+#include "model/Deck.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowBorder.h"
 #include "shell/ShellDialog.h"
@@ -277,6 +279,9 @@ void frmFDWizard2::setUpInputs() {
     }
     c.GiveHelp(chkPreviewAreas, QStringLiteral("Click or press the space bar to select whether to "
                                                "display a preview of the partial area loads"));
+    // The least construction load the checks accept depends on the profile.
+    const std::string constructionLoadHelp =
+        expert_select::ConstructionLoadHelp(deck::qs_profile());
     const std::pair<QSTextBox *, const char *> udls[] = {
         {txtUDLDead_Finishes_kNm2, "Enter the Finishes Load (0 - 99.999 kN/m²)"},
         {txtUDLDead_Services_kNm2, "Enter the Services Load (0 - 99.999 kN/m²)"},
@@ -287,9 +292,7 @@ void frmFDWizard2::setUpInputs() {
         {txtUDLSuper_Temporary_kNm2, "Enter the Temporary Super Load (0 - 99.999 kN/m²)"},
         {txtUDLSuper_Partitions_kNm2, "Enter the Partitions Load (0 - 99.999 kN/m²)"},
         {txtUDLSuper_UDL_kNm2, "Enter the UDL Super Load (0 - 99.999 kN/m²)"},
-        {txtConstructionLoad_kNm2,
-         "Enter the Construction Load (0 - 15 kN/m²) - Normally 1.5 kN/m², or 4.5/L kN/m² for "
-         "Construction Spans < 3 metres"},
+        {txtConstructionLoad_kNm2, constructionLoadHelp.c_str()},
     };
     for (const auto &[box, help] : udls)
         number(box, help, "#0.000");

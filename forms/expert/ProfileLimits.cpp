@@ -1,0 +1,60 @@
+#include "forms/expert/ProfileLimits.h"
+
+#include <cmath>
+#include <optional>
+
+#include "enginedata/EngineData.h"
+#include "forms/expert/SelectChecks.h"
+#include "model/Deck.h"
+#include "model/ReferenceFiles.h"
+
+namespace expert_select {
+
+namespace {
+
+// The nominal depth of the profile in the open profile data; its gauges share it.
+std::optional<float> NominalDepth(const std::string &profile) {
+    const std::shared_ptr<const ProfileDataFile> file = basVxDsn::profile_file;
+    if (!file)
+        return std::nullopt;
+    const FixedString<9> wanted(profile);
+    for (int n = 1; n <= file->RecordCount(); ++n)
+        if (file->Record(n).ProfileName == wanted)
+            return file->Record(n).NominalDepth;
+    return std::nullopt;
+}
+
+std::string LeastSlabDepthText(const std::string &profile) {
+    const std::optional<float> dp = NominalDepth(profile);
+    if (!dp)
+        return "0";
+    // The boxes take whole millimetres: the least one the check lets through.
+    return TwoDigits(std::ceil(MinimumSlabDepth(profile, *dp)));
+}
+
+} // namespace
+
+float MinimumSlabDepth(const std::string &profile, float dp_mm) {
+    return deck::IsVX146(profile) ? 215.0f : dp_mm + 50.0f;
+}
+
+float MinimumConstructionLoad(const std::string &profile) {
+    return deck::IsVX146(profile) ? 1.5f : 0.0f;
+}
+
+std::string SlabDepthHelp(const std::string &profile) {
+    return "Enter the Slab Depth (" + LeastSlabDepthText(profile) +
+           " - 400 mm) - Minimum Slab Depth in Analysis and Design Mode";
+}
+
+std::string MaxSlabDepthHelp(const std::string &profile) {
+    return "Enter the Maximum Slab Depth (" + LeastSlabDepthText(profile) +
+           " - 400 mm) - Maximum Value to Which Program can Increase Slab Depth";
+}
+
+std::string ConstructionLoadHelp(const std::string &profile) {
+    return "Enter the Construction Load (" + Plain(MinimumConstructionLoad(profile)) +
+           " - 15 kN/m²) - Normally 1.5 kN/m², or 4.5/L kN/m² for Construction Spans < 3 metres";
+}
+
+} // namespace expert_select
