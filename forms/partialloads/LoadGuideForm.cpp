@@ -253,15 +253,19 @@ void LoadGuideForm::boxChange(GuideBox box) {
     }
 }
 
-void LoadGuideForm::OkClick() {
-    if (closing_)
-        return;
+GuideCheck LoadGuideForm::Check() const {
     GuideEntries entries;
     std::string *texts[] = {&entries.XStart, &entries.Length, &entries.YStart, &entries.Width,
                             &entries.Dead,   &entries.Perm,   &entries.Temp};
     for (int i = 0; i < 7; ++i)
         *texts[i] = boxes_[i]->Text().toStdString();
-    const GuideCheck check = checkEntries(entries);
+    return checkEntries(entries);
+}
+
+void LoadGuideForm::OkClick() {
+    if (closing_)
+        return;
+    const GuideCheck check = Check();
     if (!check.Passed()) {
         DesignFormConventions::ShowCheckMessage(check.Message);
         common_ui::FocusIfOpen(Box(check.Focus));

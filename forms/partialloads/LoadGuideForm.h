@@ -89,6 +89,8 @@ public:
     QPushButton *CancelButton() const { return cmdCancel_; }
     forms::DesignFormConventions &conventions() const { return *conventions_; }
 
+    // OK's checks over what the boxes show: the first failing step, or none.
+    GuideCheck Check() const;
     // The button handlers; the plan preview's key relay runs them too. Both do nothing once
     // the guide is closing.
     void OkClick();
