@@ -1,0 +1,91 @@
+// What the main window's help line says of a box's range in the whole program: the range the
+// box's check allows, for the profile the form shows.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "controls/QS2CheckBox/QS2CheckBox.h"
+#include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/frmDeckMain.h"
+#include "forms/wizard/frmFDWizard1.h"
+#include "forms/wizard/frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard3.h"
+#include "model/Deck.h"
+#include "model/Loads.h"
+#include "tests/app/AppFixture.h"
+
+using namespace apptest;
+
+namespace {
+
+void ClickProfile(QListWidget *list, const QString &name) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().trimmed() == name) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no profile " << name.toStdString();
+}
+
+} // namespace
+
+TEST_F(MainWindowApp, ExpertHelpLinesStateTheLeastDepthAndLoadOfTheChosenProfile) {
+    frmDeckMain *form = openExpert();
+    ASSERT_NE(form, nullptr);
+    const auto helpOf = [this](QSTextBox *box) {
+        box->txtSingleLine()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return window->hlpMain()->Text();
+    };
+
+    // 50 mm over the 60 mm deep VX60; no least construction load.
+    ClickProfile(form->DeckListBox, QStringLiteral("VX60"));
+    EXPECT_EQ(helpOf(form->txtSlabDepth),
+              QStringLiteral("Enter the Slab Depth (110 - 400 mm) - Minimum Slab Depth in Analysis "
+                             "and Design Mode"));
+    EXPECT_EQ(helpOf(form->txtConsLd),
+              QStringLiteral("Enter the Construction Load (0 - 15 kN/m²) - Normally 1.5 kN/m², or "
+                             "4.5/L kN/m² for Construction Spans < 3 metres"));
+
+    // VX146 needs a 215 mm slab and a construction load of 1.5 kN/m² at least.
+    ClickProfile(form->DeckListBox, QStringLiteral("VX146"));
+    EXPECT_EQ(helpOf(form->txtMaxSlabDepth),
+              QStringLiteral("Enter the Maximum Slab Depth (215 - 400 mm) - Maximum Value to Which "
+                             "Program can Increase Slab Depth"));
+    EXPECT_EQ(helpOf(form->txtConsLd),
+              QStringLiteral("Enter the Construction Load (1.5 - 15 kN/m²) - Normally 1.5 kN/m², "
+                             "or 4.5/L kN/m² for Construction Spans < 3 metres"));
+}
+
+TEST_F(MainWindowApp, DesignDefaultsHelpLineStatesTheSuperLoadDeflectionLimitNextAllows) {
+    // A 3 m span, a 130 mm slab that may deepen to 200 mm, loads on the slab, no fire rating:
+    // the first two pages pass on to the design defaults.
+    deck::qs_inp_span(3.0f);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(130);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(0.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+    mdiMain &main = openWizard();
+    for (auto next : {+[](mdiMain &m) { return m.findChild<frmFDWizard1 *>()->cmdNext; },
+                      +[](mdiMain &m) { return m.findChild<frmFDWizard2 *>()->cmdNext; }}) {
+        QTest::mouseClick(next(main), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(messages.messages().empty()) << messages.last().prompt;
+    }
+    auto *page = main.findChild<frmFDWizard3 *>();
+    ASSERT_NE(page, nullptr);
+    page->chkModify->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+
+    page->txtDL_SuperLoadLimit_mm->txtSingleLine()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(main.hlpMain()->Text(),
+              QStringLiteral("Enter the Super Load Deflection Limit Max (1 - 30 mm)"));
+}
