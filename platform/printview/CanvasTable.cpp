@@ -101,6 +101,27 @@ std::pair<int, int> Span(std::optional<int> first, std::optional<int> second, in
     return {a - 1, b - 1};
 }
 
+// The lines of a cell's text wrapped to the width of its column, a word longer than a line kept
+// whole. A value after a caption and a tab ("Tel:", a tab, the number) continues under itself
+// when it wraps, as under a word processor's hanging indent: its further lines start with the
+// tabs that bring it to the stop its first line reached.
+std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, const QString &text,
+                                  double width) {
+    const qsizetype tab = text.lastIndexOf(QLatin1Char('\t'));
+    const bool oneParagraph =
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    const double hang = tab >= 0 && oneParagraph ? measure.Width(font, text.left(tab + 1)) : 0.0;
+    // A caption taking half the column or more leaves the value too little room to hang.
+    if (hang <= 0.0 || hang > width / 2.0)
+        return measure.Wrap(font, text, width, width, false);
+    std::vector<QString> lines = measure.Wrap(font, text, width, width - hang, false);
+    const QString indent(static_cast<qsizetype>(std::lround(hang / kTabStopTwips)),
+                         QLatin1Char('\t'));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        lines[i].prepend(indent);
+    return lines;
+}
+
 CellAlign FormatAlign(char c) {
     return c == '^' ? CellAlign::Centre : c == '>' ? CellAlign::Right : CellAlign::Left;
 }
@@ -380,11 +401,17 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
         std::vector<QString> lines;
         FontSpec font;
     };
+    struct RowHeight {
+        double height = 0.0;
+        // A row given a height that its text outgrew: its cells are laid from the top.
+        bool grown = false;
+    };
 
     // The lines of every cell of a row and the row's height.
     const auto layRow = [&](int r, std::vector<CellLines> *laid) {
         const auto &row = record.cells[static_cast<std::size_t>(r)];
         double needed = plainHeight;
+        double wrapped = 0.0; // the tallest text of more than one line
         for (int c = 0; c < columns;) {
             const TableCellData &cell = row[static_cast<std::size_t>(c)];
             const int last = std::min(columns - 1, c + std::max(1, cell.span) - 1);
@@ -396,17 +423,27 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
                                  columnLeft[static_cast<std::size_t>(c)] - 2.0 * kCellPaddingX;
             if (!cell.text.isEmpty()) {
                 lines.lines = t.wrap[static_cast<std::size_t>(c)]
-                                  ? measure_.Wrap(lines.font, cell.text, inner, inner, false)
+                                  ? WrapInColumn(measure_, lines.font, cell.text, inner)
                                   : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
-                needed = std::max(needed, static_cast<double>(lines.lines.size()) *
-                                              measure_.LineHeight(lines.font));
+                const double height =
+                    static_cast<double>(lines.lines.size()) * measure_.LineHeight(lines.font);
+                needed = std::max(needed, height);
+                if (lines.lines.size() > 1)
+                    wrapped = std::max(wrapped, height);
             }
             if (laid)
                 laid->push_back(std::move(lines));
             c = last + 1;
         }
         const auto &fixedHeight = record.rowHeights[static_cast<std::size_t>(r)];
-        return fixedHeight ? *fixedHeight : needed + 2.0 * kCellPaddingY;
+        if (!fixedHeight)
+            return RowHeight{needed + 2.0 * kCellPaddingY, false};
+        // A height given to a row is the least it takes: a text wrapped to more lines than it
+        // holds makes it taller, so that no line of a cell is lost. A single line is drawn in
+        // a row of any height.
+        if (wrapped > *fixedHeight + 1e-9)
+            return RowHeight{wrapped, true};
+        return RowHeight{*fixedHeight, false};
     };
     // A heading row: bold text and nothing else, with rows of the table below it.
     const auto isHeading = [&](int r) {
@@ -427,7 +464,7 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
     for (int r = 0; r < record.Rows(); ++r) {
         const auto &row = record.cells[static_cast<std::size_t>(r)];
         std::vector<CellLines> laid;
-        const double height = layRow(r, &laid);
+        const auto [height, grown] = layRow(r, &laid);
 
         // A table breaks between rows: a row that does not fit goes to the top of a new page,
         // and a heading goes with the rows it heads (the next three, where there are three).
@@ -435,7 +472,7 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
         if (isHeading(r))
             for (int next = r + 1; next < std::min(record.Rows(), r + 1 + kRowsKeptWithHeading);
                  ++next)
-                kept += layRow(next, nullptr);
+                kept += layRow(next, nullptr).height;
         if (NeedsNewPage(height) || (kept > height && NeedsNewPage(kept)))
             ContinuePage();
         Page &page = CurrentPage();
@@ -448,12 +485,11 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
             if (lines.lines.empty())
                 continue;
             const double lineHeight = measure_.LineHeight(lines.font);
-            // Only the lines that fit a row of fixed height are drawn, at least the first.
-            const std::size_t shown = std::max<std::size_t>(
-                1, std::min(lines.lines.size(),
-                            static_cast<std::size_t>(std::floor(height / lineHeight + 1e-9))));
+            // Every line is drawn: a row holds the lines of its texts, and a single line is drawn
+            // even in a row lower than it.
+            const std::size_t shown = lines.lines.size();
             const double block = static_cast<double>(shown) * lineHeight;
-            double y = y_ + std::max(0.0, (height - block) / 2.0);
+            double y = grown ? y_ : y_ + std::max(0.0, (height - block) / 2.0);
             const CellAlign align =
                 cell.align.value_or(t.columnAlign[static_cast<std::size_t>(lines.column)]);
             for (std::size_t i = 0; i < shown; ++i, y += lineHeight) {

@@ -114,6 +114,80 @@ TEST_F(CanvasTest, AddedTableReportsItsWidthAndThePictureItsNaturalExtent) {
     EXPECT_NEAR(canvas.CurrentY(), 850.5 + 7 * 260.82, 0.01);
 }
 
+// A row given a height shows every line of a text too long for it: the row grows to hold them,
+// its cells from the top, and the rows below move down. A row whose text fits keeps its height.
+TEST_F(CanvasTest, ARowGivenAHeightGrowsToShowEveryLineOfItsText) {
+    const QString title = "Riverside Quarter Phase 2, Block C: office floors levels 2 to 7 and "
+                          "the roof plant deck, composite slab on profiled steel decking over "
+                          "the plant room and loading bay, with the transfer slab at level 1 "
+                          "over the basement car park ramp";
+    const double top = canvas.CurrentY();
+    canvas.StartTable();
+    canvas.TableBorder(0);
+    canvas.TableCell(kRows, {}, 3);
+    canvas.TableCell(kCols, {}, 2);
+    canvas.TableCell(kWidth, {std::nullopt, 1}, "1.9cm");
+    canvas.TableCell(kWidth, {std::nullopt, 2}, "7.25cm");
+    canvas.TableCell(TableSetting::RowHeight, {1}, "0.55cm");
+    canvas.TableCell(TableSetting::RowHeight, {2}, "1.65cm");
+    canvas.TableCell(TableSetting::RowHeight, {3}, "0.55cm");
+    canvas.TableCell(kText, {1, 1}, "Job No.:");
+    canvas.TableCell(kText, {1, 2}, "J-1042");
+    canvas.TableCell(kText, {2, 1}, "Job Title:");
+    canvas.TableCell(kText, {2, 2}, title.toStdString());
+    canvas.TableCell(kText, {3, 1}, "Filename:");
+    canvas.TableCell(kText, {3, 2}, "Slab A.VXF");
+    canvas.EndTable();
+
+    const double valuesLeft = kMargin + 1077.3, valuesRight = valuesLeft + 4110.75;
+    const TextRun *caption = FindRun(1, "Job Title:");
+    const TextRun *file = FindRun(1, "Filename:");
+    ASSERT_TRUE(caption && file);
+    std::vector<TextRun> lines;
+    for (const TextRun &run : Runs(1))
+        if (run.x >= valuesLeft && run.y >= caption->y && run.y < file->y)
+            lines.push_back(run);
+    // More lines than the 1.65 cm row holds in 10-point type (four).
+    ASSERT_GT(lines.size(), 4u);
+    QStringList shown;
+    for (const TextRun &run : lines) {
+        shown << run.text;
+        EXPECT_LE(run.x + run.width, valuesRight) << run.text.toStdString();
+    }
+    EXPECT_EQ(shown.join(' '), title);
+    EXPECT_DOUBLE_EQ(caption->y, lines.front().y);
+    const double lineHeight = lines.front().lineHeight;
+    const double row1 = 0.55 * 567.0;
+    EXPECT_DOUBLE_EQ(caption->y, top + row1);
+    // The row below follows the last line, its own line centred in its 0.55 cm.
+    const double row3Top = caption->y + static_cast<double>(lines.size()) * lineHeight;
+    EXPECT_NEAR(file->y, row3Top + (row1 - lineHeight) / 2.0, 1e-6);
+    EXPECT_NEAR(canvas.CurrentY(), row3Top + row1, 1e-6);
+}
+
+// A caption, a tab and a value too long for the rest of the line: the value's next line starts
+// under its first, as the value column of a word processor's hanging indent.
+TEST_F(CanvasTest, AValueAfterACaptionAndTabWrapsUnderItself) {
+    canvas.AddTable("<+4.5cm;", "", "Tel:\t+44 (0)1473 555 010;Fax:\t+44 (0)1473 555 011;");
+    const TextRun *tel = FindRun(1, "Tel:");
+    const TextRun *fax = FindRun(1, "Fax:");
+    ASSERT_TRUE(tel && fax);
+    std::vector<TextRun> number;
+    for (const TextRun &run : Runs(1))
+        if (run.y >= tel->y && run.y < fax->y && run.text != "Tel:")
+            number.push_back(run);
+    // "Tel:", the tab to 1.27 cm and the number are wider than the 4.5 cm column.
+    ASSERT_GE(number.size(), 2u);
+    QStringList shown;
+    for (const TextRun &run : number) {
+        shown << run.text;
+        EXPECT_DOUBLE_EQ(run.x, tel->x + kTabStopTwips);
+        EXPECT_LE(run.x + run.width, kMargin + 2551.5);
+    }
+    EXPECT_EQ(shown.join(' '), "+44 (0)1473 555 010");
+    EXPECT_DOUBLE_EQ(fax->y, number.back().y + number.back().lineHeight);
+}
+
 TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {
     canvas.MarginTop("5cm");
     canvas.MarginBottom("5cm");
