@@ -9,6 +9,8 @@
 #include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using vx::printview::CellRange;
@@ -27,6 +29,9 @@ constexpr std::size_t kFileNameChars = 30;
 // column, so that neither is printed over the other.
 constexpr const char *kFaxColumn = "10cm";
 constexpr double kFaxGap_twips = 113.0; // 2 mm
+// The title band's place, below the job table's four rows (1.5 cm + 3.3 cm) by this gap.
+constexpr const char *kTitleBandTop = "5.0cm";
+constexpr const char *kBandGap = "0.2cm";
 
 bool HasText(const std::string &value) {
     return !vx::Trim(value).empty();
@@ -59,6 +64,9 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     const std::vector<reports::FirmBlockLine> firmLines =
         reports::FirmBlockLines(application_.CompanyNameLong(), "\t");
     const QImage &logo = ReportLogo();
+    // Where the header's deeper table ends: a line too long for its column wraps within it and
+    // the row grows, so the title band goes down with it.
+    double tablesBottom = 0.0;
     if (!firmLines.empty()) {
         canvas.StartTable();
         canvas.TableBorder(0);
@@ -76,6 +84,7 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
         canvas.TableCell(TableSetting::RowHeight,
                          {1, std::nullopt, static_cast<int>(firmLines.size())}, "0.46cm");
         canvas.EndTable();
+        tablesBottom = canvas.CurrentY();
     }
 
     // The logo at a fifth of its size, its right edge on the right margin.
@@ -116,9 +125,13 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
         canvas.TableCell(TableSetting::Text, {4, 2}, "");
     }
     canvas.EndTable();
+    tablesBottom = std::max(tablesBottom, canvas.CurrentY());
 
-    // The title band across the text width.
-    canvas.CurrentY("5.0cm");
+    // The title band across the text width, at 5 cm or, below tables grown past their heights,
+    // as far below the deeper one as it stands below the job table of given heights (0.2 cm).
+    // In whole twips, so that a header of given heights puts it at 5 cm exactly.
+    canvas.CurrentY(std::max(vx::printview::Length(kTitleBandTop).Twips(),
+                             std::round(tablesBottom + vx::printview::Length(kBandGap).Twips())));
     canvas.StartTable();
     canvas.TableBorder(0);
     canvas.TableCell(TableSetting::Columns, {}, 1);

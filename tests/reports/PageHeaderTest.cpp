@@ -2,8 +2,12 @@
 // block of a report's first page.
 #include "tests/reports/ReportFixture.h"
 
+#include "common/clsCommon.h"
+
 #include "tests/support/FirmDetailsFixture.h"
+#include "tests/support/ReportDesigns.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace reporttest;
 using vx::printview::TableRecord;
@@ -17,7 +21,119 @@ const TableRecord *JobTable(const vx::printview::PageModel &model) {
     return nullptr;
 }
 
+constexpr double kTopMargin_twips = 1.5 * 567.0;
+constexpr double kBandAt_twips = 5.0 * 567.0;
+
+// The runs read line by line from the top, each line from the left, joined by blanks.
+QString ReadingOrder(std::vector<const vx::printview::TextRun *> runs) {
+    std::sort(runs.begin(), runs.end(), [](const auto *a, const auto *b) {
+        return a->y != b->y ? a->y < b->y : a->x < b->x;
+    });
+    QStringList texts;
+    for (const auto *run : runs)
+        texts << run->text;
+    return texts.join(' ');
+}
+
+// What a page's header shows above its title band: the job table's values (the column right of
+// the captions) and the firm's table, each as read; where the band and the logo stand.
+struct PrintedHeader {
+    QString values, firm;
+    std::vector<const vx::printview::TextRun *> valueRuns, firmRuns;
+    double bandTop = 0.0, textBottom = 0.0, logoLeft = 0.0, firmLeft = 0.0;
+};
+
+PrintedHeader HeaderOf(const vx::printview::Page &page, const TableRecord &firmTable) {
+    PrintedHeader header;
+    header.firmLeft = kTopMargin_twips + firmTable.leftIndent;
+    const double valuesLeft = kTopMargin_twips + 1.9 * 567.0;
+    for (const auto &item : page.items) {
+        if (const auto *fill = std::get_if<vx::printview::FillShape>(&item);
+            fill && fill->color == 0xFF0000 && header.bandTop == 0.0)
+            header.bandTop = fill->y;
+        if (const auto *logo = std::get_if<vx::printview::PictureShape>(&item))
+            header.logoLeft = logo->x;
+    }
+    for (const auto &item : page.items) {
+        const auto *run = std::get_if<vx::printview::TextRun>(&item);
+        if (!run || run->y < kTopMargin_twips || run->y >= header.bandTop)
+            continue;
+        header.textBottom = std::max(header.textBottom, run->y + run->lineHeight);
+        if (run->x >= header.firmLeft)
+            header.firmRuns.push_back(run);
+        else if (run->x >= valuesLeft)
+            header.valueRuns.push_back(run);
+    }
+    header.values = ReadingOrder(header.valueRuns);
+    header.firm = ReadingOrder(header.firmRuns);
+    return header;
+}
+
 } // namespace
+
+// Every character of the firm's details and of the job title shows in the printed header of
+// every page, as in the word document: a line too long for its column wraps within it and the
+// header grows to hold it, the title band and the page's body below. A header whose lines fit
+// keeps its band at 5 cm.
+TEST_F(ReportTest, EveryFirmLineAndEveryCharacterOfTheJobTitleShowOnEveryPage) {
+    const std::string shippedFirm = "Name=Quorvane\r\n";
+    const std::string fileName = "Riverside C level 2.VXF";
+    struct Case {
+        const char *what;
+        const std::string &firmDetails;
+        std::string title;
+        QString firm; // as read
+        bool bandAtFiveCm;
+    };
+    const QString fullFirm = "Quorvane Deck Systems Unit 14, Riverside Business Park Old Wharf "
+                             "Road Eastbridge, Northamptonshire NN17 4QX Tel: +44 (0)1536 555 "
+                             "0142 Fax: +44 (0)1536 555 0143";
+    const Case cases[] = {
+        {"shipped firm, four-line title", shippedFirm, vxtest::FourLineJobTitle(),
+         "Quorvane Deck Systems", true},
+        {"installed firm, short title", vxtest::kFullFirmDetails, "Office floor, level 2", fullFirm,
+         false},
+        {"installed firm, 294 characters", vxtest::kFullFirmDetails, vxtest::ParagraphJobTitle(),
+         fullFirm, false},
+        {"installed firm, 1023 characters", vxtest::kFullFirmDetails, vxtest::LongestJobTitle(),
+         fullFirm, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const vxtest::ScopedFirmDetails details(c.firmDetails);
+        application.jobDescription = c.title;
+        document.fileName = "/home/eng/jobs/" + fileName;
+        vx::printview::PrintCanvas fresh;
+        Reports().CallReport("repDetailed", fresh, results);
+        const auto &model = fresh.Model();
+        ASSERT_GE(model.PageCount(), 7);
+        const TableRecord *firmTable = nullptr;
+        for (const auto &table : model.tables)
+            if (table.Columns() == 1 && table.Cell(1, 1).text == "Quorvane Deck Systems")
+                firmTable = &table;
+        ASSERT_NE(firmTable, nullptr);
+        const QString values = QString::fromStdString(clsCommon().AppVersion()) + " J-1042 " +
+                               QString::fromStdString(c.title) + " " +
+                               QString::fromStdString(fileName);
+        for (int page = 1; page <= model.PageCount(); ++page) {
+            SCOPED_TRACE(page);
+            const PrintedHeader header = HeaderOf(model.PageAt(page), *firmTable);
+            EXPECT_EQ(header.values.toStdString(), values.toStdString());
+            EXPECT_EQ(header.firm.toStdString(), c.firm.toStdString());
+            // Each column keeps to its place: the values end before the firm's table, which
+            // ends where the logo begins.
+            for (const auto *run : header.valueRuns)
+                EXPECT_LE(run->x + run->width, header.firmLeft) << run->text.toStdString();
+            for (const auto *run : header.firmRuns)
+                EXPECT_LE(run->x + run->width, header.logoLeft) << run->text.toStdString();
+            EXPECT_GE(header.bandTop, header.textBottom);
+            if (c.bandAtFiveCm)
+                EXPECT_DOUBLE_EQ(header.bandTop, kBandAt_twips);
+            else
+                EXPECT_GE(header.bandTop, kBandAt_twips);
+        }
+    }
+}
 
 TEST_F(ReportTest, TheJobTableShowsVersionJobAndTheFileNameWithoutItsFolder) {
     struct Case {

@@ -57,6 +57,35 @@ inline const char *FourLineJobTitle() {
            "deck, composite slab on profiled steel decking over the plant room and loading bay";
 }
 
+// A job title of 294 characters, a paragraph rather than a title: the job details window sets no
+// length limit.
+inline const char *ParagraphJobTitle() {
+    return "Riverside Quarter Phase 2, Block C: office floors levels 2 to 7 and the roof plant "
+           "deck, composite slab on profiled steel decking over the plant room and loading bay, "
+           "with the transfer slab at level 1 over the basement car park ramp and the "
+           "cantilevered balconies on the east and the west sides";
+}
+
+// The longest job title the settings keep: 1,023 characters, the last word cut where the
+// settings cut it.
+inline std::string LongestJobTitle() {
+    const std::string brief =
+        "Riverside Quarter Phase 2, Block C, grid lines A to H and 1 to 9: composite floor "
+        "slabs on profiled steel decking, levels 2 to 7 offices at 3.5 kN/m2 imposed plus 1.0 "
+        "kN/m2 partitions, level 8 roof plant deck at 7.5 kN/m2 with the chiller plinths as "
+        "line loads, the transfer slab at level 1 over the basement car park ramp, the "
+        "cantilevered balconies on the east and west elevations with their glass balustrade "
+        "line loads, the loading bay canopy, the stair and lift core infill panels, the riser "
+        "openings trimmed with angles, 90 minutes fire resistance throughout with 60 minutes "
+        "to the roof plant deck, lightweight concrete to levels 2 to 7 and normal weight "
+        "concrete to the roof and the transfer slab, unpropped construction except the 4.2 m "
+        "bays on grid lines C to D which are propped at mid span, screed allowance of 50 mm to "
+        "the office floors and 75 mm to the plant deck, design to the client's brief revision "
+        "D of the structural design criteria issued for tender and construction, checked "
+        "against the architect's general arrangement drawings and the services model";
+    return brief.substr(0, 1023);
+}
+
 // The designs, kept as design files (see tests/designs/README.md), each on a reset design (the data
 // model reset from the reference data, the engine's data at its start).
 struct ReportDesign {
