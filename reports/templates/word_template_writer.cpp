@@ -55,6 +55,10 @@ constexpr int kPageWidth = 11906, kPageHeight = 16838;
 constexpr int kMarginLeft = 900, kMarginRight = 746, kMarginTop = 1440, kMarginBottom = 850;
 constexpr int kHeaderDistance = 425;
 constexpr int kTextWidth = kPageWidth - kMarginLeft - kMarginRight; // 10260
+// Text in a cell beside another cell's text stops this far short of it, as in the printed
+// header, so that a job title wrapping to its cell's edge never runs on into the firm's block
+// and a telephone number wrapping in its cell never reads as one with the fax beside it.
+constexpr int kColumnGap = 170; // 0.3 cm
 // Bookmark names longer than this are cut by word processors.
 constexpr std::size_t kMaxBookmarkName = 40;
 
@@ -310,10 +314,15 @@ private:
     std::set<std::string> names_;
 };
 
-std::string Cell(int width, const std::string &content, int span = 1) {
+// A cell; rightGap keeps its text that far from the cell's right edge (the tables have no cell
+// margins of their own).
+std::string Cell(int width, const std::string &content, int span = 1, int rightGap = 0) {
     return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>" +
-           (span > 1 ? "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>" : "") + "</w:tcPr>" +
-           (content.empty() ? "<w:p/>" : content) + "</w:tc>";
+           (span > 1 ? "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>" : "") +
+           (rightGap > 0 ? "<w:tcMar><w:right w:w=\"" + std::to_string(rightGap) +
+                               "\" w:type=\"dxa\"/></w:tcMar>"
+                         : "") +
+           "</w:tcPr>" + (content.empty() ? "<w:p/>" : content) + "</w:tc>";
 }
 
 std::string Table(const std::vector<int> &grid, const std::string &rows) {
@@ -402,7 +411,7 @@ std::string Header(Writer &w, const std::string &title) {
         Writer::Para(w.Runs("{FirmName}", small), "<w:rPr>" + small + "<w:b/></w:rPr>");
     for (const char *name : {"FirmAdd1", "FirmAdd2", "FirmAdd3", "FirmAdd4", "FirmTel", "FirmFax"})
         firmBlock += Writer::Para(w.Runs(std::string("{") + name + "}", small), smallP);
-    const std::string row2 = Row(Cell(5200, job, 2) + Cell(2660, firmBlock, 2) +
+    const std::string row2 = Row(Cell(5200, job, 2, kColumnGap) + Cell(2660, firmBlock, 2) +
                                  Cell(2400, Writer::Para(Logo(), "<w:jc w:val=\"right\"/>")));
     const std::string gap = Writer::Para("", smallP);
     const std::string row3 = Row(Cell(3420, gap) + Cell(3420, gap, 2) + Cell(3420, gap, 2));
@@ -423,7 +432,7 @@ std::string ClientBlock(Writer &w) {
     out += "<w:p/>";
     const int half = kTextWidth / 2;
     out += Table({half, kTextWidth - half},
-                 Row(Cell(half, Writer::Para(w.Runs("{ClientTel}"))) +
+                 Row(Cell(half, Writer::Para(w.Runs("{ClientTel}")), 1, kColumnGap) +
                      Cell(kTextWidth - half, Writer::Para(w.Runs("{ClientFax}")))));
     out += Writer::Para(w.Runs("{ClientEmail}"));
     return out + "<w:p/>";

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -171,10 +173,15 @@ int Run(const std::vector<std::string> &args) {
 
 } // namespace
 
-std::optional<std::vector<std::string>>
-PdfTextsViaLibreOffice(const std::vector<fs::path> &documents) {
+namespace {
+
+// Converts the documents to PDF with LibreOffice in one run and hands each PDF to read, or the
+// reason it was not made; false when soffice is not installed.
+bool ConvertViaLibreOffice(const std::vector<fs::path> &documents,
+                           const std::function<void(const fs::path *pdf, const std::string &failure,
+                                                    const fs::path &work)> &read) {
     if (!OnPath("soffice"))
-        return std::nullopt;
+        return false;
     vxtest::TempDir work;
     const fs::path profile = work / "profile";
     const fs::path out = work / "out";
@@ -191,22 +198,51 @@ PdfTextsViaLibreOffice(const std::vector<fs::path> &documents) {
     for (const fs::path &document : documents)
         args.push_back(document.string());
     const int status = Run(args);
-    std::vector<std::string> texts;
     for (const fs::path &document : documents) {
         const fs::path pdf = out / (document.stem().string() + ".pdf");
-        const fs::path text = work / (document.stem().string() + ".txt");
-        if (status != 0 || !fs::exists(pdf)) {
-            texts.push_back("CONVERSION FAILED: soffice exit status " + std::to_string(status));
-            continue;
-        }
-        if (Run({"pdftotext", "-layout", pdf.string(), text.string()}) != 0) {
-            texts.push_back("CONVERSION FAILED: pdftotext");
-            continue;
-        }
-        std::ifstream in(text, std::ios::binary);
-        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (status != 0 || !fs::exists(pdf))
+            read(nullptr, "soffice exit status " + std::to_string(status), work.path());
+        else
+            read(&pdf, "", work.path());
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>>
+PdfTextsViaLibreOffice(const std::vector<fs::path> &documents) {
+    std::vector<std::string> texts;
+    const bool converted = ConvertViaLibreOffice(
+        documents, [&texts](const fs::path *pdf, const std::string &failure, const fs::path &work) {
+            if (!pdf) {
+                texts.push_back("CONVERSION FAILED: " + failure);
+                return;
+            }
+            const fs::path text = work / (pdf->stem().string() + ".txt");
+            if (Run({"pdftotext", "-layout", pdf->string(), text.string()}) != 0) {
+                texts.push_back("CONVERSION FAILED: pdftotext");
+                return;
+            }
+            std::ifstream in(text, std::ios::binary);
+            texts.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        });
+    if (!converted)
+        return std::nullopt;
     return texts;
+}
+
+std::optional<std::vector<std::vector<vxtest::PdfWord>>>
+PdfWordsViaLibreOffice(const std::vector<fs::path> &documents) {
+    std::vector<std::vector<vxtest::PdfWord>> words;
+    const bool converted = ConvertViaLibreOffice(
+        documents, [&words](const fs::path *pdf, const std::string &, const fs::path &) {
+            words.push_back(pdf ? vxtest::PdfWords(*pdf) : std::vector<vxtest::PdfWord>{});
+        });
+    if (!converted)
+        return std::nullopt;
+    return words;
 }
 
 std::optional<std::string> PdfTextViaLibreOffice(const fs::path &document) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/PdfWords.h"
+
 namespace docxtest {
 
 // Namespace declarations every fixture part uses.
@@ -47,5 +49,9 @@ std::optional<std::string> PdfTextViaLibreOffice(const std::filesystem::path &do
 // in the documents' order.
 std::optional<std::vector<std::string>>
 PdfTextsViaLibreOffice(const std::vector<std::filesystem::path> &documents);
+// The same, each document's words where LibreOffice lays them out (no words for a document it
+// did not convert).
+std::optional<std::vector<std::vector<vxtest::PdfWord>>>
+PdfWordsViaLibreOffice(const std::vector<std::filesystem::path> &documents);
 
 } // namespace docxtest

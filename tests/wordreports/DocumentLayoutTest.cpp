@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <regex>
 
@@ -121,6 +123,94 @@ TEST_F(DocumentLayout, NeitherDocumentsHeaderShowsAnInventedText) {
         for (const std::string &paragraph : paragraphs)
             EXPECT_FALSE(std::regex_search(paragraph, invented)) << report << ": " << paragraph;
     }
+}
+
+// Two columns of text side by side keep a clear gap, as the printed header's do: a quarter of
+// a centimetre, in points.
+constexpr double kClearGap_pt = 0.25 / 2.54 * 72.0;
+
+// The firm's block as an installer fills it and job titles of every length, laid out by a word
+// processor: every character shows on every page, and the job title's lines stop short of the
+// firm's block beside them.
+TEST_F(DocumentLayout, TheHeaderShowsEveryCharacterWithAGapBeforeTheFirmsBlock) {
+    const vxtest::ScopedFirmDetails details(vxtest::kFullFirmDetails);
+    const std::string titles[] = {vxtest::LongJobTitle(), vxtest::ParagraphJobTitle(),
+                                  vxtest::LongestJobTitle()};
+    std::vector<fs::path> documents;
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        application.jobDescription = titles[i];
+        ASSERT_TRUE(Run("repSummary"));
+        documents.push_back(dir.path() / ("title" + std::to_string(i) + ".docx"));
+        fs::rename(saved, documents.back());
+    }
+    const auto words = docxtest::PdfWordsViaLibreOffice(documents);
+    if (!words)
+        GTEST_SKIP() << "soffice is not installed: the documents were not converted";
+    const std::string firm = "Quorvane Deck Systems Unit 14, Riverside Business Park Old Wharf "
+                             "Road Eastbridge, Northamptonshire NN17 4QX Tel: +44 (0)1536 555 "
+                             "0142 Fax: +44 (0)1536 555 0143";
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        SCOPED_TRACE(titles[i].size());
+        const int pages = vxtest::PageCountOf((*words)[i]);
+        ASSERT_GE(pages, 3);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const vxtest::HeaderBlocks header =
+                vxtest::HeaderBlocksOf(vxtest::PageWords((*words)[i], page), "Quorvane");
+            ASSERT_TRUE(header.found);
+            EXPECT_NE(
+                vxtest::ReadingOrder(header.job).find("Job Title: " + titles[i] + " Filename:"),
+                std::string::npos)
+                << vxtest::ReadingOrder(header.job);
+            EXPECT_EQ(vxtest::ReadingOrder(header.firm), firm);
+            double jobRight = 0.0, firmLeft = 1e9;
+            for (const vxtest::PdfWord &w : header.job)
+                jobRight = std::max(jobRight, w.xMax);
+            for (const vxtest::PdfWord &w : header.firm)
+                firmLeft = std::min(firmLeft, w.xMin);
+            EXPECT_GE(firmLeft - jobRight, kClearGap_pt);
+        }
+    }
+}
+
+// A telephone number too long for its half of the client block's line wraps in its cell; the
+// fax beside it keeps a clear gap from the telephone's first line, so that the two numbers
+// never read as one.
+TEST_F(DocumentLayout, TheClientsFaxStandsClearOfAWrappingTelephone) {
+    application.client = vxtest::LongLineClient();
+    ASSERT_TRUE(Run("repSummary"));
+    const auto words = docxtest::PdfWordsViaLibreOffice({saved});
+    if (!words)
+        GTEST_SKIP() << "soffice is not installed: the document was not converted";
+    const std::vector<vxtest::PdfWord> page = vxtest::PageWords(words->front(), 1);
+    // The client block's words: below the header's title band.
+    const vxtest::PdfWord *band = nullptr;
+    for (const vxtest::PdfWord &w : page)
+        if (w.text == "Velantrix" && (!band || w.yMin < band->yMin))
+            band = &w;
+    ASSERT_NE(band, nullptr);
+    const vxtest::PdfWord *fax = nullptr, *telephone = nullptr;
+    for (const vxtest::PdfWord &w : page) {
+        if (w.yMin <= band->yMax)
+            continue;
+        if (w.text == "Fax:" && !fax)
+            fax = &w;
+        if (w.text == "Telephone:" && !telephone)
+            telephone = &w;
+    }
+    ASSERT_TRUE(fax && telephone);
+    EXPECT_NEAR(fax->yMin, telephone->yMin, 1.0) << "the fax stands beside the telephone";
+    std::vector<vxtest::PdfWord> number;
+    double telephoneRight = 0.0;
+    for (const vxtest::PdfWord &w : page)
+        if (w.xMin < fax->xMin && w.yMin >= telephone->yMin - 1.0 &&
+            w.yMin < telephone->yMin + 20.0) {
+            number.push_back(w);
+            if (std::abs(w.yMin - telephone->yMin) < 1.0)
+                telephoneRight = std::max(telephoneRight, w.xMax);
+        }
+    EXPECT_EQ(vxtest::ReadingOrder(number), "Telephone: " + application.client.tel);
+    EXPECT_GE(fax->xMin - telephoneRight, kClearGap_pt);
 }
 
 // The pages of a report as pdftotext gives them.
