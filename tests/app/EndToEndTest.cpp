@@ -10,6 +10,9 @@
 #include "reports/ui/WordReportServices.h"
 #include "tests/app/ModalScript.h"
 #include "tests/docx/DocxFixtures.h"
+#include "tests/support/FirmDetailsFixture.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/ReportDesigns.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +26,8 @@
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "platform/Folders.h"
+#include "platform/printview/PrinterRoles.h"
 #include "platform/ui/FileDialogs.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/clsMain.h"
@@ -227,6 +232,100 @@ TEST_F(EndToEnd, SelectedCompositeDesignGoesIntoWordDocumentsWithoutAWordProcess
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     for (const std::string &text : *texts)
         EXPECT_NE(text.find("Composite Slab Construction Requirements"), std::string::npos) << text;
+}
+
+// The firm's details as an installer fills them in, and a job title of a paragraph typed into
+// the report chooser: the printed report (to PDF, no printer installed) and the word document of
+// the same job show every character of both on every page, the firm's block beside the job
+// table.
+TEST_F(EndToEnd, AnInstalledFirmAndAParagraphJobTitleShowWholeInBothReports) {
+    const vxtest::ScopedDesktop freshMachine;
+    const vxtest::TempDir cache;
+    const vxtest::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().string());
+    // The program folder's reference data beside the installer's details file.
+    const vxtest::TempDir installed;
+    for (const char *file :
+         {"DECKPROP.BIN", "MINDEPTH.BIN", "FIRE-TAB.DAT", "StrovaneFireTable.xml"})
+        std::filesystem::copy_file(vx::ProgramFolder() / file, installed / file);
+    std::ofstream(installed / firm::kFirmDetailsFile, std::ios::binary) << vxtest::kFullFirmDetails;
+    SetReferenceDataFolder(installed.path());
+    services.window.printer = [] {
+        auto printer = std::make_unique<vx::printview::CanvasPrinter>();
+        printer->Canvas().DeviceName(vx::printview::kPdfDeviceName);
+        return printer;
+    };
+    reports_ui::InstallWordReportServices(services);
+    ASSERT_NO_FATAL_FAILURE(startExpert());
+    mdiMain &main = *MainWindow();
+    auto *form = settledExpertForm(main);
+    ASSERT_NE(form, nullptr);
+    EnterOfficeSlab(*form);
+    ASSERT_NE(select(main), nullptr);
+    drain();
+
+    const std::string title = vxtest::ParagraphJobTitle();
+    // The detailed report chosen and the job title typed into the chooser, then OK.
+    auto chooseAndType = [&title](ModalScript &script) {
+        script.then([&title](QWidget *modal) {
+            auto *chooser = dynamic_cast<frmReport *>(modal);
+            if (!chooser)
+                return false;
+            chooser->cboChosenReport()->ListIndex(1);
+            QLineEdit *line = chooser->txtDescription()->txtSingleLine();
+            line->setFocus(Qt::TabFocusReason);
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            QTest::keyClicks(line, QString::fromStdString(title));
+            QTest::mouseClick(chooser->cmdOK(), Qt::LeftButton);
+            return true;
+        });
+    };
+    const auto pdf = files.path() / "Office floor.pdf";
+    dialogs.answer(pdf.string());
+    {
+        ModalScript script;
+        chooseAndType(script);
+        script.start();
+        main.mnuFile()(mdiMain::FilePrint)->trigger();
+        drain();
+        EXPECT_TRUE(script.done());
+    }
+    const auto document = files.path() / "Office floor.docx";
+    dialogs.answer(document.string());
+    {
+        ModalScript script;
+        chooseAndType(script);
+        script.start();
+        main.mnuFile()(mdiMain::FileOutputToWordDocument)->trigger();
+        drain();
+        EXPECT_TRUE(script.done());
+    }
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+
+    const auto checkPages = [&title](const std::vector<vxtest::PdfWord> &words, const char *what) {
+        SCOPED_TRACE(what);
+        const int pages = vxtest::PageCountOf(words);
+        // The detailed report: input, loads and summary, four calculation pages, requirements.
+        EXPECT_GE(pages, 7);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const vxtest::HeaderBlocks header =
+                vxtest::HeaderBlocksOf(vxtest::PageWords(words, page), "Harrowgate");
+            ASSERT_TRUE(header.found);
+            const std::string job = vxtest::ReadingOrder(header.job);
+            EXPECT_NE(job.find(title), std::string::npos) << job;
+            EXPECT_EQ(vxtest::ReadingOrder(header.firm),
+                      "Harrowgate Deck Systems Ltd Unit 14, Riverside Business Park Old Wharf "
+                      "Road Eastbridge, Northamptonshire NN17 4QX Tel: +44 (0)1536 555 0142 Fax: "
+                      "+44 (0)1536 555 0143");
+        }
+    };
+    checkPages(vxtest::PdfWords(pdf), "printed");
+    const auto words = docxtest::PdfWordsViaLibreOffice({document});
+    if (!words)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    checkPages(words->front(), "word");
 }
 
 } // namespace
