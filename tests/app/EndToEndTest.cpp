@@ -26,7 +26,6 @@
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
-#include "platform/Folders.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/FileDialogs.h"
 #include "shell/DesignDocumentObject.h"
@@ -242,13 +241,7 @@ TEST_F(EndToEnd, AnInstalledFirmAndAParagraphJobTitleShowWholeInBothReports) {
     const vxtest::ScopedDesktop freshMachine;
     const vxtest::TempDir cache;
     const vxtest::ScopedEnv cacheHome("XDG_CACHE_HOME", cache.path().string());
-    // The program folder's reference data beside the installer's details file.
-    const vxtest::TempDir installed;
-    for (const char *file :
-         {"DECKPROP.BIN", "MINDEPTH.BIN", "FIRE-TAB.DAT", "StrovaneFireTable.xml"})
-        std::filesystem::copy_file(vx::ProgramFolder() / file, installed / file);
-    std::ofstream(installed / firm::kFirmDetailsFile, std::ios::binary) << vxtest::kFullFirmDetails;
-    SetReferenceDataFolder(installed.path());
+    const vxtest::ScopedInstalledFirmDetails installed(vxtest::kFullFirmDetails);
     services.window.printer = [] {
         auto printer = std::make_unique<vx::printview::CanvasPrinter>();
         printer->Canvas().DeviceName(vx::printview::kPdfDeviceName);

@@ -6,6 +6,7 @@
 #include "platform/printview/PdfOutput.h"
 #include "reports/texts/DesignSummaryTexts.h"
 #include "tests/reports/ReportFixture.h"
+#include "tests/support/FirmDetailsFixture.h"
 #include "tests/support/ReportDesigns.h"
 
 #include "platform/printview/ReferenceFonts.h"
@@ -151,44 +152,80 @@ Ink InkOf(vx::printview::TextMeasure &measure, const vx::printview::TextRun &run
 }
 
 // Text printed over text cannot be read, and a unit wrapped onto a line of its own reads as
-// a value without one: neither may happen anywhere in a report of any design, with the fullest
-// job and client details (a telephone line reaching the fax column among them).
-TEST_F(ReportPagination, NoTextStandsOverTextAndNoUnitStandsOnALineOfItsOwn) {
+// a value without one.
+void ExpectEveryTextClearOfTheOthers(const vx::printview::PageModel &model) {
     vx::printview::TextMeasure measure;
     constexpr double kTolerance_twips = 1.0;
+    for (int page = 1; page <= model.PageCount(); ++page) {
+        SCOPED_TRACE(page);
+        std::vector<const vx::printview::TextRun *> runs;
+        std::vector<Ink> inks;
+        std::map<long, std::vector<const vx::printview::TextRun *>> lines;
+        for (const auto &item : model.PageAt(page).items)
+            if (const auto *run = std::get_if<vx::printview::TextRun>(&item))
+                if (!run->text.trimmed().isEmpty()) {
+                    runs.push_back(run);
+                    inks.push_back(InkOf(measure, *run));
+                    lines[std::lround(run->y)].push_back(run);
+                }
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            for (std::size_t j = i + 1; j < runs.size(); ++j) {
+                const Ink &a = inks[i], &b = inks[j];
+                EXPECT_FALSE(
+                    a.right > b.left + kTolerance_twips && b.right > a.left + kTolerance_twips &&
+                    a.bottom > b.top + kTolerance_twips && b.bottom > a.top + kTolerance_twips)
+                    << "[" << runs[i]->text.toStdString() << "] over ["
+                    << runs[j]->text.toStdString() << "]";
+            }
+        for (const auto &[y, line] : lines)
+            EXPECT_FALSE(std::all_of(line.begin(), line.end(),
+                                     [](const auto *run) { return IsUnit(run->text); }))
+                << "[" << line.front()->text.toStdString() << "] alone at y = " << y;
+    }
+}
+
+// Neither may happen anywhere in a report of any design, with the fullest job and client
+// details (a telephone line reaching the fax column among them).
+TEST_F(ReportPagination, NoTextStandsOverTextAndNoUnitStandsOnALineOfItsOwn) {
     for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
         SCOPED_TRACE(design.name);
         Design(design);
         for (const char *procedure : {"repSummary", "repDetailed"}) {
             SCOPED_TRACE(procedure);
+            ExpectEveryTextClearOfTheOthers(Run(procedure));
+        }
+    }
+}
+
+// The firm's details as an installer gives them, each line wrapping in the firm's column, and a
+// job title of a paragraph: the header grows, and a page whose body no longer fits below it
+// runs onto a continuation page, headed like the rest; every report still has the pages its
+// bodies start, no page ends with a heading and no text stands over another.
+TEST_F(ReportPagination, AnInstalledFirmsHeaderHeadsEveryPageAndKeepsClearOfTheBody) {
+    const vxtest::ScopedInstalledFirmDetails installed(vxtest::kFullFirmDetails);
+    for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+        SCOPED_TRACE(design.name);
+        Design(design);
+        application.jobDescription = vxtest::ParagraphJobTitle();
+        const bool composite = deck::CompositeDesign() == "Y";
+        for (const auto &[procedure, pages] : {std::pair{"repSummary", composite ? 3 : 1},
+                                               std::pair{"repDetailed", composite ? 7 : 2}}) {
+            SCOPED_TRACE(procedure);
             const vx::printview::PageModel &model = Run(procedure);
+            EXPECT_GE(model.PageCount(), pages);
+            const QString count = QString::number(model.PageCount());
             for (int page = 1; page <= model.PageCount(); ++page) {
                 SCOPED_TRACE(page);
-                std::vector<const vx::printview::TextRun *> runs;
-                std::vector<Ink> inks;
-                std::map<long, std::vector<const vx::printview::TextRun *>> lines;
-                for (const auto &item : model.PageAt(page).items)
-                    if (const auto *run = std::get_if<vx::printview::TextRun>(&item))
-                        if (!run->text.trimmed().isEmpty()) {
-                            runs.push_back(run);
-                            inks.push_back(InkOf(measure, *run));
-                            lines[std::lround(run->y)].push_back(run);
-                        }
-                for (std::size_t i = 0; i < runs.size(); ++i)
-                    for (std::size_t j = i + 1; j < runs.size(); ++j) {
-                        const Ink &a = inks[i], &b = inks[j];
-                        EXPECT_FALSE(a.right > b.left + kTolerance_twips &&
-                                     b.right > a.left + kTolerance_twips &&
-                                     a.bottom > b.top + kTolerance_twips &&
-                                     b.bottom > a.top + kTolerance_twips)
-                            << "[" << runs[i]->text.toStdString() << "] over ["
-                            << runs[j]->text.toStdString() << "]";
-                    }
-                for (const auto &[y, line] : lines)
-                    EXPECT_FALSE(std::all_of(line.begin(), line.end(),
-                                             [](const auto *run) { return IsUnit(run->text); }))
-                        << "[" << line.front()->text.toStdString() << "] alone at y = " << y;
+                const vx::printview::Page &p = model.PageAt(page);
+                for (const QString &text :
+                     {QString("Job Title:"), QString("NN17 4QX"), QString("Fax:"), Title(),
+                      "Page " + QString::number(page) + " of " + count})
+                    EXPECT_TRUE(p.HasText(text)) << text.toStdString();
+                const vx::printview::TextRun *last = LastBodyRun(model, page);
+                ASSERT_NE(last, nullptr);
+                EXPECT_FALSE(last->font.bold) << "ends with " << last->text.toStdString();
             }
+            ExpectEveryTextClearOfTheOthers(model);
         }
     }
 }

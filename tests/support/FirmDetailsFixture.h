@@ -2,11 +2,13 @@
 // The firm's details as an installer may give them: while the object lives, the reference data
 // folder holds a details file of the test's own (and nothing else).
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "model/FirmDetails.h"
 #include "model/ModelEnvironment.h"
+#include "platform/Folders.h"
 #include "tests/support/TestEnv.h"
 
 namespace vxtest {
@@ -31,6 +33,25 @@ public:
     ~ScopedFirmDetails() { SetReferenceDataFolder({}); }
     ScopedFirmDetails(const ScopedFirmDetails &) = delete;
     ScopedFirmDetails &operator=(const ScopedFirmDetails &) = delete;
+
+private:
+    TempDir dir_;
+};
+
+// The reference data folder as an installer leaves it: the program's reference data beside a
+// details file of the test's own.
+class ScopedInstalledFirmDetails {
+public:
+    explicit ScopedInstalledFirmDetails(const std::string &text) {
+        for (const char *file :
+             {"DECKPROP.BIN", "MINDEPTH.BIN", "FIRE-TAB.DAT", "StrovaneFireTable.xml"})
+            std::filesystem::copy_file(vx::ProgramFolder() / file, dir_ / file);
+        std::ofstream(dir_ / firm::kFirmDetailsFile, std::ios::binary) << text;
+        SetReferenceDataFolder(dir_.path());
+    }
+    ~ScopedInstalledFirmDetails() { SetReferenceDataFolder({}); }
+    ScopedInstalledFirmDetails(const ScopedInstalledFirmDetails &) = delete;
+    ScopedInstalledFirmDetails &operator=(const ScopedInstalledFirmDetails &) = delete;
 
 private:
     TempDir dir_;
