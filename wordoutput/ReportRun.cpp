@@ -75,27 +75,6 @@ void WriteTemplateFile(const std::string &file, std::string_view bytes) {
                               "The file " + file + " cannot be written: " + error);
 }
 
-// A document name as a file name: no folder separators or control characters, no leading dots
-// (a hidden file), at most 120 bytes without cutting a character.
-std::string PlainDocumentName(const std::string &name) {
-    std::string plain;
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        plain += (c == '/' || u < 0x20 || u == 0x7f) ? '_' : c;
-    }
-    plain.erase(0, plain.find_first_not_of(". "));
-    constexpr std::size_t kMaxBytes = 120;
-    if (plain.size() > kMaxBytes) {
-        std::size_t end = kMaxBytes;
-        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80)
-            --end;
-        plain.erase(end);
-    }
-    while (!plain.empty() && plain.back() == ' ')
-        plain.pop_back();
-    return plain;
-}
-
 // "<name>.docx" in the folder, or "<name> (2).docx", "<name> (3).docx" ... when that is taken: a
 // document shown earlier belongs to the user, who may still have it open.
 fs::path NewDocumentPath(const fs::path &folder, const std::string &name) {
@@ -293,7 +272,7 @@ bool WordOutput::ShowDocument() {
         return SaveDocument("");
     const fs::path folder = vx::PerUserCacheFolder();
     basWordOutput::objCommon->CreateFolderFromFullPath(folder.string());
-    std::string name = PlainDocumentName(runDocumentName_);
+    std::string name = vx::ui::PlainFileName(runDocumentName_);
     if (name.empty())
         name = runTemplateName_;
     const std::string file = NewDocumentPath(folder, name).string();

@@ -88,6 +88,25 @@ FileDialogResult Run(const FileDialogOptions &options, bool save) {
 
 } // namespace
 
+std::string PlainFileName(const std::string &name) {
+    std::string plain;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        plain += (c == '/' || u < 0x20 || u == 0x7f) ? '_' : c;
+    }
+    plain.erase(0, plain.find_first_not_of(". "));
+    constexpr std::size_t kMaxBytes = 120;
+    if (plain.size() > kMaxBytes) {
+        std::size_t end = kMaxBytes;
+        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80)
+            --end;
+        plain.erase(end);
+    }
+    while (!plain.empty() && plain.back() == ' ')
+        plain.pop_back();
+    return plain;
+}
+
 std::string DocumentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())

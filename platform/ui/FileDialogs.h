@@ -52,6 +52,11 @@ std::vector<std::string> QtNameFilters(const std::string &filter);
 // The name with ".ext" added when its file-name part has no extension.
 std::string WithDefaultExtension(const std::string &fileName, const std::string &defaultExt);
 
+// A name (a design's, a report's) as a file name without folder: no folder separators or control
+// characters, no leading dots or blanks (a hidden file), at most 120 bytes without cutting a
+// character, no trailing blanks. Empty when nothing of the name is left.
+std::string PlainFileName(const std::string &name);
+
 // Where a file dialog starts when the program has no folder of its own to offer: the user's
 // documents folder (XDG), or the home folder on a desktop that has none.
 std::string DocumentsFolder();

@@ -46,15 +46,7 @@ std::string clsWordReports::GetTemplateData(const std::string &TemplateName, boo
 }
 
 std::string clsWordReports::GetDocumentName(const std::string &ReportName) {
-    const clsCommon common;
-    std::string design = vx::Trim(
-        common.ExtractFileNameWithoutExtension(common.ExtractFileName(document_.FileName())));
-    if (design.empty())
-        design = "Untitled";
-    const bool known = ReportName == "repSummary" || ReportName == "repDetailed";
-    return design + " - " +
-           (known ? reports::ReportKindTitle(CompositeDesign(), ReportName == "repDetailed")
-                  : ReportName);
+    return reports::ReportDocumentName(document_.FileName(), ReportName);
 }
 
 void clsWordReports::ExecuteReport(const std::string &ReportName, bool &Cancel) {
