@@ -171,6 +171,18 @@ std::string clsTovrin::Company() const {
     return iniRead("Company", "T");
 }
 
+std::string clsTovrin::PathToPDFFiles() const {
+    return iniRead("PathToPDFFiles", "");
+}
+
+void clsTovrin::PathToPDFFiles(const std::string &folder) {
+    // A line break would break the settings file, and the folder without it is another one: such
+    // a folder is not kept. The file is rewritten only for a new folder.
+    if (folder.find_first_of("\r\n") != std::string::npos || folder == PathToPDFFiles())
+        return;
+    iniWrite("PathToPDFFiles", folder);
+}
+
 std::string clsTovrin::GetPath(const std::string &Product) {
     const std::string wanted = vx::UCase(Product);
     const auto row = std::find_if(std::begin(kProducts), std::end(kProducts),

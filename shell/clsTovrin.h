@@ -93,6 +93,9 @@ public:
     std::string JobDescription() const;
     void JobDescription(const std::string &value);
     std::string Company() const;
+    // The folder the last report printed into a PDF file went to; "" before the first.
+    std::string PathToPDFFiles() const;
+    void PathToPDFFiles(const std::string &folder);
 
     // Firm names and address of the firm code.
     std::string CompanyNameShort() const;

@@ -7,6 +7,7 @@
 // Without any installed printer the "PDF file" device counts as the printer, so set-up and
 // preview work and printing writes a PDF file, whose name is asked for once a print.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,17 @@ class QWidget;
 namespace vx::printview {
 
 class PrinterTarget;
+
+// What the save dialog of a print into a PDF file proposes, which only the program around the
+// printer knows, each asked when the dialog opens: the folder used last for a PDF ("" before the
+// first: the documents folder), the report's name (made a plain file name here), and the window
+// the dialog belongs to. keepFolder is told the folder of each PDF file written, for the next.
+struct PdfFileProposal {
+    std::function<std::string()> lastFolder;
+    std::function<void(const std::string &folder)> keepFolder;
+    std::function<std::string()> name;
+    std::function<QWidget *()> parent;
+};
 
 class PrinterRoles {
 public:
@@ -69,16 +81,21 @@ public:
     void PrintPages(int From, int To) override;
     void PrintToFile(const std::string &path) override { namedFile_ = path; }
     PrintCanvas &Canvas() override { return SetUp(); }
+    // Without a proposal the PDF dialog starts in the documents folder with no name.
+    void ProposePdfFile(PdfFileProposal proposal) { proposal_ = std::move(proposal); }
 
 private:
     // The canvas, set up for the default printer first if that is still owed.
     PrintCanvas &SetUp() const;
+    // The PDF file asked for in the save dialog; "" when it was cancelled.
+    std::string AskPdfFile() const;
 
     std::unique_ptr<PrintCanvas> ownCanvas_;
     PrintCanvas &canvas_;
     std::unique_ptr<PrinterTarget> target_;
     std::string pdfPath_;
     std::string namedFile_; // from the print dialog, for the next print
+    PdfFileProposal proposal_;
     mutable bool defaultPrinterOwed_ = false;
 };
 

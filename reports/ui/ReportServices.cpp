@@ -5,6 +5,7 @@
 
 #include "platform/printview/PrinterRoles.h"
 #include "reports/print/clsReports.h"
+#include "reports/texts/ReportTitles.h"
 #include "reports/ui/ReportSourceAdapters.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"
@@ -49,6 +50,37 @@ private:
     clsReports catalogue_{application_, document_};
 };
 
+// The PDF file a print goes into on a machine without a printer: proposed in the folder used
+// last for a PDF (the documents folder before the first) under the design's and the chosen
+// report's name, as the shown word documents are named, in a dialog over the main window. The
+// chosen report is the one printed: the main window prints it, and the preview shows it (a
+// report tab chooses the report it shows).
+vx::printview::PdfFileProposal PdfFileOfChosenReport() {
+    vx::printview::PdfFileProposal proposal;
+    proposal.lastFolder = [] {
+        return g_objTovrin ? g_objTovrin->PathToPDFFiles() : std::string();
+    };
+    proposal.keepFolder = [](const std::string &folder) {
+        if (g_objTovrin)
+            g_objTovrin->PathToPDFFiles(folder);
+    };
+    proposal.name = [] {
+        const TovrinReportApplication application;
+        const MainWindowReportDocument document;
+        const clsReports catalogue(application, document);
+        return reports::ReportDocumentName(document.FileName(), catalogue.ChosenReportProcName(-1));
+    };
+    proposal.parent = []() -> QWidget * { return MainWindow(); };
+    return proposal;
+}
+
+std::unique_ptr<vx::printview::PrinterRoles> PrinterOver(vx::printview::PrintCanvas *canvas) {
+    auto printer = canvas ? std::make_unique<vx::printview::CanvasPrinter>(*canvas)
+                          : std::make_unique<vx::printview::CanvasPrinter>();
+    printer->ProposePdfFile(PdfFileOfChosenReport());
+    return printer;
+}
+
 class PreviewWindowOfMain : public shell::PreviewWindow {
 public:
     explicit PreviewWindowOfMain(mdiMain &main) {
@@ -73,6 +105,7 @@ public:
             if (owner && owner->tbrButton(5))
                 owner->tbrButton(5)->setToolTip(tooltip);
         };
+        links.printerFor = [](vx::printview::PrintCanvas &canvas) { return PrinterOver(&canvas); };
         links.printDialog = main.PrintDialog();
         links.wordOutput = main.WordOutput();
         window_ = std::make_unique<frmPreview>(std::move(links));
@@ -87,6 +120,7 @@ private:
 } // namespace
 
 void InstallReportServices(shell::MainWindowServices &services) {
+    services.printer = [] { return PrinterOver(nullptr); };
     services.reports = [] { return std::make_unique<ApplicationReports>(); };
     services.preview = [](QWidget *parent) -> std::unique_ptr<shell::PreviewWindow> {
         auto *main = qobject_cast<mdiMain *>(parent);

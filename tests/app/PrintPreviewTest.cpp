@@ -4,16 +4,19 @@
 #include "tests/app/ModalScript.h"
 
 #include <QPushButton>
+#include <QToolBar>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "controls/QS3_ComboBox/QSComboBox.h"
+#include "platform/WholeFile.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/printview/PrinterSettings.h"
 #include "reports/ui/ReportServices.h"
 #include "reports/ui/frmPreview.h"
 #include "reports/ui/frmReport.h"
+#include "shell/clsSaveFile.h"
 
 namespace {
 
@@ -36,9 +39,10 @@ protected:
     mdiMain &openWithReports() {
         shell::MainWindowServices services;
         reports_ui::InstallReportServices(services);
-        // The desktop's printers stay out of the test: the PDF file is the printer.
-        services.printer = [] {
-            auto printer = std::make_unique<vx::printview::CanvasPrinter>();
+        // The desktop's printers stay out of the test: the PDF file is the printer, as on a
+        // machine without any, and the rest is the program's own printer.
+        services.printer = [program = services.printer] {
+            auto printer = program();
             printer->Canvas().DeviceName(vx::printview::kPdfDeviceName);
             return printer;
         };
@@ -50,7 +54,9 @@ protected:
         g_objTovrin->AllowPrint(true);
         return w;
     }
-    void confirmChooser() { script.ConfirmReportChooser(); }
+    void confirmChooser(std::optional<int> report = std::nullopt) {
+        script.ConfirmReportChooser(report);
+    }
     ModalScript script;
 };
 
@@ -102,6 +108,56 @@ TEST_F(PrintWithoutPrinter, PrintSavesTheReportAsAPdfFile) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Composite Slab Design Summary Report"), std::string::npos) << text;
     EXPECT_NE(text.find("Page 1 of"), std::string::npos) << text;
+}
+
+// The file dialog of a PDF print belongs to the main window and proposes the documents folder
+// until a PDF has been printed, then the folder it went to, kept in the settings; the name is
+// the design's and the report's, as the shown word documents are named.
+TEST_F(PrintWithoutPrinter, PrintInThePreviewProposesAFolderAndTheReportsNameOverTheMainWindow) {
+    mdiMain &w = openWithReports();
+    const std::filesystem::path issued = dir / "Issued";
+    std::filesystem::create_directories(issued);
+    dialogs.answer((issued / "Detailed.pdf").string());
+    confirmChooser(1); // the detailed report
+    script.then([](QWidget *modal) {
+        auto *preview = dynamic_cast<frmPreview *>(modal);
+        if (!preview)
+            return false;
+        auto *toolbar = preview->findChild<QToolBar *>("tbrPreview");
+        QTest::mouseClick(toolbar->widgetForAction(preview->tbrButton(12)), Qt::LeftButton);
+        preview->close();
+        return true;
+    });
+    script.start();
+    w.mnuFile()(mdiMain::FilePrintPreview)->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.last().prompt : "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const vx::ui::FileDialogOptions &first = dialogs.shown[0].second;
+    EXPECT_EQ(first.initialDir, vx::ui::DocumentsFolder());
+    EXPECT_EQ(first.fileName, "Untitled - Composite Slab Design Detail Report.pdf");
+    EXPECT_EQ(first.parent, &w);
+    EXPECT_TRUE(std::filesystem::exists(issued / "Detailed.pdf"));
+
+    // A saved design, its summary printed from the main window: the folder used last.
+    w.SaveFile().FileName(path("Level 3.1 office floor.VXF"));
+    dialogs.answer((issued / "Summary.pdf").string());
+    confirmChooser(0);
+    w.mnuFile()(mdiMain::FilePrint)->trigger();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const vx::ui::FileDialogOptions &second = dialogs.shown[1].second;
+    EXPECT_EQ(second.initialDir, issued.string());
+    EXPECT_EQ(second.fileName, "Level 3.1 office floor - Composite Slab Design Summary Report.pdf");
+    EXPECT_EQ(second.parent, &w);
+    EXPECT_TRUE(std::filesystem::exists(issued / "Summary.pdf"));
+
+    // The settings file keeps it for the next session.
+    std::string settings, error;
+    ASSERT_EQ(vx::ReadWholeFile(path("VXDesign.INI"), settings, &error), vx::WholeFileRead::Read)
+        << error;
+    EXPECT_NE(settings.find("PathToPDFFiles=" + issued.string() + "\r\n"), std::string::npos)
+        << settings;
 }
 
 TEST_F(PrintWithoutPrinter, ACancelledFileDialogPrintsNothing) {

@@ -1,10 +1,15 @@
 #include "platform/printview/PdfOutput.h"
 #include "platform/printview/PrintCanvas.h"
 #include "platform/printview/PrintViewError.h"
+#include "platform/printview/PrinterRoles.h"
 #include "platform/printview/Printers.h"
+#include "platform/ui/FileDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace vx::printview;
@@ -101,4 +106,68 @@ TEST(Printing, ThePdfDevicePrintsIntoThePdfFile) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// Printing on the PDF device asks for the file in a save dialog that starts where the last PDF
+// went, proposes the report's name as a plain file name and belongs to the program's window.
+TEST(Printing, ThePdfFileIsProposedInTheFolderUsedLastUnderTheReportsName) {
+    QTemporaryDir dir;
+    const std::string reports = dir.filePath("Reports").toStdString();
+    const std::string issued = dir.filePath("Issued").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(reports)));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(issued)));
+    QWidget owner;
+    std::string last = reports;
+    CanvasPrinter printer;
+    printer.Canvas().DeviceName(kPdfDeviceName);
+    PdfFileProposal proposal;
+    proposal.lastFolder = [&last] { return last; };
+    proposal.keepFolder = [&last](const std::string &folder) { last = folder; };
+    // A folder separator and a control character cannot stand in a file name; the dot of
+    // "3.1" is no extension.
+    proposal.name = [] { return "Level 3.1/grid C\t - Composite Slab Design Summary Report"; };
+    proposal.parent = [&owner] { return &owner; };
+    printer.ProposePdfFile(proposal);
+    const auto print = [&printer] {
+        printer.PreviewMode(true);
+        FivePages(printer.Canvas());
+        printer.PrintPages(1, printer.PageCount());
+    };
+
+    vx::ui::ScriptedFileDialogs files;
+    files.answer(issued + "/Level 3");
+    print();
+    ASSERT_EQ(files.shown.size(), 1u);
+    const vx::ui::FileDialogOptions &asked = files.shown[0].second;
+    EXPECT_EQ(files.shown[0].first, "save");
+    EXPECT_EQ(asked.title, "Save Report as PDF");
+    EXPECT_EQ(asked.initialDir, reports);
+    EXPECT_EQ(asked.fileName, "Level 3.1_grid C_ - Composite Slab Design Summary Report.pdf");
+    EXPECT_EQ(asked.parent, &owner);
+    EXPECT_GT(std::filesystem::file_size(issued + "/Level 3.pdf"), 0u);
+    EXPECT_EQ(last, issued);
+
+    // A cancelled dialog writes nothing and keeps the folder; a kept folder that has gone
+    // since gives the documents folder.
+    files.answer("");
+    print();
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(files.shown[1].second.initialDir, issued);
+    EXPECT_EQ(last, issued);
+    last = dir.filePath("Removed").toStdString();
+    files.answer("");
+    print();
+    ASSERT_EQ(files.shown.size(), 3u);
+    EXPECT_EQ(files.shown[2].second.initialDir, vx::ui::DocumentsFolder());
+
+    // Without a proposal: the documents folder, no name, no owner.
+    CanvasPrinter bare;
+    bare.Canvas().DeviceName(kPdfDeviceName);
+    FivePages(bare.Canvas());
+    files.answer("");
+    bare.PrintPages(1, bare.PageCount());
+    ASSERT_EQ(files.shown.size(), 4u);
+    EXPECT_EQ(files.shown[3].second.initialDir, vx::ui::DocumentsFolder());
+    EXPECT_EQ(files.shown[3].second.fileName, "");
+    EXPECT_EQ(files.shown[3].second.parent, nullptr);
 }
