@@ -289,9 +289,16 @@ void QSForm::SaveSize(QWidget *TargetForm) const {
 }
 
 void QSForm::LoadPosition(QWidget *TargetForm) const {
+    loadPosition(TargetForm);
+}
+
+bool QSForm::loadPosition(QWidget *TargetForm) const {
     if (!TargetForm)
-        return;
+        return false;
     const clsWinAPI winApi;
+    const bool saved =
+        !winApi.API_PrivateProfileString(iniPath(), section(), "LastTop", "").empty() ||
+        !winApi.API_PrivateProfileString(iniPath(), section(), "LastLeft", "").empty();
     const int32_t top = winApi.API_PrivateProfileInt(
         iniPath(), section(), "LastTop", static_cast<int32_t>(formgeometry::Top(TargetForm)));
     const int32_t left = winApi.API_PrivateProfileInt(
@@ -300,7 +307,8 @@ void QSForm::LoadPosition(QWidget *TargetForm) const {
     // taken: the form stays where it is, at its default position.
     QRect outer = formgeometry::outerRect(TargetForm);
     outer.moveTo(vx::ui::TwipsToPixels(left), vx::ui::TwipsToPixels(top));
-    if (formgeometry::titleBarReachable(TargetForm, outer)) {
+    const bool reachable = formgeometry::titleBarReachable(TargetForm, outer);
+    if (reachable) {
         // Within reach, but perhaps hanging over the edge: moved in as far as needed.
         const QRect area = formgeometry::workingArea(TargetForm);
         const QPoint place = area.isEmpty() ? outer.topLeft() : formgeometry::fitPlace(outer, area);
@@ -310,6 +318,7 @@ void QSForm::LoadPosition(QWidget *TargetForm) const {
     formgeometry::WindowState(
         TargetForm,
         winApi.API_PrivateProfileInt(iniPath(), section(), "WindowState", defaultWindowState_));
+    return saved && reachable;
 }
 
 std::vector<vx::ProfileEntry> QSForm::positionEntries(QWidget *TargetForm) const {
@@ -472,8 +481,7 @@ void QSForm::hostLoad() {
     if (startAtLastSize_)
         LoadSize(form);
     SetDefaultPosition(form);
-    if (startAtLastPosition_)
-        LoadPosition(form);
+    placedAtLastPosition_ = startAtLastPosition_ && loadPosition(form);
     if (const QWidget *window = controls::formWindow(form);
         window && window->isWindow() && frameExtra(window).isNull()) {
         frameCorrectionPending_ = true;

@@ -127,6 +127,9 @@ public:
     // multiple-document main window.
     QWidget *host() const { return host_; }
     bool hostIsMainWindow() const { return hostIsMain_; }
+    // Whether the form took a place saved in the window positions file when it was last shown,
+    // rather than its default position (none saved, or one out of reach).
+    bool PlacedAtLastPosition() const { return placedAtLastPosition_; }
 
 signals:
     void PropertyChanged(const QString &name);
@@ -148,6 +151,8 @@ private:
     void moveCursorToDefaultButton() const;
     void correctForLateFrame();
     void closeHost();
+    // LoadPosition; true when a saved place was taken.
+    bool loadPosition(QWidget *TargetForm) const;
 
     std::string iniPath() const;
     std::string section() const;
@@ -178,6 +183,7 @@ private:
     QPointer<QWidget> frame_; // the host's sub-window frame while it is watched
     bool hostIsMain_ = false;
     bool loaded_ = false;
+    bool placedAtLastPosition_ = false;
     QShortcut *escape_ = nullptr;
     // A window sized before its frame was known got the outer size as its inside; once the
     // frame is known it is given the outer size it should have had, once.

@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include "common/ui/Forms.h"
+#include "controls/QS3_Form/QSForm.h"
 #include "forms/partialloads/PartialLoadHost.h"
+#include "forms/partialloads/PreviewPlan.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/WindowBorder.h"
 
@@ -30,6 +33,70 @@ QWidget *LoadedPreview() {
         if (form->objectName().compare(QStringLiteral("frmPaLdPrev"), Qt::CaseInsensitive) == 0)
             return form;
     return nullptr;
+}
+
+// The host takes the focus back once the preview is open, and with it the front of the document
+// area: whatever of the preview lay under the host would be hidden. So, unless the preview took
+// a place the user saved for it, it goes to the corner of the area that the host covers least;
+// where the host still covers some of it (a main window too small for both side by side), it is
+// kept in front of the host.
+//
+// A host that opens the preview as it is first shown is put in its own place only after that,
+// so the preview follows the host's moves until the opening is over (control back in the event
+// loop), all before either is painted.
+class PreviewPlacement : public QObject {
+public:
+    PreviewPlacement(QWidget *preview, QMdiSubWindow *frame, QMdiSubWindow *hostFrame)
+        : QObject(frame), preview_(preview), frame_(frame), hostFrame_(hostFrame) {
+        hostFrame->installEventFilter(this);
+        place();
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+    ~PreviewPlacement() override {
+        if (hostFrame_)
+            hostFrame_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == hostFrame_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            place();
+        return false;
+    }
+
+private:
+    void place() {
+        if (!preview_ || !frame_ || !hostFrame_ || !frame_->mdiArea())
+            return;
+        const QRect host = hostFrame_->geometry();
+        const auto *placement = preview_->findChild<QSForm *>();
+        if (!placement || !placement->PlacedAtLastPosition()) {
+            const QSize area = frame_->mdiArea()->viewport()->size();
+            const PreviewPlace corner = PlacePreviewBeside(
+                area.width(), area.height(), {host.x(), host.y(), host.width(), host.height()},
+                frame_->width(), frame_->height());
+            frame_->move(corner.Left, corner.Top);
+        }
+        const bool inFront = frame_->geometry().intersects(host);
+        if (frame_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != inFront)
+            frame_->setWindowFlags(frame_->windowFlags() ^ Qt::WindowStaysOnTopHint);
+        // The host may have come to the front since: the area keeps a window in front only
+        // from its next change of the front on.
+        if (inFront)
+            frame_->raise();
+    }
+
+    QPointer<QWidget> preview_;
+    QPointer<QMdiSubWindow> frame_;
+    QPointer<QMdiSubWindow> hostFrame_;
+};
+
+void KeepPlanInView(QWidget *preview, QWidget *host) {
+    QMdiSubWindow *frame = FrameOf(preview);
+    QMdiSubWindow *hostFrame = FrameOf(host);
+    if (frame && hostFrame && frame->mdiArea() && hostFrame->mdiArea() == frame->mdiArea())
+        new PreviewPlacement(preview, frame, hostFrame);
 }
 
 } // namespace
@@ -121,8 +188,10 @@ void SetPreviewFactory(PreviewFactory factory) {
 void OpenPreview(QWidget *beside) {
     if (LoadedPreview() || !Factory())
         return;
-    if (QWidget *preview = Factory()())
+    if (QWidget *preview = Factory()()) {
         OpenBeside(preview, beside);
+        KeepPlanInView(preview, beside);
+    }
 }
 
 void ClosePreview() {

@@ -48,7 +48,10 @@ void OpenBeside(QWidget *form, QWidget *beside);
 // Gives a form the focus: activates its frame in the document area and focuses the widget.
 void FocusOnForm(QWidget *form, QWidget *widget);
 
-// The plan preview. Until a preview is put in place opening shows nothing.
+// The plan preview. Until a preview is put in place opening shows nothing. It opens beside the
+// host where the host, which takes the focus back, leaves the plan in view: in the corner of
+// the document area the host covers least (unless a saved place was taken), and kept in front
+// of the host where the host still covers some of it.
 using PreviewFactory = std::function<QWidget *()>;
 void SetPreviewFactory(PreviewFactory factory);
 void OpenPreview(QWidget *beside);

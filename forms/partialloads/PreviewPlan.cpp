@@ -1,5 +1,6 @@
 #include "forms/partialloads/PreviewPlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/VbText.h"
@@ -151,6 +152,32 @@ std::vector<PlanRect> PlanRectangles(const PlanTable &table, const PlanScale &sc
         rects.push_back({x, y, x + a, y + c, row.Colour});
     }
     return rects;
+}
+
+long long AreaRect::Overlap(const AreaRect &other) const {
+    const long long w = std::min<long long>(Left + Width, other.Left + other.Width) -
+                        std::max<long long>(Left, other.Left);
+    const long long h = std::min<long long>(Top + Height, other.Top + other.Height) -
+                        std::max<long long>(Top, other.Top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+PreviewPlace PlacePreviewBeside(int AreaWidth, int AreaHeight, const AreaRect &Host,
+                                int PreviewWidth, int PreviewHeight) {
+    const int right = std::max(0, AreaWidth - PreviewWidth);
+    const int bottom = std::max(0, AreaHeight - PreviewHeight);
+    const std::array<std::array<int, 2>, 4> corners = {
+        {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}};
+    PreviewPlace best;
+    long long least = -1;
+    for (const auto &[left, top] : corners) {
+        const long long covered = AreaRect{left, top, PreviewWidth, PreviewHeight}.Overlap(Host);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = {left, top, covered == 0};
+        }
+    }
+    return best;
 }
 
 } // namespace basPALoads

@@ -2,7 +2,8 @@
 // What the partial-load plan preview works out without a window: the window and picture sizes
 // that keep the slab's plan proportion inside the main window, the plan table of the five
 // loads (with the open guide's unsaved load in place of its row), the rectangles drawn and
-// their clipping at the slab's edges, and the mapping of plan metres to picture pixels.
+// their clipping at the slab's edges, the mapping of plan metres to picture pixels, and where
+// the window opens beside the form that opened it.
 
 #include <array>
 #include <cstdint>
@@ -74,5 +75,23 @@ struct PlanRect {
 // extent, or starting beyond the span or the width, is left out; one running past an edge is
 // carried a tenth of the scale beyond it, so the picture's border cuts it off.
 std::vector<PlanRect> PlanRectangles(const PlanTable &table, const PlanScale &scale);
+
+// A window's outer rectangle in the main window's document area, in pixels.
+struct AreaRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    // The pixels this rectangle and the other have in common (0 when they do not meet).
+    long long Overlap(const AreaRect &other) const;
+};
+
+// Where the preview opens beside its host (the form whose "Preview areas" box opened it): the
+// first corner of the document area, top left (its standard place), top right, bottom left,
+// bottom right, where the host covers the least of it, none at best. A preview larger than the
+// area keeps its title bar at the area's top left edge.
+struct PreviewPlace {
+    int Left = 0, Top = 0;
+    bool ClearOfHost = false;
+};
+PreviewPlace PlacePreviewBeside(int AreaWidth, int AreaHeight, const AreaRect &Host,
+                                int PreviewWidth, int PreviewHeight);
 
 } // namespace basPALoads

@@ -3,10 +3,12 @@
 // works through them.
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/wizard/WizardWindow.h"
 #include "forms/wizard/frmFDWizard1.h"
@@ -100,4 +102,104 @@ TEST_F(MainWindowApp, WizardLoadingPageZeroesLoadsTakesATypedTotalAndMovesBackAn
     Settle();
     EXPECT_EQ(designWindows(), 0);
     EXPECT_TRUE(g_objMain->MdiParentMenus());
+}
+
+namespace {
+
+// Where a widget lies in the main window's document area.
+QRect InArea(mdiMain &main, const QWidget *widget) {
+    return QRect(widget->mapTo(main.mdiArea()->viewport(), QPoint(0, 0)), widget->size());
+}
+
+// Whether the whole plan of the preview shows: inside the document area, its corners and centre
+// not under another window.
+bool PlanInView(mdiMain &main, const frmPaLdPrev &preview) {
+    QWidget *area = main.mdiArea()->viewport();
+    const QRect plan = InArea(main, preview.picPictureBox);
+    if (!area->rect().contains(plan))
+        return false;
+    for (const QPoint &p :
+         {plan.topLeft(), plan.topRight(), plan.bottomLeft(), plan.bottomRight(), plan.center()})
+        if (area->childAt(p) != preview.picPictureBox)
+            return false;
+    return true;
+}
+
+// The loading page reached from the general input of the wizard's sample design, and the plan
+// preview its first activation opened.
+struct LoadingWithPreview {
+    frmFDWizard2 *page = nullptr;
+    frmPaLdPrev *preview = nullptr;
+};
+
+LoadingWithPreview OpenLoadingPage(mdiMain &main) {
+    main.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    vxtest::PutWizardSampleDesign();
+    main.mnuDesign()(1)->trigger();
+    Settle();
+    if (auto *first = Shown<frmFDWizard1>(main))
+        first->cmdNext->click();
+    Settle();
+    return {Shown<frmFDWizard2>(main), Shown<frmPaLdPrev>(main)};
+}
+
+class PlanPreviewPlace : public MainWindowApp {
+protected:
+    // The program as it starts with these window positions saved ("" none, as on a first start:
+    // the main window maximised, the wizard pages centred in it).
+    LoadingWithPreview open(const std::string &windowPositions) {
+        if (!windowPositions.empty()) {
+            std::ofstream(path("WindowPositions.INI"), std::ios::binary) << windowPositions;
+        }
+        shell::MainWindowServices services;
+        services.wizard = &wizard::CreateWizard;
+        mdiMain &main = MainWindowApp::open(std::move(services));
+        const LoadingWithPreview opened = OpenLoadingPage(main);
+        EXPECT_NE(opened.page, nullptr);
+        EXPECT_NE(opened.preview, nullptr);
+        return opened;
+    }
+    QRect frame(const QWidget *form) { return InArea(*window, form->parentWidget()); }
+};
+
+} // namespace
+
+// At the first start's size the main window has no room for the page and the preview side by
+// side: the page, which keeps the focus, leaves the preview in front of it.
+TEST_F(PlanPreviewPlace, AtTheFirstStartTheLoadingPageLeavesThePlanInView) {
+    const LoadingWithPreview opened = open("");
+    ASSERT_TRUE(opened.page && opened.preview);
+    mdiMain &main = *window;
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), opened.page->parentWidget());
+    EXPECT_TRUE(frame(opened.preview).intersects(frame(opened.page)));
+    EXPECT_TRUE(PlanInView(main, *opened.preview));
+    // Working in the page, and coming back to it from the preview, leave it so.
+    QTest::mouseClick(opened.page->txtConstructionLoad_kNm2->txtSingleLine(), Qt::LeftButton);
+    basPALoads::FocusOnForm(opened.preview, opened.preview->txtText[0]);
+    basPALoads::FocusOnForm(opened.page, opened.page->cboArea[0]);
+    Settle();
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), opened.page->parentWidget());
+    EXPECT_TRUE(PlanInView(main, *opened.preview));
+}
+
+// A page the user keeps at the top left: the preview opens where the page leaves it whole.
+TEST_F(PlanPreviewPlace, APageKeptAtTheTopLeftLeavesThePreviewACornerOfItsOwn) {
+    const LoadingWithPreview opened =
+        open("[VelantrixDesignWizard]\r\nWindowState=0\r\nLastTop=0\r\nLastLeft=0\r\n");
+    ASSERT_TRUE(opened.page && opened.preview);
+    EXPECT_EQ(frame(opened.page).topLeft(), QPoint(0, 0));
+    EXPECT_FALSE(InArea(*window, opened.preview->picPictureBox).intersects(frame(opened.page)));
+    EXPECT_FALSE(frame(opened.preview).intersects(frame(opened.page)));
+    EXPECT_TRUE(PlanInView(*window, *opened.preview));
+}
+
+// The place the user saved for the preview wins, and the page does not hide it there.
+TEST_F(PlanPreviewPlace, ThePlaceSavedForThePreviewWins) {
+    // 1500 twips: 100 pixels.
+    const LoadingWithPreview opened =
+        open("[frmPaLdPrev]\r\nWindowState=0\r\nLastTop=1500\r\nLastLeft=1500\r\n");
+    ASSERT_TRUE(opened.page && opened.preview);
+    EXPECT_EQ(frame(opened.preview).topLeft(), QPoint(100, 100));
+    EXPECT_TRUE(PlanInView(*window, *opened.preview));
 }

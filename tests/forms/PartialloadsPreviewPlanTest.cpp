@@ -145,3 +145,35 @@ TEST(PreviewPlanRectangles, ClipRulesAndLoadOrder) {
     EXPECT_EQ(rects[1].Colour, 0x00FFFFu); // load 2 drawn last, over load 1
     EXPECT_TRUE(PlanRectangles(two, {5, 1, 0, 0}).empty());
 }
+
+TEST(PreviewPlace, TheFirstCornerTheHostLeavesClearElseTheOneItCoversLeast) {
+    // An 800 x 700 document area and a 270 x 200 preview.
+    const struct {
+        AreaRect host;
+        PreviewPlace expected;
+    } cases[] = {
+        // Room left of a centred host: the standard place, top left.
+        {{300, 100, 300, 400}, {0, 0, true}},
+        // A host at the top left: the top right is free.
+        {{0, 0, 400, 500}, {530, 0, true}},
+        // A host across the top: the bottom left.
+        {{0, 0, 800, 450}, {0, 500, true}},
+        // A host over all but the bottom right corner.
+        {{0, 0, 500, 700}, {530, 0, true}},
+        {{0, 0, 600, 600}, {530, 500, false}},
+        // No corner clear: a centred host covers each alike, and the standard place is taken.
+        {{60, 120, 680, 460}, {0, 0, false}},
+        // A host nearer the top: the bottom corners are covered least.
+        {{60, 60, 680, 460}, {0, 500, false}},
+    };
+    for (const auto &c : cases) {
+        const PreviewPlace place = PlacePreviewBeside(800, 700, c.host, 270, 200);
+        EXPECT_EQ(place.Left, c.expected.Left) << c.host.Left << "," << c.host.Top;
+        EXPECT_EQ(place.Top, c.expected.Top) << c.host.Left << "," << c.host.Top;
+        EXPECT_EQ(place.ClearOfHost, c.expected.ClearOfHost) << c.host.Left << "," << c.host.Top;
+    }
+    // A preview larger than the area keeps its title bar at the area's top left edge.
+    const PreviewPlace large = PlacePreviewBeside(200, 150, {0, 0, 100, 100}, 270, 200);
+    EXPECT_EQ(large.Left, 0);
+    EXPECT_EQ(large.Top, 0);
+}
