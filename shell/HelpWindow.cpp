@@ -100,9 +100,13 @@ QString HelpWindow::PageOfWindow(const QString &folder, const QString &window) {
         const QRegularExpressionMatch match = windowsLine.match(QString::fromUtf8(page.readAll()));
         if (!match.hasMatch())
             continue;
-        for (const QString &named : match.captured(1).split(';', Qt::SkipEmptyParts))
-            if (named.trimmed() == window)
-                return name;
+        for (const QString &named : match.captured(1).split(';', Qt::SkipEmptyParts)) {
+            // A window whose help is a section of the page names it after "#".
+            const QString entry = named.trimmed();
+            const qsizetype hash = entry.indexOf('#');
+            if (entry.left(hash) == window)
+                return hash < 0 ? name : name + entry.mid(hash);
+        }
     }
     return {};
 }
@@ -145,7 +149,11 @@ void HelpWindow::ShowWindowHelp(const QString &window) {
         ShowContents();
         return;
     }
-    browser_->setSource(QUrl::fromLocalFile(QDir(folder).filePath(page)));
+    const qsizetype hash = page.indexOf('#');
+    QUrl url = QUrl::fromLocalFile(QDir(folder).filePath(page.left(hash)));
+    if (hash >= 0)
+        url.setFragment(page.mid(hash + 1));
+    browser_->setSource(url);
     show();
     raise();
     activateWindow();

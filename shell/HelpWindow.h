@@ -26,8 +26,8 @@ public:
     void ShowContents();
     // The search field focused and holding the key; the keyword list filtered by it.
     void ShowSearch(const QString &key);
-    // The page that names the window (a form's name) in its "windows" line; the contents when
-    // none does.
+    // The page that names the window (a form's name) in its "windows" line, at the section
+    // the line gives with the name ("frmDeckRes#results"); the contents when no page names it.
     void ShowWindowHelp(const QString &window);
 
     QTextBrowser *browser() const { return browser_; }
@@ -44,7 +44,8 @@ public:
     };
     // The keywords of the pages of a folder, sorted without regard to case.
     static std::vector<Keyword> KeywordsOf(const QString &folder);
-    // The page of a folder whose "windows" line names the window; empty when none does.
+    // The page of a folder whose "windows" line names the window, with "#" and the section
+    // when the line gives one ("select-checks.html#results"); empty when no page names it.
     static QString PageOfWindow(const QString &folder, const QString &window);
 
 private:

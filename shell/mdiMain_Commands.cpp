@@ -341,12 +341,10 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *event) {
         setPrintTooltip();
     if (watched != mnuHelp_(0) || event->type() != QEvent::Shortcut)
         return QMainWindow::eventFilter(watched, event);
+    // With no design window open the main window itself is in front, and it has a page too.
     const QMdiSubWindow *front = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
-    if (!front || !front->widget()) {
-        mnuHelp_Click(0);
-        return true;
-    }
-    ShowWindowHelp(front->widget()->objectName().toStdString());
+    ShowWindowHelp(front && front->widget() ? front->widget()->objectName().toStdString()
+                                            : objectName().toStdString());
     return true;
 }
 

@@ -59,7 +59,7 @@ TEST(HelpWindowTest, EveryWindowHasItsOwnPageAndTheRestOpenTheContents) {
         {"frmJobDetails", "job-details.html"},
         {"frmDisclaimer", "disclaimer.html"},
         {"mdiMain", "main-window.html"},
-        {"frmDeckRes", "select-checks.html"},
+        {"frmDeckRes", "select-checks.html#results"},
         {"frmPaLoads", "partial-loads.html"},
         {"frmALdGuide", "area-load-guide.html"},
         {"frmLLdGuide", "line-load-guide.html"},
@@ -78,6 +78,11 @@ TEST(HelpWindowTest, EveryWindowHasItsOwnPageAndTheRestOpenTheContents) {
     ASSERT_NE(viewer.window(), nullptr);
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(viewer.window()->browser()->documentTitle(), "Area load guide");
+    // A window described in a section of a page: the page at that section.
+    viewer.ShowWindowHelp(ShippedIndex(), "frmDeckRes");
+    const QUrl results = viewer.window()->browser()->source();
+    EXPECT_EQ(results.fileName(), "select-checks.html");
+    EXPECT_EQ(results.fragment(), "results");
     // A window without a page of its own: the contents.
     viewer.ShowWindowHelp(ShippedIndex(), "frmNoSuchWindow");
     EXPECT_EQ(viewer.window()->browser()->source().toLocalFile().toStdString(), ShippedIndex());
