@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <tuple>
 
 #include "model/Deck.h"
+#include "platform/Variant.h"
 #include "platform/VbText.h"
 
 namespace refdata {
@@ -142,8 +144,17 @@ double FieldNumber(std::string_view field, bool &plain) {
         plain = digits(true);
     }
     plain = plain && i == last;
+    // What Val cannot hold is damage of the file, never an error of its reader.
+    auto val = [field, &plain]() {
+        try {
+            return vx::Val(field);
+        } catch (const vx::VbError &) {
+            plain = false;
+            return 0.0;
+        }
+    };
     if (!plain)
-        return vx::Val(field);
+        return val();
     // With at most 15 digits and 22 decimals the digits and the power of ten are exact doubles,
     // so one division gives the correctly rounded value: the one Val's conversion gives.
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -154,7 +165,16 @@ double FieldNumber(std::string_view field, bool &plain) {
     double value = 0.0;
     const auto [end, ec] =
         std::from_chars(field.data() + first, field.data() + last, value, std::chars_format::fixed);
-    return ec == std::errc() ? value : vx::Val(field);
+    return ec == std::errc() ? value : val();
+}
+
+float FieldSingle(std::string_view field, bool &plain) {
+    const double value = FieldNumber(field, plain);
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        plain = false;
+        return 0.0f;
+    }
+    return static_cast<float>(value);
 }
 
 std::vector<float> OfferedFireRatings(const std::string &profileName) {

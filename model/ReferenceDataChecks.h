@@ -23,8 +23,13 @@ std::string RecordFault(const MinDepthRecord &record);
 
 // A field of a text table read as a number the way Val reads it, without allocating for the
 // plain form the tables are written in: blanks, digits, an optional point and digits, blanks.
-// `plain` tells whether the field had that form (a field of a sound table always has).
+// `plain` tells whether the field had that form and its number fits a Double (a field of a
+// sound table always has). Never raises: a number too large for a Double ("9E999") reads as 0
+// and is not plain, so the table's reader refuses the file instead of failing on it.
 double FieldNumber(std::string_view field, bool &plain);
+// The same for a field held as a Single: a number beyond a Single's range reads as 0 and is not
+// plain either, rather than becoming an infinite span or load.
+float FieldSingle(std::string_view field, bool &plain);
 
 // The fire ratings (hours) the entry forms offer for a profile: 0.5 to 2 hours, and 3 and 4 hours
 // on every profile but VX146.

@@ -74,16 +74,24 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
     // A file that cannot be read (no permission, a folder in its place) is, to the user, a
     // file that cannot be accessed: the same warning as a missing one.
     if (vx::ReadWholeFile(path, text) == vx::WholeFileRead::Read) {
-        auto table = FromText(std::move(text));
-        if (table->fault_.empty())
-            table->NoteFault(table->CoverageFault());
-        if (table->fault_.empty())
-            return table;
+        std::string fault;
+        // Whatever fails while the rows are read is a fault of the file too: the program goes on
+        // as without the table, and the user is told which file to restore.
+        try {
+            auto table = FromText(std::move(text));
+            if (table->fault_.empty())
+                table->NoteFault(table->CoverageFault());
+            if (table->fault_.empty())
+                return table;
+            fault = table->fault_;
+        } catch (const std::exception &e) {
+            fault = e.what();
+        }
         // A damaged table is refused whole: lookups in half a table would answer -1 for the rows
         // lost, or take their spans from a neighbour's.
-        ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, table->fault_), "Warning");
+        ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, fault), "Warning");
         auto empty = std::make_unique<clsFireTable>();
-        empty->fault_ = table->fault_;
+        empty->fault_ = fault;
         return empty;
     }
     auto table = std::make_unique<clsFireTable>();
@@ -163,8 +171,8 @@ std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
         bool plainMinutes = false, plainDepth = false, plainLoad = false, plainSpan = false;
         row.minutes = refdata::FieldNumber(field(4, 3), plainMinutes);
         row.depth = refdata::FieldNumber(field(8, 3), plainDepth);
-        row.load = static_cast<float>(refdata::FieldNumber(field(14, 4), plainLoad));
-        row.span = static_cast<float>(refdata::FieldNumber(field(18, 5), plainSpan));
+        row.load = refdata::FieldSingle(field(14, 4), plainLoad);
+        row.span = refdata::FieldSingle(field(18, 5), plainSpan);
 
         const int block = BlockOrder(std::string_view(row.code, 2));
         bool plainMesh = true;

@@ -29,15 +29,16 @@ public:
     // <path>" titled "Warning" is shown with the critical icon; the text is also kept in
     // MissingFileWarning(). A damaged file (an incomplete row, a field that is not a number or
     // not a known code, the profiles' blocks out of order or missing, a profile of the loaded
-    // profile data without rows for a concrete or rating the tables cover) is treated the same
-    // way, with the message for a damaged file. A file that exists but cannot be read raises
-    // std::runtime_error, so the creation fails.
+    // profile data without rows for a concrete or rating the tables cover, a number too large
+    // for its field, or any other error met while reading the rows) is treated the same way,
+    // with the message for a damaged file. A file that exists but cannot be read gives the
+    // warning of a missing one. Nothing is raised.
     static std::unique_ptr<clsFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<clsFireTable> Load();
 
     // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too. Rows
-    // are read whatever their state; the first fault found is kept in Fault().
+    // are read whatever their state; the first fault found is kept in Fault(). Raises nothing.
     // The table keeps the text it is given (moved in, not copied, by Load).
     static std::unique_ptr<clsFireTable> FromText(std::string text);
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "model/ReferenceDataChecks.h"
@@ -45,6 +46,33 @@ TEST(ReferenceNumbers, AnythingElseIsNotPlainAndReadsAsValReadsIt) {
     for (const char *text :
          {"", "   ", "1.", ".5", "1 2", "12a", "1e3", "-1", "+2", "1.2.3", "\t7"})
         ExpectSameAsVal(text, false);
+}
+
+// A number the field's type cannot hold makes the field unreadable, which its table's reader
+// reports as damage of the file; the reading itself never fails.
+TEST(ReferenceNumbers, ANumberTooLargeForItsTypeIsNotPlainAndNeverRaises) {
+    const std::string beyondDouble = "1" + std::string(400, '0');
+    const std::string beyondSingle = "1" + std::string(50, '0');
+    for (const std::string &text :
+         {std::string("9E999"), std::string(" 9E999 "), beyondDouble, std::string("-1D400")}) {
+        bool plain = true;
+        double read = -1;
+        ASSERT_NO_THROW(read = refdata::FieldNumber(text, plain)) << text;
+        EXPECT_FALSE(plain) << text;
+        EXPECT_EQ(read, 0.0) << text;
+    }
+    for (const std::string &text : {std::string("9E99"), beyondSingle, std::string("9E999")}) {
+        bool plain = true;
+        EXPECT_EQ(refdata::FieldSingle(text, plain), 0.0f) << text;
+        EXPECT_FALSE(plain) << text;
+    }
+    bool plain = false;
+    EXPECT_EQ(refdata::FieldSingle(" 3.5", plain), 3.5f);
+    EXPECT_TRUE(plain);
+    // The largest Single a plain field can hold still reads.
+    EXPECT_EQ(refdata::FieldSingle("340282346638528859811704183484516925440", plain),
+              std::numeric_limits<float>::max());
+    EXPECT_TRUE(plain);
 }
 
 } // namespace
