@@ -28,10 +28,14 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A rating as the table holds it: a number with one decimal; a text that is not a number is
-// kept as it is.
+// A rating as the table holds it: a number with one decimal; a text that is not a number, or
+// whose number is too large to format, is kept as it is (the rows' checks refuse it).
 std::string RatingText(std::string_view text) {
-    return vx::Format(vx::Variant(std::string(text)), "0.0");
+    try {
+        return vx::Format(vx::Variant(std::string(text)), "0.0");
+    } catch (const vx::VbError &) {
+        return std::string(text);
+    }
 }
 
 int32_t WholeNumber(double value) {
@@ -77,7 +81,9 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
-        } catch (const std::runtime_error &e) {
+        } catch (const std::exception &e) {
+            // A broken scanner rule, or anything else met while reading the rows: a fault of
+            // the file all the same.
             fault = e.what();
         }
     }
@@ -141,7 +147,7 @@ void StrovaneFireTable::Scan() {
             NoteFault("it has text outside its elements");
         const std::size_t gt = text.find('>', lt + 1);
         if (gt == npos)
-            throw std::runtime_error("a tag is not closed by \">\"");
+            throw ScanError("a tag is not closed by \">\"");
         const std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         const std::size_t contentStart = gt + 1;
         // The content ends at the first line end or the first "</", whichever comes first; it has
@@ -172,13 +178,12 @@ void StrovaneFireTable::Scan() {
 
         if (field) {
             if (e == npos)
-                throw std::runtime_error("the element <" + std::string(tag) +
-                                         "> has no end on its line");
+                throw ScanError("the element <" + std::string(tag) + "> has no end on its line");
             *field = text.substr(contentStart, e - contentStart);
         } else if (tag == "Value") {
             e = contentStart < size ? text.find("</Value>", contentStart) : npos;
             if (e == npos)
-                throw std::runtime_error("a <Value> element has no </Value>");
+                throw ScanError("a <Value> element has no </Value>");
             const std::string_view value = text.substr(contentStart, e - contentStart);
             if (!value.empty())
                 AddRow(current, value, lastRatingText, ratingKnown, groupKey);
@@ -223,11 +228,18 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
     Numbers n;
     bool plainRating = false, plainGauge = false, plainLoad = false, plainValue = false,
          plainDepth = false;
+    // Ratings and gauges are held as read, and compared with the design's Singles: one beyond a
+    // Single's range matches no design and is damage.
     n.rating = refdata::FieldNumber(row.FireRating, plainRating);
+    plainRating = plainRating && std::fabs(n.rating) <= std::numeric_limits<float>::max();
     n.gauge = refdata::FieldNumber(row.DeckGauge, plainGauge);
-    n.load = static_cast<float>(refdata::FieldNumber(row.Load, plainLoad));
-    n.value = static_cast<float>(refdata::FieldNumber(row.Value, plainValue));
-    n.depth = WholeNumber(refdata::FieldNumber(row.Depth, plainDepth));
+    plainGauge = plainGauge && std::fabs(n.gauge) <= std::numeric_limits<float>::max();
+    n.load = refdata::FieldSingle(row.Load, plainLoad);
+    n.value = refdata::FieldSingle(row.Value, plainValue);
+    const double depth = refdata::FieldNumber(row.Depth, plainDepth);
+    // A depth beyond the whole numbers the lookups hold is no depth, not the largest one.
+    plainDepth = plainDepth && std::fabs(depth) <= std::numeric_limits<int32_t>::max();
+    n.depth = WholeNumber(depth);
     if (fault_.empty()) {
         const char *fault = nullptr;
         if (row.Profile.empty() || row.FibreReference.empty() || row.FibreDosage.empty())

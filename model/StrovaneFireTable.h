@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,16 +46,23 @@ public:
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
     // and is not created: the program folder is never written. A damaged file (one that breaks
     // the scanner's rules, lacks its root element's end, or has a row with an empty text, a
-    // number that does not read or an unknown concrete code, or rows for a profile that miss a
-    // concrete or a gauge of the loaded profile data) shows the message for a damaged file and
-    // gives an empty table, as a missing one. A file that cannot be read raises
-    // std::runtime_error, so the creation fails.
+    // number that does not read or is too large for its field, or an unknown concrete code, or
+    // rows for a profile that miss a concrete or a gauge of the loaded profile data), a file
+    // that cannot be read, and any other error met while reading the rows show the message for
+    // a damaged file and give an empty table, as a missing one. Nothing is raised.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();
 
-    // The table from the text of a file; std::runtime_error when the scanner's rules are broken.
-    // Rows are read whatever their content; the first fault found is kept in Fault().
+    // The refusal of a text that breaks the scanner's rules (what is broken).
+    class ScanError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // The table from the text of a file; ScanError when the scanner's rules are broken, and no
+    // other error. Rows are read whatever their content; the first fault found is kept in
+    // Fault().
     static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text);
 
     // The first thing wrong with the table read, or empty when it is sound.
