@@ -5,12 +5,14 @@
 #include <unordered_map>
 
 #include "enginedata/EngineData.h"
-#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
+#include "model/ReferenceDataChecks.h"
+#include "model/ReferenceFiles.h"
 #include "platform/FileReplace.h"
+#include "platform/VbText.h"
 #include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +131,16 @@ void Load(ProfileCollection &profiles, const fs::path &profileDataFile,
             profile_list(position) = record.ProfileName;
             num_gauges(position) = 1;
         } else {
+            // The tables count a profile's records in an Integer; a file with more records of
+            // one profile than it holds is no deck data, and its count must not wrap round.
+            if (num_gauges(position) == INT16_MAX) {
+                profile_idx(1) = position;
+                throw vxerr::DataFileError(
+                    "Module2", refdata::DamagedFileMessage(
+                                   profileDataFile.filename().string(),
+                                   vx::Trim(record.ProfileName.str()) + " has more than " +
+                                       std::to_string(INT16_MAX) + " records"));
+            }
             ++num_gauges(position);
         }
         max_gauge(position) = record.Gauge;

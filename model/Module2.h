@@ -15,8 +15,9 @@ namespace Module2 {
 // engine's open profile data file, builds the profile index in memory and rewrites its copy
 // prop.tmp in the per-user folder. An index file that cannot be written is logged and costs
 // nothing else. An empty file shows "Unable to Access File: DECKPROP.BIN!" and loads nothing.
-// A damaged file (cut short, unreadable names, numbers out of range) raises
-// vxerr::DataFileError with the message for a damaged file.
+// A damaged file (cut short, unreadable names, numbers out of range, more records of one
+// profile than an Integer counts) raises vxerr::DataFileError with the message for a damaged
+// file.
 // More than five profiles, one to three records, or a profile name or gauge text holding a
 // double quote or a line break (the index could not tell its key) raise vxerr::DataFileError.
 void LoadProfiles(ProfileCollection &profiles);
