@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <functional>
+#include <set>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "forms/expert/MainWindowDesignHost.h"
@@ -153,9 +153,13 @@ void CopyReferenceData(const fs::path &folder, const std::string &damaged,
     }
 }
 
-std::string FirstHalfOf(const char *name) {
+std::string ShippedFile(const char *name) {
     std::ifstream in(vx::ProgramFolder() / name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string FirstHalfOf(const char *name) {
+    const std::string bytes = ShippedFile(name);
     return bytes.substr(0, bytes.size() / 2);
 }
 
@@ -208,6 +212,36 @@ TEST_F(StartupTest, HalfFireTablesWarnOnceEachAndStartUpGoesOnWithEmptyTables) {
     EXPECT_EQ(warned, (std::vector<std::string>{
                           "The program's data file FIRE-TAB.DAT is damaged or incomplete:",
                           "The program's data file StrovaneFireTable.xml is damaged or in"}));
+    ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
+    EXPECT_EQ(g_objFireTable->RecCount(), 0);
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
+}
+
+// A number too large for its field in either fire table is damage: each table warns once,
+// naming its file, and start-up creates both objects with the tables empty, as without the files.
+TEST_F(StartupTest, FireTablesWithANumberTooLargeWarnOnceEachAndStartUpGoesOnWithEmptyTables) {
+    // The first mesh row's span (columns 19 to 23) and the first fibre row's span capacity.
+    std::string mesh = ShippedFile("FIRE-TAB.DAT");
+    mesh.replace(18, 5, "9E999");
+    std::string xml = ShippedFile("StrovaneFireTable.xml");
+    const std::size_t value = xml.find("<Value>") + 7;
+    xml.replace(value, xml.find("</Value>", value) - value, "9E999");
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "FIRE-TAB.DAT", mesh);
+    std::ofstream(data / "StrovaneFireTable.xml", std::ios::binary | std::ios::trunc) << xml;
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    const std::vector<std::string> warned = Warnings(messages);
+    ASSERT_EQ(warned.size(), 2u);
+    EXPECT_EQ(warned[0].rfind("The program's data file FIRE-TAB.DAT is damaged or incomplete: ", 0),
+              0u)
+        << warned[0];
+    EXPECT_EQ(warned[1].rfind(
+                  "The program's data file StrovaneFireTable.xml is damaged or incomplete: ", 0),
+              0u)
+        << warned[1];
+    EXPECT_EQ(instantiationLines(), kEveryObjectLine);
     ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
     EXPECT_EQ(g_objFireTable->RecCount(), 0);
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enginedata/EngineData.h"
@@ -209,6 +212,89 @@ TEST_F(DamagedReferenceFiles, ADamagedFibreFireTableWarnsOnceAndLoadsAsAMissingO
         EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
         ExpectDamagedMessage(messages[0], "StrovaneFireTable.xml");
     }
+}
+
+// The first <name> element of a tag-per-line text with the given content.
+std::string WithFirstElement(const std::string &xml, const std::string &name,
+                             const std::string &content) {
+    const std::string start = "<" + name + ">";
+    const std::size_t from = xml.find(start) + start.size();
+    return xml.substr(0, from) + content + xml.substr(xml.find("</", from));
+}
+
+// A number too large for its field (a Double cannot hold 9E999, a Single 1E50, the whole numbers
+// of a depth 1E11) is damage like any other: one warning naming the file and the row, then the
+// table is empty as a missing one is. Never an error of the reader, a clamped or an infinite
+// number.
+TEST_F(DamagedReferenceFiles, AMeshFireTableFieldTooLargeWarnsOnceAndLoadsAsAMissingOne) {
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    struct Field {
+        std::size_t column, length; // of the first row, from 0
+        const char *text;
+    };
+    for (const Field &f :
+         {Field{18, 5, "9E999"}, Field{14, 4, "9E99"}, Field{8, 3, "9E9"}, Field{4, 3, "9E9"}}) {
+        SCOPED_TRACE(f.column);
+        messages.clear();
+        std::string mesh = ReadAll(vx::ProgramFolder() / "FIRE-TAB.DAT");
+        mesh.replace(f.column, f.length, f.text);
+        WriteAll(dir / "FIRE-TAB.DAT", mesh);
+        std::unique_ptr<clsFireTable> table;
+        ASSERT_NO_THROW(table = clsFireTable::Load());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
+        ExpectDamagedMessage(messages[0], "FIRE-TAB.DAT");
+        EXPECT_NE(messages[0].find("row 1 "), std::string::npos) << messages[0];
+    }
+}
+
+TEST_F(DamagedReferenceFiles, AFibreFireTableFieldTooLargeWarnsOnceAndLoadsAsAMissingOne) {
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    const std::string beyondSingle = "1" + std::string(50, '0');
+    const std::pair<const char *, std::string> fields[] = {
+        {"Value", "9E999"},       {"Load", "9E999"},           {"Depth", "9E999"},
+        {"DeckGauge", "9E999"},   {"FireRating", "9E999"},     {"Value", beyondSingle},
+        {"Load", beyondSingle},   {"DeckGauge", beyondSingle}, {"FireRating", beyondSingle},
+        {"Depth", "99999999999"},
+    };
+    for (const auto &[name, content] : fields) {
+        SCOPED_TRACE(std::string(name) + " " + content);
+        messages.clear();
+        WriteAll(dir / "StrovaneFireTable.xml",
+                 WithFirstElement(ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml"), name,
+                                  content));
+        std::unique_ptr<StrovaneFireTable> table;
+        ASSERT_NO_THROW(table = StrovaneFireTable::Load());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RowCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
+        ExpectDamagedMessage(messages[0], "StrovaneFireTable.xml");
+        EXPECT_NE(messages[0].find("row 1 "), std::string::npos) << messages[0];
+    }
+}
+
+// The profile tables count a profile's records in an Integer: one more than it holds is refused
+// as damage, not counted round to a negative number of gauges.
+TEST_F(DamagedReferenceFiles, AProfileWithMoreRecordsThanItsCountHoldsStopsTheNewDocument) {
+    const std::string record =
+        ReadAll(vx::ProgramFolder() / "DECKPROP.BIN").substr(0, DeckProfileRecord::kRecordSize);
+    std::string bytes;
+    for (int n = 0; n <= INT16_MAX; ++n)
+        bytes += record;
+    WriteAll(dir / "DECKPROP.BIN", bytes);
+    ProfileCollection profiles;
+    try {
+        ResetDesignData(profiles);
+        ADD_FAILURE() << "a profile of 32768 records must be refused";
+    } catch (const vxerr::DataFileError &e) {
+        ExpectDamagedMessage(e.what(), "DECKPROP.BIN");
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 // A table that kept its structure but lost whole rows of what the profiles need.
