@@ -55,13 +55,16 @@ results::DesignResults RunDesign(FrontEnd frontEnd) {
     // run: each settings file is read once for the whole run.
     const vx::ProfileReadScope settingsReadOnce;
     UseEnteredProfile();
+    bool fibreFireLoadWorkedOut = false;
     // What the front end works out while it checks a composite design, and the design reads.
     if (deck::CompositeDesign() == "Y") {
         // The steel-fibre fire check reads the effective fire load, which only the wizard
         // computes (it alone offers steel fibres). The step also clears the results and leaves
         // its own fire moment behind, so the expert form must not run it.
-        if (frontEnd == FrontEnd::Wizard)
+        if (frontEnd == FrontEnd::Wizard) {
             basStrovane::ComputeFireLoad();
+            fibreFireLoadWorkedOut = true;
+        }
         // The temperatures of the fire capacities and the insulation depth belong to the
         // rating, shape and concrete of this design.
         if (deck::qs_fire_rate() > 0.0f)
@@ -75,7 +78,12 @@ results::DesignResults RunDesign(FrontEnd frontEnd) {
     Design();
     design_done = "Y";
     Module3::DesignVerdict(1);
-    return results::CurrentDesignResults();
+    results::DesignResults results = results::CurrentDesignResults();
+    // The engine keeps the fire load of the last run that worked one out; a run that did not
+    // (the expert form, a permanent shuttering design) has none of its own to report.
+    if (!fibreFireLoadWorkedOut)
+        results.fibreFireLoad_kN_m2 = 0;
+    return results;
 }
 
 } // namespace design_run
