@@ -21,6 +21,10 @@ int ComputeFireLoad() {
     LoadProfileRecord(deck::Gauge());
     ResetResults();
     deckout.Ds_curr = deck::SlabDepth();
+    // The self weight below adds the concrete ponded in the deck's construction-stage deflection,
+    // which this step does not work out: whatever deflection an earlier design left would make
+    // this slab's fire load depend on what was designed before it.
+    deckout.d = 0;
 
     // Bars as the design sets them.
     if (deck::qs_fire_rate() <= 0.5f) {

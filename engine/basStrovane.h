@@ -6,8 +6,10 @@
 namespace basStrovane {
 
 // The uniform load that gives the design fire moment, less the slab's own weight, for the
-// input configuration. Resets the engine's results and overwrites the current configuration,
-// so a design run has to follow before results are read. Always returns 0.
+// input configuration, without concrete ponded at the construction stage (the load is this
+// design's alone, whatever ran before). Resets the engine's results, the construction-stage
+// deflection included, and overwrites the current configuration, so a design run has to follow
+// before results are read. Always returns 0.
 int ComputeFireLoad();
 
 // deckout.Mf = the effective span, deckout.Mfc = the steel-fibre fire table's span capacity

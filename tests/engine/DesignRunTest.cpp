@@ -46,6 +46,46 @@ TEST_F(DesignRunTest, OnlyTheWizardComputesTheSteelFibreFireLoad) {
     EXPECT_EQ(deckout.Ds_curr, expertDepth);
 }
 
+// The results carry the steel-fibre fire load of the run that worked it out, and only of that
+// run: one that works out none (a permanent shuttering design, the expert form) reports 0, not
+// the load an earlier design left behind.
+TEST_F(DesignRunTest, ARunThatWorksOutNoFibreFireLoadReportsNone) {
+    sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+    // No partial loads: dead 1.0 + partitions 1.0 + temporary 2.5 x fire factor 0.8 = 4.0 kN/m2.
+    EXPECT_FLOAT_EQ(design_run::RunDesign(FrontEnd::Wizard).fibreFireLoad_kN_m2, 4.0f);
+
+    sampledesigns::LoadSampleDesign("ShutteringOnlyVX60.VXF");
+    EXPECT_EQ(design_run::RunDesign(FrontEnd::Wizard).fibreFireLoad_kN_m2, 0.0f);
+
+    sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+    design_run::RunDesign(FrontEnd::Wizard);
+    sampledesigns::LoadSampleDesign("DoubleSpanVX60.VXF");
+    EXPECT_EQ(design_run::RunDesign(FrontEnd::Expert).fibreFireLoad_kN_m2, 0.0f);
+}
+
+// With partial loads the fire load comes from the fire moment of this slab's own loads and self
+// weight; the construction-stage deflection of a deeper-deflecting slab designed before must not
+// add its ponded concrete to it, nor to the fibre check that reads it.
+TEST_F(DesignRunTest, AFibreFireLoadWithPartialLoadsIsTheSameWhateverWasDesignedBefore) {
+    auto fibresWithAnAreaLoad = [] {
+        sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+        PaIn::NumLoads(1);
+        shippeddatatest::SetPartialLoad(1, 0, 2.0, 1.0, 1.5, 0.5f, 0.5f, 1.0f, 1.0f, "N");
+    };
+    fibresWithAnAreaLoad();
+    const results::DesignResults first = design_run::RunDesign(FrontEnd::Wizard);
+    ASSERT_TRUE(first.fibreFireTableUsed);
+    // A 4.2 m span of the same deck deflects far more than a tenth of its depth when wet.
+    shippeddatatest::SetOfficeSlab();
+    deck::qs_inp_span(4.2f);
+    design_run::RunDesign(FrontEnd::Wizard);
+    fibresWithAnAreaLoad();
+    const results::DesignResults after = design_run::RunDesign(FrontEnd::Wizard);
+    EXPECT_EQ(after.fibreFireLoad_kN_m2, first.fibreFireLoad_kN_m2);
+    EXPECT_EQ(after.out.Mfc, first.out.Mfc);
+    EXPECT_EQ(after.out.crit_ratio, first.out.crit_ratio);
+}
+
 TEST_F(DesignRunTest, ANewDocumentOnAnUnwritablePerUserFolderDesignsASlab) {
     vxtest::UnwritablePerUserFolder unwritable;
     trace_.clear();
