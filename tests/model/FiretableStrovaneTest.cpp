@@ -95,9 +95,9 @@ TEST(StrovaneFireTableScanner, AGroupingTagOnTheSameLineHidesTheDataElement) {
 
 TEST(StrovaneFireTableScanner, BrokenFilesFailTheCreation) {
     // A value without its end tag.
-    EXPECT_THROW(StrovaneFireTable::FromText(Lines({"<Value>3.0"})), std::runtime_error);
+    EXPECT_THROW(StrovaneFireTable::FromText(Lines({"<Value>3.0"})), StrovaneFireTable::ScanError);
     // A field element with no line end and no "</" after it.
-    EXPECT_THROW(StrovaneFireTable::FromText("<Depth>130"), std::runtime_error);
+    EXPECT_THROW(StrovaneFireTable::FromText("<Depth>130"), StrovaneFireTable::ScanError);
 }
 
 TEST(StrovaneFireTableScanner, LineEndsOfLfAloneAreAccepted) {
