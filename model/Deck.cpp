@@ -10,40 +10,6 @@ namespace deck {
 
 namespace {
 
-struct Fields {
-    std::string qs_profile = FitText("", 9);
-    std::string Gauge = FitText("", 4);
-    std::string ProfileType = FitText("", 1);
-    float qs_inp_span = 0;
-    int16_t NumberOfSpans = 0;
-    std::string UnequalSpans = FitText("", 1);
-    int16_t NumberOfProps = 0;
-    float SupportWidth = 0;
-    float SlabWidth = 0;
-    int16_t SlabDepth = 0;
-    int16_t MaxSlabDepth = 0;
-    float ScreedDepth = 0;
-    float qs_fire_rate = 0;
-    std::string AnalysisAndDesign = FitText("", 1);
-    std::string CompositeDesign = FitText("", 1);
-    int16_t ConcreteType = 0;
-    int16_t ConcreteGradeIndex = 0;
-    float ConcreteGrade = 0;
-    float qs_wc_dry = 0;
-    float qs_wc_wet = 0;
-    float ModularRatio = 0;
-    float EndAnchorsPerMetre = 0;
-    float EndAnchorStrength = 0;
-    float EndAnchorHeight = 0;
-    float ConstructionStageSpanOver = 0;
-    float ConstructionStageMaxDeflection = 0;
-    float SuperLoadSpanOver = 0;
-    float SuperLoadMaxDeflection = 0;
-    float TotalLoadSpanOver = 0;
-    float StrovaneReductionFactor = 0;
-    int16_t ModifyDesignDefaults = 0;
-};
-
 Fields f;
 
 } // namespace
@@ -133,11 +99,11 @@ void Reset(const ProfileCollection &profiles) {
     f.Gauge = FitText(vx::CStr(fourth.Gauge), 4);
 }
 
-std::any SaveState() {
+Fields SaveState() {
     return f;
 }
-void RestoreState(const std::any &state) {
-    f = std::any_cast<const Fields &>(state);
+void RestoreState(const Fields &state) {
+    f = state;
 }
 
 } // namespace deck

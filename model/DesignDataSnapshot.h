@@ -3,7 +3,7 @@
 // can be put back whole: a design tried on changed inputs leaves the user's own inputs as they
 // were. Only the input modules are copied; the engine's results are not.
 
-#include <any>
+#include "model/DesignInputFields.h"
 
 class DesignDataSnapshot {
 public:
@@ -13,27 +13,31 @@ public:
     void Restore() const;
 
 private:
-    std::any deck_, loads_, udl_, fire_, partialLoads_;
+    deck::Fields deck_;
+    loads::Fields loads_;
+    UDL::Fields udl_;
+    fire::Fields fire_;
+    PaIn::Fields partialLoads_;
 };
 
-// Each module's half of the copy: its fields as one value, and putting them back.
+// Each module's half of the copy: its fields as one record, and putting them back.
 namespace deck {
-std::any SaveState();
-void RestoreState(const std::any &state);
+Fields SaveState();
+void RestoreState(const Fields &state);
 } // namespace deck
 namespace loads {
-std::any SaveState();
-void RestoreState(const std::any &state);
+Fields SaveState();
+void RestoreState(const Fields &state);
 } // namespace loads
 namespace UDL {
-std::any SaveState();
-void RestoreState(const std::any &state);
+Fields SaveState();
+void RestoreState(const Fields &state);
 } // namespace UDL
 namespace fire {
-std::any SaveState();
-void RestoreState(const std::any &state);
+Fields SaveState();
+void RestoreState(const Fields &state);
 } // namespace fire
 namespace PaIn {
-std::any SaveState();
-void RestoreState(const std::any &state);
+Fields SaveState();
+void RestoreState(const Fields &state);
 } // namespace PaIn

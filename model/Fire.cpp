@@ -6,14 +6,6 @@
 namespace fire {
 
 namespace {
-struct Fields {
-    int32_t ReinforcementType = 0;
-    int16_t FibreDosage = 0;
-    std::string SpanLocation = FitText("", 1);
-    std::string Mesh = FitText("", 4);
-    std::string BarsPerTrough = FitText("", 1);
-    int16_t BarCentres = 0, BarHeight = 0, BarDiameter = 0, BarYield = 0;
-};
 Fields f;
 } // namespace
 
@@ -39,11 +31,11 @@ void Reset() {
     f.BarYield = 460;
 }
 
-std::any SaveState() {
+Fields SaveState() {
     return f;
 }
-void RestoreState(const std::any &state) {
-    f = std::any_cast<const Fields &>(state);
+void RestoreState(const Fields &state) {
+    f = state;
 }
 
 } // namespace fire

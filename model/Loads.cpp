@@ -6,11 +6,6 @@
 namespace loads {
 
 namespace {
-struct Fields {
-    float DeadLoad = 0, SuperLoad = 0, ConstructionLoad = 0;
-    float DeadLoadFactor = 0, SuperLoadFactor = 0, ConstructionLoadFactor = 0;
-    float FireLoadFactor = 0;
-};
 Fields f;
 } // namespace
 
@@ -30,11 +25,11 @@ void Reset() {
     f.FireLoadFactor = 0.8f;
 }
 
-std::any SaveState() {
+Fields SaveState() {
     return f;
 }
-void RestoreState(const std::any &state) {
-    f = std::any_cast<const Fields &>(state);
+void RestoreState(const Fields &state) {
+    f = state;
 }
 
 } // namespace loads

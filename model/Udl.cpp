@@ -6,9 +6,6 @@
 namespace UDL {
 
 namespace {
-struct Fields {
-    float Finishes = 0, Services = 0, Ceilings = 0, Permanent = 0, Temporary = 0, Partitions = 0;
-};
 Fields f;
 } // namespace
 
@@ -23,11 +20,11 @@ void Reset() {
     f = Fields{};
 }
 
-std::any SaveState() {
+Fields SaveState() {
     return f;
 }
-void RestoreState(const std::any &state) {
-    f = std::any_cast<const Fields &>(state);
+void RestoreState(const Fields &state) {
+    f = state;
 }
 
 } // namespace UDL
