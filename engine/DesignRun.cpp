@@ -9,9 +9,9 @@
 #include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/DesignTraceSwitch.h"
 #include "model/GaugeList.h"
 #include "model/StrovaneFireTable.h"
-#include "platform/ProfileStrings.h"
 #include "platform/VbText.h"
 
 namespace design_run {
@@ -51,9 +51,9 @@ void UseEnteredProfile() {
 }
 
 results::DesignResults RunDesign(FrontEnd frontEnd) {
-    // Whether to trace is a setting asked for before every traced step, a few hundred times a
-    // run: each settings file is read once for the whole run.
-    const vx::ProfileReadScope settingsReadOnce;
+    // Whether to trace is a setting, read once here and handed to the trace: the steps ask it
+    // hundreds of times a run, and one run's trace is written whole or not at all.
+    const DesignRunTrace trace(Diagnostics());
     UseEnteredProfile();
     bool fibreFireLoadWorkedOut = false;
     // What the front end works out while it checks a composite design, and the design reads.

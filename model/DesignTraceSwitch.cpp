@@ -11,6 +11,12 @@ std::function<bool()> &Source() {
     return source;
 }
 
+// The switch of the design run in progress. The program runs its designs on one thread.
+std::optional<bool> &RunSwitch() {
+    static std::optional<bool> on;
+    return on;
+}
+
 std::function<void(const std::string &)> &Sink() {
     static std::function<void(const std::string &)> sink;
     return sink;
@@ -25,12 +31,22 @@ void WriteToProgramLog(const std::string &line) {
 } // namespace
 
 bool Diagnostics() {
+    if (const std::optional<bool> &run = RunSwitch())
+        return *run;
     const auto &source = Source();
     return source ? source() : false;
 }
 
 void SetDiagnosticsSource(std::function<bool()> source) {
     Source() = std::move(source);
+}
+
+DesignRunTrace::DesignRunTrace(bool on) : outer_(RunSwitch()) {
+    RunSwitch() = on;
+}
+
+DesignRunTrace::~DesignRunTrace() {
+    RunSwitch() = outer_;
 }
 
 void TraceLine(const std::string &line) {

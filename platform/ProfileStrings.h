@@ -33,12 +33,12 @@
 
 namespace vx {
 
-// A command that asks for the same settings hundreds of times within a few milliseconds (a design
-// run asks for the trace switch before every traced step) holds one of these: while it lives,
-// the first read of a file on this thread reads it and later reads on this thread use those
-// lines, until a write through these functions on this thread, which drops them. Reads inside it
-// see every change made before the command began, and their own; a change another program
-// makes while the command runs is seen by the next command. Scopes may nest.
+// A command that asks for the same settings many times within a few milliseconds holds one of
+// these: while it lives, the first read of a file on this thread reads it and later reads on
+// this thread use those lines, until a write through these functions on this thread, which
+// drops them. Reads inside it see every change made before the command began, and their own; a
+// change another program makes while the command runs is seen by the next command. Scopes may
+// nest.
 class ProfileReadScope {
 public:
     ProfileReadScope();

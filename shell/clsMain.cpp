@@ -50,7 +50,8 @@ MainWindowLink *InstallMainWindowLink(MainWindowLink *link) {
 }
 
 clsMain::clsMain() {
-    // Read afresh at every trace line, so editing the settings file takes effect at once.
+    // Read afresh whenever the trace asks, so editing the settings file takes effect at once; a
+    // design run asks once, at its start.
     SetDiagnosticsSource([] { return ReadOption("Diagnostics"); });
     ResetDesignData(profiles);
 }

@@ -1,15 +1,22 @@
 // Select in the whole program: a design entered in the expert form from the Design menu runs,
-// its results window shows the verdict and, while it is active, the design may be saved.
+// its results window shows the verdict and, while it is active, the design may be saved; with
+// Diagnostics on, the run leaves its trace in the log.
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "model/BasWizard.h"
+#include "platform/ProfileStrings.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/clsMain.h"
 #include "tests/app/AppFixture.h"
@@ -69,4 +76,44 @@ TEST_F(MainWindowApp, SelectRunsTheEnteredDesignAndItsResultsAllowSaving) {
     EXPECT_EQ(main.findChild<frmDeckRes *>(), nullptr);
     EXPECT_EQ(designWindows(), 1);
     EXPECT_FALSE(file(mdiMain::FileSave)->isEnabled());
+}
+
+TEST_F(MainWindowApp, SelectWritesTheDesignTraceToTheLogWhileDiagnosticsIsOn) {
+    g_objErrorLog->PathToErrorLog(path("VXDesign.LOG"));
+    // The setting as an engineer switches it: by editing the program's settings file.
+    const auto diagnostics = [](const char *value) {
+        ASSERT_TRUE(vx::WritePrivateProfileString(
+            basWizard::ApplicationIniSection(), std::string_view("Diagnostics"),
+            std::string_view(value), basWizard::ApplicationIniPath()));
+    };
+    // The lines of the log a design run writes at its start and at its moment check.
+    const auto traced = [this] {
+        std::ifstream in(path("VXDesign.LOG"), std::ios::binary);
+        int designs = 0, momentLoops = 0;
+        for (std::string line; std::getline(in, line);) {
+            designs += line.rfind("New Design ", 0) == 0;
+            momentLoops += line.rfind("Moment loop start.", 0) == 0;
+        }
+        return std::pair{designs, momentLoops};
+    };
+
+    frmDeckMain *form = openExpert();
+    ASSERT_NE(form, nullptr);
+    EnterOfficeSlab(*form);
+    const auto select = [&] {
+        window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+        QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_NE(window->findChild<frmDeckRes *>(), nullptr);
+    };
+
+    diagnostics("True");
+    select();
+    EXPECT_EQ(traced(), (std::pair{1, 1}));
+
+    diagnostics("False");
+    select();
+    EXPECT_EQ(traced(), (std::pair{1, 1}));
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
 }

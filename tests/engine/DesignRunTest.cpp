@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,48 @@ TEST_F(DesignRunTest, AFireRatedRunWorksOutItsMinimumDepthRoundingHalvesToEven) 
         mindepth_file = MinDepthFile::FromRecords({record});
         EXPECT_EQ(design_run::RunDesign(FrontEnd::Expert).out.min_depth, used_mm) << tabulated_mm;
     }
+}
+
+TEST_F(DesignRunTest, ARunAsksTheTraceSwitchOnceAndWritesItsWholeTrace) {
+    // The fullest design on the wizard (partial loads, end anchors, fire with mesh and bars)
+    // traces every step of the engine.
+    const auto run = [this](std::function<bool()> source) {
+        sampledesigns::LoadSampleDesign("DoubleSpanVX60Fullest.VXF");
+        SetDiagnosticsSource(std::move(source));
+        trace_.clear();
+        design_run::RunDesign(FrontEnd::Wizard);
+        SetDiagnosticsSource({});
+        // The design's own lines begin with the date and time of the run.
+        std::vector<std::string> lines = trace_;
+        for (std::string &line : lines)
+            if (line.rfind("New Design ", 0) == 0)
+                line = "New Design";
+        return lines;
+    };
+    const std::vector<std::string> allOn = run([] { return true; });
+    ASSERT_GT(allOn.size(), 100u);
+    ASSERT_EQ(std::count(allOn.begin(), allOn.end(), "New Design"), 1);
+
+    // The setting is turned off a moment after the run began: the run still writes all of it.
+    int asks = 0;
+    const std::vector<std::string> offMidway = run([&asks] { return ++asks == 1; });
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(offMidway, allOn);
+
+    // And the other way round: a run that began with the trace off writes nothing.
+    asks = 0;
+    EXPECT_TRUE(run([&asks] { return ++asks > 1; }).empty());
+    EXPECT_EQ(asks, 1);
+
+    // Outside a run every trace line asks the setting again.
+    asks = 0;
+    SetDiagnosticsSource([&asks] { return ++asks > 0; });
+    trace_.clear();
+    deck::qs_profile("VX80");
+    deck::qs_profile("VX60");
+    SetDiagnosticsSource({});
+    EXPECT_EQ(asks, 2);
+    EXPECT_EQ(trace_.size(), 4u);
 }
 
 // A profile data file listing one gauge twice (the same gauge under two gauge texts).
