@@ -7,10 +7,10 @@
 #include "forms/expert/MainWindowDesignHost.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/wizard/WizardWindow.h"
+#include "pictures/ProgramPictures.h"
 #include "reports/ui/ReportServices.h"
 #include "reports/ui/WordReportServices.h"
 #include "shell/ProgramFont.h"
-#include "shell/ProgramIcon.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/StartupMilestoneWatch.h"
 #include "shell/basMain.h"
@@ -20,7 +20,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     UseFormFont();
     QApplication::setApplicationName(kProgramName);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(pictures::ProgramIcon());
     basMain::StartupServices services = basMain::DefaultStartupServices();
     services.window.expertForm = &forms::CreateExpertForm;
     services.window.partialLoadForm = &forms::CreatePartialLoadForm;

@@ -16,10 +16,10 @@
 #include "common/clsCommon.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "pictures/ProgramPictures.h"
 #include "platform/VbText.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/Twips.h"
-#include "shell/ProgramIcon.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ShellLog.h"
 
@@ -69,7 +69,7 @@ mdiMain::mdiMain(shell::MainWindowServices services, QWidget *parent)
     setObjectName(QStringLiteral("mdiMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Every window in the document area and every dialog over this one shows it too.
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(pictures::ProgramIcon());
     g_mainWindow = this;
     previousLink_ = InstallMainWindowLink(this);
 

@@ -9,14 +9,12 @@
 #include <QPixmap>
 #include <QStyle>
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "forms/expert/FormPieces.h"
+#include "pictures/ProgramPictures.h"
 #include "platform/ui/Twips.h"
-#include "reports/texts/FirmResources.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellLog.h"
 
@@ -99,11 +97,9 @@ void UseWizardBackground(QWidget *page) {
     white.setColor(QPalette::Window, Qt::white);
     page->setPalette(white);
     // The firm's logo, as its printed reports carry it; a page without it still works.
-    QImage logo;
-    try {
-        logo = reports::BasicLogo();
-    } catch (const std::exception &e) {
-        shell::LogFailure(std::string("Wizard page logo not shown: ") + e.what());
+    const QImage &logo = pictures::BasicLogo();
+    if (logo.isNull()) {
+        shell::LogFailure("Wizard page logo not shown: the logo BasicLogo cannot be read");
         return;
     }
     auto *picture = new QLabel(page);

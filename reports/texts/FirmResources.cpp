@@ -2,39 +2,15 @@
 
 #include "reports/texts/ReportErrors.h"
 
-#include <QFile>
-#include <QString>
-
 #include "model/FirmDetails.h"
-
-// The resources are compiled into a static library; registering them by hand keeps the linker
-// from dropping them from programs that reach them only through their names.
-static void RegisterReportResources() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(reports);
-        return true;
-    }();
-    (void)registered;
-}
+#include "pictures/ProgramPictures.h"
 
 namespace reports {
 
-namespace {
-
-QByteArray ReadResource(const char *path) {
-    RegisterReportResources();
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportResourceError(std::string("The report resource ") + path + " cannot be read");
-    return file.readAll();
-}
-
-} // namespace
-
 QImage BasicLogo() {
-    QImage logo;
-    if (!logo.loadFromData(ReadResource(":/reports/BasicLogo")) || logo.isNull())
-        throw ReportResourceError("The report logo BasicLogo is not a picture");
+    const QImage &logo = pictures::BasicLogo();
+    if (logo.isNull())
+        throw ReportResourceError("The report logo BasicLogo cannot be read");
     return logo;
 }
 

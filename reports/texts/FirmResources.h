@@ -1,6 +1,6 @@
 #pragma once
-// The firm's logo for the report header, embedded in the program (resources/BasicLogo.png), and
-// the lines of the firm's block beside it, from the firm's details file.
+// The firm's logo for the report header (the program's own picture, pictures/ProgramPictures.h),
+// and the lines of the firm's block beside it, from the firm's details file.
 
 #include <QImage>
 #include <string>
@@ -8,8 +8,9 @@
 
 namespace reports {
 
-// The logo "BasicLogo" (800 x 400 pixels), read afresh on each call. Raises ReportResourceError
-// when the resource cannot be read.
+// The logo "BasicLogo" (800 x 400 pixels), the process's one decoded copy. Raises
+// ReportResourceError when the embedded picture cannot be read: a report never goes out without
+// its logo.
 QImage BasicLogo();
 
 // One line of the firm's block in a report header, named as the word templates name its place:

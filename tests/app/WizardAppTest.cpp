@@ -1,5 +1,6 @@
 // The design wizard in the whole program: opened from the Design menu, typed into as a user
 // types, and closed with Cancel.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +23,12 @@ TEST_F(MainWindowApp, WizardFromTheDesignMenuMarksTheDesignWhenTypedInto) {
     EXPECT_EQ(expertShown, 0);
     EXPECT_EQ(basWizard::DefaultToWizard(), "True");
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Velantrix Design Wizard - Page 1 of 4"));
+    // The firm's logo (800 x 400 pixels) in the top right corner, 36 pixels high and 4 from the
+    // page's top and right edges.
+    auto *logo = page->findChild<QLabel *>(QStringLiteral("imgLogo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->pixmap().size(), QSize(72, 36));
+    EXPECT_EQ(logo->geometry(), QRect(page->width() - 72 - 4, 4, 72, 36));
     // The opened design is unchanged; the page's activation switched the menus and commands.
     EXPECT_FALSE(main.SaveFile().Dirty());
     EXPECT_FALSE(g_objMain->MdiParentMenus());

@@ -49,7 +49,7 @@ TEST_F(Inventory, TemplateResourceIsFoundWithoutRegardToCase) {
         EXPECT_FALSE(cancel) << name;
         EXPECT_TRUE(vx::docx::Document::IsSoundPackage(bytes)) << name;
     }
-    for (const char *name : {"RepSummary", "", "../reports/BasicLogo", "BasicLogo"}) {
+    for (const char *name : {"RepSummary", "", "../program/BasicLogo.png", "BasicLogo"}) {
         bool cancel = false;
         EXPECT_TRUE(provider->GetTemplateData(name, cancel).empty()) << name;
         EXPECT_TRUE(cancel) << name;

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Draws the program's icon (PNG, 16 to 256 pixels): a concrete slab cast on profiled decking.
 
-The icon is ours, drawn with the toolbar pictures' canvas (../toolbar/draw_pictures.py) so that
-every title bar, the task bar and the desktop show the program's own picture. Run it from this
-folder after changing the shape; the PNG files it writes are kept beside it and built into the
-program.
+The icon is ours, drawn with the toolbar pictures' canvas (shell/resources/toolbar/
+draw_pictures.py) so that every title bar, the task bar and the desktop show the program's own
+picture. Run it from this folder after changing the shape; the PNG files it writes are kept beside
+it and built into the program.
 """
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolbar"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "shell", "resources", "toolbar"))
 import draw_pictures  # noqa: E402
 
 CONCRETE = (168, 168, 168)
