@@ -1,7 +1,6 @@
 // The program: start-up, then the main window's event loop until the last window has gone.
 #include <QApplication>
-#include <cstdlib>
-#include <memory>
+#include <utility>
 
 #include "forms/expert/FormMemos.h"
 #include "forms/expert/MainWindowDesignHost.h"
@@ -12,7 +11,6 @@
 #include "reports/ui/WordReportServices.h"
 #include "shell/ProgramFont.h"
 #include "shell/ProgramIdentity.h"
-#include "shell/StartupMilestoneWatch.h"
 #include "shell/basMain.h"
 #include "shell/mdiMain.h"
 
@@ -28,18 +26,6 @@ int main(int argc, char **argv) {
     services.window.designDocumentReplaced = &modVxw::NewDesignDocument;
     reports_ui::InstallReportServices(services.window);
     reports_ui::InstallWordReportServices(services);
-    // The start-up benchmark (bench/startup_bench) sets this to time the program as a whole
-    // process: the title is answered as soon as it has been shown and the disclaimer at once,
-    // and the program reports when its windows first paint and ends after the design window.
-    std::unique_ptr<shell::StartupMilestoneWatch> milestones;
-    if (const char *timed = std::getenv("VXDESIGN_STARTUP_MILESTONES"); timed && *timed) {
-        milestones = std::make_unique<shell::StartupMilestoneWatch>(true);
-        services.wait = [](QWidget *title, int64_t) {
-            QApplication::processEvents();
-            title->close();
-        };
-        services.showDisclaimer = [] {};
-    }
     const basMain::Outcome outcome = basMain::Main(std::move(services));
     int status = basMain::ExitStatus(outcome);
     if (outcome == basMain::Outcome::Running)

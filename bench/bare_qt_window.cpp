@@ -2,7 +2,8 @@
 // window is on the screen. Without arguments an empty QMainWindow; with --menus a main window
 // built as a desktop program's is, the way VXDesign's is: a menu bar of five menus with their
 // entries and keys, a toolbar of eight pictures from the icon theme, an MDI area and a status
-// line. It reports its first paint as VXDesign does and ends.
+// line. The benchmark's driver, loaded into it as into VXDesign (StartupDriver.cpp), reports its
+// first paint and ends it.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,8 +13,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <cstring>
-
-#include "shell/StartupMilestoneWatch.h"
 
 namespace {
 
@@ -85,7 +84,6 @@ void BuildLikeADesktopProgram(QMainWindow &window) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    shell::StartupMilestoneWatch milestones(false);
     QMainWindow window;
     if (argc > 1 && std::strcmp(argv[1], "--menus") == 0)
         BuildLikeADesktopProgram(window);

@@ -2,10 +2,12 @@
 // window and title painted and to its first design window painted, against two bare Qt
 // programs: one that only shows an empty QMainWindow, and one whose main window has a menu bar,
 // toolbar and MDI area as VXDesign's has (bare_qt_window --menus). The three are started in
-// turn in every round, in a rotating order, so that all see the same machine. The title is
-// answered as soon as it has been shown and the disclaimer at once; a per-user folder of the
-// benchmark's own (with client details stored, so no question is asked) keeps the user's
-// settings out of it. Run it from a release build:
+// turn in every round, in a rotating order, so that all see the same machine. Each is started as
+// a user starts it, with the benchmark's driver (StartupDriver.cpp) loaded into it by Qt as an
+// input plugin: it reports the milestones and answers VXDesign's title and disclaimer as a user
+// who does so the moment each appears. A per-user folder of the benchmark's own (with client
+// details stored, so no question is asked) keeps the user's settings out of it. Run it from a
+// release build:
 //     QT_QPA_PLATFORM=offscreen build/release/bin/startup_bench [--rounds=N]
 // It prints the median of each program's times and the medians of the round-by-round ratios.
 #include <fcntl.h>
@@ -26,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/StartupMilestoneWatch.h"
+#include "bench/StartupMilestones.h"
 
 extern char **environ;
 
@@ -97,11 +99,11 @@ Run Start(const std::vector<std::string> &command, const std::vector<std::string
         for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
             const std::string line = pending.substr(0, end);
             pending.erase(0, end + 1);
-            if (line == shell::kMainWindowShown)
+            if (line == startup::kMainWindowShown)
                 run.mainWindowShown_ms = at_ms;
-            else if (line == shell::kTitleShown)
+            else if (line == startup::kTitleShown)
                 run.titleShown_ms = at_ms;
-            else if (line == shell::kDesignWindowPainted)
+            else if (line == startup::kDesignWindowPainted)
                 run.designWindowPainted_ms = at_ms;
         }
     }
@@ -119,18 +121,29 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-std::vector<std::string> Environment(const fs::path &perUserFolder) {
+// The environment a program is started in: the user's, with the benchmark's per-user folder and
+// its driver, which waits for the first design window when asked to.
+std::vector<std::string> Environment(const fs::path &perUserFolder, const fs::path &benchFolder,
+                                     bool awaitDesignWindow) {
     std::vector<std::string> environment;
+    std::string pluginPath = (benchFolder / startup::kDriverPluginFolder).string();
     for (char **entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
-            text.rfind("VXDESIGN_STARTUP_MILESTONES=", 0) != 0)
+        if (text.rfind("QT_PLUGIN_PATH=", 0) == 0)
+            pluginPath.append(1, ':').append(text, text.find('=') + 1);
+        else if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+                 text.rfind("QT_QPA_GENERIC_PLUGINS=", 0) != 0)
             environment.push_back(text);
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         environment.push_back("QT_QPA_PLATFORM=offscreen");
     environment.push_back("XDG_CONFIG_HOME=" + perUserFolder.string());
-    environment.push_back("VXDESIGN_STARTUP_MILESTONES=1");
+    environment.push_back("QT_PLUGIN_PATH=" + pluginPath);
+    std::string driver = "QT_QPA_GENERIC_PLUGINS=";
+    driver.append(startup::kDriverPlugin);
+    if (awaitDesignWindow)
+        driver.append(1, ':').append(startup::kAwaitDesignWindow);
+    environment.push_back(driver);
     return environment;
 }
 
@@ -180,7 +193,11 @@ int main(int argc, char **argv) {
     fs::create_directories(perUserFolder / "VXDesign");
     // Client details stored (eight empty lines): the client question is not asked.
     std::ofstream(perUserFolder / "VXDesign" / "Client.DAT") << std::string(8, '\n');
-    const std::vector<std::string> environment = Environment(perUserFolder);
+    const std::vector<std::string> environments[] = {
+        Environment(perUserFolder, folder, true),
+        Environment(perUserFolder, folder, false),
+        Environment(perUserFolder, folder, false),
+    };
 
     Series shown, titled, painted;
     bool failed = false;
@@ -189,7 +206,7 @@ int main(int argc, char **argv) {
         Run runs[3];
         for (int turn = 0; turn < 3; ++turn) {
             const int which = (round + turn) % 3;
-            runs[which] = Start(commands[which], environment);
+            runs[which] = Start(commands[which], environments[which]);
         }
         const Run &vx = runs[0], &empty = runs[1], &menus = runs[2];
         if (!vx.mainWindowShown_ms || !vx.titleShown_ms || !vx.designWindowPainted_ms ||
