@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/IniFileLines.h"
 #include "platform/VbText.h"
-#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -51,24 +51,13 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The lines of the file without their line ends; false when it cannot be read.
+// The lines of the file without their line ends (and without a leading byte-order mark); false
+// when it cannot be read.
 bool ReadLines(const fs::path &file, std::vector<std::string> &lines) {
-    lines.clear();
-    std::string text;
-    if (ReadWholeFile(file, text) != WholeFileRead::Read)
-        return false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return true;
+    IniFileLines read;
+    const bool ok = ReadIniFileLines(file, read);
+    lines = std::move(read.lines);
+    return ok;
 }
 
 // The section name of a "[name]" line.
@@ -152,12 +141,8 @@ void ForgetKeptLines() {
     Kept().files.clear();
 }
 
-std::optional<std::string> LookUp(std::string_view section, std::string_view key,
-                                  const fs::path &file) {
-    const auto kept = FileLines(file);
-    if (!kept)
-        return std::nullopt;
-    const std::vector<std::string> &lines = *kept;
+std::optional<std::string> LookUpIn(const std::vector<std::string> &lines, std::string_view section,
+                                    std::string_view key) {
     const int header = FindSection(lines, section);
     if (header < 0)
         return std::nullopt;
@@ -173,6 +158,34 @@ std::optional<std::string> LookUp(std::string_view section, std::string_view key
         v.remove_suffix(1);
     }
     return std::string(v);
+}
+
+std::optional<std::string> LookUp(std::string_view section, std::string_view key,
+                                  const fs::path &file) {
+    const auto kept = FileLines(file);
+    if (!kept)
+        return std::nullopt;
+    return LookUpIn(*kept, section, key);
+}
+
+// The leading signed decimal number of a value (blanks before it allowed), 0 when there is none;
+// wraps round as the classic reader does.
+std::int32_t LeadingInt(std::string_view v) {
+    v = TrimWs(v);
+    bool negative = false;
+    if (!v.empty() && (v.front() == '-' || v.front() == '+')) {
+        negative = v.front() == '-';
+        v.remove_prefix(1);
+    }
+    uint32_t acc = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9')
+            break;
+        acc = acc * 10u + static_cast<uint32_t>(c - '0');
+    }
+    if (negative)
+        acc = 0u - acc;
+    return static_cast<std::int32_t>(acc);
 }
 
 // An exclusive advisory lock on a settings file for one read-modify-write, so that two
@@ -237,9 +250,11 @@ private:
 };
 
 // Replaces the file by the lines; a failed write (a full disk, the process killed) leaves the
-// old file whole, and the new file keeps the old one's permissions.
-bool WriteLines(const fs::path &file, const std::vector<std::string> &lines, mode_t mode) {
-    std::string text;
+// old file whole, and the new file keeps the old one's permissions. A file that began with a
+// byte-order mark keeps it, so an editor that wrote it reads it back as it left it.
+bool WriteLines(const fs::path &file, const IniFileLines &read, mode_t mode) {
+    const std::vector<std::string> &lines = read.lines;
+    std::string text(read.byteOrderMark ? kUtf8ByteOrderMark : std::string_view());
     for (const auto &l : lines) {
         text += l;
         text += "\r\n";
@@ -305,16 +320,15 @@ template <class Edit> bool UpdateLines(const fs::path &target, bool create, Edit
     UpdateLock lock;
     if (!lock.Acquire(target, create))
         return false;
-    std::vector<std::string> lines;
-    if (!ReadLines(target, lines))
+    IniFileLines read;
+    if (!ReadIniFileLines(target, read))
         return false;
-    if (!edit(lines))
-        return true;
-    if (WriteLines(target, lines, lock.mode()))
+    const bool changed = edit(read.lines);
+    if (changed && WriteLines(target, read, lock.mode()))
         return true;
     if (lock.created()) // leave no empty file behind a write that never happened
         ::unlink(target.c_str());
-    return false;
+    return !changed;
 }
 
 } // namespace
@@ -409,23 +423,7 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const fs::path &file) {
     const auto found = LookUp(section, key, file);
-    if (!found)
-        return defaultValue;
-    std::string_view v = TrimWs(*found);
-    bool negative = false;
-    if (!v.empty() && (v.front() == '-' || v.front() == '+')) {
-        negative = v.front() == '-';
-        v.remove_prefix(1);
-    }
-    uint32_t acc = 0;
-    for (char c : v) {
-        if (c < '0' || c > '9')
-            break;
-        acc = acc * 10u + static_cast<uint32_t>(c - '0');
-    }
-    if (negative)
-        acc = 0u - acc;
-    return static_cast<std::int32_t>(acc);
+    return found ? LeadingInt(*found) : defaultValue;
 }
 
 } // namespace vx

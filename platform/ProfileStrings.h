@@ -13,6 +13,8 @@
 // - a value's line breaks are written as blanks; a key that starts with "[" or holds "=" or a
 //   line break, or a section name holding "]" or a line break, is refused (the write answers
 //   false), as it would read back as other sections or keys;
+// - a UTF-8 byte-order mark at the start of the file is not part of its first line (and is kept
+//   when the file is rewritten);
 // - each write is one locked read-modify-write (an advisory lock on the file), replacing the
 //   file through a uniquely named temporary file beside it; the new file keeps the old one's
 //   permissions, and a symbolic link is written through to its target, not replaced (a link

@@ -2,10 +2,10 @@
 
 #include "platform/BinaryRecord.h"
 #include "platform/Folders.h"
+#include "platform/IniFileLines.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -73,12 +73,11 @@ struct Section {
 
 std::vector<Section> ReadIni(const fs::path &file) {
     std::vector<Section> sections;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    IniFileLines read;
+    if (!ReadIniFileLines(file, read))
         return sections;
-    std::string line;
     Section *current = nullptr;
-    while (std::getline(in, line)) {
+    for (std::string line : read.lines) {
         line = Trim(line);
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;

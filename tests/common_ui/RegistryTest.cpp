@@ -204,3 +204,21 @@ TEST(RegistryFile, ValuesComeFromRegistryIniInThePerUserFolder) {
     std::filesystem::remove(file);
     EXPECT_FALSE(reg.ValueNameExists(0, "", ""));
 }
+
+// registry.ini is read by the same rule as every settings file: a byte-order mark before the
+// first section (as editors on other systems write it) does not hide that section.
+TEST(RegistryFile, AByteOrderMarkBeforeTheFirstSectionIsNotPartOfIt) {
+    const auto file = PerUserFolder() / "registry.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "\xEF\xBB\xBF[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tovrin Building Components\\K733]\r\n"
+               "Path=/opt/handbook/Intro.pdf\r\n";
+    }
+    cls2000Registry reg;
+    reg.RootKey(HKEY_LOCAL_MACHINE);
+    reg.SubKey("SOFTWARE\\Tovrin Building Components\\K733");
+    reg.ValueName("Path");
+    EXPECT_TRUE(reg.ValueNameExists(0, "", ""));
+    EXPECT_EQ(reg.Value(), Variant("/opt/handbook/Intro.pdf"));
+    std::filesystem::remove(file);
+}

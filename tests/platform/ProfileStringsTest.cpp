@@ -376,3 +376,58 @@ TEST_F(ProfileStrings, SeveralKeysInOneWriteEndAsSingleWritesWould) {
     EXPECT_FALSE(vx::WritePrivateProfileStrings("Fo]rm", {{"LastTop", "1"}}, ini));
     EXPECT_EQ(ReadAll(ini), start);
 }
+
+// Editors on other systems begin a settings file with a UTF-8 byte-order mark, often with CR LF
+// lines: the section named on its first line is found like any other, and every kind of write
+// changes that section in place, keeping the mark, rather than adding a second one.
+TEST_F(ProfileStrings, AFileThatBeginsWithAByteOrderMarkKeepsItsFirstSection) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string start = bom + "[Velantrix Design Software]\r\n"
+                                    "DefaultToWizard=False\r\n"
+                                    "RecentFile1=/d/Level 1.VXF\r\n"
+                                    "\r\n"
+                                    "[Other]\r\n"
+                                    "k=1\r\n";
+    WriteAll(ini, start);
+    EXPECT_EQ(Get(ini, "Velantrix Design Software", "DefaultToWizard"), "False");
+    EXPECT_EQ(vx::GetPrivateProfileInt("Other", "k", 7, ini), 1);
+
+    const std::string expected = bom + "[Velantrix Design Software]\r\n"
+                                       "DefaultToWizard=True\r\n"
+                                       "RecentFile1=/d/Level 1.VXF\r\n"
+                                       "RecentFile2=/d/Level 2.VXF\r\n"
+                                       "\r\n"
+                                       "[Other]\r\n"
+                                       "k=1\r\n";
+    const std::vector<std::pair<const char *, std::function<bool()>>> writes = {
+        {"single keys",
+         [&] {
+             return vx::WritePrivateProfileString("Velantrix Design Software", "DefaultToWizard",
+                                                  "True", ini) &&
+                    vx::WritePrivateProfileString("velantrix design software", "RecentFile2",
+                                                  "/d/Level 2.VXF", ini);
+         }},
+        {"several keys",
+         [&] {
+             return vx::WritePrivateProfileStrings(
+                 "Velantrix Design Software",
+                 {{"DefaultToWizard", "True"}, {"RecentFile2", "/d/Level 2.VXF"}}, ini);
+         }},
+    };
+    for (const auto &[what, write] : writes) {
+        SCOPED_TRACE(what);
+        WriteAll(ini, start);
+        ASSERT_TRUE(write());
+        EXPECT_EQ(ReadAll(ini), expected);
+        EXPECT_EQ(Get(ini, "Velantrix Design Software", "RecentFile2"), "/d/Level 2.VXF");
+    }
+
+    // Deleting the first section leaves the mark before what follows; a file that holds only the
+    // mark gets its first section after it.
+    ASSERT_TRUE(vx::WritePrivateProfileString("Velantrix Design Software", std::nullopt,
+                                              std::nullopt, ini));
+    EXPECT_EQ(ReadAll(ini), bom + "[Other]\r\nk=1\r\n");
+    WriteAll(ini, bom);
+    ASSERT_TRUE(vx::WritePrivateProfileString("S", "k", "v", ini));
+    EXPECT_EQ(ReadAll(ini), bom + "[S]\r\nk=v\r\n");
+}
