@@ -3,6 +3,7 @@
 #include "platform/FileReplace.h"
 
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -418,6 +419,50 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
             SetKey(lines, section, entry.key, entry.value);
         return true;
     });
+}
+
+ProfileSection::ProfileSection(const std::vector<std::string> &lines, std::string_view section)
+    : lines_(lines), section_(section) {}
+
+std::string ProfileSection::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (auto found = LookUpIn(lines_, section_, key))
+        return *found;
+    return RTrim(defaultValue);
+}
+
+std::int32_t ProfileSection::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto found = LookUpIn(lines_, section_, key);
+    return found ? LeadingInt(*found) : defaultValue;
+}
+
+bool UpdatePrivateProfileSection(
+    std::string_view section,
+    const std::function<std::vector<ProfileEntry>(const ProfileSection &)> &edit,
+    const fs::path &file) {
+    ForgetKeptLines();
+    if (!WritableSection(section))
+        return false;
+    const std::optional<fs::path> linked = ReplacementTarget(file);
+    if (!linked)
+        return false;
+    bool refused = false;
+    const bool updated = UpdateLines(*linked, true, [&](std::vector<std::string> &lines) {
+        const std::vector<ProfileEntry> entries = edit(ProfileSection(lines, section));
+        for (const ProfileEntry &entry : entries)
+            if (!WritableKey(entry.key)) {
+                refused = true;
+                return false;
+            }
+        bool changed = false;
+        for (const ProfileEntry &entry : entries)
+            if (LookUpIn(lines, section, entry.key) != entry.value) {
+                SetKey(lines, section, entry.key, entry.value);
+                changed = true;
+            }
+        return changed;
+    });
+    ForgetKeptLines(); // a read inside `edit` may have kept the lines this update replaced
+    return updated && !refused;
 }
 
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,

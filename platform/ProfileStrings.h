@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,31 @@ struct ProfileEntry {
 };
 bool WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
                                 const std::filesystem::path &file);
+
+// The keys of one section as an update read them, by the rules of the reads above except that a
+// value comes back whole (no buffer cuts it).
+class ProfileSection {
+public:
+    ProfileSection(const std::vector<std::string> &lines, std::string_view section);
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
+
+private:
+    const std::vector<std::string> &lines_;
+    std::string section_;
+};
+
+// One locked read-modify-write of a section, for a change that depends on what the file holds
+// (a list shifted down): `edit` is given the section as the file holds it while no other writer
+// can change it, and answers the keys to write, which are written as WritePrivateProfileStrings
+// writes them. Keys that already read as their new value are left alone, and the file is not
+// replaced when none is left. `edit` must not write the file itself (it is locked). False when
+// the file could not be read or written or a key or the section name is refused (the file then
+// untouched).
+bool UpdatePrivateProfileSection(
+    std::string_view section,
+    const std::function<std::vector<ProfileEntry>(const ProfileSection &)> &edit,
+    const std::filesystem::path &file);
 
 // A leading signed decimal number of the value (blanks before it allowed); an absent key gives
 // the default, a value that does not begin with a number gives 0.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "common/clsCommon.h"
 #include "common/clsWinAPI.h"
@@ -29,6 +30,18 @@ std::string RecentFileKey(int n) {
     return "RecentFile" + std::to_string(n);
 }
 
+// The number of consecutive filled entries from the first, each read by `entry(n)`.
+template <class Entry> int16_t FilledEntries(const Entry &entry) {
+    int16_t count = 0;
+    while (count < INT16_MAX && !vx::Trim(entry(count + 1)).empty())
+        ++count;
+    return count;
+}
+
+int16_t StoredLimit(int32_t stored) {
+    return static_cast<int16_t>(std::clamp<int32_t>(stored, INT16_MIN, INT16_MAX));
+}
+
 } // namespace
 
 // Stores the folder of an Open or Save as the command ends, whichever way it ends, unless the
@@ -50,14 +63,6 @@ void clsSaveFile::WriteSetting(const std::string &key, const std::string &value)
     clsWinAPI().API_PrivateProfileString(pathToApplicationINI_, applicationName_, key, "", value);
 }
 
-void clsSaveFile::WriteChangedSettings(std::vector<vx::ProfileEntry> entries) const {
-    std::erase_if(entries, [this](const vx::ProfileEntry &entry) {
-        return ReadSetting(entry.key, "") == entry.value;
-    });
-    if (!entries.empty())
-        vx::WritePrivateProfileStrings(applicationName_, entries, pathToApplicationINI_);
-}
-
 std::string clsSaveFile::PathToSaveFiles() const {
     if (folderOfCommand_)
         return *folderOfCommand_;
@@ -66,7 +71,13 @@ std::string clsSaveFile::PathToSaveFiles() const {
 }
 
 void clsSaveFile::PathToSaveFiles(const std::string &folder) {
-    WriteChangedSettings({{"PathToSaveFiles", folder}});
+    // The file is left alone when it already holds the folder.
+    vx::UpdatePrivateProfileSection(
+        applicationName_,
+        [&](const vx::ProfileSection &) {
+            return std::vector<vx::ProfileEntry>{{"PathToSaveFiles", folder}};
+        },
+        pathToApplicationINI_);
 }
 
 void clsSaveFile::StoreFolderOfCommand() {
@@ -185,16 +196,12 @@ void clsSaveFile::RecentFile(int16_t n, const std::string &name) {
 }
 
 int16_t clsSaveFile::RecentFileCount() const {
-    int16_t count = 0;
-    while (count < INT16_MAX && !vx::Trim(RecentFile(static_cast<int16_t>(count + 1))).empty())
-        ++count;
-    return count;
+    return FilledEntries([this](int n) { return RecentFile(static_cast<int16_t>(n)); });
 }
 
 int16_t clsSaveFile::RecentFileLimit() const {
-    const int32_t limit = clsWinAPI().API_PrivateProfileInt(
-        pathToApplicationINI_, applicationName_, "RecentFileLimit", kDefaultRecentFileLimit);
-    return static_cast<int16_t>(std::clamp<int32_t>(limit, INT16_MIN, INT16_MAX));
+    return StoredLimit(clsWinAPI().API_PrivateProfileInt(
+        pathToApplicationINI_, applicationName_, "RecentFileLimit", kDefaultRecentFileLimit));
 }
 
 void clsSaveFile::RecentFileLimit(int16_t limit) {
@@ -202,28 +209,35 @@ void clsSaveFile::RecentFileLimit(int16_t limit) {
 }
 
 void clsSaveFile::RecentFileAdd(const std::string &FileName) {
-    const vx::ProfileReadScope readOnce; // the whole list and the limit from one reading
-    const int count = RecentFileCount();
-    const int limit = RecentFileLimit();
     // Names keep their case and compare exactly: on this system "a.VXF" and "A.VXF" are two
     // different files.
     const std::string name = vx::Trim(FileName);
-    int found = 0;
-    for (int p = 1; p <= count && found == 0; ++p)
-        if (vx::Trim(RecentFile(static_cast<int16_t>(p))) == name)
-            found = p;
-    const int toMove = found > 0 ? found - 1 : (count < limit ? count : limit - 1);
-    // The entries moved one place down and the new first one, written together: a list shifted
-    // one write at a time would keep an entry twice if the program stopped part-way.
-    std::vector<vx::ProfileEntry> entries;
-    for (int i = toMove; i >= 1; --i)
-        entries.push_back({RecentFileKey(i + 1), RecentFile(static_cast<int16_t>(i))});
-    entries.push_back({RecentFileKey(1), name});
-    if (folderOfCommand_) {
-        entries.push_back({"PathToSaveFiles", *folderOfCommand_});
-        folderOfCommand_.reset();
-    }
-    WriteChangedSettings(std::move(entries));
+    const std::optional<std::string> folder = std::exchange(folderOfCommand_, std::nullopt);
+    // The list is read, shifted and written back while no other program can write the file: two
+    // programs saving at once would otherwise each shift the list as they read it and write
+    // over the other's new name. The entries moved and the new first one go in one write, so a
+    // program stopped part-way never leaves an entry twice.
+    vx::UpdatePrivateProfileSection(
+        applicationName_,
+        [&](const vx::ProfileSection &stored) {
+            const auto entry = [&](int n) { return stored.GetString(RecentFileKey(n), ""); };
+            const int count = FilledEntries(entry);
+            const int limit =
+                StoredLimit(stored.GetInt("RecentFileLimit", kDefaultRecentFileLimit));
+            int found = 0;
+            for (int p = 1; p <= count && found == 0; ++p)
+                if (vx::Trim(entry(p)) == name)
+                    found = p;
+            const int toMove = found > 0 ? found - 1 : (count < limit ? count : limit - 1);
+            std::vector<vx::ProfileEntry> entries;
+            for (int i = toMove; i >= 1; --i)
+                entries.push_back({RecentFileKey(i + 1), entry(i)});
+            entries.push_back({RecentFileKey(1), name});
+            if (folder)
+                entries.push_back({"PathToSaveFiles", *folder});
+            return entries;
+        },
+        pathToApplicationINI_);
 }
 
 void clsSaveFile::RecentFileRefresh(RecentFileMenuOwner &frmMenuParent) {

@@ -87,8 +87,9 @@ public:
     // Entry n of the recent-file list ("" when missing).
     std::string RecentFile(int16_t n) const;
     void RecentFile(int16_t n, const std::string &name);
-    // Puts a file at the top of the list, without a duplicate. The changed entries, and the
-    // folder of the file being opened or saved, are written in one replacement of the file.
+    // Puts a file at the top of the list, without a duplicate. The list is read and the changed
+    // entries, with the folder of the file being opened or saved, are written in one locked
+    // update of the file, so two programs adding at once both keep their names.
     void RecentFileAdd(const std::string &FileName);
     // Rebuilds the recent-file entries of the owner's File menu, above its Exit entry.
     void RecentFileRefresh(RecentFileMenuOwner &frmMenuParent);
@@ -111,8 +112,6 @@ private:
     std::string AskForFile(bool forSaving);
     std::string ReadSetting(const std::string &key, const std::string &defaultValue) const;
     void WriteSetting(const std::string &key, const std::string &value) const;
-    // Writes the keys whose values differ from those stored, all in one replacement of the file.
-    void WriteChangedSettings(std::vector<vx::ProfileEntry> entries) const;
     // Writes the folder an Open or Save left for RecentFileAdd, when it is still unwritten.
     void StoreFolderOfCommand();
     struct StoreFolderAtEnd;

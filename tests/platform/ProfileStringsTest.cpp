@@ -413,6 +413,16 @@ TEST_F(ProfileStrings, AFileThatBeginsWithAByteOrderMarkKeepsItsFirstSection) {
                  "Velantrix Design Software",
                  {{"DefaultToWizard", "True"}, {"RecentFile2", "/d/Level 2.VXF"}}, ini);
          }},
+        {"an update",
+         [&] {
+             return vx::UpdatePrivateProfileSection(
+                 "Velantrix Design Software",
+                 [](const vx::ProfileSection &) {
+                     return std::vector<vx::ProfileEntry>{{"DefaultToWizard", "True"},
+                                                          {"RecentFile2", "/d/Level 2.VXF"}};
+                 },
+                 ini);
+         }},
     };
     for (const auto &[what, write] : writes) {
         SCOPED_TRACE(what);
@@ -430,4 +440,46 @@ TEST_F(ProfileStrings, AFileThatBeginsWithAByteOrderMarkKeepsItsFirstSection) {
     WriteAll(ini, bom);
     ASSERT_TRUE(vx::WritePrivateProfileString("S", "k", "v", ini));
     EXPECT_EQ(ReadAll(ini), bom + "[S]\r\nk=v\r\n");
+}
+
+// An update reads the section as the file holds it under the lock, writes only what changed,
+// and refuses names a write refuses.
+TEST_F(ProfileStrings, AnUpdateWritesWhatItWorksOutFromTheSectionItRead) {
+    WriteAll(ini, "[S]\r\nList = \"  /d/a.VXF  \" \r\nLimit=12 entries\r\n");
+    const auto shift = [](const vx::ProfileSection &section) {
+        EXPECT_EQ(section.GetInt("Limit", 8), 12);
+        EXPECT_EQ(section.GetInt("Missing", 8), 8);
+        EXPECT_EQ(section.GetString("Missing", "none  "), "none");
+        return std::vector<vx::ProfileEntry>{{"Previous", section.GetString("List", "")},
+                                             {"List", "/d/b.VXF"}};
+    };
+    ASSERT_TRUE(vx::UpdatePrivateProfileSection("s", shift, ini));
+    EXPECT_EQ(ReadAll(ini),
+              "[S]\r\nList=/d/b.VXF\r\nLimit=12 entries\r\nPrevious=  /d/a.VXF  \r\n");
+
+    // Nothing to change: the file is not replaced (not even rewritten the same), and a missing
+    // file is not made.
+    const auto unchanged = [](const vx::ProfileSection &) {
+        return std::vector<vx::ProfileEntry>{{"List", "/d/b.VXF"}};
+    };
+    struct stat before {};
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+    ASSERT_TRUE(vx::UpdatePrivateProfileSection("S", unchanged, ini));
+    struct stat after {};
+    ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    const fs::path absent = tmp / "absent.INI";
+    EXPECT_TRUE(vx::UpdatePrivateProfileSection(
+        "S", [](const vx::ProfileSection &) { return std::vector<vx::ProfileEntry>{}; }, absent));
+    EXPECT_FALSE(fs::exists(absent));
+
+    const std::string text = ReadAll(ini);
+    EXPECT_FALSE(vx::UpdatePrivateProfileSection(
+        "S",
+        [](const vx::ProfileSection &) {
+            return std::vector<vx::ProfileEntry>{{"k", "1"}, {"[Evil]", "2"}};
+        },
+        ini));
+    EXPECT_FALSE(vx::UpdatePrivateProfileSection("S]", unchanged, ini));
+    EXPECT_EQ(ReadAll(ini), text);
 }

@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/ProfileStrings.h"
 #include "shell/clsSaveFile.h"
@@ -127,4 +131,61 @@ TEST_F(RecentFilesTest, TheFileMenuListsTheFilesAboveASeparatorAndExit) {
     controller.RecentFileRefresh(menu);
     EXPECT_EQ(menu.FileMenuUBound(), 19);
     EXPECT_EQ(menu.entries[19], "E&xit\tAlt+F4");
+}
+
+// Two programs saving at the same moment: the list ends as if their adds had been made one after
+// the other, so no name is lost while an older one of the same program stays, each program's
+// names keep their order, and the list stops at its limit.
+TEST_F(RecentFilesTest, TwoProgramsAddingAtOnceLoseNoName) {
+    constexpr int kNames = 25;
+    const auto name = [](int program, int n) {
+        return "/d/p" + std::to_string(program) + "-" + std::to_string(n) + ".VXF";
+    };
+    for (const int16_t limit : {int16_t{2 * kNames}, int16_t{8}}) {
+        SCOPED_TRACE(limit);
+        std::filesystem::remove(ini);
+        controller.RecentFileLimit(limit);
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        pid_t children[2];
+        for (int program = 0; program < 2; ++program) {
+            children[program] = ::fork();
+            ASSERT_GE(children[program], 0);
+            if (children[program] == 0) {
+                ::close(gate[1]);
+                char go;
+                (void)::read(gate[0], &go, 1); // both start when the gate closes
+                clsSaveFile own;
+                own.PathToApplicationINI(ini.string());
+                for (int n = 1; n <= kNames; ++n)
+                    own.RecentFileAdd(name(program, n));
+                ::_exit(0);
+            }
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        const Names list = List();
+        EXPECT_EQ(list.size(), static_cast<std::size_t>(limit));
+        EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size());
+        std::size_t listed = 0;
+        for (int program = 0; program < 2; ++program) {
+            // This program's names in the list: its newest ones, newest first.
+            Names own;
+            for (const std::string &entry : list)
+                if (entry.rfind("/d/p" + std::to_string(program) + "-", 0) == 0)
+                    own.push_back(entry);
+            Names newest;
+            for (int n = kNames; n > kNames - static_cast<int>(own.size()); --n)
+                newest.push_back(name(program, n));
+            EXPECT_EQ(own, newest) << "program " << program;
+            listed += own.size();
+        }
+        EXPECT_EQ(listed, list.size());
+    }
 }
