@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +20,38 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".vxtmp.";
 constexpr std::size_t kUniqueLength = 6; // the XXXXXX of mkostemp
+constexpr std::size_t kFileMarkLength = 8;
+
+// Eight hexadecimal digits that tell one file's temporaries from another's in the same folder
+// (FNV-1a of the file's name: the same in every process and every run).
+std::string FileMark(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string mark(kFileMarkLength, '0');
+    for (std::size_t i = kFileMarkLength; i-- > 0; hash >>= 4)
+        mark[i] = kDigits[hash & 0xF];
+    return mark;
+}
+
+// ".vxtmp.<file mark>." without the unique part: a name of its own, short whatever the length of
+// the file's name, so a file whose name takes all the bytes the file system allows still has
+// room for a temporary beside it.
+std::string TemporaryPrefix(std::string_view of) {
+    return std::string(kTemporaryMark) + FileMark(of) + ".";
+}
+
+bool IsUniquePart(std::string_view part) {
+    if (part.size() != kUniqueLength)
+        return false;
+    for (const char c : part)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
 
 // A temporary of ours that no live writer holds: a plain file of this user whose lock is free.
 // The lock taken here is kept until the file has gone, so no writer can start on it meanwhile.
@@ -48,7 +82,9 @@ void RemoveStaleTemporaries(const fs::path &file) {
 // process may have taken the name away between its creation and the lock; then another is made.
 int CreateLockedTemporary(const fs::path &file, std::string &name) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        name = file.string() + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
+        name = (file.parent_path() /
+                (TemporaryPrefix(file.filename().string()) + std::string(kUniqueLength, 'X')))
+                   .string();
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
@@ -183,14 +219,16 @@ bool ReplaceFileContents(const fs::path &named, std::string_view bytes, std::str
 }
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view of) {
-    if (of.empty() || name.size() != of.size() + kTemporaryMark.size() + kUniqueLength ||
-        name.substr(0, of.size()) != of ||
-        name.substr(of.size(), kTemporaryMark.size()) != kTemporaryMark)
+    if (of.empty())
         return false;
-    for (const char c : name.substr(of.size() + kTemporaryMark.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return false;
-    return true;
+    const std::string prefix = TemporaryPrefix(of);
+    if (name.size() == prefix.size() + kUniqueLength && name.substr(0, prefix.size()) == prefix)
+        return IsUniquePart(name.substr(prefix.size()));
+    // Left by earlier versions, which named the temporary after the file.
+    return name.size() == of.size() + kTemporaryMark.size() + kUniqueLength &&
+           name.substr(0, of.size()) == of &&
+           name.substr(of.size(), kTemporaryMark.size()) == kTemporaryMark &&
+           IsUniquePart(name.substr(of.size() + kTemporaryMark.size()));
 }
 
 } // namespace vx

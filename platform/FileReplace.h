@@ -2,9 +2,12 @@
 // Replacing a whole file so that a failure never leaves it half written: the new bytes go to a
 // temporary file of a unique name beside it, which then takes the file's place.
 //
-// The temporary of NAME is "NAME.vxtmp." followed by six letters or digits. A writer killed
-// midway leaves it behind; the next replacement of NAME removes such leftovers (never a live
-// writer's: each holds a lock on its temporary while it writes).
+// The temporary of NAME is ".vxtmp.", eight hexadecimal digits worked out from NAME, "." and six
+// letters or digits: a hidden name of 22 bytes whatever NAME's length, so every name the file
+// system accepts can be replaced. A writer killed midway leaves it behind; the next replacement
+// of NAME removes such leftovers of NAME, and those earlier versions left ("NAME.vxtmp." and six
+// letters or digits); never a live writer's (each holds a lock on its temporary while it
+// writes), nor another user's file.
 //
 // A symbolic link is written through: the file it leads to is replaced (its temporary beside
 // it) and the link stays, so a user who keeps a link to their real file finds the new content

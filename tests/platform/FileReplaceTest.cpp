@@ -3,7 +3,9 @@
 // never any other file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -58,54 +60,135 @@ void SaveKilledMidway(const fs::path &file) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
 }
 
+// A name of `bytes` bytes for a file in the folder: UTF-8 letters of two bytes each, as a user's
+// own language gives them, then digits to make up the count, then ".VXF".
+std::string NameOfBytes(std::size_t bytes) {
+    std::string name;
+    while (name.size() + 2 + 4 <= bytes)
+        name += "\xC3\xA9"; // e acute
+    while (name.size() + 4 < bytes)
+        name += '1';
+    return name + ".VXF";
+}
+
+// The longest name the folder's file system accepts, in bytes.
+std::size_t LongestName(const fs::path &folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
 } // namespace
 
 TEST(FileReplace, TheNextSaveRemovesTheTemporariesOfSavesKilledMidway) {
     vxtest::TempDir dir;
-    const fs::path file = dir / "Level 1.VXF";
-    Write(file, "old");
-    const auto leftovers = [&dir] {
-        std::set<std::string> names = Names(dir.path());
-        names.erase("Level 1.VXF");
-        return names;
-    };
+    for (const std::string &name :
+         {std::string("Level 1.VXF"), NameOfBytes(LongestName(dir.path()))}) {
+        SCOPED_TRACE(name.size());
+        const fs::path file = dir / name;
+        Write(file, "old");
+        const auto leftovers = [&] {
+            std::set<std::string> names = Names(dir.path());
+            names.erase(name);
+            return names;
+        };
 
-    SaveKilledMidway(file);
-    const std::set<std::string> first = leftovers();
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(vx::IsTemporaryNameOf(*first.begin(), "Level 1.VXF")) << *first.begin();
-    // The next save, killed as well, still takes the first one's leftover away.
-    SaveKilledMidway(file);
-    const std::set<std::string> second = leftovers();
-    ASSERT_EQ(second.size(), 1u);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(ReadAll(file), "old");
+        SaveKilledMidway(file);
+        const std::set<std::string> first = leftovers();
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_TRUE(vx::IsTemporaryNameOf(*first.begin(), name)) << *first.begin();
+        // The next save, killed as well, still takes the first one's leftover away.
+        SaveKilledMidway(file);
+        const std::set<std::string> second = leftovers();
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(ReadAll(file), "old");
 
-    ASSERT_TRUE(vx::ReplaceFileContents(file, "new"));
-    EXPECT_TRUE(leftovers().empty());
-    EXPECT_EQ(ReadAll(file), "new");
+        ASSERT_TRUE(vx::ReplaceFileContents(file, "new"));
+        EXPECT_TRUE(leftovers().empty());
+        EXPECT_EQ(ReadAll(file), "new");
+        fs::remove(file);
+    }
 }
 
+// Every name the file system accepts can be written, counted in bytes (a name in a language with
+// accents takes more bytes than letters); one byte more is refused with the system's reason, and
+// nothing is left behind.
+TEST(FileReplace, EveryNameTheFileSystemAcceptsCanBeWritten) {
+    vxtest::TempDir dir;
+    const std::size_t longest = LongestName(dir.path());
+    for (const std::string &name : {std::string(longest - 4, 'a') + ".VXF", NameOfBytes(longest)}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(name.size(), longest);
+        std::string error;
+        ASSERT_TRUE(vx::ReplaceFileContents(dir / name, "first", &error)) << error;
+        ASSERT_TRUE(vx::ReplaceFileContents(dir / name, "second", &error)) << error;
+        EXPECT_EQ(ReadAll(dir / name), "second");
+        EXPECT_EQ(Names(dir.path()), std::set<std::string>{name});
+        fs::remove(dir / name);
+    }
+    for (const std::string &name :
+         {std::string(longest - 3, 'a') + ".VXF", NameOfBytes(longest + 1)}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(name.size(), longest + 1);
+        std::string error;
+        EXPECT_FALSE(vx::ReplaceFileContents(dir / name, "new", &error));
+        EXPECT_NE(error.find(std::strerror(ENAMETOOLONG)), std::string::npos) << error;
+        EXPECT_TRUE(Names(dir.path()).empty());
+    }
+}
+
+// The temporaries of a file are known by its name: only unlocked leftovers of that file go, and
+// those earlier versions named after the file; never a live writer's, another file's, a folder, a
+// link or a file of the user's that only looks like one of ours.
 TEST(FileReplace, OnlyStaleTemporariesOfThatFileGo) {
     vxtest::TempDir dir;
     const fs::path file = dir / "slab.VXF";
     Write(file, "old");
-    const std::set<std::string> stale = {"slab.VXF.vxtmp.a1B2c3", "slab.VXF.vxtmp.ZZ9999"};
+    // Real leftovers of this file and of another, from saves killed midway.
+    const auto leftoverOf = [&](const fs::path &saved) {
+        std::set<std::string> before = Names(dir.path());
+        SaveKilledMidway(saved);
+        std::set<std::string> after = Names(dir.path());
+        for (const std::string &name : before)
+            after.erase(name);
+        EXPECT_EQ(after.size(), 1u);
+        return after.empty() ? std::string() : *after.begin();
+    };
+    const std::string ours = leftoverOf(file);
+    const std::string theirs = leftoverOf(dir / "other.VXF");
+    ASSERT_EQ(ours.size(), theirs.size());
+    const std::string prefix = ours.substr(0, ours.size() - 6); // all but the unique part
+
+    const std::set<std::string> stale = {ours, prefix + "a1B2c3", "slab.VXF.vxtmp.ZZ9999"};
     for (const std::string &name : stale)
-        Write(dir / name, "half a save");
+        if (name != ours)
+            Write(dir / name, "half a save");
     // Names near ours, other files' temporaries, the user's own copies, a folder and a link.
-    const std::set<std::string> kept = {
-        "slab.VXF.vxtmp.a1B2c",   "slab.VXF.vxtmp.a1B2c3d", "slab.VXF.vxtmp.a1-2c3",
-        "slab.VXF.vxtmp.a1B2c3~", "slab.vxf.vxtmp.a1B2c3",  "other.VXF.vxtmp.a1B2c3",
-        "slab.VXF.backup",        "slab.VXF.a1B2c3",        "xslab.VXF.vxtmp.a1B2c3",
-        "slab.VXF.vxtmp.folder",  "slab.VXF.vxtmp.link00",  "target"};
+    std::string otherMark = prefix;
+    otherMark[otherMark.size() - 2] = otherMark[otherMark.size() - 2] == '0' ? '1' : '0';
+    const std::set<std::string> kept = {theirs,
+                                        otherMark + "a1B2c3",
+                                        prefix + "a1B2c",
+                                        prefix + "a1B2c3d",
+                                        prefix + "a1-2c3",
+                                        prefix + "a1B2c3~",
+                                        "x" + prefix + "a1B2c3",
+                                        ".vxtmp.a1B2c3",
+                                        "slab.VXF.vxtmp.a1B2c",
+                                        "slab.vxf.vxtmp.a1B2c3",
+                                        "other.VXF.vxtmp.a1B2c3",
+                                        "xslab.VXF.vxtmp.a1B2c3",
+                                        "slab.VXF.backup",
+                                        prefix + "folder",
+                                        prefix + "link00",
+                                        "target"};
     for (const std::string &name : kept)
-        if (name != "slab.VXF.vxtmp.folder" && name != "slab.VXF.vxtmp.link00")
+        if (name != theirs && name != prefix + "folder" && name != prefix + "link00")
             Write(dir / name, "keep me");
-    fs::create_directory(dir / "slab.VXF.vxtmp.folder");
-    fs::create_symlink(dir / "target", dir / "slab.VXF.vxtmp.link00");
+    fs::create_directory(dir / (prefix + "folder"));
+    fs::create_symlink(dir / "target", dir / (prefix + "link00"));
     // A writer at work in another process holds a lock on its temporary.
-    const fs::path live = dir / "slab.VXF.vxtmp.live01";
+    const fs::path live = dir / (prefix + "live01");
     Write(live, "being written");
     const int liveFd = ::open(live.c_str(), O_RDONLY);
     ASSERT_GE(liveFd, 0);
@@ -116,7 +199,7 @@ TEST(FileReplace, OnlyStaleTemporariesOfThatFileGo) {
 
     std::set<std::string> expected = kept;
     expected.insert("slab.VXF");
-    expected.insert("slab.VXF.vxtmp.live01");
+    expected.insert(prefix + "live01");
     EXPECT_EQ(Names(dir.path()), expected);
     EXPECT_EQ(ReadAll(dir / "target"), "keep me");
     EXPECT_EQ(ReadAll(file), "new");
