@@ -3,7 +3,9 @@
 #include "tests/app/AppFixture.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -180,6 +182,67 @@ TEST_F(MainWindowApp, ADamagedFileLeavesDesignCaptionAndRecentFilesAsTheyWere) {
     EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - New Design");
     EXPECT_EQ(w.SaveFile().RecentFileCount(), 0);
     EXPECT_EQ(designWindows(), 1);
+}
+
+// Save As takes every name the file system accepts, counted in bytes as the file system counts
+// them (a name with accents takes two bytes a letter), and the design reads back from it; a
+// name one byte longer gives the ordinary save failure, and the design stays changed under its
+// old name with its old file untouched.
+TEST_F(MainWindowApp, SaveAsTakesTheLongestNameTheFileSystemAccepts) {
+    mdiMain &w = open();
+    const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    const auto name = [](std::size_t bytes) {
+        std::string text;
+        while (text.size() + 2 + 4 <= bytes)
+            text += "\xC3\xA9"; // e acute
+        while (text.size() + 4 < bytes)
+            text += '1';
+        return text + ".VXF";
+    };
+    const std::string longestName = path(name(static_cast<std::size_t>(longest)));
+    loads::DeadLoad(2.75f);
+    w.SaveFile().Dirty(true);
+    dialogs.answer(longestName);
+    file(mdiMain::FileSaveAs)->trigger();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_FALSE(w.SaveFile().Dirty());
+    ASSERT_TRUE(std::filesystem::exists(longestName));
+    EXPECT_EQ(std::filesystem::file_size(longestName), 352u);
+    EXPECT_EQ(w.SaveFile().RecentFile(1), longestName);
+
+    file(mdiMain::FileNew)->trigger();
+    EXPECT_NE(loads::DeadLoad(), 2.75f);
+    file(19)->trigger(); // the first recent file
+    EXPECT_EQ(loads::DeadLoad(), 2.75f);
+    EXPECT_EQ(w.SaveFile().FileName(), longestName);
+    EXPECT_TRUE(messages.messages().empty());
+
+    const std::vector<char> saved = [&] {
+        std::ifstream in(longestName, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    }();
+    const std::string tooLong = path(name(static_cast<std::size_t>(longest) + 1));
+    loads::DeadLoad(3.5f);
+    w.SaveFile().Dirty(true);
+    dialogs.answer(tooLong);
+    file(mdiMain::FileSaveAs)->trigger();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(messages.last().prompt.rfind("Unable to Save Design File: " + tooLong + "\r", 0), 0u)
+        << messages.last().prompt;
+    EXPECT_NE(messages.last().prompt.find("File name too long"), std::string::npos);
+    EXPECT_TRUE(w.SaveFile().Dirty());
+    EXPECT_EQ(w.SaveFile().FileName(), longestName);
+    EXPECT_EQ(w.SaveFile().RecentFile(1), longestName);
+    std::ifstream in(longestName, std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(in), {}), saved);
+    // Nothing but the saved design and the settings is left in the folder.
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{std::filesystem::path(longestName).filename().string(),
+                                            "VXDesign.INI"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
@@ -413,6 +414,39 @@ TEST_F(StartupTest, DefaultToWizardChoosesTheFirstDesignWindowExactly) {
         EXPECT_EQ(events.back(), opened);
         basMain::ReleaseStartupObjects();
     }
+}
+
+// A settings file an editor on another system wrote, with a UTF-8 byte-order mark and CR LF
+// lines: start-up reads its section, a change of start mode writes into that same section, and
+// the next start reads the change.
+TEST_F(StartupTest, SettingsWrittenWithAByteOrderMarkAreReadAndKeptInOneSection) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string design = (perUser.path() / "Level 1.VXF").string();
+    std::ofstream(design, std::ios::binary) << std::string(352, '\0');
+    writeUserFile("Client.DAT", std::string(8, '\n'));
+    writeUserFile("VXDesign.INI", bom +
+                                      "[Velantrix Design Software]\r\n"
+                                      "DefaultToWizard=False\r\n"
+                                      "RecentFile1=" +
+                                      design + "\r\n");
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(events.back(), "frmDeckMain");
+    EXPECT_EQ(MainWindow()->mnuFile()(19)->text().toStdString(), "&1 " + design);
+
+    MainWindow()->mnuDesign()(1)->trigger(); // Design, Velantrix (Wizard Mode)
+    EXPECT_EQ(events.back(), "frmFDWizard1");
+    basMain::ReleaseStartupObjects();
+    std::ifstream in(userFile("VXDesign.INI"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, bom +
+                        "[Velantrix Design Software]\r\n"
+                        "DefaultToWizard=True\r\n"
+                        "RecentFile1=" +
+                        design + "\r\n");
+
+    events.clear();
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(events.back(), "frmFDWizard1");
 }
 
 TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {
