@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <utility>
 
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/FormMemos.h"
+#include "forms/expert/ExpertFormsApp.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/wizard/WizardWindow.h"
 #include "pictures/ProgramPictures.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/ExpertFormsApp.h"
 #include "reports/ui/ReportServices.h"
 #include "shell/basMain.h"
 #include "shell/clsTovrin.h"

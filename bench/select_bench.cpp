@@ -9,7 +9,7 @@
 
 #include "bench/BenchProgram.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"

@@ -9,7 +9,7 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormPieces.h"
+#include "forms/common/FormPieces.h"
 #include "shell/ShellDialog.h"
 
 namespace forms {

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 
 class QPushButton;
 class QS2Label;

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "forms/expert/FieldTables.h"
+#include "forms/common/FieldTables.h"
 #include "forms/expert/SelectEntries.h"
 
 namespace expert_select {

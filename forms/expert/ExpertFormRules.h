@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the expert input form that need no window: which field groups the chosen use of
 // product, analysis type, span type, fire rating, profile, bar arrangement and design-defaults
-// switch make relevant, the lists and defaults that go with a deck profile, and the end-anchor
-// strength that goes with a concrete grade. The form keeps the state of its controls and
-// applies what these functions answer.
+// switch make relevant and the lists and defaults that go with a deck profile (the concrete
+// choices both modes share are in forms/common/ConcreteDefaults.h). The form keeps the state of
+// its controls and applies what these functions answer.
 //
 // A rule answers a change for each group it touches; a group it leaves alone stays as it is on
 // the form (several rules deliberately leave a group unchanged, so the enabled state is not a
@@ -110,19 +110,7 @@ struct ProfileDefaults {
 };
 ProfileDefaults DefaultsForProfile(ProfileKind profile);
 
-// Characteristic strength (kN) of a 19 mm diameter, 95 mm high shear stud in concrete of the
-// grade (N/mm2).
-float GradeDefaultStrength(double grade);
-
-// Concrete densities (kg/m3, wet and dry) of the two concrete types.
-struct Densities {
-    int wet;
-    int dry;
-};
-Densities DefaultDensities(bool lightweight);
-
-// The fixed lists.
-const std::vector<std::string> &ConcreteGrades();
+// The bar yields (N/mm2) the yield list offers, with "Other".
 const std::vector<std::string> &BarYields();
 
 } // namespace expert_rules

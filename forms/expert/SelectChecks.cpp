@@ -10,8 +10,10 @@
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/InsulationRequirement.h"
+#include "forms/common/MessageNumbers.h"
+#include "forms/common/ProfileLimits.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -22,20 +24,20 @@
 namespace expert_select {
 
 using basVxDsn::deckran;
+using forms::BlankLed;
+using forms::Plain;
+using forms::RequiredInsulationDepth;
+using forms::TwoDigits;
 
 namespace {
 
 constexpr char CR = '\r';
 
-bool IsVX50() {
-    return vx::Utf8Left(deck::qs_profile(), 4) == "VX50";
-}
-
 float MinimumSlabDepth() {
-    return expert_select::MinimumSlabDepth(deck::qs_profile(), deckran.dp);
+    return forms::MinimumSlabDepth(deck::qs_profile(), deckran.dp);
 }
 float ConstructionLoadLowerBound() {
-    return MinimumConstructionLoad(deck::qs_profile());
+    return forms::MinimumConstructionLoad(deck::qs_profile());
 }
 float MinimumBarHeight() {
     return deck::IsVX146() ? 59.0f : 0.0f;
@@ -46,39 +48,6 @@ bool Yes(const std::string &flag) {
 }
 
 } // namespace
-
-float RequiredInsulationDepth(float rating, float m) {
-    static const float ratings[] = {0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
-    int column = -1;
-    for (int i = 0; i < 6; ++i)
-        if (rating == ratings[i])
-            column = i;
-    if (column < 0)
-        return 0.0f;
-    const bool normalWeight = deck::ConcreteType() == 0;
-    if (IsVX50()) {
-        static const float nw[] = {90, 90, 110, 125, 150, 170};
-        static const float lw[] = {90, 90, 105, 115, 135, 150};
-        return normalWeight ? nw[column] : lw[column];
-    }
-    if (deck::IsVX146()) {
-        static const float nw[] = {205, 215, 225, 235, 0, 0};
-        static const float lw[] = {195, 205, 205, 225, 0, 0};
-        return normalWeight ? nw[column] : lw[column];
-    }
-    const std::string type = deck::ProfileType();
-    if (type == "T") {
-        // The depth above the crest at half an hour and at three and four hours, the effective
-        // thickness (half the profile depth counts) in between.
-        const bool wholeProfile = column == 0 || column >= 4;
-        return static_cast<float>(wholeProfile ? double(deckran.dp) + m
-                                               : double(deckran.dp) / 2.0 + m);
-    }
-    // A re-entrant profile other than VX50 is covered by the slab as entered.
-    if (type == "R")
-        return static_cast<float>(deck::SlabDepth() + double(deck::ScreedDepth()));
-    return 0.0f;
-}
 
 namespace {
 
@@ -154,18 +123,6 @@ std::optional<ChainStop> ConstructionLoadQuestion() {
 }
 
 } // namespace
-
-std::string TwoDigits(float value) {
-    return vx::Format(value, "#00");
-}
-
-std::string Plain(float value) {
-    return vx::CStr(value);
-}
-
-std::string BlankLed(float value) {
-    return (value < 0.0f ? "" : " ") + Plain(value);
-}
 
 ChainStop RunChecks(const ExpertEntries &b, int from) {
     const auto box = [](const std::string &text) { return BoxValue(text); };

@@ -42,15 +42,4 @@ struct AnswerEffect {
 // Applies the answer to the data model (the question flags) and says what the form does.
 AnswerEffect AnswerQuestion(const ChainStop &question, bool yes);
 
-// Slab depth plus screed (mm) the fire rating needs for insulation, 0 when no requirement
-// applies; m is the minimum-depth file's value for the design's shape (deck.ProfileType),
-// concrete and rating. A re-entrant profile other than VX50 asks for no more than the slab as
-// entered. The wizard's design defaults judge the same requirement.
-float RequiredInsulationDepth(float rating, float m);
-
-// The numbers of the messages, as the chain writes them.
-std::string TwoDigits(float value); // "#00": 110, 215
-std::string Plain(float value);     // shortest general form: 0, 1.5, 59, 2.666667
-std::string BlankLed(float value);  // the plain form after a blank unless negative
-
 } // namespace expert_select

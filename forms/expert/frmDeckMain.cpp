@@ -9,14 +9,16 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/common/ConcreteDefaults.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/expert/DetailDialog.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/ProfileLimits.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
+#include "platform/Variant.h"
 #include "platform/VbText.h"
 
 using expert_rules::BarOption;
@@ -60,6 +62,20 @@ QString frmDeckMain::PartialLoadsCaption(int numLoads) {
     if (numLoads == 0)
         return QStringLiteral("Partial Area Loads (None Entered)...");
     return QStringLiteral("Partial Area Loads (%1 Entered)...").arg(numLoads);
+}
+
+float frmDeckMain::EnteredSpan() const {
+    return vx::ToSingle(txtSpan->NumericValue());
+}
+
+float frmDeckMain::EnteredSlabWidth() const {
+    return vx::ToSingle(txtSlabWidth->NumericValue());
+}
+
+void frmDeckMain::PartialLoadsEntered(float span_m, float slabWidth_m, int16_t numLoads) {
+    txtSpan->NumericValue(vx::Variant(span_m));
+    txtSlabWidth->NumericValue(vx::Variant(slabWidth_m));
+    cmdPartialAreaLoads->setText(PartialLoadsCaption(numLoads));
 }
 
 void frmDeckMain::UnloadResultsForm() {
@@ -211,7 +227,7 @@ void frmDeckMain::formLoad() {
     for (const std::string &yield : expert_rules::BarYields())
         cboBarYield->AddItem(QString::fromStdString(yield));
     showNumbers(Field::cboBarYield, Field::cboBarYield);
-    for (const std::string &grade : expert_rules::ConcreteGrades())
+    for (const std::string &grade : forms::ConcreteGrades())
         cboConcreteGrade->AddItem(QString::fromStdString(grade));
 
     if (deck::ConcreteType() != 0)
@@ -250,7 +266,7 @@ void frmDeckMain::setUpHelpTexts() {
                                             "concrete at construction stage (RC slab design by "
                                             "others)"));
     c.GiveHelp(txtSuperLd, QStringLiteral("Enter the UDL Super Load (0 - 99.999 kN/m²)"));
-    c.GiveHelp(txtConsLd, QString::fromStdString(expert_select::ConstructionLoadHelp(profile)));
+    c.GiveHelp(txtConsLd, QString::fromStdString(forms::ConstructionLoadHelp(profile)));
     c.GiveHelp(txtDeadLd, QStringLiteral("Enter the UDL Dead Load (0 - 99.999 kN/m²) - Do Not "
                                          "Include Slab Self Weight"));
     c.GiveHelp(chkModifyDesignDefaults, QStringLiteral("Click or press the space bar to select "
@@ -279,8 +295,8 @@ void frmDeckMain::setUpHelpTexts() {
     c.GiveHelp(txtScreedDepth, QStringLiteral("Enter the Screed Depth (0 - 400 mm) - Screed is "
                                               "Fire Resistant and can Support Partial Area "
                                               "Loads"));
-    c.GiveHelp(txtMaxSlabDepth, QString::fromStdString(expert_select::MaxSlabDepthHelp(profile)));
-    c.GiveHelp(txtSlabDepth, QString::fromStdString(expert_select::SlabDepthHelp(profile)));
+    c.GiveHelp(txtMaxSlabDepth, QString::fromStdString(forms::MaxSlabDepthHelp(profile)));
+    c.GiveHelp(txtSlabDepth, QString::fromStdString(forms::SlabDepthHelp(profile)));
     c.GiveHelp(txtSlabWidth, QStringLiteral("Enter the Slab Width (1 - 10 m) - Width of Slab for "
                                             "Design Condition Under Consideration"));
     c.GiveHelp(optAnalDesign, QStringLiteral("The slab && or deck will be sized to carry the "

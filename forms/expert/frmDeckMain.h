@@ -8,15 +8,16 @@
 // totals and re-arm the Select command's questions.
 //
 // The controls are public members under the names the rest of the program uses: the load
-// dialogs fill txtDeadLd and txtSuperLd, the defaults dialogs read optCompDesign, and the
-// partial-load form reads and writes txtSpan and txtSlabWidth and captions
-// cmdPartialAreaLoads.
+// dialogs fill txtDeadLd and txtSuperLd and the defaults dialogs read optCompDesign. The
+// partial-load form, opened over this form, is given txtSpan and txtSlabWidth and gives back
+// the span, the width and the count of loads for cmdPartialAreaLoads' caption.
 
 #include <QPointer>
 #include <QWidget>
 #include <string>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
+#include "forms/common/PartialLoadOpener.h"
 #include "forms/expert/DetailDialog.h"
 #include "forms/expert/ExpertFields.h"
 #include "forms/expert/ExpertFormRules.h"
@@ -30,7 +31,7 @@ class QS2OptionButton;
 class QSComboBox;
 class QSTextBox;
 
-class frmDeckMain : public QWidget {
+class frmDeckMain : public QWidget, public forms::PartialLoadOpener {
     Q_OBJECT
 public:
     // Client area of the window, twips. The bottom note takes three lines in the program
@@ -111,6 +112,11 @@ public:
 
     // The caption of the partial-load button for a number of loads.
     static QString PartialLoadsCaption(int numLoads);
+
+    QWidget *OpenerForm() override { return this; }
+    float EnteredSpan() const override;
+    float EnteredSlabWidth() const override;
+    void PartialLoadsEntered(float span_m, float slabWidth_m, int16_t numLoads) override;
 
 signals:
     // The Select button; the command itself is wired by its owner.

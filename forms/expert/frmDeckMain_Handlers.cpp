@@ -12,10 +12,11 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "enginedata/EngineData.h"
+#include "forms/common/ConcreteDefaults.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/expert/DetailDialog.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/ProfileLimits.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -274,9 +275,9 @@ void frmDeckMain::deckListClick() {
 
     deck::qs_profile(selected);
     // The least depths and construction load the checks accept depend on the profile.
-    txtSlabDepth->HelpText(QString::fromStdString(expert_select::SlabDepthHelp(selected)));
-    txtMaxSlabDepth->HelpText(QString::fromStdString(expert_select::MaxSlabDepthHelp(selected)));
-    txtConsLd->HelpText(QString::fromStdString(expert_select::ConstructionLoadHelp(selected)));
+    txtSlabDepth->HelpText(QString::fromStdString(forms::SlabDepthHelp(selected)));
+    txtMaxSlabDepth->HelpText(QString::fromStdString(forms::MaxSlabDepthHelp(selected)));
+    txtConsLd->HelpText(QString::fromStdString(forms::ConstructionLoadHelp(selected)));
 
     // The VX146 deck is designed single span at the construction stage.
     if (kind == ProfileKind::VX146 && changed) {
@@ -355,7 +356,7 @@ void frmDeckMain::barOptionClick(BarOption option) {
 }
 
 void frmDeckMain::concreteTypeClick(bool lightweight) {
-    const expert_rules::Densities densities = expert_rules::DefaultDensities(lightweight);
+    const forms::Densities densities = forms::DefaultDensities(lightweight);
     txtConcreteDensityWet->NumericValue(vx::Variant(int16_t(densities.wet)));
     txtConcreteDensityDry->NumericValue(vx::Variant(int16_t(densities.dry)));
 }
@@ -368,7 +369,7 @@ void frmDeckMain::defaultsClick() {
 
 void frmDeckMain::gradeClick() {
     const double grade = BoxNumber(cboConcreteGrade->Text());
-    txtEndAnchorStrength->NumericValue(vx::Variant(expert_rules::GradeDefaultStrength(grade)));
+    txtEndAnchorStrength->NumericValue(vx::Variant(forms::GradeDefaultStrength(grade)));
 }
 
 void frmDeckMain::fireRatingClick() {

@@ -8,7 +8,7 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "engine/DesignResultRows.h"
-#include "forms/expert/CheckRatioDisplay.h"
+#include "forms/common/CheckRatioDisplay.h"
 #include "platform/VbText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowBorder.h"

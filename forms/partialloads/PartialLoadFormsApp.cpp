@@ -1,8 +1,8 @@
 #include "forms/partialloads/PartialLoadFormsApp.h"
 
 #include "common/ui/Forms.h"
-#include "forms/expert/MainWindowDesignHost.h"
-#include "forms/expert/frmDeckMain.h"
+#include "forms/common/MainWindowDesignHost.h"
+#include "forms/common/PartialLoadOpener.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/partialloads/frmPaLoads.h"
 
@@ -10,9 +10,9 @@ namespace forms {
 
 QWidget *CreatePartialLoadForm() {
     for (QWidget *form : common_ui::LoadedForms())
-        if (auto *expert = qobject_cast<frmDeckMain *>(form)) {
+        if (auto *opener = dynamic_cast<PartialLoadOpener *>(form)) {
             frmPaLdPrev::Install(MainWindowDesignHost());
-            return new frmPaLoads(MainWindowDesignHost(), expert);
+            return new frmPaLoads(MainWindowDesignHost(), opener);
         }
     return nullptr;
 }

@@ -11,8 +11,7 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/frmDeckMain.h"
+#include "forms/common/FormPieces.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadRowEditing.h"
@@ -84,9 +83,10 @@ QString Indexed(const char *name, int index) {
 
 } // namespace
 
-frmPaLoads::frmPaLoads(forms::DesignFormHost &host, frmDeckMain *expertForm, QWidget *parent)
+frmPaLoads::frmPaLoads(forms::DesignFormHost &host, forms::PartialLoadOpener *opener,
+                       QWidget *parent)
     : QWidget(parent), conventions_(new DesignFormConventions(this, host, forms::FormKind::Input)),
-      expert_(expertForm) {
+      opener_(opener), openerForm_(opener ? opener->OpenerForm() : nullptr) {
     buildLayout();
     conventions_->onUnload = [this] { formUnload(); };
     conventions_->onActivate = [this] {
@@ -219,7 +219,7 @@ void frmPaLoads::buildLayout() {
 
 void frmPaLoads::formLoad() {
     ActiveForm(this);
-    ShowForm(expert_, false);
+    ShowForm(openerForm_, false);
     conventions_->SetUpPersistence(kHeight_tw, kWidth_tw, QSForm::BottomRight,
                                    QStringLiteral("frmPaLoads"));
     auto &c = *conventions_;
@@ -240,9 +240,9 @@ void frmPaLoads::formLoad() {
                                               "display a preview of the partial area loads"));
 
     LoadingState(kLoadingFill);
-    if (expert_) {
-        Span(vx::ToSingle(expert_->txtSpan->NumericValue()));
-        SlabWidth(vx::ToSingle(expert_->txtSlabWidth->NumericValue()));
+    if (forms::PartialLoadOpener *expert = opener()) {
+        Span(expert->EnteredSpan());
+        SlabWidth(expert->EnteredSlabWidth());
     }
     for (int16_t n = 1; n <= 5; ++n) {
         for (const char *item : kLoadTypeItems)
@@ -354,11 +354,8 @@ void frmPaLoads::okClick() {
         }
     CompactLoads();
     ClosePreview();
-    if (expert_) {
-        expert_->txtSpan->NumericValue(vx::Variant(Span()));
-        expert_->txtSlabWidth->NumericValue(vx::Variant(SlabWidth()));
-        expert_->cmdPartialAreaLoads->setText(frmDeckMain::PartialLoadsCaption(PaIn::NumLoads()));
-    }
+    if (forms::PartialLoadOpener *expert = opener())
+        expert->PartialLoadsEntered(Span(), SlabWidth(), PaIn::NumLoads());
     CloseForm(this);
 }
 
@@ -384,6 +381,6 @@ void frmPaLoads::ResetFields() {
 void frmPaLoads::formUnload() {
     closed_ = true;
     ClosePreview();
-    ShowForm(expert_, true);
+    ShowForm(openerForm_, true);
     ActiveForm(nullptr);
 }

@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <array>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
+#include "forms/common/PartialLoadOpener.h"
 #include "forms/partialloads/PartialLoadHost.h"
 
-class frmDeckMain;
 class QPushButton;
 class QS2CheckBox;
 class QS2Label;
@@ -31,9 +31,10 @@ public:
     static constexpr int kWidth_tw = 8820;
     static constexpr int kHeight_tw = 4305;
 
-    // Builds the form and runs its load: registers it with the module, hides the expert form
-    // and fills the rows from the design data.
-    frmPaLoads(forms::DesignFormHost &host, frmDeckMain *expertForm, QWidget *parent = nullptr);
+    // Builds the form and runs its load: registers it with the module, hides the form it is
+    // opened over (the expert form) and fills the rows from the design data.
+    frmPaLoads(forms::DesignFormHost &host, forms::PartialLoadOpener *opener,
+               QWidget *parent = nullptr);
     ~frmPaLoads() override;
 
     forms::DesignFormConventions &conventions() const { return *conventions_; }
@@ -67,7 +68,10 @@ private:
     void formUnload();
 
     forms::DesignFormConventions *conventions_;
-    QPointer<frmDeckMain> expert_;
+    // The opener's window guards the opener: a closed opener is neither shown nor told.
+    forms::PartialLoadOpener *opener_;
+    QPointer<QWidget> openerForm_;
+    forms::PartialLoadOpener *opener() const { return openerForm_ ? opener_ : nullptr; }
     bool activatedOnce_ = false;
     bool busy_ = false;
     bool closed_ = false;

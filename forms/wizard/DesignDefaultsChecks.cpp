@@ -1,7 +1,8 @@
 #include "forms/wizard/DesignDefaultsChecks.h"
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/SelectChecks.h"
+#include "forms/common/InsulationRequirement.h"
+#include "forms/common/MessageNumbers.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -77,13 +78,13 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
         // The stud's head must stand well clear of the ribs and stay inside the slab.
         if (anchors > 0.0f && deckran.dp + 35.0f > height)
             return Fail(13,
-                        "End anchor height, " + expert_select::TwoDigits(height) +
-                            " must exceed the" + CR + "nominal deck height by at least 35 mm!",
+                        "End anchor height, " + forms::TwoDigits(height) + " must exceed the" + CR +
+                            "nominal deck height by at least 35 mm!",
                         "txtHeight_mm");
         if (anchors > 0.0f && height + 15.0f > float(deck::SlabDepth()))
             return Fail(14,
                         "Slab depth must exceed the end anchor" + std::string(1, CR) + "height, " +
-                            expert_select::TwoDigits(height) + " by at least 15 mm!",
+                            forms::TwoDigits(height) + " by at least 15 mm!",
                         "txtHeight_mm");
     }
 
@@ -113,11 +114,11 @@ std::optional<DesignDefaultsFailure> CheckInsulation() {
     if (!(rating > 0.0f))
         return std::nullopt;
     const float m = basWizard::MinimumDepthForFire();
-    const float required = expert_select::RequiredInsulationDepth(rating, m);
+    const float required = forms::RequiredInsulationDepth(rating, m);
     if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
         return Fail(20,
                     "Slab depth plus screed does not satisfy the fire" + std::string(1, CR) +
-                        "insulation requirement of " + expert_select::Plain(required) + " mm!",
+                        "insulation requirement of " + forms::Plain(required) + " mm!",
                     "cmdBack");
     return std::nullopt;
 }
@@ -164,7 +165,7 @@ std::optional<DesignDefaultsFailure> CheckFibres() {
 
 std::string AnchorsPerTroughQuestion(float troughs_per_m, const std::string &profile) {
     return "The maximum number of end anchors is limited to " + std::string(1, CR) +
-           "1 per trough giving " + expert_select::Plain(troughs_per_m) + " /m for profile " +
+           "1 per trough giving " + forms::Plain(troughs_per_m) + " /m for profile " +
            vx::Trim(profile) + "." + CR + "Do you wish to use 1 end anchor per trough?";
 }
 

@@ -1,6 +1,6 @@
 #include "forms/wizard/DesignDefaultsRules.h"
 
-#include "forms/expert/ExpertFormRules.h"
+#include "forms/common/ConcreteDefaults.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"
@@ -52,16 +52,16 @@ DefaultsChanges ShutteringRule(const DefaultsState &s) {
 ConcreteDensities DefaultConcreteDensities(bool lightweight, bool fibres) {
     if (fibres)
         return lightweight ? ConcreteDensities{1926, 1826} : ConcreteDensities{2423, 2374};
-    const expert_rules::Densities plain = expert_rules::DefaultDensities(lightweight);
+    const forms::Densities plain = forms::DefaultDensities(lightweight);
     return {float(plain.wet), float(plain.dry)};
 }
 
 float GradeAnchorStrength(const std::string &gradeText) {
-    return expert_rules::GradeDefaultStrength(vx::Val(gradeText));
+    return forms::GradeDefaultStrength(vx::Val(gradeText));
 }
 
 const std::vector<std::string> &GradeItems() {
-    return expert_rules::ConcreteGrades();
+    return forms::ConcreteGrades();
 }
 
 std::span<const DefaultsNumber> DefaultsNumbers() {

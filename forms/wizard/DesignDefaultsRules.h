@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/expert/FieldTables.h"
+#include "forms/common/FieldTables.h"
 
 namespace wizard {
 

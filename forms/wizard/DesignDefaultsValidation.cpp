@@ -1,6 +1,6 @@
 #include "forms/wizard/DesignDefaultsValidation.h"
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 
 namespace wizard {
 

@@ -3,8 +3,8 @@
 #include "engine/FireMoment.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/FixedText.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/ProfileLimits.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Module2.h"
@@ -167,7 +167,7 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
 
     const std::string profile = deck::qs_profile();
     const bool vx14 = profile.substr(0, 4) == "VX14";
-    const float dmin = expert_select::MinimumSlabDepth(profile, deckran.dp);
+    const float dmin = forms::MinimumSlabDepth(profile, deckran.dp);
     const std::string dminText = vx::Format(dmin, "#00");
     const int16_t depth = deck::SlabDepth();
     if (depth < dmin || depth > 400)

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/expert/FieldTables.h"
+#include "forms/common/FieldTables.h"
 
 namespace wizard {
 

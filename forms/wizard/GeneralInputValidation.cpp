@@ -1,6 +1,6 @@
 #include "forms/wizard/GeneralInputValidation.h"
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "platform/ui/MessageService.h"
 #include "shell/ProgramIdentity.h"
 

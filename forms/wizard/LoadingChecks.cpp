@@ -6,9 +6,9 @@
 #include "engine/ConstructionStage.h"
 #include "engine/NumericRules.h"
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/ProfileLimits.h"
-#include "forms/expert/SelectChecks.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/MessageNumbers.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
@@ -120,7 +120,7 @@ std::string ConstructionLoadQuestion(float L_m, float R_kNm2) {
     return "Input Construction load is not equal to the Code recommended value" +
            std::string(1, CR) + "4.5 / L kN/m² ( = " + value +
            " kN/m²), where L is the construction" + CR + "stage effective span, " +
-           expert_select::BlankLed(L_m) + " m.  Do you wish to use 4.5 / L kN/m²?";
+           forms::BlankLed(L_m) + " m.  Do you wish to use 4.5 / L kN/m²?";
 }
 
 std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
@@ -141,12 +141,11 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
 
     // 1. The construction load's range.
     const bool deep = IsDeepProfile();
-    const float minimum = expert_select::MinimumConstructionLoad(deck::qs_profile());
+    const float minimum = forms::MinimumConstructionLoad(deck::qs_profile());
     const float construction = loads::ConstructionLoad();
     if (!(construction >= minimum && construction <= 15.0f))
         return Fail(1,
-                    "Construction Load Must be Between " + expert_select::Plain(minimum) +
-                        " and 15 kN/m²!",
+                    "Construction Load Must be Between " + forms::Plain(minimum) + " and 15 kN/m²!",
                     "txtConstructionLoad_kNm2");
 
     // 2. The code's recommended construction load.

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "forms/expert/FieldTables.h"
+#include "forms/common/FieldTables.h"
 #include "forms/partialloads/PartialLoadRows.h"
 
 namespace wizard {

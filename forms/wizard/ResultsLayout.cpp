@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/DesignResultRows.h"
-#include "forms/expert/CheckRatioDisplay.h"
+#include "forms/common/CheckRatioDisplay.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 

@@ -7,8 +7,8 @@
 
 #include "common/ui/HostedControlFocus.h"
 #include "controls/support/HelpLineTarget.h"
-#include "forms/expert/DesignFormConventions.h"
-#include "forms/expert/DesignFormHost.h"
+#include "forms/common/DesignFormConventions.h"
+#include "forms/common/DesignFormHost.h"
 
 namespace wizard {
 

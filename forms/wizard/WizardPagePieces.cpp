@@ -12,7 +12,7 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "forms/expert/FormPieces.h"
+#include "forms/common/FormPieces.h"
 #include "pictures/ProgramPictures.h"
 #include "platform/ui/Twips.h"
 #include "shell/ShellDialog.h"

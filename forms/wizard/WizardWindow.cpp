@@ -1,6 +1,6 @@
 #include "forms/wizard/WizardWindow.h"
 
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/wizard/WizardPages.h"
 

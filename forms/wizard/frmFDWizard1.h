@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <string>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "forms/wizard/GeneralInputRules.h"
 
 class QListWidget;

@@ -9,9 +9,9 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormMemos.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Deck.h"
@@ -235,8 +235,8 @@ void frmFDWizard1::profileClick() {
         GaugeListBox->setCurrentRow(0);
     deck::qs_profile(profile);
     // The least depths the checks accept depend on the profile.
-    txtMinSlabDepth_mm->HelpText(QString::fromStdString(expert_select::SlabDepthHelp(profile)));
-    txtMaxSlabDepth_mm->HelpText(QString::fromStdString(expert_select::MaxSlabDepthHelp(profile)));
+    txtMinSlabDepth_mm->HelpText(QString::fromStdString(forms::SlabDepthHelp(profile)));
+    txtMaxSlabDepth_mm->HelpText(QString::fromStdString(forms::MaxSlabDepthHelp(profile)));
 
     // Span types: a span type the profile does not offer becomes a single span.
     const QString spanType = cboSpanType->Text();

@@ -11,9 +11,9 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormKeyPreview.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/FormKeyPreview.h"
+#include "forms/common/FormPieces.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Deck.h"
@@ -252,8 +252,8 @@ void frmFDWizard1::setUpInputs() {
             "Consideration",
             "0.000", "#0.000"});
     // The least depths follow the profile; its click states them again for the one chosen.
-    const std::string slabDepthHelp = expert_select::SlabDepthHelp(deck::qs_profile());
-    const std::string maxSlabDepthHelp = expert_select::MaxSlabDepthHelp(deck::qs_profile());
+    const std::string slabDepthHelp = forms::SlabDepthHelp(deck::qs_profile());
+    const std::string maxSlabDepthHelp = forms::MaxSlabDepthHelp(deck::qs_profile());
     number({txtMinSlabDepth_mm, slabDepthHelp.c_str(), "0", "##0"});
     number({txtMaxSlabDepth_mm, maxSlabDepthHelp.c_str(), "0", "##0"});
     number({txtScreedDepth_mm,

@@ -13,7 +13,7 @@
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "controls/support/HelpLineTarget.h"
-#include "forms/expert/FormPieces.h"
+#include "forms/common/FormPieces.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadRowEditing.h"
 #include "forms/partialloads/PartialLoadState.h"

@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "forms/partialloads/PartialLoadHost.h"
 
 class QPushButton;

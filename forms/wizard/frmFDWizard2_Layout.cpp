@@ -9,8 +9,8 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormPieces.h"
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/FormPieces.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/partialloads/LoadGuideRules.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
@@ -280,8 +280,7 @@ void frmFDWizard2::setUpInputs() {
     c.GiveHelp(chkPreviewAreas, QStringLiteral("Click or press the space bar to select whether to "
                                                "display a preview of the partial area loads"));
     // The least construction load the checks accept depends on the profile.
-    const std::string constructionLoadHelp =
-        expert_select::ConstructionLoadHelp(deck::qs_profile());
+    const std::string constructionLoadHelp = forms::ConstructionLoadHelp(deck::qs_profile());
     const std::pair<QSTextBox *, const char *> udls[] = {
         {txtUDLDead_Finishes_kNm2, "Enter the Finishes Load (0 - 99.999 kN/m²)"},
         {txtUDLDead_Services_kNm2, "Enter the Services Load (0 - 99.999 kN/m²)"},

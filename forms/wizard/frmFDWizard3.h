@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "forms/wizard/DesignDefaultsRules.h"
 
 class QPushButton;

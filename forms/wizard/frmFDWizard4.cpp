@@ -6,7 +6,7 @@
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
-#include "forms/expert/FormKeyPreview.h"
+#include "forms/common/FormKeyPreview.h"
 #include "forms/wizard/FibreTrialChecks.h"
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/WizardPages.h"

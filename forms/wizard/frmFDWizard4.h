@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "forms/wizard/FibreAlternative.h"
 #include "forms/wizard/ResultsLayout.h"
 

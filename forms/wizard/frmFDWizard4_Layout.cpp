@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/QS2Label/QS2Label.h"
-#include "forms/expert/FormPieces.h"
+#include "forms/common/FormPieces.h"
 #include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard4.h"
 #include "platform/ui/Twips.h"

@@ -13,9 +13,9 @@
 
 #include "common/Globals.h"
 #include "enginedata/EngineData.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/FormMemos.h"
+#include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
-#include "forms/expert/FormMemos.h"
 #include "forms/wizard/WizardWindow.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"

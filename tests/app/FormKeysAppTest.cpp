@@ -13,7 +13,7 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ExpertFormTyping.h"
 #include <QRadioButton>

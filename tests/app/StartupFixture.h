@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "model/ModelEnvironment.h"
 #include "platform/ui/MessageRecorder.h"
 #include "reports/ui/ReportServices.h"

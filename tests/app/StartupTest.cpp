@@ -12,7 +12,7 @@
 #include <set>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"

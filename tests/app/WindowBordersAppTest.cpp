@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
 #include "forms/partialloads/LoadGuideForm.h"

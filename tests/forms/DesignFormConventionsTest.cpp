@@ -1,7 +1,7 @@
 // The design-input form conventions as the expert form follows them: change marking, what the
 // main window allows while the form is active and after it unloads, F1, and value at focus.
 #include "controls/QS2OptionButton/QS2OptionButton.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;

@@ -173,10 +173,3 @@ TEST(ExpertRules, ListsAndDefaultsByProfile) {
     EXPECT_EQ(vx60.constructionSpanOver, 180);
     EXPECT_EQ(vx60.constructionMaxDeflection_mm, 20);
 }
-
-TEST(ExpertRules, GradeStrengthsOfNineteenMillimetreStuds) {
-    const std::pair<double, float> cases[] = {{25, 95},  {30, 100}, {35, 104}, {37, 104},
-                                              {40, 109}, {42, 109}, {45, 109}, {50, 109}};
-    for (auto [grade, strength] : cases)
-        EXPECT_EQ(GradeDefaultStrength(grade), strength) << grade;
-}

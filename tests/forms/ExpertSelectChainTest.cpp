@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
@@ -471,16 +471,6 @@ TEST_F(SelectFixture, MoreAnchorsThanTroughsOfferOnePerTroughAndEndTheCommand) {
         EXPECT_EQ(effect.valueField, answer ? Field::txtNoOfEndAnchors : Field::None);
     }
     EXPECT_FLOAT_EQ(AnswerQuestion(stop, true).value, 3.333f);
-}
-
-TEST(SelectMessageNumbers, FollowTheirForms) {
-    EXPECT_EQ(TwoDigits(110.0f), "110");
-    EXPECT_EQ(TwoDigits(5.0f), "05");
-    EXPECT_EQ(Plain(0.0f), "0");
-    EXPECT_EQ(Plain(1.5f), "1.5");
-    EXPECT_EQ(Plain(8.0f / 3.0f), "2.666667");
-    EXPECT_EQ(BlankLed(60.0f), " 60");
-    EXPECT_EQ(BlankLed(-1.5f), "-1.5");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 #include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectEntries.h"
 #include "forms/expert/SelectStore.h"

@@ -5,7 +5,7 @@
 // record is set by hand: 60 mm deep with 3.333333 troughs per metre (300 mm centres).
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"

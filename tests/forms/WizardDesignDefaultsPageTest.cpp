@@ -21,7 +21,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignProcedure.h"
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "model/Fire.h"
@@ -31,18 +31,18 @@
 #include "platform/Variant.h"
 #include "platform/ui/MessageRecorder.h"
 #include "shell/mdiMain.h"
-#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
+#include "tests/forms/common/DesignFormFixture.h"
 
 namespace {
 
 constexpr uint32_t kButtonText = 0x80000012u;
 
-class DesignDefaultsPageTest : public expertformtest::ExpertFormTest {
+class DesignDefaultsPageTest : public designformtest::DesignFormTest {
 protected:
     void SetUp() override {
-        ExpertFormTest::SetUp();
-        // The office floor of the expert form's tests: 5 m over VX60, 130 mm, loads on the
+        DesignFormTest::SetUp();
+        // The office floor of the design form tests: 5 m over VX60, 130 mm, loads on the
         // slab, no fire rating.
         deck::CompositeDesign("Y");
         deck::qs_fire_rate(0.0f);
@@ -59,17 +59,17 @@ protected:
         keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
     }
     void TearDown() override {
-        ExpertFormTest::TearDown();
+        DesignFormTest::TearDown();
         g_objFireTable = std::move(keptMesh_);
         g_objStrovaneFireTable = std::move(keptFibres_);
     }
 
     frmFDWizard3 *openPage() {
-        page = expertformtest::ShowInArea(area, new frmFDWizard3(host));
+        page = designformtest::ShowInArea(area, new frmFDWizard3(host));
         return page;
     }
     static void click(QS2Label *caption) {
-        expertformtest::ClickCaption(caption);
+        designformtest::ClickCaption(caption);
         QApplication::processEvents();
     }
     // Clicks a button and lets what it queued (Cancel's close) run to its end.

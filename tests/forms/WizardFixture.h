@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/wizard/GeneralInputChecks.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/wizard/GeneralInputValidation.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -4,7 +4,7 @@
 // code's construction load is 1.5 kN/m²), 3 m wide, 1.0 dead and 2.0 super, no partial loads.
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
 #include "model/Fire.h"

@@ -16,7 +16,7 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
@@ -30,7 +30,7 @@
 #include "shell/DesignDocumentObject.h"
 #include "shell/clsMain.h"
 #include "shell/clsTovrin.h"
-#include "tests/forms/ExpertFixture.h"
+#include "tests/forms/common/DesignFormFixture.h"
 
 namespace wizardloadingtest {
 
@@ -46,10 +46,10 @@ struct DesignDocument {
     ~DesignDocument() { g_objMain.reset(); }
 };
 
-class LoadingPageTest : public expertformtest::ExpertFormTest {
+class LoadingPageTest : public designformtest::DesignFormTest {
 protected:
     void SetUp() override {
-        ExpertFormTest::SetUp();
+        DesignFormTest::SetUp();
         PaIn::Reset();
         basPALoads::ResetModuleState();
         deck::CompositeDesign("Y");
@@ -71,11 +71,11 @@ protected:
         QApplication::processEvents();
         PaIn::Reset();
         basPALoads::ResetModuleState();
-        ExpertFormTest::TearDown();
+        DesignFormTest::TearDown();
     }
 
     frmFDWizard2 *openPage() {
-        page = expertformtest::ShowInArea(area, new frmFDWizard2(host));
+        page = designformtest::ShowInArea(area, new frmFDWizard2(host));
         return page;
     }
 

@@ -2,7 +2,7 @@
 // the steel-fibre restriction, permanent shuttering, the column highlight, the Concentrated
 // caption, and storing and checking through the page.
 
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "tests/forms/WizardLoadingPageFixture.h"
 
 using namespace wizardloadingtest;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/wizard/LoadingValidation.h"
 #include "platform/ui/MessageRecorder.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "common/ui/HostedControlFocus.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "tests/forms/WizardPageFixture.h"
 
 using namespace wizardpagetest;

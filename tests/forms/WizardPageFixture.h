@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's pages in a bare document area offscreen, over the shipped reference
-// data and the small steel-fibre table of the wizard tests, with the recording host of the
-// expert form's tests and a recorder answering messages.
+// data and the small steel-fibre table of the wizard tests, with the recording host every
+// design form's tests share and a recorder answering messages.
 
 #include <QApplication>
 #include <QListWidget>
@@ -16,16 +16,16 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Fire.h"
-#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
+#include "tests/forms/common/DesignFormFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 
 namespace wizardpagetest {
 
-using expertformtest::FakeHost;
+using designformtest::FakeHost;
 
 // The document area, the design data and the application object every wizard page test
 // starts from.
@@ -73,13 +73,13 @@ protected:
 
     // Creates the page (its load runs) as the active window of the document area.
     frmFDWizard1 *open() {
-        page = expertformtest::ShowInArea(area, new frmFDWizard1(host));
+        page = designformtest::ShowInArea(area, new frmFDWizard1(host));
         return page;
     }
 
     // Clicks a profile's entry as a user does.
     void selectProfile(const QString &name) {
-        if (!expertformtest::ClickListEntry(page->DeckListBox, name))
+        if (!designformtest::ClickListEntry(page->DeckListBox, name))
             FAIL() << "no profile " << name.toStdString();
     }
 
@@ -101,7 +101,7 @@ protected:
         QTest::keyClicks(box->txtSingleLine(), text);
         focus(next);
     }
-    static void click(QS2Label *caption) { expertformtest::ClickCaption(caption); }
+    static void click(QS2Label *caption) { designformtest::ClickCaption(caption); }
 
     QPointer<frmFDWizard1> page;
 };

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <vector>
 
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "model/DesignDocumentData.h"
 

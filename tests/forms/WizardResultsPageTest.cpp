@@ -20,9 +20,9 @@
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "tests/forms/ExpertFixture.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/forms/WizardPageFixture.h"
+#include "tests/forms/common/DesignFormFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 
 namespace {
@@ -42,7 +42,7 @@ protected:
     // answer as `offerAllowed` says.
     frmFDWizard4 *open() {
         host.LastResults(wizard::RunWizardDesign());
-        page = expertformtest::ShowInArea(
+        page = designformtest::ShowInArea(
             area, new frmFDWizard4(host, *host.LastResults(), {[this] { return offerAllowed; }}));
         return page;
     }

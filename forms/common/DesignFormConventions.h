@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "forms/expert/DesignFormHost.h"
+#include "forms/common/DesignFormHost.h"
 
 class QMdiSubWindow;
 class QSForm;

@@ -1,4 +1,4 @@
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "forms/expert/FormPieces.h"
+#include "forms/common/FormPieces.h"
 #include <algorithm>
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "forms/expert/FormKeyPreview.h"
+#include "forms/common/FormKeyPreview.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "forms/expert/DesignFormConventions.h"
+#include "forms/common/DesignFormConventions.h"
 #include "platform/ui/VbKeys.h"
 
 namespace forms {

@@ -1,4 +1,4 @@
-#include "forms/expert/FormMemos.h"
+#include "forms/common/FormMemos.h"
 
 namespace modVxw {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace expert_select {
+namespace forms {
 
 // The least slab depth (mm) over a profile of nominal depth dp_mm: 215 mm for VX146, else 50 mm
 // more than the profile's depth.
@@ -23,4 +23,4 @@ std::string SlabDepthHelp(const std::string &profile);
 std::string MaxSlabDepthHelp(const std::string &profile);
 std::string ConstructionLoadHelp(const std::string &profile);
 
-} // namespace expert_select
+} // namespace forms

@@ -1,4 +1,4 @@
-#include "forms/expert/MainWindowDesignHost.h"
+#include "forms/common/MainWindowDesignHost.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -6,8 +6,6 @@
 
 #include "common/clsCommon.h"
 #include "controls/QS3_HelpLine/QSHelpLine.h"
-#include "forms/expert/SelectCommand.h"
-#include "forms/expert/frmDeckMain.h"
 #include "model/Profile.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowBorder.h"
@@ -85,12 +83,6 @@ public:
 DesignFormHost &MainWindowDesignHost() {
     static MainWindowHost host;
     return host;
-}
-
-QWidget *CreateExpertForm() {
-    auto *form = new frmDeckMain(MainWindowDesignHost());
-    expert_select::ConnectSelect(*form, MainWindowDesignHost());
-    return form;
 }
 
 } // namespace forms

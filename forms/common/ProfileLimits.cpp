@@ -1,14 +1,14 @@
-#include "forms/expert/ProfileLimits.h"
+#include "forms/common/ProfileLimits.h"
 
 #include <cmath>
 #include <optional>
 
 #include "enginedata/EngineData.h"
-#include "forms/expert/SelectChecks.h"
+#include "forms/common/MessageNumbers.h"
 #include "model/Deck.h"
 #include "model/ReferenceFiles.h"
 
-namespace expert_select {
+namespace forms {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string ConstructionLoadHelp(const std::string &profile) {
            " - 15 kN/m²) - Normally 1.5 kN/m², or 4.5/L kN/m² for Construction Spans < 3 metres";
 }
 
-} // namespace expert_select
+} // namespace forms

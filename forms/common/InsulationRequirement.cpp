@@ -1,0 +1,52 @@
+#include "forms/common/InsulationRequirement.h"
+
+#include <string>
+
+#include "enginedata/EngineData.h"
+#include "model/Deck.h"
+#include "platform/VbText.h"
+
+namespace forms {
+
+namespace {
+
+bool IsVX50() {
+    return vx::Utf8Left(deck::qs_profile(), 4) == "VX50";
+}
+
+} // namespace
+
+float RequiredInsulationDepth(float rating, float m) {
+    static const float ratings[] = {0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
+    int column = -1;
+    for (int i = 0; i < 6; ++i)
+        if (rating == ratings[i])
+            column = i;
+    if (column < 0)
+        return 0.0f;
+    const bool normalWeight = deck::ConcreteType() == 0;
+    if (IsVX50()) {
+        static const float nw[] = {90, 90, 110, 125, 150, 170};
+        static const float lw[] = {90, 90, 105, 115, 135, 150};
+        return normalWeight ? nw[column] : lw[column];
+    }
+    if (deck::IsVX146()) {
+        static const float nw[] = {205, 215, 225, 235, 0, 0};
+        static const float lw[] = {195, 205, 205, 225, 0, 0};
+        return normalWeight ? nw[column] : lw[column];
+    }
+    const std::string type = deck::ProfileType();
+    if (type == "T") {
+        // The depth above the crest at half an hour and at three and four hours, the effective
+        // thickness (half the profile depth counts) in between.
+        const bool wholeProfile = column == 0 || column >= 4;
+        return static_cast<float>(wholeProfile ? double(basVxDsn::deckran.dp) + m
+                                               : double(basVxDsn::deckran.dp) / 2.0 + m);
+    }
+    // A re-entrant profile other than VX50 is covered by the slab as entered.
+    if (type == "R")
+        return static_cast<float>(deck::SlabDepth() + double(deck::ScreedDepth()));
+    return 0.0f;
+}
+
+} // namespace forms
