@@ -1,5 +1,9 @@
 #include "engine/DesignRun.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 #include "engine/DesignProcedure.h"
 #include "engine/DesignVerdict.h"
 #include "engine/FireMoment.h"
@@ -10,7 +14,7 @@
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
-#include "model/GaugeList.h"
+#include "model/EnteredProfile.h"
 #include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
 
@@ -31,23 +35,23 @@ void ClearFireTablesUsed() {
 void UseEnteredProfile() {
     if (!profile_file)
         throw vxerr::DataFileError("basVxDsn", "No profile data has been loaded.");
-    const std::string name = deck::qs_profile();
-
-    // The profile's position; a later match replaces an earlier one, as the forms look it up.
-    int16_t profile = 0;
-    for (int16_t i = 1; i <= 5; ++i)
-        if (profile_list(i) == name)
-            profile = i;
-    if (profile == 0)
+    const std::optional<EnteredProfile> entered = FindEnteredProfile();
+    if (!entered) {
+        // The message names the profile when the file has none of that name, else its key.
+        const std::string name = deck::qs_profile();
+        bool listed = false;
+        for (int16_t i = profile_list.Lower; i <= profile_list.Upper; ++i)
+            listed = listed || profile_list(i) == name;
         throw vxerr::DataFileError("basVxDsn",
                                    "There is No Data for the Input Profile and Gauge! (" +
-                                       vx::Trim(name) + ")");
-    profile_idx(1) = profile;
-
-    FillGaugeList(*profile_file, name);
-
+                                       (listed ? name + deck::Gauge() : vx::Trim(name)) + ")");
+    }
+    profile_idx(1) = entered->position;
+    gauge_list = {};
+    for (std::size_t i = 0; i < entered->gauges.size(); ++i)
+        gauge_list(static_cast<int>(i) + 1) = entered->gauges[i];
     LoadProfileRecord(deck::Gauge());
-    deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
+    deck::ProfileType(entered->shape);
 }
 
 results::DesignResults RunDesign(FrontEnd frontEnd) {

@@ -15,11 +15,12 @@ namespace design_run {
 // it offers no steel fibres, and basStrovane::FireLoad belongs to the wizard's steps.
 enum class FrontEnd { Expert, Wizard };
 
-// Makes the entered profile and gauge (deck.qs_profile, deck.Gauge) the engine's current ones:
-// gauge_list holds the profile's gauges as the gauge lists show them (FillGaugeList),
-// profile_idx(1) its position in profile_list, deckran the record of the entered gauge, and
-// deck.ProfileType its shape. Raises vxerr::DataFileError when the profile data has no record
-// for them.
+// Makes the entered profile and gauge (deck.qs_profile, deck.Gauge) the engine's current ones,
+// as the profile data answer them (FindEnteredProfile, model/EnteredProfile.h): gauge_list
+// holds the profile's gauges, profile_idx(1) its position in profile_list, deckran the record
+// of the entered gauge, and deck.ProfileType its shape. The one way the profile is made
+// current: the design run and the forms' checks call it. Raises vxerr::DataFileError when the
+// profile data has no record for them.
 void UseEnteredProfile();
 
 // The whole run for the given front end, and its results. Errors of the steps reach the

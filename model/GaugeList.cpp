@@ -1,39 +1,40 @@
 #include "model/GaugeList.h"
 
-#include "enginedata/EngineData.h"
+#include <cstddef>
+
 #include "model/Profile.h"
 
 namespace {
 
+constexpr std::size_t kMostGauges = 8;
+
 // The rule itself, over any sequence of (name, gauge) items in file order.
-template <typename Each> int16_t Fill(Each each) {
-    using basVxDsn::gauge_list;
-    gauge_list = {};
-    int16_t count = 0;
+template <typename Each> std::vector<float> Gauges(Each each) {
+    std::vector<float> gauges;
     float added = 0.0f;
     each([&](bool sameName, float gauge) {
-        if (!sameName || gauge == added || count == gauge_list.Upper)
+        if (!sameName || gauge == added || gauges.size() == kMostGauges)
             return;
-        gauge_list(++count) = gauge;
+        gauges.push_back(gauge);
         added = gauge;
     });
-    return count;
+    return gauges;
 }
 
 } // namespace
 
-int16_t FillGaugeList(const ProfileCollection &profiles, const std::string &name) {
-    return Fill([&](auto offer) {
+std::vector<float> ProfileGauges(const ProfileCollection &profiles, const std::string &name) {
+    return Gauges([&](auto offer) {
         for (const Profile &p : profiles)
             offer(p.Profile == name, p.Gauge);
     });
 }
 
-int16_t FillGaugeList(const ProfileDataFile &file, const std::string &name) {
+std::vector<float> ProfileGauges(const ProfileDataFile &file, const std::string &name) {
     // Compared as the record holds the name, so that no text is built per record.
     const FixedString<9> wanted(name);
     const bool exact = wanted == name;
-    return Fill([&](auto offer) {
+    return Gauges([&](auto offer) {
         for (int n = 1; n <= file.RecordCount(); ++n) {
             const DeckProfileRecord &r = file.Record(n);
             offer(exact && r.ProfileName == wanted, r.Gauge);

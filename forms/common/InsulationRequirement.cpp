@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 
@@ -16,7 +15,7 @@ bool IsVX50() {
 
 } // namespace
 
-float RequiredInsulationDepth(float rating, float m) {
+float RequiredInsulationDepth(float rating, float m, const EnteredProfile &profile) {
     static const float ratings[] = {0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
     int column = -1;
     for (int i = 0; i < 6; ++i)
@@ -35,13 +34,13 @@ float RequiredInsulationDepth(float rating, float m) {
         static const float lw[] = {195, 205, 205, 225, 0, 0};
         return normalWeight ? nw[column] : lw[column];
     }
-    const std::string type = deck::ProfileType();
+    const std::string &type = profile.shape;
     if (type == "T") {
         // The depth above the crest at half an hour and at three and four hours, the effective
         // thickness (half the profile depth counts) in between.
         const bool wholeProfile = column == 0 || column >= 4;
-        return static_cast<float>(wholeProfile ? double(basVxDsn::deckran.dp) + m
-                                               : double(basVxDsn::deckran.dp) / 2.0 + m);
+        const double dp = profile.record.NominalDepth;
+        return static_cast<float>(wholeProfile ? dp + m : dp / 2.0 + m);
     }
     // A re-entrant profile other than VX50 is covered by the slab as entered.
     if (type == "R")

@@ -3,29 +3,16 @@
 #include <cmath>
 #include <optional>
 
-#include "enginedata/EngineData.h"
 #include "forms/common/MessageNumbers.h"
 #include "model/Deck.h"
-#include "model/ReferenceFiles.h"
+#include "model/EnteredProfile.h"
 
 namespace forms {
 
 namespace {
 
-// The nominal depth of the profile in the open profile data; its gauges share it.
-std::optional<float> NominalDepth(const std::string &profile) {
-    const std::shared_ptr<const ProfileDataFile> file = basVxDsn::profile_file;
-    if (!file)
-        return std::nullopt;
-    const FixedString<9> wanted(profile);
-    for (int n = 1; n <= file->RecordCount(); ++n)
-        if (file->Record(n).ProfileName == wanted)
-            return file->Record(n).NominalDepth;
-    return std::nullopt;
-}
-
 std::string LeastSlabDepthText(const std::string &profile) {
-    const std::optional<float> dp = NominalDepth(profile);
+    const std::optional<float> dp = ProfileNominalDepth(profile);
     if (!dp)
         return "0";
     // The boxes take whole millimetres: the least one the check lets through.

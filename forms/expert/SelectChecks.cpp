@@ -9,7 +9,6 @@
 #include "engine/FireMoment.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
-#include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
@@ -23,7 +22,6 @@
 
 namespace expert_select {
 
-using basVxDsn::deckran;
 using forms::BlankLed;
 using forms::Plain;
 using forms::RequiredInsulationDepth;
@@ -33,8 +31,8 @@ namespace {
 
 constexpr char CR = '\r';
 
-float MinimumSlabDepth() {
-    return forms::MinimumSlabDepth(deck::qs_profile(), deckran.dp);
+float MinimumSlabDepth(const DeckProfileRecord &record) {
+    return forms::MinimumSlabDepth(deck::qs_profile(), record.NominalDepth);
 }
 float ConstructionLoadLowerBound() {
     return forms::MinimumConstructionLoad(deck::qs_profile());
@@ -51,15 +49,15 @@ bool Yes(const std::string &flag) {
 
 namespace {
 
-// Minimum mesh area, mm2/m, of the slab over the current profile.
-double MinimumMeshArea() {
-    const double dp = deckran.dp;
+// Minimum mesh area, mm2/m, of the slab over the profile.
+double MinimumMeshArea(const DeckProfileRecord &record) {
+    const double dp = record.NominalDepth;
     const double Ds = deck::SlabDepth();
     switch (deck::NumberOfSpans()) {
     case 1:
         return (Ds - dp) * (0.1 / 100.0) * 1000.0;
     case 2:
-        return ((double(deckran.trough_top_per_m) + deckran.trough_bot_per_m) * dp / 2.0 +
+        return ((double(record.TotalTroughWidTopPerM) + record.TotalTroughWidBotPerM) * dp / 2.0 +
                 (Ds - dp) * 1000.0) *
                (0.1 / 100.0);
     default:
@@ -89,11 +87,11 @@ ChainStop Ask(int check, std::string text, float offered = 0) {
 using Check = std::function<std::optional<ChainStop>()>;
 
 // The construction-load question (check 13).
-std::optional<ChainStop> ConstructionLoadQuestion() {
+std::optional<ChainStop> ConstructionLoadQuestion(const DeckProfileRecord &record) {
     if (Yes(modVxw::ConsLoadAskedA) && Yes(modVxw::ConsLoadAskedB))
         return std::nullopt;
     const float L = basVxDsn::ConstructionEffectiveSpan(deck::SupportWidth(), deck::qs_inp_span(),
-                                                        deck::NumberOfProps(), deckran.dp);
+                                                        deck::NumberOfProps(), record.NominalDepth);
     const float load = loads::ConstructionLoad();
     if (L >= 3.0f) {
         const float recommended = 1.5f;
@@ -124,7 +122,8 @@ std::optional<ChainStop> ConstructionLoadQuestion() {
 
 } // namespace
 
-ChainStop RunChecks(const ExpertEntries &b, int from) {
+ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int from) {
+    const DeckProfileRecord &record = profile.record;
     const auto box = [](const std::string &text) { return BoxValue(text); };
     const auto single = [](const std::string &text) { return static_cast<float>(BoxValue(text)); };
     const bool composite = deck::CompositeDesign() == "Y";
@@ -161,7 +160,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         // 4
         [&]() -> std::optional<ChainStop> {
             const float depth = single(b.slabDepth);
-            const float minimum = MinimumSlabDepth();
+            const float minimum = MinimumSlabDepth(record);
             if (depth < minimum || depth > 400.0f)
                 return Fail(4, "Slab Depth Must be Between " + TwoDigits(minimum) + " and 400 mm!",
                             Field::txtSlabDepth);
@@ -169,7 +168,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         },
         // 5
         [&]() -> std::optional<ChainStop> {
-            if (deckran.dp + 50.0f > float(deck::SlabDepth()))
+            if (record.NominalDepth + 50.0f > float(deck::SlabDepth()))
                 return Fail(5, "Slab depth must exceed profile depth by at least 50 mm.",
                             Field::txtSlabDepth);
             return pass;
@@ -179,7 +178,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
             if (!composite || !(deck::qs_fire_rate() > 0.0f))
                 return pass;
             const float m = basWizard::MinimumDepthForFire();
-            const float required = RequiredInsulationDepth(deck::qs_fire_rate(), m);
+            const float required = RequiredInsulationDepth(deck::qs_fire_rate(), m, profile);
             if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
                 return Fail(6,
                             "Slab depth plus screed does not satisfy the fire" +
@@ -190,7 +189,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         },
         // 7
         [&]() -> std::optional<ChainStop> {
-            if (anchors && deckran.dp + 35.0f > deck::EndAnchorHeight())
+            if (anchors && record.NominalDepth + 35.0f > deck::EndAnchorHeight())
                 return Fail(7,
                             "End anchor height, " + TwoDigits(deck::EndAnchorHeight()) +
                                 " must exceed the" + CR + "nominal deck height by at least 35 mm!",
@@ -212,7 +211,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
             if (!designDepths)
                 return pass;
             const float depth = single(b.maxSlabDepth);
-            const float minimum = MinimumSlabDepth();
+            const float minimum = MinimumSlabDepth(record);
             if (depth < minimum || depth > 400.0f)
                 return Fail(
                     9, "Maximum Slab Depth Must be Between " + TwoDigits(minimum) + " and 400 mm!",
@@ -244,7 +243,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
             return pass;
         },
         // 13
-        [&]() -> std::optional<ChainStop> { return ConstructionLoadQuestion(); },
+        [&]() -> std::optional<ChainStop> { return ConstructionLoadQuestion(record); },
         // 14
         [&]() -> std::optional<ChainStop> {
             const double load = box(b.deadLoad);
@@ -344,7 +343,7 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         [&]() -> std::optional<ChainStop> {
             const std::string mesh = fire::Mesh();
             if (composite && !mesh.empty() && mesh[0] == 'A' &&
-                double(basVxDsn::MeshAreaOf(mesh)) < MinimumMeshArea())
+                double(basVxDsn::MeshAreaOf(mesh)) < MinimumMeshArea(record))
                 return Fail(25,
                             "Input mesh size gives insufficient mesh area for input slab." +
                                 std::string(1, CR) +
@@ -355,10 +354,10 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         // 26
         [&]() -> std::optional<ChainStop> {
             if (composite && fire::BarsPerTrough() != "0" && fire::BarHeight() > 0 &&
-                float(fire::BarHeight()) > deckran.overall_depth)
+                float(fire::BarHeight()) > record.OverallDepth)
                 return Fail(26,
                             "Bar height must not exceed the overall deck profile height of " +
-                                BlankLed(deckran.overall_depth) + " mm. ",
+                                BlankLed(record.OverallDepth) + " mm. ",
                             Field::txtBarHeight);
             return pass;
         },
@@ -415,13 +414,13 @@ ChainStop RunChecks(const ExpertEntries &b, int from) {
         },
         // 33: at most one anchor per trough
         [&]() -> std::optional<ChainStop> {
-            if (composite && deck::EndAnchorsPerMetre() > deckran.troughs_per_m)
+            if (composite && deck::EndAnchorsPerMetre() > record.TroughsPerMetre)
                 return Ask(33,
                            "The maximum number of end anchors is limited to " + std::string(1, CR) +
-                               "1 per trough giving " + Plain(deckran.troughs_per_m) +
+                               "1 per trough giving " + Plain(record.TroughsPerMetre) +
                                " /m for profile " + vx::Trim(deck::qs_profile()) + "." + CR +
                                "Do you wish to use 1 end anchor per trough?",
-                           deckran.troughs_per_m);
+                           record.TroughsPerMetre);
             return pass;
         },
         // 34

@@ -1,7 +1,7 @@
 #pragma once
 // The checks the Select command makes between storing the expert form and running the design,
-// in their fixed order. The chain works on what was just stored (the data model, the current
-// profile record deckran and deck.ProfileType) and re-reads the boxes for most range checks.
+// in their fixed order. The chain works on what was just stored (the data model and the
+// entered profile as the profile data answer it) and re-reads the boxes for most range checks.
 // It stops at the first failure, or at a question whose answer decides whether it goes on.
 //
 // Besides its answer the chain writes only what the questions keep: the question flags and
@@ -12,6 +12,7 @@
 
 #include "forms/expert/ExpertFields.h"
 #include "forms/expert/SelectEntries.h"
+#include "model/EnteredProfile.h"
 
 namespace expert_select {
 
@@ -27,8 +28,8 @@ struct ChainStop {
     float offered = 0;         // the value a question offers (construction load, anchors)
 };
 
-// Runs the checks from check `from` on (1 the whole chain).
-ChainStop RunChecks(const ExpertEntries &boxes, int from = 1);
+// Runs the checks from check `from` on (1 the whole chain) of a design of the entered profile.
+ChainStop RunChecks(const ExpertEntries &boxes, const EnteredProfile &profile, int from = 1);
 
 // What the form does after the answer to a question.
 struct AnswerEffect {

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 
 #include "common/ui/clsMousePointer.h"
 #include "controls/QS2CheckBox/QS2CheckBox.h"
@@ -20,6 +21,7 @@
 #include "forms/expert/SelectStore.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/expert/frmDeckRes.h"
+#include "model/EnteredProfile.h"
 #include "platform/Variant.h"
 #include "platform/ui/WindowBorder.h"
 #include "shell/ShellLog.h"
@@ -54,10 +56,10 @@ void SetValue(frmDeckMain &form, Field field, float value) {
 }
 
 // The checks with their messages and questions; true when the design may run.
-bool Validate(frmDeckMain &form, const ExpertEntries &entries) {
+bool Validate(frmDeckMain &form, const ExpertEntries &entries, const EnteredProfile &profile) {
     int from = 1;
     for (;;) {
-        const ChainStop stop = RunChecks(entries, from);
+        const ChainStop stop = RunChecks(entries, profile, from);
         switch (stop.outcome) {
         case Outcome::Passed:
             return true;
@@ -162,14 +164,15 @@ void Select(frmDeckMain &form, forms::DesignFormHost &host) {
             form.optSpanEqual->Value(true);
         StoreEntries(entries);
 
-        if (!ProfileAndGaugeIndexed()) {
+        const std::optional<EnteredProfile> profile = FindEnteredProfile();
+        if (!profile) {
             ShowFailure("There is No Data for the Input Profile and Gauge!");
             Focus(form, Field::DeckListBox);
             return;
         }
         design_run::UseEnteredProfile();
 
-        if (!Validate(form, entries))
+        if (!Validate(form, entries, *profile))
             return;
 
         const results::DesignResults results = design_run::RunDesign(design_run::FrontEnd::Expert);

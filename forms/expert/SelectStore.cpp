@@ -4,23 +4,17 @@
 #include <cstdint>
 
 #include "engine/NumericRules.h"
-#include "enginedata/EngineData.h"
 #include "forms/expert/ExpertFields.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
-#include "model/Module2.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
 
 namespace expert_select {
 
 namespace {
-
-float Single(const std::string &text) {
-    return static_cast<float>(BoxValue(text));
-}
 
 int16_t Whole(const std::string &text) {
     return ToInteger(BoxValue(text));
@@ -39,25 +33,12 @@ std::string GaugeText(const std::string &entry) {
     return vx::Format(BoxValue(entry), "0.00");
 }
 
-bool ProfileAndGaugeIndexed() {
-    std::string key = deck::qs_profile();
-    key.resize(9, ' ');
-    std::string gauge = deck::Gauge();
-    gauge.resize(4, ' ');
-    return Module2::FindProfileRecord(key + gauge) != 0;
-}
-
 void StoreEntries(const ExpertEntries &e) {
     const bool composite = e.composite;
     deck::CompositeDesign(composite ? "Y" : "N");
     deck::AnalysisAndDesign(e.analysisAndDesign ? "Y" : "N");
     deck::qs_profile(e.profile);
 
-    // The gauge list as the form shows it, from the first position on; the engine steps along
-    // it to heavier gauges.
-    const std::size_t gauges = e.gauges.size() < 8 ? e.gauges.size() : 8;
-    for (std::size_t i = 0; i < gauges; ++i)
-        basVxDsn::gauge_list(static_cast<int>(i) + 1) = Single(e.gauges[i]);
     const bool gaugeChosen = e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size());
     deck::Gauge(GaugeText(gaugeChosen ? e.gauges[static_cast<std::size_t>(e.gaugeIndex)] : ""));
 

@@ -9,15 +9,12 @@
 
 namespace expert_select {
 
-// Writes the entries into deck, loads, UDL, fire, modVxw.FireInputComplete and the engine's
-// gauge_list, in the form's order. A single span is stored as equal spans; the form selects
-// its "Equal" option to match. Raises the platform's overflow error for a whole-number field
-// beyond the Integer range (the masks of the boxes keep typed values well inside it).
+// Writes the entries into deck, loads, UDL, fire and modVxw.FireInputComplete, in the form's
+// order. A single span is stored as equal spans; the form selects its "Equal" option to match.
+// Raises the platform's overflow error for a whole-number field beyond the Integer range (the
+// masks of the boxes keep typed values well inside it). The gauges the design steps along are
+// the profile's own, which the design run takes from the profile data.
 void StoreEntries(const ExpertEntries &entries);
-
-// Whether the profile data holds a record for the stored profile and gauge: the key is the
-// profile name as its nine blank-padded characters followed by the four-character gauge text.
-bool ProfileAndGaugeIndexed();
 
 // The data-model text of a gauge list entry ("1.1 mm" gives "1.10").
 std::string GaugeText(const std::string &entry);

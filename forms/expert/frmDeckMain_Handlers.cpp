@@ -3,6 +3,7 @@
 // value-at-focus stashes and the buttons that open the dialogs and the partial-load form.
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
 
 #include "common/ui/FocusTarget.h"
 #include "common/ui/HostedControlFocus.h"
@@ -11,7 +12,6 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "enginedata/EngineData.h"
 #include "forms/common/ConcreteDefaults.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
@@ -264,13 +264,13 @@ void frmDeckMain::deckListClick() {
     const ProfileKind kind = expert_rules::KindOfProfile(selected);
     const ProfileKind rememberedKind = expert_rules::KindOfProfile(rememberedProfile_);
 
-    // The gauges of the profile, as the design run's gauge table holds them.
+    // The gauges of the profile, as the design run steps along them.
     GaugeListBox->clear();
-    const int16_t gauges = FillGaugeList(conventions_->host().Profiles(), selected);
-    for (int16_t n = 1; n <= gauges; ++n)
-        GaugeListBox->addItem(QString::fromStdString(vx::Format(basVxDsn::gauge_list(n), "0.00")) +
+    const std::vector<float> gauges = ProfileGauges(conventions_->host().Profiles(), selected);
+    for (const float gauge : gauges)
+        GaugeListBox->addItem(QString::fromStdString(vx::Format(gauge, "0.00")) +
                               QStringLiteral(" mm"));
-    if (gauges > 0)
+    if (!gauges.empty())
         GaugeListBox->setCurrentRow(0);
 
     deck::qs_profile(selected);

@@ -5,13 +5,12 @@
 #include "forms/common/MessageNumbers.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/EnteredProfile.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "platform/VbText.h"
 
 namespace wizard {
-
-using basVxDsn::deckran;
 
 namespace {
 
@@ -32,9 +31,11 @@ DesignDefaultsFailure Fail(int step, std::string message, const char *focus, boo
     return failure;
 }
 
-// Steps 1 to 19: the ranges, the anchors question and the anchor geometry.
+// Steps 1 to 19: the ranges, the anchors question and the anchor geometry on the entered
+// profile.
 std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOptions &options,
-                                                 bool composite) {
+                                                 bool composite,
+                                                 const std::optional<EnteredProfile> &profile) {
     if (!Within(loads::ConstructionLoadFactor(), 1.0, 3.0))
         return Fail(1, "Construction Load Factor Must be Between 1.0 and 3.0!",
                     "txtLF_ConstructionLoad");
@@ -58,15 +59,20 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
             return Fail(8,
                         "Number of End Anchors Per Metre Width Must be Less Than or Equal to 10!",
                         "txtAnchorsPerMetre");
-        if (anchors > deckran.troughs_per_m) {
+        // The first page refuses a profile and gauge without data; nothing here may judge the
+        // anchors against some other profile's.
+        if (!profile)
+            return Fail(0, kNoProfileData, "cmdBack", false);
+        const float troughs_per_m = profile->record.TroughsPerMetre;
+        if (anchors > troughs_per_m) {
             DesignDefaultsFailure failure = Fail(9, {}, "txtAnchorsPerMetre");
             if (options.silent)
                 return failure;
             const bool yes =
                 options.ask &&
-                options.ask(AnchorsPerTroughQuestion(deckran.troughs_per_m, deck::qs_profile()));
+                options.ask(AnchorsPerTroughQuestion(troughs_per_m, deck::qs_profile()));
             if (yes)
-                failure.anchorsShown = deckran.troughs_per_m;
+                failure.anchorsShown = troughs_per_m;
             return failure;
         }
         if (anchors != 0.0f && !Within(deck::EndAnchorStrength(), 5, 200))
@@ -76,7 +82,7 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
         if (!Within(deck::ModularRatio(), 0, 99))
             return Fail(12, "Modular Ratio Must be Between 0 and 99!", "txtModularRatio");
         // The stud's head must stand well clear of the ribs and stay inside the slab.
-        if (anchors > 0.0f && deckran.dp + 35.0f > height)
+        if (anchors > 0.0f && profile->record.NominalDepth + 35.0f > height)
             return Fail(13,
                         "End anchor height, " + forms::TwoDigits(height) + " must exceed the" + CR +
                             "nominal deck height by at least 35 mm!",
@@ -108,13 +114,13 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
     return std::nullopt;
 }
 
-// Step 20: the insulation depth.
-std::optional<DesignDefaultsFailure> CheckInsulation() {
+// Step 20: the insulation depth on the entered profile.
+std::optional<DesignDefaultsFailure> CheckInsulation(const EnteredProfile &profile) {
     const float rating = deck::qs_fire_rate();
     if (!(rating > 0.0f))
         return std::nullopt;
     const float m = basWizard::MinimumDepthForFire();
-    const float required = forms::RequiredInsulationDepth(rating, m);
+    const float required = forms::RequiredInsulationDepth(rating, m, profile);
     if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
         return Fail(20,
                     "Slab depth plus screed does not satisfy the fire" + std::string(1, CR) +
@@ -172,11 +178,12 @@ std::string AnchorsPerTroughQuestion(float troughs_per_m, const std::string &pro
 std::optional<DesignDefaultsFailure>
 CheckDesignDefaults(const DesignDefaultsCheckOptions &options) {
     const bool composite = deck::CompositeDesign() == "Y";
-    if (auto failure = CheckRanges(options, composite))
+    const std::optional<EnteredProfile> profile = FindEnteredProfile();
+    if (auto failure = CheckRanges(options, composite, profile))
         return failure;
     if (!composite)
         return std::nullopt;
-    if (auto failure = CheckInsulation())
+    if (auto failure = CheckInsulation(*profile))
         return failure;
     if (fire::ReinforcementType() == 1)
         return CheckFibres();

@@ -5,10 +5,10 @@
 // checks a stored design with no page at all; a page on screen shows the message, ticks its
 // "Modify Design Defaults" box and moves the focus as the failure says.
 //
-// The engine's current profile record (deckran) and the steel-fibre fire load
-// (basStrovane::FireLoad) must belong to the stored design: the page computes the fire load,
-// which reads the record, just before it checks. The checks only judge: the design run works
-// out the minimum slab depth for fire insulation again for itself.
+// The profile data are asked for the entered profile's record. The steel-fibre fire load
+// (basStrovane::FireLoad) must belong to the stored design: the page computes it just before
+// it checks. The checks only judge: the design run works out the minimum slab depth for fire
+// insulation again for itself.
 
 #include <functional>
 #include <optional>
@@ -26,10 +26,11 @@ struct DesignDefaultsCheckOptions {
     std::function<bool(const std::string &question)> ask;
 };
 
-// A failure: its step (1 to 24), its message (empty after the anchors question, which the
-// designer has answered), the object name of the page's control to focus, and whether the page
-// ticks its modify box first. A Yes to the anchors question also puts one anchor per trough
-// into the anchors box; the design data keep the count until the page is stored again.
+// A failure: its step (1 to 24; 0 when the profile data hold no record of the entered profile
+// and gauge, which the first page refuses), its message (empty after the anchors question,
+// which the designer has answered), the object name of the page's control to focus, and
+// whether the page ticks its modify box first. A Yes to the anchors question also puts one anchor
+// per trough into the anchors box; the design data keep the count until the page is stored again.
 struct DesignDefaultsFailure : CheckFailure {
     bool tick = true;
     std::optional<float> anchorsShown;

@@ -1,13 +1,14 @@
 #include "forms/wizard/GeneralInputChecks.h"
 
+#include "engine/DesignRun.h"
 #include "engine/FireMoment.h"
-#include "enginedata/EngineData.h"
 #include "enginedata/FixedText.h"
+#include "enginedata/VbErrors.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/ProfileLimits.h"
 #include "model/Deck.h"
+#include "model/EnteredProfile.h"
 #include "model/Fire.h"
-#include "model/Module2.h"
 #include "model/StrovaneFireTable.h"
 #include "platform/VbText.h"
 
@@ -15,26 +16,17 @@ namespace wizard {
 
 namespace {
 
-using basVxDsn::deckran;
-
 std::optional<CheckFailure> Fail(int step, std::string message, std::string focus) {
     return CheckFailure{step, std::move(message), std::move(focus)};
 }
 
-// Reads the input profile and gauge into the engine's current record; false when the profile
-// data has no such record.
-bool LoadInputProfile() {
-    const std::string profile = deck::qs_profile();
-    if (!basVxDsn::profile_file || Module2::FindProfileRecord(profile + deck::Gauge()) == 0)
-        return false;
-    basVxDsn::LoadProfileRecord(deck::Gauge());
-    for (int16_t i = 1; i <= basVxDsn::profile_list.Upper; ++i)
-        if (basVxDsn::profile_list(i) == profile) {
-            basVxDsn::profile_idx(1) = i;
-            break;
-        }
-    deck::ProfileType(deckran.trough_top_per_m > deckran.trough_bot_per_m ? "T" : "R");
-    return true;
+// The entered profile; a design without profile data has no record either.
+std::optional<EnteredProfile> EnteredProfileIfLoaded() {
+    try {
+        return FindEnteredProfile();
+    } catch (const vxerr::DataFileError &) {
+        return std::nullopt;
+    }
 }
 
 const char *const kCR = "\r";
@@ -125,20 +117,21 @@ std::optional<CheckFailure> CheckSteelFibres(const std::string &profile, float r
     return std::nullopt;
 }
 
-std::optional<CheckFailure> CheckMeshArea() {
+std::optional<CheckFailure> CheckMeshArea(const DeckProfileRecord &record) {
     const std::string mesh = fire::Mesh();
     if (mesh.empty() || mesh[0] != 'A')
         return std::nullopt;
     const double provided = vx::Val(mesh.substr(1, 3));
     const double ds = deck::SlabDepth();
-    const double dp = deckran.dp;
+    const double dp = record.NominalDepth;
     double required = 0;
     if (deck::NumberOfSpans() == 1)
         required = (ds - dp) * (0.1 / 100) * 1000;
     else if (deck::NumberOfSpans() == 2)
         required =
             (0.1 / 100) *
-            ((static_cast<double>(deckran.trough_top_per_m) + deckran.trough_bot_per_m) * dp / 2 +
+            ((static_cast<double>(record.TotalTroughWidTopPerM) + record.TotalTroughWidBotPerM) *
+                 dp / 2 +
              (ds - dp) * 1000);
     if (provided < required)
         return Fail(13,
@@ -158,8 +151,12 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
     const float width = deck::SlabWidth();
     if (composite && (width < 1.0f || width > 10.0f))
         return Fail(2, "Slab Width Must be Between 1 and 10 m!", "txtSlabWidth_m");
-    if (!LoadInputProfile())
-        return Fail(3, "There is No Data for the Input Profile and Gauge!", "DeckListBox");
+    const std::optional<EnteredProfile> entered = EnteredProfileIfLoaded();
+    if (!entered)
+        return Fail(3, kNoProfileData, "DeckListBox");
+    // The design that passes has its profile data ready; one that fails later keeps them too.
+    design_run::UseEnteredProfile();
+    const DeckProfileRecord &record = entered->record;
 
     const float support = deck::SupportWidth();
     if (support != 0.0f && (support < 75.0f || support > 1000.0f))
@@ -167,13 +164,13 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
 
     const std::string profile = deck::qs_profile();
     const bool vx14 = profile.substr(0, 4) == "VX14";
-    const float dmin = forms::MinimumSlabDepth(profile, deckran.dp);
+    const float dmin = forms::MinimumSlabDepth(profile, record.NominalDepth);
     const std::string dminText = vx::Format(dmin, "#00");
     const int16_t depth = deck::SlabDepth();
     if (depth < dmin || depth > 400)
         return Fail(5, "Slab Depth Must be Between " + dminText + " and 400 mm!",
                     "txtMinSlabDepth_mm");
-    if (deckran.dp + 50.0f > depth)
+    if (record.NominalDepth + 50.0f > depth)
         return Fail(6, "Slab depth must exceed profile depth by at least 50 mm.",
                     "txtMaxSlabDepth_mm");
     if (deck::AnalysisAndDesign() == "Y" && composite) {
@@ -234,15 +231,15 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
             return Fail(12, kFibreDosageMissing, "cboStrovaneFibreDosage");
         if (auto failure = CheckSteelFibres(vx::Trim(profile), rating, vx::CStr(rating)))
             return failure;
-    } else if (auto failure = CheckMeshArea()) {
+    } else if (auto failure = CheckMeshArea(record)) {
         return failure;
     }
 
     if (bars != "0" && fire::BarHeight() > 0 &&
-        static_cast<float>(fire::BarHeight()) > deckran.overall_depth)
+        static_cast<float>(fire::BarHeight()) > record.OverallDepth)
         return Fail(14,
                     "Bar height must not exceed the overall deck profile height of " +
-                        (" " + vx::CStr(deckran.overall_depth)) + " mm. ",
+                        (" " + vx::CStr(record.OverallDepth)) + " mm. ",
                     "txtHeight_mm");
 
     switch (basWizard::CheckBarsFitTrough()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The checks of the wizard's general input over the design data, in their fixed order: the
-// first failure ends them. Besides judging, they make the input profile and gauge the engine's
-// current profile record, whatever follows, so a design that passes has its profile data ready.
+// first failure ends them. Besides judging, they make the entered profile and gauge the
+// engine's current profile as the design run does (design_run::UseEnteredProfile), whatever
+// follows, so a design that passes has its profile data ready.
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ struct CheckOptions {
 };
 
 std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options);
+
+// The profile data hold no record of the entered profile and gauge.
+inline constexpr const char *kNoProfileData = "There is No Data for the Input Profile and Gauge!";
 
 // A steel-fibre design without a chosen dosage.
 inline constexpr const char *kFibreDosageMissing = "Fibre Dosage Must be Selected!";

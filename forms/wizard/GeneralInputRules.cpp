@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/GaugeList.h"
@@ -132,14 +131,10 @@ std::vector<std::string> ProfileItems(const ProfileCollection &profiles) {
 }
 
 std::vector<std::string> GaugeItems(const ProfileCollection &profiles, const std::string &profile) {
-    // The list is built by the rule that fills the engine's gauge list; the engine's list
-    // belongs to the design on display until the page stores its input.
-    const auto kept = basVxDsn::gauge_list;
-    const int16_t count = FillGaugeList(profiles, profile);
+    // The list is built by the rule that gives the design run its gauges.
     std::vector<std::string> items;
-    for (int16_t i = 1; i <= count; ++i)
-        items.push_back(vx::Format(basVxDsn::gauge_list(i), "0.00") + " mm");
-    basVxDsn::gauge_list = kept;
+    for (const float gauge : ProfileGauges(profiles, profile))
+        items.push_back(vx::Format(gauge, "0.00") + " mm");
     return items;
 }
 

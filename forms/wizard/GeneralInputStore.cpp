@@ -1,9 +1,7 @@
 #include "forms/wizard/GeneralInputStore.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
@@ -84,15 +82,6 @@ std::optional<std::string> BarsCode(const std::string &barsText) {
 
 std::string GaugeItemText(const std::string &gauge) {
     return vx::Format(vx::Val(gauge), "0.00") + " mm";
-}
-
-void StoreGaugeList(const std::vector<std::string> &gauges) {
-    // A replaced profile file may list more gauges than the engine's list holds.
-    const int count = std::min<int>(static_cast<int>(gauges.size()), basVxDsn::gauge_list.Upper);
-    for (int i = 1; i <= basVxDsn::gauge_list.Upper; ++i)
-        basVxDsn::gauge_list(i) =
-            i <= count ? static_cast<float>(GaugeOf(gauges[static_cast<std::size_t>(i - 1)]))
-                       : 0.0f;
 }
 
 void SwitchReinforcement(bool fibres) {
@@ -183,7 +172,6 @@ void StoreGeneralInput(const GeneralInput &in) {
     // A list without a selected entry keeps the stored profile or gauge.
     if (in.profile)
         deck::qs_profile(*in.profile);
-    StoreGaugeList(in.gauges);
     if (in.gaugeIndex >= 0 && in.gaugeIndex < static_cast<int>(in.gauges.size()))
         deck::Gauge(
             vx::Format(GaugeOf(in.gauges[static_cast<std::size_t>(in.gaugeIndex)]), "0.00"));

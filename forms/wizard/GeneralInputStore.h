@@ -68,8 +68,6 @@ std::span<const GeneralNumber> GeneralNumbers(std::string_view first, std::strin
 void StoreGeneralInput(const GeneralInput &input);
 
 // The steps of the store that stand on their own.
-// The engine's gauge list from the page's gauge entries (eight at most, the rest 0).
-void StoreGaugeList(const std::vector<std::string> &gauges);
 // Mesh or steel fibres, with the concrete densities of a change of reinforcement.
 void SwitchReinforcement(bool fibres);
 // fire.Mesh from the mesh text; the minimum mesh for a composite design at half an hour or

@@ -12,6 +12,7 @@
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
+#include "model/EnteredProfile.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
@@ -21,8 +22,6 @@
 namespace wizard {
 
 namespace {
-
-using basVxDsn::deckran;
 
 constexpr char CR = '\r';
 // The bound of the uniform loads; the messages speak of 100.
@@ -148,9 +147,14 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
                     "Construction Load Must be Between " + forms::Plain(minimum) + " and 15 kN/m²!",
                     "txtConstructionLoad_kNm2");
 
-    // 2. The code's recommended construction load.
-    const float L = basVxDsn::ConstructionEffectiveSpan(deck::SupportWidth(), deck::qs_inp_span(),
-                                                        deck::NumberOfProps(), deckran.dp);
+    // 2. The code's recommended construction load, over the entered profile's depth. The first
+    // page refuses a profile and gauge without data; no other profile's depth may stand in.
+    const std::optional<EnteredProfile> profile = FindEnteredProfile();
+    if (!profile)
+        return Fail(0, kNoProfileData, "cmdBack");
+    const float L =
+        basVxDsn::ConstructionEffectiveSpan(deck::SupportWidth(), deck::qs_inp_span(),
+                                            deck::NumberOfProps(), profile->record.NominalDepth);
     if (const auto R = RecommendedConstructionLoad(L, deep);
         R && construction != *R &&
         AnyReadsN({&modVxw::ConsLoadAskedA, &modVxw::ConsLoadAskedB, &modVxw::ConsLoadAskedC})) {

@@ -51,7 +51,10 @@ TEST_F(ExpertFormTest, VX146AfterAnotherProfile) {
     EXPECT_EQ(deck::ConstructionStageSpanOver(), 130.0f);
     EXPECT_EQ(deck::ConstructionStageMaxDeflection(), 30.0f);
     EXPECT_EQ(form->txtConsLd->Text(), QStringLiteral("1.500"));
-    EXPECT_EQ(basVxDsn::gauge_list(1) > 0, true);
+    // The deep profile's own gauges, 1.00 and 1.20 mm in the shipped data.
+    ASSERT_EQ(form->GaugeListBox->count(), 2);
+    EXPECT_EQ(form->GaugeListBox->item(0)->text(), QStringLiteral("1.00 mm"));
+    EXPECT_EQ(form->GaugeListBox->item(1)->text(), QStringLiteral("1.20 mm"));
     EXPECT_TRUE(host.dirty);
 
     // Back to an ordinary profile.

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace selecttest;
-using basVxDsn::deckran;
 
 struct FailingDesign {
     const char *name;
@@ -23,8 +22,8 @@ struct FailingDesign {
     std::string message;
     Field field;
     bool tick = false;
-    // A change to the loaded profile record, for a check no shipped profile reaches.
-    std::function<void()> afterProfileLoad = {};
+    // A change to the entered profile's record, for a check no shipped profile reaches.
+    std::function<void(EnteredProfile &)> changeProfile = {};
     friend void PrintTo(const FailingDesign &row, std::ostream *os) { *os << row.name; }
 };
 
@@ -52,7 +51,7 @@ const FailingDesign kFailingDesigns[] = {
     // 110.5 passes the bound 110.5 read from the box, but is stored as 110 (half to even).
     {"StoredSlabDepthUnderProfileDepthPlus50", [](ExpertEntries &e) { e.slabDepth = "110.5"; }, 5,
      "Slab depth must exceed profile depth by at least 50 mm.", Field::txtSlabDepth, false,
-     [] { deckran.dp = 60.5f; }},
+     [](EnteredProfile &profile) { profile.record.NominalDepth = 60.5f; }},
     // VX50, normal weight, 2 hours: 125 mm of slab for insulation.
     {"VX50TwoHoursInsulation",
      [](ExpertEntries &e) {
@@ -227,9 +226,10 @@ TEST_P(FailingDesignTest, StopsAtItsCheckWithItsMessageFieldAndTick) {
     row.change(e);
     StoreEntries(e);
     design_run::UseEnteredProfile();
-    if (row.afterProfileLoad)
-        row.afterProfileLoad();
-    const ChainStop stop = RunChecks(e);
+    EnteredProfile profile = Entered();
+    if (row.changeProfile)
+        row.changeProfile(profile);
+    const ChainStop stop = RunChecks(e, profile);
     EXPECT_EQ(stop.outcome, Outcome::Failed);
     EXPECT_EQ(stop.check, row.check);
     EXPECT_EQ(stop.message, row.message);
@@ -390,7 +390,7 @@ TEST_F(SelectFixture, AShortConstructionSpanOffersFourPointFiveOverL) {
     // No: the chain goes on and the next Select asks nothing ...
     const AnswerEffect no = AnswerQuestion(stop, false);
     EXPECT_TRUE(no.goOn);
-    EXPECT_EQ(RunChecks(e, stop.check + 1).outcome, Outcome::Passed);
+    EXPECT_EQ(RunChecks(e, Entered(), stop.check + 1).outcome, Outcome::Passed);
     EXPECT_EQ(Select(e).outcome, Outcome::Passed);
     // ... until the span box is left changed, which re-arms the question.
     modVxw::ConsLoadAskedB = "N";

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/DesignRun.h"
@@ -14,7 +17,9 @@
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectEntries.h"
 #include "forms/expert/SelectStore.h"
+#include "model/Deck.h"
 #include "model/DesignDocumentData.h"
+#include "model/EnteredProfile.h"
 #include "model/ModelEnvironment.h"
 #include "model/Profile.h"
 #include "platform/Folders.h"
@@ -91,11 +96,21 @@ protected:
     }
     void TearDown() override { SetReferenceDataFolder({}); }
 
-    // Select's first phases: store the entries, load the profile record, run the chain.
+    // Select's first phases: store the entries, make the entered profile current, run the
+    // chain.
     ChainStop Select(const ExpertEntries &entries, int from = 1) {
         StoreEntries(entries);
         design_run::UseEnteredProfile();
-        return RunChecks(entries, from);
+        return RunChecks(entries, Entered(), from);
+    }
+
+    // The entered profile as the profile data answer it; a design the shipped data lack is a
+    // fault of the test.
+    static EnteredProfile Entered() {
+        const std::optional<EnteredProfile> profile = FindEnteredProfile();
+        if (!profile)
+            throw std::logic_error("no profile data for " + deck::qs_profile() + deck::Gauge());
+        return *profile;
     }
 
     ProfileCollection profiles_;

@@ -35,8 +35,6 @@ TEST_F(SelectFixture, StoresTheFormsValuesReadFromTheFrontOfTheirTexts) {
     StoreEntries(e);
     EXPECT_EQ(deck::qs_profile(), "VX60     ");
     EXPECT_EQ(deck::Gauge(), "1.10");
-    EXPECT_EQ(basVxDsn::gauge_list(1), 0.9f);
-    EXPECT_EQ(basVxDsn::gauge_list(4), 1.2f);
     EXPECT_EQ(deck::qs_inp_span(), 4.25f);
     EXPECT_EQ(deck::qs_wc_wet(), 1900.0f);
     EXPECT_EQ(deck::ConcreteType(), 1);
@@ -157,15 +155,15 @@ TEST_F(SelectFixture, NoGradeChosenKeepsTheStoredGrade) {
 TEST_F(SelectFixture, AGaugeTheProfileDataLacksIsNotIndexedOnceStored) {
     ExpertEntries e = OfficeFloor();
     StoreEntries(e);
-    EXPECT_TRUE(ProfileAndGaugeIndexed());
+    EXPECT_TRUE(FindEnteredProfile().has_value());
     e.gauges = {"1.30 mm"};
     StoreEntries(e);
     EXPECT_EQ(deck::Gauge(), "1.30");
-    EXPECT_FALSE(ProfileAndGaugeIndexed());
+    EXPECT_FALSE(FindEnteredProfile().has_value());
     e.gaugeIndex = -1; // nothing chosen
     StoreEntries(e);
     EXPECT_EQ(deck::Gauge(), "0.00");
-    EXPECT_FALSE(ProfileAndGaugeIndexed());
+    EXPECT_FALSE(FindEnteredProfile().has_value());
 }
 
 } // namespace

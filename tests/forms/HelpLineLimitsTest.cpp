@@ -42,6 +42,7 @@
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "model/Deck.h"
+#include "model/EnteredProfile.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
 #include "platform/VbText.h"
@@ -374,8 +375,11 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
         const Attempt attempt = TypedThen([this, from = r.step]() -> Stop {
             const expert_select::ExpertEntries entries = expert_select::ReadEntries(*form);
             expert_select::StoreEntries(entries);
+            const std::optional<EnteredProfile> profile = FindEnteredProfile();
+            if (!profile)
+                return {-1, {}, "no profile data for the entered profile and gauge"};
             design_run::UseEnteredProfile();
-            const expert_select::ChainStop stop = expert_select::RunChecks(entries, from);
+            const expert_select::ChainStop stop = expert_select::RunChecks(entries, *profile, from);
             if (stop.outcome == expert_select::Outcome::Passed)
                 return {};
             if (stop.outcome == expert_select::Outcome::Question)

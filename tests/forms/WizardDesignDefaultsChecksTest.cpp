@@ -74,7 +74,7 @@ TEST_F(DesignDefaultsChecksTest, ValuesOnTheLimitsPass) {
              deck::EndAnchorHeight(0);
          }},
         // One anchor in every trough.
-        {"anchors equal to the troughs", [] { deck::EndAnchorsPerMetre(3.333333f); }},
+        {"anchors equal to the troughs", [] { deck::EndAnchorsPerMetre(3.333f); }},
     };
     for (const auto &[name, change] : cases) {
         UseSoundDesign();
@@ -229,11 +229,11 @@ TEST_F(DesignDefaultsChecksTest, MoreAnchorsThanTroughsAskForOnePerTrough) {
         EXPECT_TRUE(failure->tick);
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0], "The maximum number of end anchors is limited to \r"
-                                "1 per trough giving 3.333333 /m for profile VX60.\r"
+                                "1 per trough giving 3.333 /m for profile VX60.\r"
                                 "Do you wish to use 1 end anchor per trough?");
         if (yes) {
             ASSERT_TRUE(failure->anchorsShown);
-            EXPECT_FLOAT_EQ(*failure->anchorsShown, 3.333333f);
+            EXPECT_FLOAT_EQ(*failure->anchorsShown, 3.333f);
         } else {
             EXPECT_FALSE(failure->anchorsShown);
         }
@@ -249,7 +249,6 @@ TEST_F(DesignDefaultsChecksTest, MoreAnchorsThanTroughsAskForOnePerTrough) {
 TEST_F(DesignDefaultsChecksTest, VX50InsulationDepthAtOneAndAHalfHours) {
     deck::qs_profile("VX50");
     deck::ProfileType("R");
-    basVxDsn::deckran.dp = 50;
     deck::qs_fire_rate(1.5f);
     deck::SlabDepth(100);
     deck::ScreedDepth(9);

@@ -1,8 +1,8 @@
 #pragma once
 // A composite design on VX60 whose design defaults pass every check of the wizard's third page:
 // the new-design defaults (load factors 1.6/1.4/1.6/0.8, densities 2400/2350, limits 180/20,
-// 350/20 and 250, no anchors), a 130 mm slab at an hour's fire rating with mesh. The profile
-// record is set by hand: 60 mm deep with 3.333333 troughs per metre (300 mm centres).
+// 350/20 and 250, no anchors), a 130 mm slab at an hour's fire rating with mesh. The shipped
+// VX60 profile is 60 mm deep with 3.333 troughs per metre (300 mm centres, three decimals).
 
 #include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
@@ -33,8 +33,6 @@ protected:
         deck::qs_fire_rate(1.0f);
         fire::ReinforcementType(0);
         fire::BarsPerTrough("0");
-        basVxDsn::deckran.dp = 60;
-        basVxDsn::deckran.troughs_per_m = 3.333333f;
         basStrovane::FireLoad = 0;
     }
 

@@ -5,13 +5,19 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
 #include "forms/wizard/GeneralInputChecks.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "model/Module2.h"
+#include "model/Profile.h"
 #include "tests/forms/WizardFixture.h"
+#include "tests/model/ModelFixtures.h"
+#include "tests/support/TestEnv.h"
 
 using namespace wizard;
 
@@ -261,6 +267,34 @@ TEST_F(GeneralInputChecksTest, ProfileRecordIsLoadedWhateverFollows) {
     EXPECT_EQ(basVxDsn::profile_idx(1), 2);
     // VX60's troughs are wider at the top.
     EXPECT_EQ(deck::ProfileType(), "T");
+}
+
+// A profile data file that lists VX50 at 1.00 mm twice, the second time in a later run of
+// VX50 records: the check makes current what the design run makes current, the first record of
+// the profile and gauge (the only one the index finds) at the last position naming VX50.
+TEST_F(GeneralInputChecksTest, AProfileAndGaugeListedTwiceAreMadeCurrentAsTheDesignRunMakesThem) {
+    vxtest::TempDir dir;
+    std::vector<DeckProfileRecord> records = {modeltest::ProfileRecord("VX50", "0.90", 0.9f),
+                                              modeltest::ProfileRecord("VX50", "1.00", 1.0f),
+                                              modeltest::ProfileRecord("VX60", "0.90", 0.9f),
+                                              modeltest::ProfileRecord("VX60", "1.00", 1.0f),
+                                              modeltest::ProfileRecord("VX50", "1.00", 1.0f)};
+    records.back().NominalDepth = 55;
+    modeltest::WriteProfileFile(dir / "DECKPROP.BIN", records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles, dir / "DECKPROP.BIN");
+    deck::qs_profile("VX50");
+    deck::Gauge("1.00");
+
+    Check();
+    EXPECT_EQ(basVxDsn::deckran.dp, 50.0f);
+    EXPECT_EQ(basVxDsn::profile_idx(1), 3);
+
+    basVxDsn::deckran = {};
+    basVxDsn::profile_idx(1) = 0;
+    design_run::UseEnteredProfile();
+    EXPECT_EQ(basVxDsn::deckran.dp, 50.0f);
+    EXPECT_EQ(basVxDsn::profile_idx(1), 3);
 }
 
 TEST_F(GeneralInputChecksTest, ChangedRatingQuestion) {

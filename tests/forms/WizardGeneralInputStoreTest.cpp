@@ -50,8 +50,6 @@ TEST_F(GeneralInputStoreTest, CompositeDesignStoresEveryField) {
     StoreGeneralInput(Page());
     EXPECT_EQ(deck::qs_profile(), "VX60     ");
     EXPECT_EQ(deck::Gauge(), "1.00");
-    EXPECT_EQ(basVxDsn::gauge_list(4), 1.2f);
-    EXPECT_EQ(basVxDsn::gauge_list(5), 0.0f);
     EXPECT_EQ(deck::NumberOfSpans(), 2);
     EXPECT_EQ(deck::UnequalSpans(), "Y");
     EXPECT_EQ(deck::NumberOfProps(), 1);
@@ -149,8 +147,6 @@ TEST_F(GeneralInputStoreTest, ListsWithoutSelectionKeepTheStoredFields) {
     StoreGeneralInput(in);
     EXPECT_EQ(deck::qs_profile(), "VX80     ");
     EXPECT_EQ(deck::Gauge(), "1.10");
-    // The engine's list holds eight gauges.
-    EXPECT_EQ(basVxDsn::gauge_list(8), 1.6f);
 }
 
 TEST(GeneralInputTextsTest, StoredCodesToTexts) {

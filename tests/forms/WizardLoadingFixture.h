@@ -28,8 +28,6 @@ protected:
         deck::SupportWidth(0);
         deck::NumberOfProps(0);
         deck::SlabWidth(3);
-        // The nominal depth of the VX60 profile, mm.
-        basVxDsn::deckran.dp = 60;
         loads::ConstructionLoad(1.5f);
         loads::DeadLoad(1);
         loads::SuperLoad(2);

@@ -56,7 +56,6 @@ protected:
         deck::SupportWidth(0);
         deck::NumberOfProps(0);
         deck::SlabWidth(3);
-        basVxDsn::deckran.dp = 60; // VX60, mm
         loads::ConstructionLoad(1.5f);
         loads::DeadLoad(1);
         loads::SuperLoad(2);

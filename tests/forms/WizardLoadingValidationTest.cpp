@@ -102,6 +102,7 @@ TEST_F(LoadingValidationTest, ConstructionLoadRange) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.load));
         deck::qs_profile(c.profile);
+        deck::Gauge(std::string(c.profile) == "VX146" ? "1.00" : "0.90"); // lightest gauges
         loads::ConstructionLoad(c.load);
         if (c.message)
             EXPECT_EQ(failsWith(c.message), "txtConstructionLoad_kNm2");
@@ -188,6 +189,7 @@ TEST_F(LoadingValidationTest, NoQuestionWhenLoadEqualsTheCodeValueOrDeepProfileS
     loads::ConstructionLoad(1.8f);
     EXPECT_FALSE(ValidateLoading(false));
     deck::qs_profile("VX146");
+    deck::Gauge("1.00");
     loads::ConstructionLoad(1.5f);
     EXPECT_FALSE(ValidateLoading(false));
     EXPECT_EQ(messages.count(), 0u);

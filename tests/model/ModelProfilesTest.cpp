@@ -2,17 +2,21 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "enginedata/EngineData.h"
-#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
+#include "model/Deck.h"
 #include "model/DesignTraceSwitch.h"
+#include "model/EnteredProfile.h"
 #include "model/GaugeList.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
+#include "model/ReferenceFiles.h"
+#include "platform/VbText.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestEnv.h"
 
@@ -25,6 +29,8 @@ class Profiles : public ::testing::Test {
 protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
+        enteredProfile_ = deck::qs_profile();
+        enteredGauge_ = deck::Gauge();
         SetReferenceDataFolder(dir.path());
         SetCriticalMessageHandler([this](const std::string &text, const std::string &title) {
             messages.push_back(title + "|" + text);
@@ -33,6 +39,8 @@ protected:
     void TearDown() override {
         SetReferenceDataFolder({});
         SetCriticalMessageHandler({});
+        deck::qs_profile(enteredProfile_);
+        deck::Gauge(enteredGauge_);
     }
     void Write(const std::vector<DeckProfileRecord> &records) {
         WriteProfileFile(dir / "DECKPROP.BIN", records);
@@ -40,6 +48,7 @@ protected:
 
     vxtest::TempDir dir;
     std::vector<std::string> messages;
+    std::string enteredProfile_, enteredGauge_;
 };
 
 TEST_F(Profiles, LoadFillsCollectionTablesAndIndex) {
@@ -283,19 +292,83 @@ TEST_F(Profiles, ARepeatedGaugeIsListedOnceByTheFormsAndTheDesignRun) {
     ProfileCollection profiles;
     Module2::LoadProfiles(profiles);
 
-    using basVxDsn::gauge_list;
     // Only a gauge equal to the one listed just before it is left out: the 0.90 after 1.20
     // differs from 1.20 and is listed.
-    const std::vector<float> expected = {0.9f, 1.0f, 1.2f, 0.9f, 0, 0, 0, 0};
-    for (int source = 0; source < 2; ++source) {
-        gauge_list.Fill(7.0f);
-        const int16_t count = source == 0 ? FillGaugeList(profiles, "VX50     ")
-                                          : FillGaugeList(*basVxDsn::profile_file, "VX50     ");
-        EXPECT_EQ(count, 4) << source;
-        for (int i = 1; i <= 8; ++i)
-            EXPECT_EQ(gauge_list(i), expected[i - 1]) << "position " << i << " source " << source;
+    const std::vector<float> expected = {0.9f, 1.0f, 1.2f, 0.9f};
+    EXPECT_EQ(ProfileGauges(profiles, "VX50     "), expected);
+    EXPECT_EQ(ProfileGauges(*basVxDsn::profile_file, "VX50     "), expected);
+    EXPECT_TRUE(ProfileGauges(profiles, "VX50").empty()); // names are compared with their blanks
+}
+
+TEST_F(Profiles, AProfileListsEightGaugesAtMost) {
+    // A replaced profile file may list more gauges than the engine's gauge table holds.
+    std::vector<DeckProfileRecord> records;
+    for (int i = 0; i < 9; ++i)
+        records.push_back(ProfileRecord("VX80", vx::Format(0.9 + 0.1 * i, "0.00"),
+                                        static_cast<float>(0.9 + 0.1 * i)));
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+    for (const std::vector<float> &gauges : {ProfileGauges(profiles, "VX80     "),
+                                             ProfileGauges(*basVxDsn::profile_file, "VX80     ")}) {
+        ASSERT_EQ(gauges.size(), 8u);
+        EXPECT_FLOAT_EQ(gauges.back(), 1.6f);
     }
-    EXPECT_EQ(FillGaugeList(profiles, "VX50"), 0); // names are compared with their blanks
+}
+
+TEST_F(Profiles, TheEnteredProfileIsAnsweredAsAValue) {
+    auto records = TwoProfiles();
+    records[4].TotalTroughWidTopPerM = 600; // VX60 1.00 wider at the top: trapezoidal
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    deck::qs_profile("VX60");
+    deck::Gauge("1.00");
+    const std::optional<EnteredProfile> entered = FindEnteredProfile();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->record, records[4]); // as the file holds it, inertia in cm4 per m
+    EXPECT_EQ(entered->gauges, (std::vector<float>{0.9f, 1.0f}));
+    EXPECT_EQ(entered->shape, "T");
+    EXPECT_EQ(entered->position, 2);
+    deck::Gauge("0.90");
+    EXPECT_EQ(FindEnteredProfile()->shape, "R");
+
+    // A gauge or a profile the data lack answer nothing; without profile data there is no
+    // answer at all.
+    deck::Gauge("1.20");
+    EXPECT_FALSE(FindEnteredProfile());
+    deck::qs_profile("VX80");
+    deck::Gauge("0.90");
+    EXPECT_FALSE(FindEnteredProfile());
+    deck::qs_profile("VX60");
+    basVxDsn::profile_file.reset();
+    EXPECT_THROW(FindEnteredProfile(), vxerr::DataFileError);
+}
+
+TEST_F(Profiles, AProfileAndGaugeListedTwiceAnswerTheFirstRecordAtTheLastPosition) {
+    // VX50 1.00 stands twice, the second time in a second run of VX50 records (position 3).
+    // The index finds only the first record; the position is the last that names the profile,
+    // whose heaviest gauge bounds the design's gauge steps.
+    auto records = TwoProfiles();
+    DeckProfileRecord again = ProfileRecord("VX50", "1.00", 1.0f);
+    again.NominalDepth = 55;
+    records.push_back(again);
+    Write(records);
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles);
+
+    deck::qs_profile("VX50");
+    deck::Gauge("1.00");
+    const std::optional<EnteredProfile> entered = FindEnteredProfile();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->record.NominalDepth, 50.0f);
+    EXPECT_EQ(entered->position, 3);
+    // 1.00 after 1.20 differs from the gauge before it and is listed again.
+    EXPECT_EQ(entered->gauges, (std::vector<float>{0.9f, 1.0f, 1.2f, 1.0f}));
+    // Before a gauge is entered, a profile's depth is its first record's.
+    EXPECT_EQ(ProfileNominalDepth("VX50     "), 50.0f);
+    EXPECT_FALSE(ProfileNominalDepth("VX80     "));
 }
 
 TEST_F(Profiles, RecordBytesFollowTheFileLayout) {
