@@ -38,7 +38,7 @@ struct GuideCheck {
     bool Passed() const { return Step == 0; }
 };
 
-// The checks of a guide's OK over its entries and the module's span and slab width (m); the
+// The checks of a guide's OK over its entries and the host's span and slab width (m); the
 // loads must stay below Limit in Unit ("kN/m²" 100000 for the area guide, "kN" 1000 for the
 // point guide).
 GuideCheck CheckGuideEntries(const GuideEntries &entries, float Span_m, float SlabWidth_m,

@@ -72,6 +72,26 @@ void ActiveForm(PartialLoadHost *form) {
     host.set(form, form ? form->HostForm() : nullptr);
 }
 
+float Span() {
+    const PartialLoadHost *h = ActiveForm();
+    return h ? h->SlabSpan_m() : 0.0f;
+}
+
+void Span(float m) {
+    if (PartialLoadHost *h = ActiveForm())
+        h->SlabSpan_m(m);
+}
+
+float SlabWidth() {
+    const PartialLoadHost *h = ActiveForm();
+    return h ? h->SlabWidth_m() : 0.0f;
+}
+
+void SlabWidth(float m) {
+    if (PartialLoadHost *h = ActiveForm())
+        h->SlabWidth_m(m);
+}
+
 float RowValue(RowField field, int16_t n) {
     CheckRow(n);
     PartialLoadHost *h = ActiveForm();

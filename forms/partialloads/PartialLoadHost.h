@@ -49,11 +49,30 @@ public:
     // Where a guide's OK on the last row puts the focus: the entry form's OK, the wizard
     // page's Next.
     virtual QWidget *ConfirmButton() { return nullptr; }
+
+    // The span and slab width (m) the host's partial loads must fit, as the host holds them
+    // until it stores them or hands them back: the plan preview shows them and may change them.
+    // A host that keeps no span of its own holds them here.
+    virtual float SlabSpan_m() const { return span_m_; }
+    virtual void SlabSpan_m(float m) { span_m_ = m; }
+    virtual float SlabWidth_m() const { return slabWidth_m_; }
+    virtual void SlabWidth_m(float m) { slabWidth_m_ = m; }
+
+private:
+    float span_m_ = 0;
+    float slabWidth_m_ = 0;
 };
 
 // The registered host, or nullptr. Registering replaces the previous host; nullptr withdraws.
 PartialLoadHost *ActiveForm();
 void ActiveForm(PartialLoadHost *host);
+
+// The span and slab width (m) the registered host's partial loads must fit; 0 with no host,
+// and setting them with no host does nothing.
+float Span();
+void Span(float m);
+float SlabWidth();
+void SlabWidth(float m);
 
 // Routing of row n (1 to 5; another row raises the subscript error). The number boxes pass
 // their numeric value as a single, loads in the row's current unit, unconverted.

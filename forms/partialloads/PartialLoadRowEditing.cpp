@@ -113,7 +113,7 @@ void StoreLoad(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse, int16
 }
 
 bool ValidateLoad(int16_t LoadNumber, const LoadRow &Row, bool Silent) {
-    const LoadValidation result = ValidateLoad(LoadNumber);
+    const LoadValidation result = ValidateLoad(LoadNumber, Span(), SlabWidth());
     if (result.Valid || Silent)
         return result.Valid;
     ShowCannotProceed(result.Message);

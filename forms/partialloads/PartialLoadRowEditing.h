@@ -28,8 +28,9 @@ void ChangeLoadType(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse);
 LoadRowTexts RowTexts(const LoadRow &Row);
 void StoreLoad(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse, int16_t &LoadCount);
 
-// The checks of slot n. A failure shows its message ("Cannot Proceed", critical) and focuses
-// the box it names unless Silent; the result is False.
+// The checks of slot n against the registered host's span and slab width. A failure shows its
+// message ("Cannot Proceed", critical) and focuses the box it names unless Silent; the result
+// is False.
 bool ValidateLoad(int16_t LoadNumber, const LoadRow &Row, bool Silent);
 
 // A guide's limit check of one load box: True, after the message and with the focus on the

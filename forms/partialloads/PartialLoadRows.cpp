@@ -101,7 +101,7 @@ void CompactLoads() {
     }
 }
 
-LoadValidation ValidateLoad(int16_t LoadNumber) {
+LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
     if (EmptyForChecks(n))
         return LoadValidation{true, 1, {}, false, RowField::DeadLoad};
@@ -115,10 +115,10 @@ LoadValidation ValidateLoad(int16_t LoadNumber) {
     // The ends are summed in single precision, so a load that ends exactly at the edge fits.
     const float xEnd = xStart + along;
     const float yEnd = yStart + across;
-    if (Span() < xEnd)
+    if (Span_m < xEnd)
         return Failure(2, "The X Start Point Plus Length of Partial Area Load " + load +
                               " Exceeds the Input Slab Span!");
-    if (SlabWidth() < yEnd)
+    if (SlabWidth_m < yEnd)
         return Failure(3, "The Y Start Point Plus Width of Partial Area Load " + load +
                               " Exceeds the Input Slab Width!");
     if (xStart >= 10.0f)

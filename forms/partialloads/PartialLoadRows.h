@@ -93,7 +93,9 @@ struct LoadValidation {
     bool HasFocus = false;
     RowField Focus = RowField::DeadLoad;
 };
-LoadValidation ValidateLoad(int16_t LoadNumber);
+// The slot is judged against the span and slab width (m) it must fit: a host's entered ones, or
+// the stored design's.
+LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m);
 
 // The five slots and the count as they stand, to be put back when a confirmation is refused.
 struct SavedLoadSlots {

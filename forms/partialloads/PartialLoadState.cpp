@@ -8,8 +8,6 @@ namespace {
 int32_t loading_state = kLoadingIdle;
 std::string previous_load_type;
 VbArray<int16_t, 1, 5> line_load_transverse;
-float span_m = 0.0f;
-float slab_width_m = 0.0f;
 } // namespace
 
 int32_t LoadingState() {
@@ -33,25 +31,10 @@ void LineLoadTransverse(int16_t Index, int16_t flag) {
     line_load_transverse(Index) = flag;
 }
 
-float Span() {
-    return span_m;
-}
-void Span(float m) {
-    span_m = m;
-}
-float SlabWidth() {
-    return slab_width_m;
-}
-void SlabWidth(float m) {
-    slab_width_m = m;
-}
-
 void ResetModuleState() {
     loading_state = kLoadingIdle;
     previous_load_type.clear();
     line_load_transverse.Fill(0);
-    span_m = 0.0f;
-    slab_width_m = 0.0f;
 }
 
 } // namespace basPALoads

@@ -28,12 +28,6 @@ void PreviousLoadType(const std::string &text);
 int16_t LineLoadTransverse(int16_t Index);
 void LineLoadTransverse(int16_t Index, int16_t flag);
 
-// The span and slab width (m) the partial loads must fit.
-float Span();
-void Span(float m);
-float SlabWidth();
-void SlabWidth(float m);
-
 // Back to the values at program start; for tests.
 void ResetModuleState();
 

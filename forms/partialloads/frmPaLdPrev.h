@@ -2,8 +2,8 @@
 // The partial-load plan preview: a tool window in the main window's document area that draws
 // the slab in plan (span left to right, width bottom to top) with the five loads of the
 // registered host in their colours, the open guide's unsaved load in place of its row. Its two
-// boxes edit the module's span and slab width; keys pressed in it drive the visible host or
-// guide.
+// boxes edit the registered host's span and slab width; keys pressed in it drive the visible
+// host or guide.
 
 #include <QPointer>
 #include <QWidget>
@@ -28,7 +28,7 @@ class ColourSwatch;
 class frmPaLdPrev : public QWidget, public basPALoads::PartialLoadPreview {
     Q_OBJECT
 public:
-    // Builds the window and runs its load: the boxes from the module's span and width, the
+    // Builds the window and runs its load: the boxes from the host's span and width, the
     // layout from the main window's document area.
     explicit frmPaLdPrev(forms::DesignFormHost &host, QWidget *parent = nullptr);
     ~frmPaLdPrev() override;

@@ -241,8 +241,8 @@ void frmPaLoads::formLoad() {
 
     LoadingState(kLoadingFill);
     if (forms::PartialLoadOpener *expert = opener()) {
-        Span(expert->EnteredSpan());
-        SlabWidth(expert->EnteredSlabWidth());
+        SlabSpan_m(expert->EnteredSpan());
+        SlabWidth_m(expert->EnteredSlabWidth());
     }
     for (int16_t n = 1; n <= 5; ++n) {
         for (const char *item : kLoadTypeItems)
@@ -355,7 +355,7 @@ void frmPaLoads::okClick() {
     CompactLoads();
     ClosePreview();
     if (forms::PartialLoadOpener *expert = opener())
-        expert->PartialLoadsEntered(Span(), SlabWidth(), PaIn::NumLoads());
+        expert->PartialLoadsEntered(SlabSpan_m(), SlabWidth_m(), PaIn::NumLoads());
     CloseForm(this);
 }
 

@@ -10,7 +10,6 @@
 #include "forms/common/MessageNumbers.h"
 #include "forms/common/ProfileLimits.h"
 #include "forms/partialloads/PartialLoadRows.h"
-#include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -54,26 +53,6 @@ void SetAll(std::initializer_list<std::string *> flags) {
 bool InUdlRange(float value) {
     return value >= 0.0f && value <= kUdlLimit;
 }
-
-// The partial loads are judged against the stored span and slab width: with the page open
-// they are the module's (the page stored them just before), without a page the module's may
-// belong to another form.
-class StoredSlabForChecks {
-public:
-    StoredSlabForChecks() : span_(basPALoads::Span()), width_(basPALoads::SlabWidth()) {
-        basPALoads::Span(deck::qs_inp_span());
-        basPALoads::SlabWidth(deck::SlabWidth());
-    }
-    ~StoredSlabForChecks() {
-        basPALoads::Span(span_);
-        basPALoads::SlabWidth(width_);
-    }
-    StoredSlabForChecks(const StoredSlabForChecks &) = delete;
-    StoredSlabForChecks &operator=(const StoredSlabForChecks &) = delete;
-
-private:
-    float span_, width_;
-};
 
 std::string RowBoxName(basPALoads::RowField field, int16_t n) {
     using basPALoads::RowField;
@@ -215,14 +194,13 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
         SetAll({&modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB});
     }
 
-    // 6. The partial loads, slot by slot.
-    {
-        const StoredSlabForChecks slab;
-        for (int16_t n = 1; n <= 5; ++n) {
-            const basPALoads::LoadValidation load = basPALoads::ValidateLoad(n);
-            if (!load.Valid)
-                return Fail(6, load.Message, load.HasFocus ? RowBoxName(load.Focus, n) : "");
-        }
+    // 6. The partial loads, slot by slot, against the stored span and slab width: with the
+    // page open they are the page's (it stored them just before), without a page they are the
+    // design's, whatever span another form holds.
+    for (int16_t n = 1; n <= 5; ++n) {
+        const basPALoads::LoadValidation load = basPALoads::ValidateLoad(n, span, width);
+        if (!load.Valid)
+            return Fail(6, load.Message, load.HasFocus ? RowBoxName(load.Focus, n) : "");
     }
 
     // 7. The lowest fibre dosage does not carry concentrated loads.

@@ -48,10 +48,10 @@ void StoreNumbers(const LoadingInput &in, std::string_view first, std::string_vi
 } // namespace
 
 void StoreLoading(const LoadingInput &in) {
-    deck::qs_inp_span(basPALoads::Span());
+    deck::qs_inp_span(in.span_m);
     StoreNumbers(in, "txtConstructionLoad_kNm2", "txtConstructionLoad_kNm2");
     if (deck::CompositeDesign() == "Y") {
-        deck::SlabWidth(basPALoads::SlabWidth());
+        deck::SlabWidth(in.slabWidth_m);
 
         StoreNumbers(in, "txtUDLDead_Finishes_kNm2", "txtUDLDead_UDL_kNm2");
         // A total typed without its make-up is kept as the first component, so the reports'

@@ -15,6 +15,8 @@ namespace wizard {
 // What the page holds when it is stored: the numbers of its boxes (the number at the start of
 // each text, single precision) and what each load column shows.
 struct LoadingInput {
+    // The span and slab width the partial loads fit, which the plan preview may have changed.
+    float span_m = 0, slabWidth_m = 0;
     float constructionLoad_kNm2 = 0;
     float finishes_kNm2 = 0, services_kNm2 = 0, ceilings_kNm2 = 0, deadTotal_kNm2 = 0;
     float permanent_kNm2 = 0, temporary_kNm2 = 0, partitions_kNm2 = 0, superTotal_kNm2 = 0;
@@ -29,10 +31,9 @@ std::span<const LoadingNumber> LoadingNumbers();
 // The rows from the box named `first` to the one named `last`.
 std::span<const LoadingNumber> LoadingNumbers(std::string_view first, std::string_view last);
 
-// The span and slab width come from the partial-load module, where the plan preview may have
-// changed them. The uniform loads and the slab width are stored for a composite design only;
-// a make-up that is all zero takes the typed total as its first component. The rows are
-// stored for every design.
+// The uniform loads and the slab width are stored for a composite design only; a make-up that
+// is all zero takes the typed total as its first component. The span and the rows are stored
+// for every design.
 void StoreLoading(const LoadingInput &input);
 
 } // namespace wizard

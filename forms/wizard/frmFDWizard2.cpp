@@ -81,6 +81,22 @@ QWidget *frmFDWizard2::ConfirmButton() {
     return cmdNext;
 }
 
+float frmFDWizard2::SlabSpan_m() const {
+    return previewSpan_m_ ? *previewSpan_m_ : deck::qs_inp_span();
+}
+
+void frmFDWizard2::SlabSpan_m(float m) {
+    previewSpan_m_ = m;
+}
+
+float frmFDWizard2::SlabWidth_m() const {
+    return previewSlabWidth_m_ ? *previewSlabWidth_m_ : deck::SlabWidth();
+}
+
+void frmFDWizard2::SlabWidth_m(float m) {
+    previewSlabWidth_m_ = m;
+}
+
 frmFDWizard2::LoadRowBoxes frmFDWizard2::rowBoxes(int i) const {
     return {txtXStart_m.at(i),      txtDimAlong_m.at(i),    txtYStart_m.at(i),
             txtDimAcross_m.at(i),   txtDeadLoad_kNm2.at(i), txtSuperPerm_kNm2.at(i),
@@ -100,8 +116,6 @@ void frmFDWizard2::formLoad() {
     struct IdleAfterFill {
         ~IdleAfterFill() { basPALoads::LoadingState(basPALoads::kLoadingIdle); }
     } idleAfterFill;
-    basPALoads::Span(deck::qs_inp_span());
-    basPALoads::SlabWidth(deck::SlabWidth());
     const bool allTypes = (g_objMain && g_objMain->AllowStrovanePointAndLineLoads()) ||
                           fire::ReinforcementType() != 1;
     fillTypeLists(allTypes);
@@ -161,6 +175,8 @@ void frmFDWizard2::SaveControls() {
     wizard::LoadingInput in;
     for (const wizard::LoadingNumber &number : wizard::LoadingNumbers())
         in.*number.value = forms::BoxSingle(numberBox(number.box));
+    in.span_m = SlabSpan_m();
+    in.slabWidth_m = SlabWidth_m();
     for (int16_t n = 1; n <= 5; ++n)
         in.rows[n - 1] = basPALoads::RowTexts(LoadRowControls(n));
     wizard::StoreLoading(in);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "forms/common/DesignFormConventions.h"
 #include "forms/partialloads/PartialLoadHost.h"
@@ -52,6 +53,12 @@ public:
     basPALoads::LoadRow LoadRowControls(int16_t n) override;
     QS2CheckBox *PreviewAreasBox() override { return chkPreviewAreas; }
     QWidget *ConfirmButton() override;
+    // The stored span and slab width, until the plan preview changes them; the page stores
+    // what it holds with Back and Next.
+    float SlabSpan_m() const override;
+    void SlabSpan_m(float m) override;
+    float SlabWidth_m() const override;
+    void SlabWidth_m(float m) override;
 
     // Stores the page into the design data (Back and Next).
     void SaveControls();
@@ -161,4 +168,5 @@ private:
     int16_t selectedLoad_ = 0;
     bool gridTabStops_ = true;
     bool firstActivationDone_ = false;
+    std::optional<float> previewSpan_m_, previewSlabWidth_m_;
 };

@@ -319,9 +319,8 @@ protected:
         int16_t count = 0;
         basPALoads::StoreLoad(n, row, basPALoads::LineLoadTransverse(n), count);
         PaIn::NumLoads(count);
-        basPALoads::Span(deck::qs_inp_span());
-        basPALoads::SlabWidth(deck::SlabWidth());
-        const basPALoads::LoadValidation v = basPALoads::ValidateLoad(n);
+        const basPALoads::LoadValidation v =
+            basPALoads::ValidateLoad(n, deck::qs_inp_span(), deck::SlabWidth());
         if (v.Valid)
             return {};
         return {v.Step, v.HasFocus ? row.Box(v.Focus)->objectName() : QString(), v.Message};

@@ -100,7 +100,7 @@ TEST_F(PartialLoadSlots, RowWithOnlyAStartPointIsClearedAndValid) {
     EXPECT_TRUE(SlotIsClear(3));
     // A cleared slot runs across the span, as a new design's slots do.
     EXPECT_EQ(PaIn::LineLoadTransverse(3), -1);
-    const LoadValidation v = ValidateLoad(3);
+    const LoadValidation v = ValidateLoad(3, 6, 3);
     EXPECT_TRUE(v.Valid);
     EXPECT_EQ(v.Step, 1);
 }
@@ -142,9 +142,7 @@ TEST_F(PartialLoadSlots, CompactionWithNoLaterDimensionAlongTheSpanEndsQuietly) 
     EXPECT_NO_THROW(CompactLoads());
     EXPECT_EQ(PaIn::DeadLoad(1), 0.0);
     EXPECT_EQ(PaIn::DeadLoad(2), 2.0);
-    Span(6);
-    SlabWidth(3);
-    const LoadValidation v = ValidateLoad(2);
+    const LoadValidation v = ValidateLoad(2, 6, 3);
     EXPECT_FALSE(v.Valid);
     EXPECT_EQ(v.Step, 8);
     EXPECT_EQ(v.Message, "Dimension along the span must be given for load 2!");
@@ -173,8 +171,6 @@ protected:
 
 TEST_P(ValidateLoadTable, FirstFailingStep) {
     const CheckCase &c = GetParam();
-    Span(c.span);
-    SlabWidth(c.width);
     PaIn::LoadType(1, c.type);
     PaIn::LineLoadTransverse(1, 0);
     PaIn::XStart(1, c.x);
@@ -184,7 +180,7 @@ TEST_P(ValidateLoadTable, FirstFailingStep) {
     PaIn::DeadLoad(1, c.dead);
     PaIn::SuperLoadPerm(1, c.perm);
     PaIn::SuperLoadTemp(1, c.temp);
-    const LoadValidation v = ValidateLoad(1);
+    const LoadValidation v = ValidateLoad(1, c.span, c.width);
     EXPECT_EQ(v.Step, c.step) << c.what;
     EXPECT_EQ(v.Valid, c.step == 14) << c.what;
     EXPECT_EQ(v.Message, c.message) << c.what;
@@ -243,19 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PartialLoadSlots, LineLoadLimitAsStoredFromTheRow) {
     // A line along the span spread over 0.3 m: 999.999 kN/m is stored as 999.999 / 0.3 kN/m²
     // and passes; 1000 kN/m is at the limit.
-    Span(6);
-    SlabWidth(3);
     int16_t count = 0;
     LoadRowTexts row{kLineLoad, "999.999 kN/m", "", "", "0.000", "2.000", "0.000", "0.300", 0};
     StoreLoad(1, row, 0, count);
-    EXPECT_TRUE(ValidateLoad(1).Valid);
+    EXPECT_TRUE(ValidateLoad(1, 6, 3).Valid);
     row.Dead = "1000.000 kN/m";
     StoreLoad(1, row, 0, count);
-    const LoadValidation v = ValidateLoad(1);
+    const LoadValidation v = ValidateLoad(1, 6, 3);
     EXPECT_EQ(v.Step, 11);
     EXPECT_EQ(v.Message, "Load 1 Dead Load Must be Less Than 1000 kN/m!");
     // Across the span the same load is spread over the 2 m along it.
     row.Dead = "999.999 kN/m";
     StoreLoad(1, row, -1, count);
-    EXPECT_TRUE(ValidateLoad(1).Valid);
+    EXPECT_TRUE(ValidateLoad(1, 6, 3).Valid);
 }

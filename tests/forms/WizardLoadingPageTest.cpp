@@ -200,6 +200,38 @@ TEST_F(LoadingPageTest, StoresAndChecksThroughThePage) {
     EXPECT_TRUE(p->IsValid(false));
 }
 
+// The span and width the plan preview sets are the page's until Back or Next stores them: the
+// loads are then judged against them, and a page closed without storing leaves the design's.
+TEST_F(LoadingPageTest, ThePreviewsSpanIsStoredAndJudgedOnlyWithThePage) {
+    frmFDWizard2 *p = openPage();
+    EXPECT_EQ(basPALoads::Span(), 5.0f);
+    EXPECT_EQ(basPALoads::SlabWidth(), 3.0f);
+    // A load from 3 m to 5 m fits the stored 5 m span and not one of 4.5 m.
+    p->txtXStart_m[0]->Text(QStringLiteral("3"));
+    p->txtDimAlong_m[0]->Text(QStringLiteral("2"));
+    p->txtDimAcross_m[0]->Text(QStringLiteral("1"));
+    p->txtDeadLoad_kNm2[0]->Text(QStringLiteral("1"));
+    basPALoads::Span(4.5f);
+    basPALoads::SlabWidth(3.5f);
+    EXPECT_EQ(deck::qs_inp_span(), 5.0f);
+    p->SaveControls();
+    EXPECT_EQ(deck::qs_inp_span(), 4.5f);
+    EXPECT_EQ(deck::SlabWidth(), 3.5f);
+    EXPECT_FALSE(p->IsValid(false));
+    EXPECT_EQ(messages.last().prompt,
+              "The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input Slab Span!");
+
+    // Back at 5 m the load fits; a span set and then left unstored changes nothing.
+    basPALoads::Span(5.0f);
+    p->SaveControls();
+    EXPECT_TRUE(p->IsValid(false));
+    basPALoads::Span(4.0f);
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(deck::qs_inp_span(), 5.0f);
+    EXPECT_EQ(basPALoads::Span(), 0.0f); // no host holds one now
+}
+
 TEST_F(LoadingPageTest, DestroyedPageWithdrawsAsHost) {
     auto *p = new frmFDWizard2(host);
     EXPECT_EQ(basPALoads::ActiveForm(), p);

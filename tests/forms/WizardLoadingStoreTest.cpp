@@ -11,18 +11,16 @@ namespace {
 
 class LoadingStoreTest : public wizardtest::LoadingDataTest {
 protected:
-    void SetUp() override {
-        LoadingDataTest::SetUp();
-        basPALoads::Span(5);
-        basPALoads::SlabWidth(3);
-    }
     // An empty column as the page shows it.
     static basPALoads::LoadRowTexts EmptyRow() {
         return {0, "0.000 kN/m²", "0.000 kN/m²", "0.000 kN/m²", "0.000", "0.000", "0.000", "0.000",
                 0};
     }
-    LoadingInput input() const {
+    // The page's input over the stored 5 m by 3 m slab.
+    static LoadingInput input() {
         LoadingInput in;
+        in.span_m = 5;
+        in.slabWidth_m = 3;
         in.constructionLoad_kNm2 = 1.5f;
         in.rows.fill(EmptyRow());
         return in;
@@ -51,10 +49,11 @@ TEST_F(LoadingStoreTest, TotalWithoutMakeUpBecomesTheFirstComponent) {
     EXPECT_EQ(UDL::Temporary(), 0.5f);
 }
 
-TEST_F(LoadingStoreTest, SpanAndWidthComeFromThePartialLoadModule) {
-    basPALoads::Span(7.5f);
-    basPALoads::SlabWidth(4.25f);
+// The plan preview may have changed them while the page was open.
+TEST_F(LoadingStoreTest, TheSpanAndWidthThePageHoldsAreStored) {
     LoadingInput in = input();
+    in.span_m = 7.5f;
+    in.slabWidth_m = 4.25f;
     in.constructionLoad_kNm2 = 2.0f;
     StoreLoading(in);
     EXPECT_EQ(deck::qs_inp_span(), 7.5f);
@@ -64,9 +63,9 @@ TEST_F(LoadingStoreTest, SpanAndWidthComeFromThePartialLoadModule) {
 
 TEST_F(LoadingStoreTest, ShutteringStoresSpanConstructionLoadAndRowsOnly) {
     deck::CompositeDesign("N");
-    basPALoads::Span(6.0f);
-    basPALoads::SlabWidth(9.0f);
     LoadingInput in = input();
+    in.span_m = 6.0f;
+    in.slabWidth_m = 9.0f;
     in.constructionLoad_kNm2 = 3.0f;
     in.deadTotal_kNm2 = 7.0f;
     in.finishes_kNm2 = 7.0f;

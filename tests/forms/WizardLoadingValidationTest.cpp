@@ -11,6 +11,7 @@
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/wizard/LoadingValidation.h"
 #include "platform/ui/MessageRecorder.h"
+#include "tests/forms/PartialloadsFixture.h"
 #include "tests/forms/WizardLoadingFixture.h"
 
 using namespace wizard;
@@ -289,9 +290,11 @@ TEST_F(LoadingValidationTest, PartialLoadFailureNamesItsColumnsBox) {
     EXPECT_EQ(failsWith("Dimension along the span must be given for load 2!"), "txtDimAlong2_m");
 }
 
-// Without a page the module's span may be another form's: the stored span is the one judged,
-// and the module keeps its own.
+// Without a page the registered host may be another form holding another span and width: the
+// stored 5 m by 3 m slab is the one judged, and the host keeps its own.
 TEST_F(LoadingValidationTest, PartialLoadsAreJudgedAgainstTheStoredSpanAndWidth) {
+    FakeLoadHost other;
+    basPALoads::ActiveForm(&other);
     basPALoads::Span(20);
     basPALoads::SlabWidth(20);
     PutAreaLoad(1, 4, 2, 0, 1, 2);
@@ -305,6 +308,7 @@ TEST_F(LoadingValidationTest, PartialLoadsAreJudgedAgainstTheStoredSpanAndWidth)
               "");
     EXPECT_EQ(basPALoads::Span(), 20.0f);
     EXPECT_EQ(basPALoads::SlabWidth(), 20.0f);
+    basPALoads::ActiveForm(nullptr);
 }
 
 TEST_F(LoadingValidationTest, LowestFibreDosageRefusesConcentratedLoads) {
