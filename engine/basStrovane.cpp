@@ -60,6 +60,11 @@ int ComputeFireLoad() {
     return 0;
 }
 
+float EffectiveFireLoad() {
+    ComputeFireLoad();
+    return FireLoad;
+}
+
 void CheckFibreFire() {
     using namespace basVxDsn;
     // A fibre slab without bars takes no fire moment design, so its mesh is the minimum mesh,

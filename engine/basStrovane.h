@@ -12,6 +12,10 @@ namespace basStrovane {
 // before results are read. Always returns 0.
 int ComputeFireLoad();
 
+// ComputeFireLoad answered as a value: the effective fire load (kN/m2) of the design as
+// entered, for the checks that judge it before a run.
+float EffectiveFireLoad();
+
 // deckout.Mf = the effective span, deckout.Mfc = the steel-fibre fire table's span capacity
 // for the current configuration and basStrovane::FireLoad.
 void CheckFibreFire();

@@ -1,6 +1,5 @@
 #include "forms/wizard/DesignDefaultsChecks.h"
 
-#include "enginedata/EngineData.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
 #include "model/BasWizard.h"
@@ -130,13 +129,13 @@ std::optional<DesignDefaultsFailure> CheckInsulation(const EnteredProfile &profi
 }
 
 // Steps 21 to 24: the limits of the tested steel-fibre slabs.
-std::optional<DesignDefaultsFailure> CheckFibres() {
+std::optional<DesignDefaultsFailure> CheckFibres(float fireLoad_kN_m2) {
     const bool noBars = fire::BarsPerTrough() == "0";
     const float anchors = deck::EndAnchorsPerMetre();
-    if (noBars && deck::qs_fire_rate() > 0.5f && basStrovane::FireLoad > 12.0f)
+    if (noBars && deck::qs_fire_rate() > 0.5f && fireLoad_kN_m2 > 12.0f)
         return Fail(21,
                     "The effective total ultimate applied fire load is " +
-                        vx::Format(basStrovane::FireLoad, "0.000") +
+                        vx::Format(fireLoad_kN_m2, "0.000") +
                         " kN/m² and exceeds 12.0 kN/m², which is the maximum tested load value "
                         "for Strovane fibres without additional reinforcement." +
                         std::string(2, CR) +
@@ -186,7 +185,7 @@ CheckDesignDefaults(const DesignDefaultsCheckOptions &options) {
     if (auto failure = CheckInsulation(*profile))
         return failure;
     if (fire::ReinforcementType() == 1)
-        return CheckFibres();
+        return CheckFibres(options.fibreFireLoad_kN_m2);
     return std::nullopt;
 }
 

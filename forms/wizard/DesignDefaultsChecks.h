@@ -5,10 +5,10 @@
 // checks a stored design with no page at all; a page on screen shows the message, ticks its
 // "Modify Design Defaults" box and moves the focus as the failure says.
 //
-// The profile data are asked for the entered profile's record. The steel-fibre fire load
-// (basStrovane::FireLoad) must belong to the stored design: the page computes it just before
-// it checks. The checks only judge: the design run works out the minimum slab depth for fire
-// insulation again for itself.
+// The profile data are asked for the entered profile's record; the steel-fibre fire load is
+// given, as the engine works it out for the stored design just before the checks
+// (basStrovane::EffectiveFireLoad). The checks only judge: the design run works out the
+// minimum slab depth for fire insulation again for itself.
 
 #include <functional>
 #include <optional>
@@ -24,6 +24,9 @@ struct DesignDefaultsCheckOptions {
     bool silent = false;
     // Asks a Yes/No question (Yes the default button); true for Yes. Used only when not silent.
     std::function<bool(const std::string &question)> ask;
+    // The effective total ultimate applied fire load of the stored design, kN/m², which the
+    // limits of steel fibres without bars judge.
+    float fibreFireLoad_kN_m2 = 0;
 };
 
 // A failure: its step (1 to 24; 0 when the profile data hold no record of the entered profile

@@ -11,11 +11,7 @@ std::vector<TrialCheck> WizardTrialChecks() {
     return {
         [] { return !ValidateGeneralInput(true); },
         [] { return !ValidateLoading(true); },
-        [] {
-            basStrovane::ComputeFireLoad();
-            return true;
-        },
-        [] { return !ValidateDesignDefaults(true); },
+        [] { return !ValidateDesignDefaults(true, basStrovane::EffectiveFireLoad()); },
     };
 }
 

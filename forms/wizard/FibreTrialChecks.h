@@ -1,7 +1,7 @@
 #pragma once
 // The silent checks the steel-fibre trial of the results page runs, in their order: the
-// general input, the loading, the steel-fibre fire load that the design defaults' check reads,
-// and the design defaults. Each works on the design data alone and creates no page.
+// general input, the loading, and the design defaults with the steel-fibre fire load worked out
+// for them. Each works on the design data alone and creates no page.
 
 #include <vector>
 

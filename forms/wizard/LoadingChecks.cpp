@@ -5,7 +5,6 @@
 
 #include "engine/ConstructionStage.h"
 #include "engine/NumericRules.h"
-#include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/MessageNumbers.h"
 #include "forms/common/ProfileLimits.h"

@@ -87,7 +87,7 @@ QSTextBox *frmFDWizard3::numberBox(const wizard::DefaultsNumber &number) const {
 }
 
 bool frmFDWizard3::IsValid(bool Silent) {
-    const auto failure = wizard::ValidateDesignDefaults(Silent);
+    const auto failure = wizard::ValidateDesignDefaults(Silent, fibreFireLoad_kN_m2_);
     if (!failure)
         return true;
     if (Silent)
@@ -220,8 +220,8 @@ void frmFDWizard3::nextClick() {
     SaveControls();
     QPointer<frmFDWizard3> self(this);
     try {
-        // The fire load and the profile record the checks read belong to what was just stored.
-        basStrovane::ComputeFireLoad();
+        // The fire load the checks judge belongs to what was just stored.
+        fibreFireLoad_kN_m2_ = basStrovane::EffectiveFireLoad();
         if (!IsValid(false))
             return;
         clsMousePointer pointer;

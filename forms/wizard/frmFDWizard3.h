@@ -46,8 +46,9 @@ public:
 
     // Stores the page into the design data (Back and Next).
     void SaveControls();
-    // Checks the stored defaults. Not silent, a failure is shown, the modify box ticked and the
-    // control concerned focused when it can take the focus; silent, nothing on the page changes.
+    // Checks the stored defaults, with the steel-fibre fire load Next last had worked out. Not
+    // silent, a failure is shown, the modify box ticked and the control concerned focused when
+    // it can take the focus; silent, nothing on the page changes.
     bool IsValid(bool Silent);
 
     // Switch and heading.
@@ -107,4 +108,5 @@ private:
     void focusFailure(const std::string &controlName);
 
     forms::DesignFormConventions *conventions_;
+    float fibreFireLoad_kN_m2_ = 0;
 };

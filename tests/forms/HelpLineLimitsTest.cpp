@@ -655,9 +655,9 @@ TEST_F(HelpLineLimitsTest, WizardDesignDefaults) {
     page->chkModify->Value(QS2CheckBox::Checked);
     const Attempt attempt = TypedThen([page]() -> Stop {
         page->SaveControls();
-        basStrovane::ComputeFireLoad();
         wizard::DesignDefaultsCheckOptions options;
         options.silent = true;
+        options.fibreFireLoad_kN_m2 = basStrovane::EffectiveFireLoad();
         const std::optional<wizard::DesignDefaultsFailure> failure =
             wizard::CheckDesignDefaults(options);
         if (!failure)

@@ -26,11 +26,14 @@ protected:
             questions.push_back(question);
             return answerYes;
         };
+        options.fibreFireLoad_kN_m2 = fireLoad;
         return CheckDesignDefaults(options);
     }
 
     std::vector<std::string> questions;
     bool answerYes = false;
+    // The steel-fibre fire load the page had worked out, kN/m2.
+    float fireLoad = 0;
 };
 
 TEST_F(DesignDefaultsChecksTest, NewDesignDefaultsPass) {
@@ -288,7 +291,7 @@ TEST_F(DesignDefaultsChecksTest, TrapezoidalInsulationDepthUsesTheUnroundedMinim
 
 TEST_F(DesignDefaultsChecksTest, FibresWithoutBarsAreLimitedToTheTestedFireLoad) {
     UseFibres();
-    basStrovane::FireLoad = 15;
+    fireLoad = 15;
     deck::qs_fire_rate(0.5f); // no fire design at half an hour: not judged
     EXPECT_FALSE(check());
     deck::qs_fire_rate(1.0f);
@@ -303,9 +306,9 @@ TEST_F(DesignDefaultsChecksTest, FibresWithoutBarsAreLimitedToTheTestedFireLoad)
               "Factor for Fire Load (temporary super).");
     EXPECT_EQ(failure->focus, "cmdBack");
     EXPECT_FALSE(failure->tick);
-    basStrovane::FireLoad = 12;
+    fireLoad = 12;
     EXPECT_FALSE(check());
-    basStrovane::FireLoad = 15;
+    fireLoad = 15;
     fire::BarsPerTrough("1");
     EXPECT_FALSE(check());
 }
@@ -363,7 +366,7 @@ TEST_F(DesignDefaultsChecksTest, TwentyKilogramDosageRefusesAnchors) {
 
 // Mesh designs end at the insulation step: the fibre limits do not apply.
 TEST_F(DesignDefaultsChecksTest, MeshDesignsSkipTheFibreLimits) {
-    basStrovane::FireLoad = 40;
+    fireLoad = 40;
     deck::StrovaneReductionFactor(9);
     deck::ConcreteGrade(25);
     fire::FibreDosage(20);

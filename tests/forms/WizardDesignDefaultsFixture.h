@@ -33,7 +33,6 @@ protected:
         deck::qs_fire_rate(1.0f);
         fire::ReinforcementType(0);
         fire::BarsPerTrough("0");
-        basStrovane::FireLoad = 0;
     }
 
     // Steel fibres without bars at 30 kg/m³, with the fibre densities.
