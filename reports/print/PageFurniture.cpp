@@ -63,7 +63,8 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     // details leave empty has no row.
     const std::vector<reports::FirmBlockLine> firmLines =
         reports::FirmBlockLines(application_.CompanyNameLong(), "\t");
-    const QImage &logo = ReportLogo();
+    // Every page draws the one decoded picture, so a PDF holds it once.
+    const QImage &logo = reports::BasicLogo();
     // Where the header's deeper table ends: a line too long for its column wraps within it and
     // the row grows, so the title band goes down with it.
     double tablesBottom = 0.0;
@@ -189,16 +190,7 @@ void clsReports::PrintRuleLine(PrintCanvas &canvas) {
     canvas.Text("\r\n");
 }
 
-const QImage &clsReports::ReportLogo() {
-    // Decoded once per report and drawn from that one picture on every page, so that a PDF
-    // holds it once.
-    if (logo_.isNull())
-        logo_ = reports::BasicLogo();
-    return logo_;
-}
-
 void clsReports::BeginReport(PrintCanvas &canvas) {
-    logo_ = QImage();
     canvas.DocName(reportTitle_);
     canvas.StartDoc();
     canvas.FooterFontName("Arial");

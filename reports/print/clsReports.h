@@ -12,7 +12,6 @@
 // page furniture in PageFurniture.cpp, and one file per
 // report body.
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,8 +69,6 @@ private:
     void PrintRuleLine(PrintCanvas &canvas);
     void BeginReport(PrintCanvas &canvas);
     void EndReportAndNumberPages(PrintCanvas &canvas);
-    // The firm's logo of the report being run.
-    const QImage &ReportLogo();
 
     // Report bodies.
     void PrintCompositeSummary(PrintCanvas &canvas, const results::DesignResults &results);
@@ -106,5 +103,4 @@ private:
     const reports::ReportDocument &document_;
     std::shared_ptr<const vx::Clock> clock_;
     std::string reportTitle_;
-    QImage logo_;
 };

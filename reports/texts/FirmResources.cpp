@@ -7,7 +7,7 @@
 
 namespace reports {
 
-QImage BasicLogo() {
+const QImage &BasicLogo() {
     const QImage &logo = pictures::BasicLogo();
     if (logo.isNull())
         throw ReportResourceError("The report logo BasicLogo cannot be read");

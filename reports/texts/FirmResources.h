@@ -11,7 +11,7 @@ namespace reports {
 // The logo "BasicLogo" (800 x 400 pixels), the process's one decoded copy. Raises
 // ReportResourceError when the embedded picture cannot be read: a report never goes out without
 // its logo.
-QImage BasicLogo();
+const QImage &BasicLogo();
 
 // One line of the firm's block in a report header, named as the word templates name its place:
 // "FirmName", "FirmAdd1" to "FirmAdd4", "FirmTel" and "FirmFax".
