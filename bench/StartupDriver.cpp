@@ -94,8 +94,8 @@ class StartupDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "startup_driver.json")
 public:
     // Qt makes the plugin's object as the application starts and deletes it as it ends.
-    QObject *create(const QString &, const QString &specification) override {
-        return new StartupDriver(specification == QLatin1String(startup::kAwaitDesignWindow));
+    QObject *create(const QString &, const QString &argument) override {
+        return new StartupDriver(argument == QLatin1String(startup::kAwaitDesignWindow));
     }
 };
 

@@ -13,7 +13,7 @@ inline constexpr const char *kDesignWindowPainted = "design window painted";
 // The plugin's folder below the benchmark's own, for QT_PLUGIN_PATH; Qt looks for input plugins
 // in its "generic" folder.
 inline constexpr const char *kDriverPluginFolder = "startup_driver";
-// QT_QPA_GENERIC_PLUGINS: the driver, and with this specification it waits for the first design
+// QT_QPA_GENERIC_PLUGINS: the driver, and with this argument it waits for the first design
 // window (else it ends the program once the main window has painted).
 inline constexpr const char *kDriverPlugin = "vxstartupdriver";
 inline constexpr const char *kAwaitDesignWindow = "designwindow";
