@@ -89,17 +89,9 @@ protected:
             all << combo->List(i);
         return all;
     }
-    static void focus(QWidget *widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    // Types into a box as a user would and leaves it for `next`.
+    static void focus(QWidget *widget) { designformtest::Focus(widget); }
     static void type(QSTextBox *box, const QString &text, QWidget *next) {
-        focus(box->txtSingleLine());
-        box->txtSingleLine()->selectAll();
-        QTest::keyClick(box->txtSingleLine(), Qt::Key_Delete);
-        QTest::keyClicks(box->txtSingleLine(), text);
-        focus(next);
+        designformtest::TypeInto(box, text, next);
     }
     static void click(QS2Label *caption) { designformtest::ClickCaption(caption); }
 

@@ -57,6 +57,21 @@ inline bool ClickListEntry(QListWidget *list, const QString &name) {
     return false;
 }
 
+// Moves the focus as a Tab would and lets the focus handlers run.
+inline void Focus(QWidget *widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// Types into a box as a user would and leaves it for `next`.
+inline void TypeInto(QSTextBox *box, const QString &text, QWidget *next) {
+    Focus(box->txtSingleLine());
+    box->txtSingleLine()->selectAll();
+    QTest::keyClick(box->txtSingleLine(), Qt::Key_Delete);
+    QTest::keyClicks(box->txtSingleLine(), text);
+    Focus(next);
+}
+
 // Clicks a caption where a user's click lands: on the label's text inside it.
 inline void ClickCaption(QS2Label *caption) {
     const QPoint centre = caption->rect().center();
@@ -141,17 +156,9 @@ protected:
         SetReferenceDataFolder({});
     }
 
-    static void focus(QWidget *widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    // Types into a box as a user would and leaves it for `next`.
+    static void focus(QWidget *widget) { Focus(widget); }
     static void type(QSTextBox *box, const QString &text, QWidget *next) {
-        focus(box->txtSingleLine());
-        box->txtSingleLine()->selectAll();
-        QTest::keyClick(box->txtSingleLine(), Qt::Key_Delete);
-        QTest::keyClicks(box->txtSingleLine(), text);
-        focus(next);
+        TypeInto(box, text, next);
     }
 
     vxtest::TempDir dir;
