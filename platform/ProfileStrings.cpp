@@ -251,16 +251,10 @@ private:
 };
 
 // Replaces the file by the lines; a failed write (a full disk, the process killed) leaves the
-// old file whole, and the new file keeps the old one's permissions. A file that began with a
-// byte-order mark keeps it, so an editor that wrote it reads it back as it left it.
+// old file whole, and the new file keeps the old one's permissions. A file keeps its form (its
+// byte-order mark, UTF-16), so an editor that wrote it reads it back as it left it.
 bool WriteLines(const fs::path &file, const IniFileLines &read, mode_t mode) {
-    const std::vector<std::string> &lines = read.lines;
-    std::string text(read.byteOrderMark ? kUtf8ByteOrderMark : std::string_view());
-    for (const auto &l : lines) {
-        text += l;
-        text += "\r\n";
-    }
-    return ReplaceFileContents(file, text, nullptr, mode);
+    return ReplaceFileContents(file, IniFileText(read.lines, read.form), nullptr, mode);
 }
 
 bool HasLineBreak(std::string_view s) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
 #include "forms/expert/ExpertFormsApp.h"
@@ -417,36 +419,49 @@ TEST_F(StartupTest, DefaultToWizardChoosesTheFirstDesignWindowExactly) {
 }
 
 // A settings file an editor on another system wrote, with a UTF-8 byte-order mark and CR LF
-// lines: start-up reads its section, a change of start mode writes into that same section, and
-// the next start reads the change.
+// lines, or saved as UTF-16 ("Unicode"): start-up reads its section, a change of start mode
+// writes into that same section in the file's own form, and the next start reads the change.
 TEST_F(StartupTest, SettingsWrittenWithAByteOrderMarkAreReadAndKeptInOneSection) {
-    const std::string bom = "\xEF\xBB\xBF";
     const std::string design = (perUser.path() / "Level 1.VXF").string();
     std::ofstream(design, std::ios::binary) << std::string(352, '\0');
     writeUserFile("Client.DAT", std::string(8, '\n'));
-    writeUserFile("VXDesign.INI", bom +
-                                      "[Velantrix Design Software]\r\n"
-                                      "DefaultToWizard=False\r\n"
-                                      "RecentFile1=" +
-                                      design + "\r\n");
-    ASSERT_EQ(start(), Outcome::Running);
-    EXPECT_EQ(events.back(), "frmDeckMain");
-    EXPECT_EQ(MainWindow()->mnuFile()(19)->text().toStdString(), "&1 " + design);
+    // The texts here are ASCII, so UTF-16 LE is each byte followed by a zero byte.
+    const auto utf16 = [](const std::string &ascii) {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : ascii)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    const auto utf8WithMark = [](const std::string &text) { return "\xEF\xBB\xBF" + text; };
+    const std::vector<std::pair<const char *, std::function<std::string(const std::string &)>>>
+        forms = {{"UTF-8 with a byte-order mark", utf8WithMark}, {"UTF-16", utf16}};
+    for (const auto &[form, file] : forms) {
+        SCOPED_TRACE(form);
+        events.clear();
+        writeUserFile("VXDesign.INI", file("[Velantrix Design Software]\r\n"
+                                           "DefaultToWizard=False\r\n"
+                                           "RecentFile1=" +
+                                           design + "\r\n"));
+        ASSERT_EQ(start(), Outcome::Running);
+        EXPECT_EQ(events.back(), "frmDeckMain");
+        EXPECT_EQ(MainWindow()->mnuFile()(19)->text().toStdString(), "&1 " + design);
 
-    MainWindow()->mnuDesign()(1)->trigger(); // Design, Velantrix (Wizard Mode)
-    EXPECT_EQ(events.back(), "frmFDWizard1");
-    basMain::ReleaseStartupObjects();
-    std::ifstream in(userFile("VXDesign.INI"), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text, bom +
-                        "[Velantrix Design Software]\r\n"
-                        "DefaultToWizard=True\r\n"
-                        "RecentFile1=" +
-                        design + "\r\n");
+        MainWindow()->mnuDesign()(1)->trigger(); // Design, Velantrix (Wizard Mode)
+        EXPECT_EQ(events.back(), "frmFDWizard1");
+        basMain::ReleaseStartupObjects();
+        std::ifstream in(userFile("VXDesign.INI"), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        EXPECT_EQ(text, file("[Velantrix Design Software]\r\n"
+                             "DefaultToWizard=True\r\n"
+                             "RecentFile1=" +
+                             design + "\r\n"));
 
-    events.clear();
-    ASSERT_EQ(start(), Outcome::Running);
-    EXPECT_EQ(events.back(), "frmFDWizard1");
+        events.clear();
+        ASSERT_EQ(start(), Outcome::Running);
+        EXPECT_EQ(events.back(), "frmFDWizard1");
+        basMain::ReleaseStartupObjects();
+    }
 }
 
 TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {

@@ -442,6 +442,50 @@ TEST_F(ProfileStrings, AFileThatBeginsWithAByteOrderMarkKeepsItsFirstSection) {
     EXPECT_EQ(ReadAll(ini), bom + "[S]\r\nk=v\r\n");
 }
 
+// The bytes of UTF-16 text with its mark, in either byte order, as an editor's "Unicode" save
+// writes them.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A settings file saved as UTF-16 is read as the text it holds (values come back as UTF-8, a
+// character beyond the first plane included) and a write keeps the file UTF-16 in its byte order
+// with one first section. A damaged end (a lone surrogate, an odd last byte) reads as U+FFFD
+// and leaves the rest readable.
+TEST_F(ProfileStrings, AFileSavedAsUtf16IsReadAndWrittenAsUtf16) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        WriteAll(ini, Utf16File(u"[Velantrix Design Software]\r\n"
+                                u"CompanyName=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\r\n"
+                                u"DefaultToWizard=False\r\n",
+                                bigEndian));
+        EXPECT_EQ(Get(ini, "Velantrix Design Software", "CompanyName"),
+                  "Soci\xC3\xA9t\xC3\xA9 d\xE2\x80\x99\xC3\xA9tudes \xF0\x9F\x8F\x97");
+        ASSERT_TRUE(vx::WritePrivateProfileString("Velantrix Design Software", "DefaultToWizard",
+                                                  "True", ini));
+        ASSERT_TRUE(vx::WritePrivateProfileString("Velantrix Design Software", "Job",
+                                                  "Caf\xC3\xA9 floor", ini));
+        EXPECT_EQ(ReadAll(ini),
+                  Utf16File(u"[Velantrix Design Software]\r\n"
+                            u"CompanyName=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\r\n"
+                            u"DefaultToWizard=True\r\n"
+                            u"Job=Caf\u00e9 floor\r\n",
+                            bigEndian));
+
+        std::string damaged = Utf16File(u"[S]\r\na=\xD800x\r\nb=2\r\n", bigEndian);
+        damaged += '\x41';
+        WriteAll(ini, damaged);
+        EXPECT_EQ(Get(ini, "S", "a"), "\xEF\xBF\xBDx");
+        EXPECT_EQ(vx::GetPrivateProfileInt("S", "b", 0, ini), 2);
+    }
+}
+
 // An update reads the section as the file holds it under the lock, writes only what changed,
 // and refuses names a write refuses.
 TEST_F(ProfileStrings, AnUpdateWritesWhatItWorksOutFromTheSectionItRead) {
