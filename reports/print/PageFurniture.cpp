@@ -81,9 +81,11 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
                              canvas.TableWidth() - logoWidth;
         if (spare > 0.0)
             canvas.TableCell(TableSetting::LeftIndent, {}, spare);
-        canvas.TableCell(TableSetting::FontSize, {}, 10);
+        // The word header's size, so that a real firm's longer lines deepen this header no more
+        // than the word one, and neither report of a design gains a page the other lacks.
+        canvas.TableCell(TableSetting::FontSize, {}, 8);
         canvas.TableCell(TableSetting::RowHeight,
-                         {1, std::nullopt, static_cast<int>(firmLines.size())}, "0.46cm");
+                         {1, std::nullopt, static_cast<int>(firmLines.size())}, "0.37cm");
         canvas.EndTable();
         tablesBottom = canvas.CurrentY();
     }

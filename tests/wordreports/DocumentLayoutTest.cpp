@@ -233,26 +233,35 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
     std::vector<Made> made;
     ProfileCollection profiles;
     int n = 0;
-    for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
-        application.client = design.client();
-        application.jobDescription = design.jobTitle();
-        basVxDsn::ResetEngineDataToStart();
-        ResetDesignData(profiles);
-        results = vxtest::PutAndDesign(design);
-        ++n;
-        // Composite: input, loads and summary, (four calculation pages,) requirements;
-        // permanent shuttering: the summary page (and the construction-stage page).
-        const bool composite = deck::CompositeDesign() == "Y";
-        for (const char *report : {"repSummary", "repDetailed"}) {
-            const bool detailed = std::string(report) == "repDetailed";
-            const int reportPages = composite ? (detailed ? 7 : 3) : (detailed ? 2 : 1);
-            vx::printview::PrintCanvas canvas;
-            Reports().CallReport(report, canvas, results);
-            ASSERT_TRUE(Run(report)) << design.name << " " << report;
-            const fs::path document = dir.path() / (std::to_string(n) + report + ".docx");
-            fs::rename(saved, document);
-            made.push_back({std::string(design.name) + ", " + report, canvas.Model().PageCount(),
-                            reportPages, design.fullestInput, document});
+    // With the firm's details as shipped (the name alone) and as an installer fills them in: the
+    // longer lines wrap in the printed header and the word header alike, and neither report may
+    // gain a page the other lacks.
+    for (const bool installedFirm : {false, true}) {
+        std::optional<vxtest::ScopedInstalledFirmDetails> firm;
+        if (installedFirm)
+            firm.emplace(vxtest::kFullFirmDetails);
+        const std::string firmName = installedFirm ? "an installed firm, " : "";
+        for (const vxtest::ReportDesign &design : vxtest::ReportDesigns()) {
+            application.client = design.client();
+            application.jobDescription = design.jobTitle();
+            basVxDsn::ResetEngineDataToStart();
+            ResetDesignData(profiles);
+            results = vxtest::PutAndDesign(design);
+            ++n;
+            // Composite: input, loads and summary, (four calculation pages,) requirements;
+            // permanent shuttering: the summary page (and the construction-stage page).
+            const bool composite = deck::CompositeDesign() == "Y";
+            for (const char *report : {"repSummary", "repDetailed"}) {
+                const bool detailed = std::string(report) == "repDetailed";
+                const int reportPages = composite ? (detailed ? 7 : 3) : (detailed ? 2 : 1);
+                vx::printview::PrintCanvas canvas;
+                Reports().CallReport(report, canvas, results);
+                ASSERT_TRUE(Run(report)) << design.name << " " << report;
+                const fs::path document = dir.path() / (std::to_string(n) + report + ".docx");
+                fs::rename(saved, document);
+                made.push_back({firmName + design.name + ", " + report, canvas.Model().PageCount(),
+                                reportPages, design.fullestInput, document});
+            }
         }
     }
     std::vector<fs::path> documents;
