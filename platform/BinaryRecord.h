@@ -23,6 +23,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // with the code point in `cp`; 0 where no character starts (a stray or missing continuation
 // byte, an overlong form, a surrogate, a code point past Unicode).
 std::size_t DecodeUtf8(std::string_view utf8, std::size_t at, char32_t &cp);
+// Appends the code point (< 0x110000) as UTF-8.
+void AppendUtf8(std::string &out, char32_t cp);
 // True when the whole text is UTF-8 by that rule.
 bool IsValidUtf8(std::string_view text);
 

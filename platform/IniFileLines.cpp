@@ -1,7 +1,6 @@
 #include "platform/IniFileLines.h"
 
-#include <cstdint>
-
+#include "platform/BinaryRecord.h"
 #include "platform/WholeFile.h"
 
 namespace vx {
@@ -11,24 +10,6 @@ namespace {
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-void AppendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A lone surrogate or a last odd byte cannot be a character: it reads as U+FFFD, so the rest of
 // the file is still read.
@@ -58,30 +39,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// The next character of UTF-8 text; a byte that begins no well-formed character reads as
-// U+FFFD on its own.
-char32_t NextCharacter(std::string_view text, std::size_t &i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    const int more = lead >= 0xC2 && lead <= 0xDF   ? 1
-                     : lead >= 0xE0 && lead <= 0xEF ? 2
-                     : lead >= 0xF0 && lead <= 0xF4 ? 3
-                                                    : -1;
-    if (more < 0 || i + static_cast<std::size_t>(more) > text.size())
-        return kReplacementCharacter;
-    char32_t c = lead & (0x3F >> more);
-    for (int k = 0; k < more; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80)
-            return kReplacementCharacter;
-        c = c << 6 | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(more);
-    const bool overlong = (more == 2 && c < 0x800) || (more == 3 && c < 0x10000);
-    return overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? kReplacementCharacter : c;
-}
-
 void AppendUtf16(std::string &out, char32_t unit, bool bigEndian) {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
@@ -93,7 +50,12 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
     std::string out;
     out.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = NextCharacter(text, i);
+        // A byte that begins no character is written as U+FFFD on its own.
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length == 0)
+            c = kReplacementCharacter;
+        i += length == 0 ? 1 : length;
         if (c < 0x10000) {
             AppendUtf16(out, c, bigEndian);
         } else {
