@@ -17,6 +17,8 @@
 #include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
 #include "forms/wizard/WizardWindow.h"
+#include "model/Deck.h"
+#include "model/Loads.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/ui/FileDialogs.h"
@@ -29,6 +31,19 @@
 #include "tests/support/TestEnv.h"
 
 namespace apptest {
+
+// A 3 m span, a 130 mm slab that may deepen to 200 mm, loads on the slab and no fire rating:
+// the wizard's first two pages pass on to the design defaults.
+inline void PutSlabForDesignDefaults() {
+    deck::qs_inp_span(3.0f);
+    deck::SlabWidth(3.0f);
+    deck::SlabDepth(130);
+    deck::MaxSlabDepth(200);
+    deck::qs_fire_rate(0.0f);
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+}
 
 // A design input form: it marks the design changed as the forms do.
 class FakeDesignForm : public QWidget {

@@ -273,26 +273,20 @@ TEST_F(EndToEnd, AnInstalledFirmAndAParagraphJobTitleShowWholeInBothReports) {
             return true;
         });
     };
+    // The File menu's command, its file named in the save dialog.
+    const auto output = [&](int command, const std::filesystem::path &file) {
+        dialogs.answer(file.string());
+        ModalScript script;
+        chooseAndType(script);
+        script.start();
+        main.mnuFile()(command)->trigger();
+        drain();
+        EXPECT_TRUE(script.done());
+    };
     const auto pdf = files.path() / "Office floor.pdf";
-    dialogs.answer(pdf.string());
-    {
-        ModalScript script;
-        chooseAndType(script);
-        script.start();
-        main.mnuFile()(mdiMain::FilePrint)->trigger();
-        drain();
-        EXPECT_TRUE(script.done());
-    }
+    output(mdiMain::FilePrint, pdf);
     const auto document = files.path() / "Office floor.docx";
-    dialogs.answer(document.string());
-    {
-        ModalScript script;
-        chooseAndType(script);
-        script.start();
-        main.mnuFile()(mdiMain::FileOutputToWordDocument)->trigger();
-        drain();
-        EXPECT_TRUE(script.done());
-    }
+    output(mdiMain::FileOutputToWordDocument, document);
     for (const auto &m : messages.messages())
         ADD_FAILURE() << m.title << ": " << m.prompt;
 

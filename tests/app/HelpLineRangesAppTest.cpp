@@ -11,8 +11,6 @@
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
-#include "model/Deck.h"
-#include "model/Loads.h"
 #include "tests/app/AppFixture.h"
 
 using namespace apptest;
@@ -61,16 +59,7 @@ TEST_F(MainWindowApp, ExpertHelpLinesStateTheLeastDepthAndLoadOfTheChosenProfile
 }
 
 TEST_F(MainWindowApp, DesignDefaultsHelpLineStatesTheSuperLoadDeflectionLimitNextAllows) {
-    // A 3 m span, a 130 mm slab that may deepen to 200 mm, loads on the slab, no fire rating:
-    // the first two pages pass on to the design defaults.
-    deck::qs_inp_span(3.0f);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(130);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(0.0f);
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(1.0f);
-    loads::SuperLoad(3.5f);
+    PutSlabForDesignDefaults();
     mdiMain &main = openWizard();
     for (auto next : {+[](mdiMain &m) { return m.findChild<frmFDWizard1 *>()->cmdNext; },
                       +[](mdiMain &m) { return m.findChild<frmFDWizard2 *>()->cmdNext; }}) {

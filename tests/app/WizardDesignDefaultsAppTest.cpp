@@ -20,15 +20,7 @@
 using namespace apptest;
 
 TEST_F(MainWindowApp, DesignDefaultsPageRunsTheDesign) {
-    // A 3 m span, a 130 mm slab that may deepen to 200 mm, loads on the slab, no fire rating.
-    deck::qs_inp_span(3.0f);
-    deck::SlabWidth(3.0f);
-    deck::SlabDepth(130);
-    deck::MaxSlabDepth(200);
-    deck::qs_fire_rate(0.0f);
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(1.0f);
-    loads::SuperLoad(3.5f);
+    PutSlabForDesignDefaults();
 
     mdiMain &main = openWizard();
     auto *first = main.findChild<frmFDWizard1 *>();
