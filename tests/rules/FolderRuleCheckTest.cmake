@@ -29,21 +29,40 @@ foreach(folder IN LISTS VX_TABLE_ROWS)
 endforeach()
 
 # What the rules allow, each kind once.
-put(platform/Files.cpp "#include \"platform/Unit.h\"\n#include <unistd.h>\n#include <sys/stat.h>\n#include <string>")
-put(platform/docx/Package.cpp "#include <zip.h>\n#include <pugixml.hpp>\n#include \"platform/Unit.h\"")
+put(platform/Files.cpp [[
+#include "platform/Unit.h"
+#include <unistd.h>
+#include <sys/stat.h>
+#include <string>]])
+put(platform/CMakeLists.txt "add_library(vx_platform STATIC Files.cpp)")
+put(platform/docx/Package.cpp [[
+#include <zip.h>
+#include <pugixml.hpp>
+#include "platform/Unit.h"]])
 put(platform/docx/CMakeLists.txt [[
 pkg_check_modules(VX_LIBZIP REQUIRED IMPORTED_TARGET libzip)
 add_library(vx_docx STATIC Package.cpp)
 target_link_libraries(vx_docx PRIVATE PkgConfig::VX_LIBZIP vx_platform)]])
-put(platform/CMakeLists.txt "add_library(vx_platform STATIC Files.cpp)")
 put(enginedata/CMakeLists.txt "add_library(vx_engine_data STATIC Unit.h)")
-put(enginedata/EngineData.h "#pragma once\n#include \"platform/Unit.h\"\ninline DeckOut deckout;")
-# The engine names its own data; a commented-out include is no include.
-put(engine/Design.cpp "#include \"model/Unit.h\"\n#include \"enginedata/EngineData.h\"\n// #include <QWidget>\nvoid f() { basVxDsn::deckout.d = 1; }")
-put(model/EnteredProfile.cpp "#include \"enginedata/EngineData.h\"\nint n = profile_list.size();")
+put(enginedata/EngineData.h [[
+#pragma once
+#include "platform/Unit.h"
+inline DeckOut deckout;]])
+# The engine and the folders it builds on name its data; a commented-out include is no include.
+put(engine/Design.cpp [[
+#include "model/Unit.h"
+#include "enginedata/EngineData.h"
+// #include <QWidget>
+void f() { basVxDsn::deckout.d = 1; }]])
+put(model/EnteredProfile.cpp [[
+#include "enginedata/EngineData.h"
+int n = profile_list.size();]])
 put(pictures/Pictures.cpp "#include <QImage>\n#include <QtGui/QIcon>")
 put(controls/support/CMakeLists.txt "add_library(vx_controls_support STATIC Unit.h)")
-put(controls/QSBox/Box.cpp "#include \"controls/QSBox/Unit.h\"\n#include \"controls/support/Unit.h\"\n#include <QLineEdit>")
+put(controls/QSBox/Box.cpp [[
+#include "controls/QSBox/Unit.h"
+#include "controls/support/Unit.h"
+#include <QLineEdit>]])
 put(controls/QSBox/CMakeLists.txt [[
 add_library(QSBox SHARED Box.cpp)
 target_link_libraries(QSBox
@@ -52,11 +71,21 @@ target_link_libraries(QSBox
 put(shell/Print.cpp "#include \"controls/QSLabel/Unit.h\"\n#include <QPrintDialog>")
 put(forms/CMakeLists.txt "add_subdirectory(common)\nadd_subdirectory(expert)")
 put(forms/common/CMakeLists.txt "add_library(vx_forms_common STATIC Unit.h)")
-put(forms/expert/CMakeLists.txt "add_library(vx_expert STATIC Unit.h)\ntarget_link_libraries(vx_expert PUBLIC vx_forms_common Qt6::Widgets)")
-put(forms/wizard/Loading.cpp "#include \"forms/partialloads/Unit.h\"\n#include \"shell/Unit.h\"\n#include \"model/Unit.h\"")
-# The record types the results value carries, and longer names that only start like the data.
+put(forms/expert/CMakeLists.txt [[
+add_library(vx_expert STATIC Unit.h)
+target_link_libraries(vx_expert PUBLIC vx_forms_common Qt6::Widgets)]])
+put(forms/wizard/Loading.cpp [[
+#include "forms/partialloads/Unit.h"
+#include "shell/Unit.h"
+#include "model/Unit.h"]])
 put(tests/support/TestEnv.h "#pragma once")
-put(reports/texts/Texts.cpp "#include \"engine/Unit.h\"\n#include <QImage>\nbasVxDsn::DeckOut out;\nbasVxDsn::DeckRan profile;\nint deckout_rows = 0, my_deckran = 0;")
+# The record types the results value carries, and longer names that only start like the data.
+put(reports/texts/Texts.cpp [[
+#include "engine/Unit.h"
+#include <QImage>
+basVxDsn::DeckOut out;
+basVxDsn::DeckRan profile;
+int deckout_rows = 0, my_deckran = 0;]])
 
 set(failures "")
 
@@ -124,10 +153,11 @@ endfunction()
 expect_clean("the clean tree")
 
 plant("Qt in a folder below the Qt line" model/ model/Plant.cpp "#include <QString>")
-plant("Qt written by its module's folder" common/ common/Plant.ipp
+plant("Qt by its module's folder, tab-spaced, in a .ipp" common/ common/Plant.ipp
   "\t#\tinclude\t<QtCore/QString>")
-plant("Qt linked below the Qt line" enginedata/ enginedata/CMakeLists.txt
-  "add_library(vx_engine_data STATIC Unit.h)\ntarget_link_libraries(vx_engine_data PUBLIC Qt6::Core)")
+plant("Qt linked below the Qt line" enginedata/ enginedata/CMakeLists.txt [[
+add_library(vx_engine_data STATIC Unit.h)
+target_link_libraries(vx_engine_data PUBLIC Qt6::Core)]])
 plant("a Qt module the row does not name" pictures/ pictures/Plant.cpp "#include <QWidget>")
 plant("the engine including a form's header, spaced" engine/ engine/Plant.cpp
   "#include <vector>\n#  include \"forms/common/FieldTables.h\"")
@@ -139,9 +169,11 @@ plant("an include in a file of another kind" shell/designfile/ shell/designfile/
   "#include <QFile>")
 plant("one control including another" controls/*/ controls/QSLabel/Plant.cpp
   "#include \"controls/QSBox/Unit.h\"")
-plant("the form folders linking each other" forms/common/ forms/common/CMakeLists.txt
-  "add_library(vx_forms_common STATIC Unit.h)\ntarget_link_libraries(vx_forms_common PRIVATE vx_expert)")
+plant("the form folders linking each other" forms/common/ forms/common/CMakeLists.txt [[
+add_library(vx_forms_common STATIC Unit.h)
+target_link_libraries(vx_forms_common PRIVATE vx_expert)]])
 plant("a header without its folder" shell/ shell/Plant.cc "#include \"Unit.h\"")
+plant("a path from the including file" shell/ shell/Plant.cpp "#include \"../model/Unit.h\"")
 plant("an include the rule cannot read" reports/print/ reports/print/Plant.cpp
   "#include REPORT_HEADER")
 plant("a folder beside the program's" reports/word/ reports/word/Plant.cpp
