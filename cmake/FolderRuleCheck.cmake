@@ -12,7 +12,7 @@
 #     a whole identifier, so the record types "DeckOut"/"DeckRan" stay free) or includes
 #     enginedata/EngineData.h.
 # QT_HEADERS is Qt's include folder (the one holding QtCore/): it tells a bare <QPainter> to be
-# Qt Gui. Each fault names its file and the rule; the first line of the output names the rule.
+# Qt Gui. The message names the rule, and each fault its file.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/FolderTable.cmake)
 
