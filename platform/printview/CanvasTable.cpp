@@ -101,8 +101,10 @@ std::pair<int, int> Span(std::optional<int> first, std::optional<int> second, in
     return {a - 1, b - 1};
 }
 
-// The lines of a cell's text wrapped to the width of its column, a word longer than a line kept
-// whole. A value after a caption and a tab ("Tel:", a tab, the number) continues under itself
+// The lines of a cell's text wrapped to the width of its column. A word wider than the column
+// (a web address, a number typed without blanks) breaks between two characters, as a word
+// processor breaks it, so that no text runs into the next column or under the picture beside
+// the table. A value after a caption and a tab ("Tel:", a tab, the number) continues under itself
 // when it wraps, as under a word processor's hanging indent: its further lines start with the
 // tabs that bring it to the stop its first line reached.
 std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, const QString &text,
@@ -113,8 +115,8 @@ std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, co
     const double hang = tab >= 0 && oneParagraph ? measure.Width(font, text.left(tab + 1)) : 0.0;
     // A caption taking half the column or more leaves the value too little room to hang.
     if (hang <= 0.0 || hang > width / 2.0)
-        return measure.Wrap(font, text, width, width, false);
-    std::vector<QString> lines = measure.Wrap(font, text, width, width - hang, false);
+        return measure.Wrap(font, text, width, width);
+    std::vector<QString> lines = measure.Wrap(font, text, width, width - hang);
     const QString indent(static_cast<qsizetype>(std::lround(hang / kTabStopTwips)),
                          QLatin1Char('\t'));
     for (std::size_t i = 1; i < lines.size(); ++i)

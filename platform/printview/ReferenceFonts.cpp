@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace vx::printview {
@@ -73,7 +74,7 @@ double TextMeasure::Ascent(const FontSpec &font) {
 }
 
 std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text, double firstWidth,
-                                       double width, bool cutWords) {
+                                       double width) {
     std::vector<QString> lines;
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,8 +98,7 @@ std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text
                 while (!piece.isEmpty() && piece.front() == QLatin1Char(' '))
                     piece.remove(0, 1);
             }
-            if (Width(font, line + piece) <= available ||
-                (line.isEmpty() && !cutWords && available >= width)) {
+            if (Width(font, line + piece) <= available) {
                 line += piece;
                 i = j;
             } else if (!line.isEmpty()) {
@@ -110,10 +110,15 @@ std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text
                 lines.push_back(QString());
                 continuation = true;
             } else {
-                // A word wider than a whole line is cut where it stops fitting.
-                int k = 1;
-                while (k < piece.size() && Width(font, piece.left(k + 1)) <= available)
-                    ++k;
+                // A word wider than a whole line is cut where it stops fitting, between two
+                // characters as the reader sees them (never inside a surrogate pair, never
+                // between a letter and its accent), and with at least one on every line.
+                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
+                qsizetype k = characters.toNextBoundary();
+                for (qsizetype next = characters.toNextBoundary();
+                     next > 0 && Width(font, piece.left(next)) <= available;
+                     next = characters.toNextBoundary())
+                    k = next;
                 lines.push_back(piece.left(k));
                 i += static_cast<int>(paragraph.mid(i, j - i).size() - piece.size()) + k;
                 continuation = true;
