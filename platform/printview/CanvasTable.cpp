@@ -289,6 +289,36 @@ double PrintCanvas::PictureRight() const {
 
 void PrintCanvas::AddTable(const std::string &format, const std::string &header,
                            const std::string &body) {
+    // Rows: the header's cells, then every body row ended by ";".
+    std::vector<std::vector<QString>> rows;
+    const auto cellsOf = [](const QString &rowText) {
+        const QStringList cells = rowText.split(QLatin1Char('|'));
+        return std::vector<QString>(cells.begin(), cells.end());
+    };
+    if (!header.empty())
+        rows.push_back(cellsOf(QString::fromStdString(header)));
+    QStringList bodyRows = QString::fromStdString(body).split(QLatin1Char(';'));
+    if (!bodyRows.isEmpty() && bodyRows.back().isEmpty())
+        bodyRows.removeLast();
+    for (const QString &row : bodyRows)
+        rows.push_back(cellsOf(row));
+    AddColumnsAndRows(format, !header.empty(), rows);
+}
+
+void PrintCanvas::AddTableRows(const std::string &format,
+                               const std::vector<std::vector<std::string>> &rows) {
+    std::vector<std::vector<QString>> cells;
+    cells.reserve(rows.size());
+    for (const auto &row : rows) {
+        std::vector<QString> &texts = cells.emplace_back();
+        for (const std::string &text : row)
+            texts.push_back(QString::fromStdString(text));
+    }
+    AddColumnsAndRows(format, false, cells);
+}
+
+void PrintCanvas::AddColumnsAndRows(const std::string &format, bool headerRow,
+                                    const std::vector<std::vector<QString>> &rows) {
     // Columns: the format up to its ";", columns separated by "|". Read them all before the
     // table changes, so an unreadable width leaves the table as it was.
     struct ColumnFormat {
@@ -330,25 +360,16 @@ void PrintCanvas::AddTable(const std::string &format, const std::string &header,
         }
     }
 
-    // Rows: the header's cells, then every body row ended by ";".
-    auto addRow = [&](const QString &rowText, bool isHeader) {
-        const QStringList cells = rowText.split(QLatin1Char('|'));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<QString> &cells = rows[i];
         const int r = t.record.Rows();
         t.Resize(r + 1, std::max(t.record.Columns(), static_cast<int>(cells.size())));
-        for (int c = 0; c < cells.size(); ++c) {
-            TableCellData &cell =
-                t.record.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            TableCellData &cell = t.record.cells[static_cast<std::size_t>(r)][c];
             cell.text = cells[c];
-            cell.bold = isHeader;
+            cell.bold = headerRow && i == 0;
         }
-    };
-    if (!header.empty())
-        addRow(QString::fromStdString(header), true);
-    QStringList rows = QString::fromStdString(body).split(QLatin1Char(';'));
-    if (!rows.isEmpty() && rows.back().isEmpty())
-        rows.removeLast();
-    for (const QString &row : rows)
-        addRow(row, false);
+    }
 
     if (ownTable)
         EndTable();
