@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace vx::printview {
@@ -110,15 +109,10 @@ std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text
                 lines.push_back(QString());
                 continuation = true;
             } else {
-                // A word wider than a whole line is cut where it stops fitting, between two
-                // characters as the reader sees them (never inside a surrogate pair, never
-                // between a letter and its accent), and with at least one on every line.
-                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
-                qsizetype k = characters.toNextBoundary();
-                for (qsizetype next = characters.toNextBoundary();
-                     next > 0 && Width(font, piece.left(next)) <= available;
-                     next = characters.toNextBoundary())
-                    k = next;
+                // A word wider than a whole line is cut where it stops fitting.
+                int k = 1;
+                while (k < piece.size() && Width(font, piece.left(k + 1)) <= available)
+                    ++k;
                 lines.push_back(piece.left(k));
                 i += static_cast<int>(paragraph.mid(i, j - i).size() - piece.size()) + k;
                 continuation = true;

@@ -45,8 +45,8 @@ public:
 
     // The lines of a text wrapped at word boundaries: the first line to firstWidth (what is
     // left of a line already begun), the others to width; a word longer than a whole line is
-    // cut between two characters where it stops fitting. "\r\n" ends a line, so n breaks give
-    // n + 1 lines, the last one empty when the text ends with a break.
+    // cut where it stops fitting. "\r\n" ends a line, so n breaks give n + 1 lines, the last
+    // one empty when the text ends with a break.
     std::vector<QString> Wrap(const FontSpec &font, const QString &text, double firstWidth,
                               double width);
 

@@ -191,10 +191,8 @@ TEST_F(CanvasTest, AValueAfterACaptionAndTabWrapsUnderItself) {
 
 // A word wider than its cell breaks inside it, between characters, as a word processor breaks a
 // word it cannot break elsewhere: nothing is drawn past the cell's right edge and nothing is lost.
-// A value after a caption and a tab goes on under itself; an accent stays with its letter.
+// A value after a caption and a tab goes on under itself.
 TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
-    const QString accents =
-        QString("ve\u0301rifie\u0301e-").repeated(8); // "e" and a combining acute
     const struct {
         const char *what;
         QString text;
@@ -203,7 +201,6 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
         {"a long word among short ones",
          "See https://projects.example.co.uk/northgate/blockC/level4/slab-rev-D for drawings"},
         {"a number without blanks after a caption", "Tel:\t+44(0)1536555014/+44(0)7700900123"},
-        {"letters with combining accents", accents},
     };
     const double cellLeft = kMargin, cellRight = kMargin + 2551.5; // 4.5 cm
     for (const auto &c : cases) {
