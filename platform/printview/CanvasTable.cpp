@@ -101,8 +101,10 @@ std::pair<int, int> Span(std::optional<int> first, std::optional<int> second, in
     return {a - 1, b - 1};
 }
 
-// The lines of a cell's text wrapped to the width of its column, a word longer than a line kept
-// whole. A value after a caption and a tab ("Tel:", a tab, the number) continues under itself
+// The lines of a cell's text wrapped to the width of its column. A word wider than the column
+// (a web address, a number typed without blanks) breaks between two characters, as a word
+// processor breaks it, so that no text runs into the next column or under the picture beside
+// the table. A value after a caption and a tab ("Tel:", a tab, the number) continues under itself
 // when it wraps, as under a word processor's hanging indent: its further lines start with the
 // tabs that bring it to the stop its first line reached.
 std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, const QString &text,
@@ -113,8 +115,8 @@ std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, co
     const double hang = tab >= 0 && oneParagraph ? measure.Width(font, text.left(tab + 1)) : 0.0;
     // A caption taking half the column or more leaves the value too little room to hang.
     if (hang <= 0.0 || hang > width / 2.0)
-        return measure.Wrap(font, text, width, width, false);
-    std::vector<QString> lines = measure.Wrap(font, text, width, width - hang, false);
+        return measure.Wrap(font, text, width, width);
+    std::vector<QString> lines = measure.Wrap(font, text, width, width - hang);
     const QString indent(static_cast<qsizetype>(std::lround(hang / kTabStopTwips)),
                          QLatin1Char('\t'));
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -287,6 +289,36 @@ double PrintCanvas::PictureRight() const {
 
 void PrintCanvas::AddTable(const std::string &format, const std::string &header,
                            const std::string &body) {
+    // Rows: the header's cells, then every body row ended by ";".
+    std::vector<std::vector<QString>> rows;
+    const auto cellsOf = [](const QString &rowText) {
+        const QStringList cells = rowText.split(QLatin1Char('|'));
+        return std::vector<QString>(cells.begin(), cells.end());
+    };
+    if (!header.empty())
+        rows.push_back(cellsOf(QString::fromStdString(header)));
+    QStringList bodyRows = QString::fromStdString(body).split(QLatin1Char(';'));
+    if (!bodyRows.isEmpty() && bodyRows.back().isEmpty())
+        bodyRows.removeLast();
+    for (const QString &row : bodyRows)
+        rows.push_back(cellsOf(row));
+    AddColumnsAndRows(format, !header.empty(), rows);
+}
+
+void PrintCanvas::AddTableRows(const std::string &format,
+                               const std::vector<std::vector<std::string>> &rows) {
+    std::vector<std::vector<QString>> cells;
+    cells.reserve(rows.size());
+    for (const auto &row : rows) {
+        std::vector<QString> &texts = cells.emplace_back();
+        for (const std::string &text : row)
+            texts.push_back(QString::fromStdString(text));
+    }
+    AddColumnsAndRows(format, false, cells);
+}
+
+void PrintCanvas::AddColumnsAndRows(const std::string &format, bool headerRow,
+                                    const std::vector<std::vector<QString>> &rows) {
     // Columns: the format up to its ";", columns separated by "|". Read them all before the
     // table changes, so an unreadable width leaves the table as it was.
     struct ColumnFormat {
@@ -328,25 +360,16 @@ void PrintCanvas::AddTable(const std::string &format, const std::string &header,
         }
     }
 
-    // Rows: the header's cells, then every body row ended by ";".
-    auto addRow = [&](const QString &rowText, bool isHeader) {
-        const QStringList cells = rowText.split(QLatin1Char('|'));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<QString> &cells = rows[i];
         const int r = t.record.Rows();
         t.Resize(r + 1, std::max(t.record.Columns(), static_cast<int>(cells.size())));
-        for (int c = 0; c < cells.size(); ++c) {
-            TableCellData &cell =
-                t.record.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            TableCellData &cell = t.record.cells[static_cast<std::size_t>(r)][c];
             cell.text = cells[c];
-            cell.bold = isHeader;
+            cell.bold = headerRow && i == 0;
         }
-    };
-    if (!header.empty())
-        addRow(QString::fromStdString(header), true);
-    QStringList rows = QString::fromStdString(body).split(QLatin1Char(';'));
-    if (!rows.isEmpty() && rows.back().isEmpty())
-        rows.removeLast();
-    for (const QString &row : rows)
-        addRow(row, false);
+    }
 
     if (ownTable)
         EndTable();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The page canvas the report procedures draw into: an imperative surface with a current
 // position, a current font, margins and tables defined cell by cell, recorded into a page
@@ -155,6 +156,9 @@ public:
     // the width) and rows ("a|b;c|d;", each row ended by ";") to the table being defined, or
     // draws them as a table of their own outside StartTable..EndTable.
     void AddTable(const std::string &format, const std::string &header, const std::string &body);
+    // The same with the rows given as their cells' texts, each text as it stands: a ";" or "|"
+    // in it is part of the text. What a user or an installer typed goes into a table this way.
+    void AddTableRows(const std::string &format, const std::vector<std::vector<std::string>> &rows);
     // Width of the table being defined, or of the last table drawn.
     double TableWidth() const;
 
@@ -204,6 +208,9 @@ private:
                     BgrColor color, double tabOrigin);
     void DrawFooters();
     void LayOutTable(PendingTable &table);
+    // Adds the format's columns and the rows (the first in bold when it is a header row).
+    void AddColumnsAndRows(const std::string &format, bool headerRow,
+                           const std::vector<std::vector<QString>> &rows);
 
     PrinterSettings settings_;
     PageModel model_;

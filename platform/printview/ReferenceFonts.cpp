@@ -73,7 +73,7 @@ double TextMeasure::Ascent(const FontSpec &font) {
 }
 
 std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text, double firstWidth,
-                                       double width, bool cutWords) {
+                                       double width) {
     std::vector<QString> lines;
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,8 +97,7 @@ std::vector<QString> TextMeasure::Wrap(const FontSpec &font, const QString &text
                 while (!piece.isEmpty() && piece.front() == QLatin1Char(' '))
                     piece.remove(0, 1);
             }
-            if (Width(font, line + piece) <= available ||
-                (line.isEmpty() && !cutWords && available >= width)) {
+            if (Width(font, line + piece) <= available) {
                 line += piece;
                 i = j;
             } else if (!line.isEmpty()) {

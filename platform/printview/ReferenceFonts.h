@@ -45,11 +45,10 @@ public:
 
     // The lines of a text wrapped at word boundaries: the first line to firstWidth (what is
     // left of a line already begun), the others to width; a word longer than a whole line is
-    // cut where it stops fitting, or kept whole on a line of its own when cutWords is false. "\r\n"
-    // ends a line, so n breaks give n + 1 lines, the last one empty when the text ends with a
-    // break.
+    // cut where it stops fitting. "\r\n" ends a line, so n breaks give n + 1 lines, the last
+    // one empty when the text ends with a break.
     std::vector<QString> Wrap(const FontSpec &font, const QString &text, double firstWidth,
-                              double width, bool cutWords = true);
+                              double width);
 
 private:
     const QFontMetricsF &Metrics(const FontSpec &font);

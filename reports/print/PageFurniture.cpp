@@ -72,10 +72,11 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
         canvas.StartTable();
         canvas.TableBorder(0);
         canvas.TablePicture(logo);
-        std::string body;
+        // Each line a row of its own, as the firm typed it: a ";" or "|" in an address is text.
+        std::vector<std::vector<std::string>> rows;
         for (const reports::FirmBlockLine &line : firmLines)
-            body += line.text + ";";
-        canvas.AddTable("<+4.5cm;", "", body);
+            rows.push_back({line.text});
+        canvas.AddTableRows("<+4.5cm;", rows);
         const double logoWidth = (canvas.PictureRight() - canvas.PictureLeft()) / 5.0;
         const double spare = canvas.PageWidth() - canvas.MarginLeft() - canvas.MarginRight() -
                              canvas.TableWidth() - logoWidth;

@@ -2,6 +2,7 @@
 #include "tests/printview/CanvasFixture.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 
@@ -186,6 +187,57 @@ TEST_F(CanvasTest, AValueAfterACaptionAndTabWrapsUnderItself) {
     }
     EXPECT_EQ(shown.join(' '), "+44 (0)1473 555 010");
     EXPECT_DOUBLE_EQ(fax->y, number.back().y + number.back().lineHeight);
+}
+
+// A word wider than its cell breaks inside it, between characters, as a word processor breaks a
+// word it cannot break elsewhere: nothing is drawn past the cell's right edge and nothing is lost.
+// A value after a caption and a tab goes on under itself.
+TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
+    const struct {
+        const char *what;
+        QString text;
+    } cases[] = {
+        {"a web address", "www.quorvane-decking-technical-services.example.co.uk"},
+        {"a long word among short ones",
+         "See https://projects.example.co.uk/northgate/blockC/level4/slab-rev-D for drawings"},
+        {"a number without blanks after a caption", "Tel:\t+44(0)1536555014/+44(0)7700900123"},
+    };
+    const double cellLeft = kMargin, cellRight = kMargin + 2551.5; // 4.5 cm
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintCanvas fresh;
+        fresh.MarginLeft("1.5cm");
+        fresh.FontSize(10);
+        fresh.StartDoc();
+        fresh.StartTable();
+        fresh.TableCell(kCols, {}, 1);
+        fresh.TableCell(kRows, {}, 1);
+        fresh.TableCell(kWidth, {std::nullopt, 1}, "4.5cm");
+        fresh.TableCell(kText, {1, 1}, c.text.toStdString());
+        fresh.EndTable();
+
+        std::vector<TextRun> runs;
+        for (const auto &item : fresh.Model().PageAt(1).items)
+            if (const auto *run = std::get_if<TextRun>(&item))
+                runs.push_back(*run);
+        ASSERT_FALSE(runs.empty());
+        QString shown;
+        for (const TextRun &run : runs) {
+            EXPECT_GE(run.x, cellLeft) << run.text.toStdString();
+            EXPECT_LE(run.x + run.width, cellRight) << run.text.toStdString();
+            EXPECT_NE(run.text.front().category(), QChar::Mark_NonSpacing)
+                << run.text.toStdString();
+            shown += run.text;
+        }
+        QString expected = c.text;
+        expected.remove(QRegularExpression("\\s"));
+        EXPECT_EQ(shown.remove(' ').toStdString(), expected.toStdString());
+        if (c.text.startsWith("Tel:")) {
+            ASSERT_EQ(runs.front().text, "Tel:");
+            for (std::size_t i = 2; i < runs.size(); ++i)
+                EXPECT_DOUBLE_EQ(runs[i].x, runs[1].x);
+        }
+    }
 }
 
 TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {

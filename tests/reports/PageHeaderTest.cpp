@@ -8,6 +8,7 @@
 #include "tests/support/ReportDesigns.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 using namespace reporttest;
 using vx::printview::TableRecord;
@@ -131,6 +132,91 @@ TEST_F(ReportTest, EveryFirmLineAndEveryCharacterOfTheJobTitleShowOnEveryPage) {
                 EXPECT_DOUBLE_EQ(header.bandTop, kBandAt_twips);
             else
                 EXPECT_GE(header.bandTop, kBandAt_twips);
+        }
+    }
+}
+
+// What a user types into the job details and an installer into the firm's details prints as
+// typed, every character in order, inside its own column on every page: a word wider than its
+// column breaks inside it, the values column ends before the firm's and the firm's where the logo
+// begins, and a ";" or "|" in a firm line is part of the line.
+TEST_F(ReportTest, HeaderTextsPrintAsTypedInsideTheirColumns) {
+    const std::string url = "https://projects.example.co.uk/northgate/blockC/level4/slab-rev-D";
+    struct Case {
+        const char *what;
+        std::string title;
+        std::array<std::string, 4> address;
+        std::string tel;
+    };
+    const std::array<std::string, 4> address = {"Unit 14, Riverside Business Park",
+                                                "Old Wharf Road", "Eastbridge, Northamptonshire",
+                                                "NN17 4QX"};
+    const std::string tel = "+44 (0)1536 555 0142";
+    const Case cases[] = {
+        {"a web address as the job title", url, address, tel},
+        {"a web address as a firm line",
+         "Office floor, level 2",
+         {"www.quorvane-decking-technical-services.example.co.uk", address[1], address[2],
+          address[3]},
+         tel},
+        {"a telephone without blanks", "Office floor, level 2", address,
+         "+44(0)1536555014/+44(0)7700900123"},
+        {"a semicolon in a firm line",
+         "Office floor, level 2",
+         {"Unit 7; Riverside Industrial Estate", "Canal Road", "Lower Bramford", "IP8 4XY"},
+         tel},
+        {"a bar in a firm line",
+         "Office floor, level 2",
+         {"Unit 7", "Canal Road | Lower Bramford", "Ipswich, Suffolk", "IP8 4XY"},
+         tel},
+    };
+    const auto solid = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+    const double valuesRight = kTopMargin_twips + (1.9 + 7.25) * 567.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const vxtest::ScopedFirmDetails details(
+            "AddressLine1=" + c.address[0] + "\nAddressLine2=" + c.address[1] +
+            "\nAddressLine3=" + c.address[2] + "\nAddressLine4=" + c.address[3] +
+            "\nTelephone=" + c.tel + "\nFax=+44 (0)1536 555 0143\n");
+        const std::vector<std::string> rows = {"Quorvane Deck Systems",
+                                               c.address[0],
+                                               c.address[1],
+                                               c.address[2],
+                                               c.address[3],
+                                               "Tel:\t" + c.tel,
+                                               "Fax:\t+44 (0)1536 555 0143"};
+        application.jobDescription = c.title;
+        document.fileName = "/home/eng/jobs/Slab A.VXF";
+        vx::printview::PrintCanvas fresh;
+        Reports().CallReport("repDetailed", fresh, results);
+        const auto &model = fresh.Model();
+
+        const TableRecord *firmTable = nullptr;
+        for (const auto &table : model.tables)
+            if (table.Columns() >= 1 && table.Cell(1, 1).text.toStdString() == rows.front())
+                firmTable = &table;
+        ASSERT_NE(firmTable, nullptr);
+        std::vector<std::string> cells;
+        for (int row = 1; row <= firmTable->Rows(); ++row)
+            for (int column = 1; column <= firmTable->Columns(); ++column)
+                cells.push_back(firmTable->Cell(row, column).text.toStdString());
+        EXPECT_EQ(cells, rows);
+
+        QString firm;
+        for (const std::string &row : rows)
+            firm += QString::fromStdString(row);
+        const QString values =
+            QString::fromStdString(clsCommon().AppVersion() + "J-1042" + c.title + "Slab A.VXF");
+        for (int page = 1; page <= model.PageCount(); ++page) {
+            SCOPED_TRACE(page);
+            const PrintedHeader header = HeaderOf(model.PageAt(page), *firmTable);
+            EXPECT_EQ(solid(header.values).toStdString(), solid(values).toStdString());
+            EXPECT_EQ(solid(header.firm).toStdString(), solid(firm).toStdString());
+            for (const auto *run : header.valueRuns)
+                EXPECT_LE(run->x + run->width, valuesRight) << run->text.toStdString();
+            for (const auto *run : header.firmRuns)
+                EXPECT_LE(run->x + run->width, header.logoLeft) << run->text.toStdString();
+            EXPECT_GE(header.bandTop, header.textBottom);
         }
     }
 }
