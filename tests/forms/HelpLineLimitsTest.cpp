@@ -399,8 +399,7 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
         {form->txtDeadLd, 14},
         {form->txtSuperLd, 15},
         {form->txtBarCentres, 19},
-        // A yield is only checked for having been given: nothing holds it above 100.
-        {form->cboBarYield, 23, {}, true},
+        {form->cboBarYield, 23},
         {form->txtConcreteDensityWet, 29},
         {form->txtConcreteDensityDry, 30},
         {form->txtNoOfEndAnchors, 32},
@@ -558,8 +557,7 @@ TEST_F(HelpLineLimitsTest, WizardGeneralInput) {
         {page->txtMaxSlabDepth_mm, 7, leastSlab},
         {page->txtScreedDepth_mm, 8},
         {page->txtCentres_mm, 10},
-        // A yield is only checked for having been given: nothing holds it above 100.
-        {page->cboYield_Nmm2, 10, {}, true},
+        {page->cboYield_Nmm2, 10},
     };
     ExpectEveryRangedBoxListed(page, boxes);
     for (const RangedBox &r : boxes)
