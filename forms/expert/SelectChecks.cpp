@@ -9,6 +9,7 @@
 #include "engine/FireMoment.h"
 #include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
+#include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
@@ -23,6 +24,9 @@
 namespace expert_select {
 
 using forms::BlankLed;
+using forms::kBarYieldRangeMessage;
+using forms::kLeastBarYield_Nmm2;
+using forms::kMostBarYield_Nmm2;
 using forms::Plain;
 using forms::RequiredInsulationDepth;
 using forms::TwoDigits;
@@ -320,12 +324,19 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                             Field::txtBarHeight);
             return pass;
         },
-        // 23
+        // 23: a yield given, within what the box's help line states (a yield the design
+        // cannot use, 0 say, would otherwise fail as a composite stage with nothing pointing
+        // at it)
         [&]() -> std::optional<ChainStop> {
+            if (!fireBars)
+                return pass;
             const std::string yield = vx::Trim(b.barYield);
-            if (fireBars && (yield.empty() || yield == "Other"))
+            if (yield.empty() || yield == "Other")
                 return Fail(23, "Bar Yield Must be Selected or a Yield Value Entered!",
                             Field::cboBarYield);
+            const double value = box(b.barYield);
+            if (value < kLeastBarYield_Nmm2 || value > kMostBarYield_Nmm2)
+                return Fail(23, kBarYieldRangeMessage, Field::cboBarYield);
             return pass;
         },
         // 24: the fire-rating question, once for each changed rating

@@ -39,13 +39,13 @@ inline constexpr const char *kXStartHelp =
     "Enter the distance from the left side to the start of the load (0 - 9.999 m)";
 inline constexpr const char *kAlongHelp =
     "Enter the distance from the X start point to the end of the load towards the span right "
-    "side (0 - 9.999 m)";
+    "side (0.001 - 9.999 m)";
 inline constexpr const char *kYStartHelp =
     "Enter the distance from the slab on the plan bottom edge to the start of the load (0 - "
     "9.999 m)";
 inline constexpr const char *kAcrossHelp =
     "Enter the distance from the Y start point to the end of the load towards the slab on the "
-    "plan top edge (0 - 9.999 m)";
+    "plan top edge (0.001 - 9.999 m)";
 
 struct LoadGuideSpec {
     const char *FormName;      // also the section of its window position

@@ -7,6 +7,8 @@
 #include <QPolygon>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <optional>
+#include <vector>
 
 #include "common/ui/Forms.h"
 #include "controls/QS3_Form/QSForm.h"
@@ -35,11 +37,33 @@ QWidget *LoadedPreview() {
     return nullptr;
 }
 
+AreaRect AreaRectOf(const QRect &r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// Where a host's controls lie in its document area: what the user clicks or types into, taken
+// whole (a box, not the line edit inside it).
+std::vector<AreaRect> ControlsInArea(QWidget *host, QWidget *area) {
+    const auto takesFocus = [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus; };
+    std::vector<AreaRect> controls;
+    for (QWidget *w : host->findChildren<QWidget *>()) {
+        if (!takesFocus(w) || !w->isVisibleTo(host))
+            continue;
+        bool part = false;
+        for (const QWidget *up = w->parentWidget(); up && up != host; up = up->parentWidget())
+            part = part || takesFocus(up);
+        if (!part)
+            controls.push_back(AreaRectOf(QRect(w->mapTo(area, QPoint(0, 0)), w->size())));
+    }
+    return controls;
+}
+
 // The host takes the focus back once the preview is open, and with it the front of the document
-// area: whatever of the preview lay under the host would be hidden. So, unless the preview took
-// a place the user saved for it, it goes to the corner of the area that the host covers least;
-// where the host still covers some of it (a main window too small for both side by side), it is
-// kept in front of the host.
+// area: whatever of the preview lay under the host would be hidden. So the preview takes the
+// place the user saved for it only where that leaves the host's controls clear, else the corner
+// of the area that covers the least of them and of the host; where it still lies over the host
+// but none of its controls, it is kept in front of the host. It is never held in front over the
+// host's controls, whichever of the two windows the user moves there later.
 //
 // A host that opens the preview as it is first shown is put in its own place only after that,
 // so the preview follows the host's moves until the opening is over (control back in the event
@@ -48,9 +72,13 @@ class PreviewPlacement : public QObject {
 public:
     PreviewPlacement(QWidget *preview, QMdiSubWindow *frame, QMdiSubWindow *hostFrame)
         : QObject(frame), preview_(preview), frame_(frame), hostFrame_(hostFrame) {
+        if (const auto *placement = preview->findChild<QSForm *>();
+            placement && placement->PlacedAtLastPosition())
+            kept_ = frame->pos();
         hostFrame->installEventFilter(this);
+        frame->installEventFilter(this);
         place();
-        QTimer::singleShot(0, this, [this] { deleteLater(); });
+        QTimer::singleShot(0, this, [this] { opening_ = false; });
     }
     ~PreviewPlacement() override {
         if (hostFrame_)
@@ -59,37 +87,63 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == hostFrame_ &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+            return false;
+        if (watched == hostFrame_ && opening_)
             place();
+        else if (watched == hostFrame_ || watched == frame_)
+            keepInFront();
         return false;
     }
 
 private:
     void place() {
-        if (!preview_ || !frame_ || !hostFrame_ || !frame_->mdiArea())
+        if (!ready())
             return;
-        const QRect host = hostFrame_->geometry();
-        const auto *placement = preview_->findChild<QSForm *>();
-        if (!placement || !placement->PlacedAtLastPosition()) {
+        const AreaRect host = AreaRectOf(hostFrame_->geometry());
+        const std::vector<AreaRect> controls = hostControls();
+        const bool keptClear =
+            kept_ &&
+            !CoversAny({kept_->x(), kept_->y(), frame_->width(), frame_->height()}, controls);
+        if (keptClear) {
+            frame_->move(*kept_);
+        } else {
             const QSize area = frame_->mdiArea()->viewport()->size();
             const PreviewPlace corner = PlacePreviewBeside(
-                area.width(), area.height(), {host.x(), host.y(), host.width(), host.height()},
-                frame_->width(), frame_->height());
+                area.width(), area.height(), host, frame_->width(), frame_->height(), controls);
             frame_->move(corner.Left, corner.Top);
         }
-        const bool inFront = frame_->geometry().intersects(host);
+        keepInFront();
+    }
+
+    void keepInFront() {
+        if (!ready() || updating_)
+            return;
+        updating_ = true;
+        const bool inFront = KeepPreviewInFront(AreaRectOf(frame_->geometry()),
+                                                AreaRectOf(hostFrame_->geometry()), hostControls());
         if (frame_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != inFront)
             frame_->setWindowFlags(frame_->windowFlags() ^ Qt::WindowStaysOnTopHint);
         // The host may have come to the front since: the area keeps a window in front only
         // from its next change of the front on.
         if (inFront)
             frame_->raise();
+        updating_ = false;
+    }
+
+    bool ready() const { return preview_ && frame_ && hostFrame_ && frame_->mdiArea(); }
+    std::vector<AreaRect> hostControls() const {
+        return hostFrame_->widget()
+                   ? ControlsInArea(hostFrame_->widget(), frame_->mdiArea()->viewport())
+                   : std::vector<AreaRect>{};
     }
 
     QPointer<QWidget> preview_;
     QPointer<QMdiSubWindow> frame_;
     QPointer<QMdiSubWindow> hostFrame_;
+    std::optional<QPoint> kept_;
+    bool opening_ = true;
+    bool updating_ = false;
 };
 
 void KeepPlanInView(QWidget *preview, QWidget *host) {

@@ -49,9 +49,10 @@ void OpenBeside(QWidget *form, QWidget *beside);
 void FocusOnForm(QWidget *form, QWidget *widget);
 
 // The plan preview. Until a preview is put in place opening shows nothing. It opens beside the
-// host where the host, which takes the focus back, leaves the plan in view: in the corner of
-// the document area the host covers least (unless a saved place was taken), and kept in front
-// of the host where the host still covers some of it.
+// host where the host, which takes the focus back, leaves the plan in view: at the place saved
+// for it where that leaves the host's controls clear, else in the corner of the document area
+// that covers the least of them and of the host; kept in front of the host where it lies over
+// the host but none of its controls, and never while it lies over them.
 using PreviewFactory = std::function<QWidget *()>;
 void SetPreviewFactory(PreviewFactory factory);
 void OpenPreview(QWidget *beside);

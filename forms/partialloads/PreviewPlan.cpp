@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/VbText.h"
 
@@ -162,22 +164,37 @@ long long AreaRect::Overlap(const AreaRect &other) const {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+bool CoversAny(const AreaRect &rect, const std::vector<AreaRect> &others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const AreaRect &other) { return rect.Overlap(other) > 0; });
+}
+
 PreviewPlace PlacePreviewBeside(int AreaWidth, int AreaHeight, const AreaRect &Host,
-                                int PreviewWidth, int PreviewHeight) {
+                                int PreviewWidth, int PreviewHeight,
+                                const std::vector<AreaRect> &HostControls) {
     const int right = std::max(0, AreaWidth - PreviewWidth);
     const int bottom = std::max(0, AreaHeight - PreviewHeight);
     const std::array<std::array<int, 2>, 4> corners = {
         {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}};
     PreviewPlace best;
-    long long least = -1;
+    std::optional<std::pair<long long, long long>> least;
     for (const auto &[left, top] : corners) {
-        const long long covered = AreaRect{left, top, PreviewWidth, PreviewHeight}.Overlap(Host);
-        if (least < 0 || covered < least) {
+        const AreaRect preview{left, top, PreviewWidth, PreviewHeight};
+        long long controls = 0;
+        for (const AreaRect &control : HostControls)
+            controls += preview.Overlap(control);
+        const std::pair<long long, long long> covered{controls, preview.Overlap(Host)};
+        if (!least || covered < *least) {
             least = covered;
-            best = {left, top, covered == 0};
+            best = {left, top, covered.second == 0};
         }
     }
     return best;
+}
+
+bool KeepPreviewInFront(const AreaRect &Preview, const AreaRect &Host,
+                        const std::vector<AreaRect> &HostControls) {
+    return Preview.Overlap(Host) > 0 && !CoversAny(Preview, HostControls);
 }
 
 } // namespace basPALoads

@@ -83,15 +83,26 @@ struct AreaRect {
     long long Overlap(const AreaRect &other) const;
 };
 
+// Whether a rectangle lies over any of the others.
+bool CoversAny(const AreaRect &rect, const std::vector<AreaRect> &others);
+
 // Where the preview opens beside its host (the form whose "Preview areas" box opened it): the
 // first corner of the document area, top left (its standard place), top right, bottom left,
-// bottom right, where the host covers the least of it, none at best. A preview larger than the
-// area keeps its title bar at the area's top left edge.
+// bottom right, that covers the least of the host's controls, none at best, and of those the
+// least of the host, none at best. A preview larger than the area keeps its title bar at the
+// area's top left edge.
 struct PreviewPlace {
     int Left = 0, Top = 0;
     bool ClearOfHost = false;
 };
 PreviewPlace PlacePreviewBeside(int AreaWidth, int AreaHeight, const AreaRect &Host,
-                                int PreviewWidth, int PreviewHeight);
+                                int PreviewWidth, int PreviewHeight,
+                                const std::vector<AreaRect> &HostControls = {});
+
+// The host takes the focus back once the preview is open, so the preview is kept in front of
+// it where they meet; but only while it lies over none of the host's controls, which the user
+// must be able to bring up by clicking the host.
+bool KeepPreviewInFront(const AreaRect &Preview, const AreaRect &Host,
+                        const std::vector<AreaRect> &HostControls);
 
 } // namespace basPALoads

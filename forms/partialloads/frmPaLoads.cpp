@@ -56,13 +56,13 @@ constexpr RowBoxSpec kRowBoxes[7] = {
      "Enter the Distance from the Left Side to the Start of the Load (0 - 9.999 m)"},
     {"Dim. along span (m):", 1140,
      "Enter the Distance from the X Start Point to the End of the Load Towards the Span Right "
-     "Side (0 - 9.999 m)"},
+     "Side (0.001 - 9.999 m)"},
     {"Y start (m):", 1500,
      "Enter the Distance from the Slab on the Plan Bottom Edge to the Start of the Load (0 - "
      "9.999 m)"},
     {"Dim. across span (m):", 1860,
      "Enter the Distance from the Y Start Point to the End of the Load Towards the Slab on the "
-     "Plan Top Edge (0 - 9.999 m)"},
+     "Plan Top Edge (0.001 - 9.999 m)"},
 };
 // The order of a row's boxes on the form, top to bottom.
 constexpr int kBoxOrder[7] = {3, 4, 5, 6, 0, 1, 2};

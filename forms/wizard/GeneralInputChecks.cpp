@@ -4,6 +4,7 @@
 #include "engine/FireMoment.h"
 #include "enginedata/FixedText.h"
 #include "enginedata/VbErrors.h"
+#include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/ProfileLimits.h"
 #include "model/Deck.h"
@@ -211,6 +212,11 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
             if (yield.empty() || yield == "Other")
                 return Fail(10, "Bar Yield Must be Selected or a Yield Value Entered!",
                             "cboYield_Nmm2");
+            // A yield the design cannot use, 0 say, would otherwise fail as a composite stage
+            // with nothing pointing at it.
+            const double value = vx::Val(yield);
+            if (value < forms::kLeastBarYield_Nmm2 || value > forms::kMostBarYield_Nmm2)
+                return Fail(10, forms::kBarYieldRangeMessage, "cboYield_Nmm2");
         }
     }
 

@@ -45,7 +45,7 @@ constexpr RowSpec kRows[7] = {
      "Enter the Distance from the Left Side to the Start of the Load (0 - 9.999 m)", "0.000"},
     {"lblDimAlong_m", "Dim. along span (m)", 1875, 1890,
      "Enter the Distance from the X Start Point to the End of the Load Towards the Span Right "
-     "Side (0 - 9.999 m)",
+     "Side (0.001 - 9.999 m)",
      "0.000"},
     {"lblYStart_m", "Y start (m)", 2175, 2190,
      "Enter the Distance from the Slab on the Plan Bottom Edge to the Start of the Load (0 - "
@@ -53,7 +53,7 @@ constexpr RowSpec kRows[7] = {
      "0.000"},
     {"lblDimAcross_m", "Dim. across span (m)", 2475, 2475,
      "Enter the Distance from the Y Start Point to the End of the Load Towards the Slab on the "
-     "Plan Top Edge (0 - 9.999 m)",
+     "Plan Top Edge (0.001 - 9.999 m)",
      "0.000"},
     {"lblDeadLoad_kNm2", "Dead load", 2775, 2775,
      "Enter the Dead Load as a UDL Acting Over the Whole Load Area (0 - 99999.999 kN/m²)",

@@ -1,16 +1,20 @@
 // Select in the whole program: a design entered in the expert form from the Design menu runs,
 // its results window shows the verdict and, while it is active, the design may be saved; with
 // Diagnostics on, the run leaves its trace in the log.
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "controls/QS2Label/QS2Label.h"
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/common/MainWindowDesignHost.h"
 #include "forms/expert/frmDeckMain.h"
@@ -116,4 +120,40 @@ TEST_F(MainWindowApp, SelectWritesTheDesignTraceToTheLogWhileDiagnosticsIsOn) {
     EXPECT_EQ(traced(), (std::pair{1, 1}));
     for (const auto &m : messages.messages())
         ADD_FAILURE() << m.title << ": " << m.prompt;
+}
+
+// A yield outside what the yield box's help line states is refused at Select, with the focus on
+// the box; the lowest it states designs.
+TEST_F(MainWindowApp, SelectRefusesABarYieldOutsideItsRange) {
+    frmDeckMain *form = openExpert();
+    ASSERT_NE(form, nullptr);
+    EnterOfficeSlab(*form);
+    // One bar per trough at the design's hour of fire rating.
+    QTest::mouseClick(form->optBarsTroughOne->optStandard(), Qt::LeftButton);
+    Type(form->txtBarHeight, "40");
+    const auto select = [&](const char *yield) {
+        QLineEdit *line = form->cboBarYield->activeConstituent()->lineEdit();
+        ASSERT_NE(line, nullptr);
+        line->setFocus(Qt::TabFocusReason);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, QString::fromLatin1(yield));
+        QTest::keyClick(line, Qt::Key_Tab);
+        window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+        messages.clear();
+        QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+
+    select("99");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(messages.last().prompt, "Bar Yield Must be Between 100 and 999 N/mm²!");
+    EXPECT_TRUE(form->cboBarYield->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(window->findChild<frmDeckRes *>(), nullptr);
+
+    select("100");
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    EXPECT_NE(window->findChild<frmDeckRes *>(), nullptr);
 }

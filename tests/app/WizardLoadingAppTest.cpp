@@ -194,12 +194,39 @@ TEST_F(PlanPreviewPlace, APageKeptAtTheTopLeftLeavesThePreviewACornerOfItsOwn) {
     EXPECT_TRUE(PlanInView(*window, *opened.preview));
 }
 
-// The place the user saved for the preview wins, and the page does not hide it there.
-TEST_F(PlanPreviewPlace, ThePlaceSavedForThePreviewWins) {
-    // 1500 twips: 100 pixels.
+// A place the user saved for the preview wins where it leaves the page's controls clear, and
+// the page does not hide it there.
+TEST_F(PlanPreviewPlace, APlaceSavedForThePreviewClearOfThePagesControlsWins) {
+    // 4500 twips: 300 pixels; over the page's title and heading only.
     const LoadingWithPreview opened =
-        open("[frmPaLdPrev]\r\nWindowState=0\r\nLastTop=1500\r\nLastLeft=1500\r\n");
+        open("[frmPaLdPrev]\r\nWindowState=0\r\nLastTop=0\r\nLastLeft=4500\r\n");
     ASSERT_TRUE(opened.page && opened.preview);
-    EXPECT_EQ(frame(opened.preview).topLeft(), QPoint(100, 100));
+    EXPECT_EQ(frame(opened.preview).topLeft(), QPoint(300, 0));
+    EXPECT_TRUE(frame(opened.preview).intersects(frame(opened.page)));
     EXPECT_TRUE(PlanInView(*window, *opened.preview));
+}
+
+// The preview moved over the page's controls is no longer held in front of the page: clicking
+// the page shows them; moved off them again, it is.
+TEST_F(PlanPreviewPlace, APreviewMovedOverThePagesControlsLetsThePageComeToTheFront) {
+    const LoadingWithPreview opened = open("");
+    ASSERT_TRUE(opened.page && opened.preview);
+    mdiMain &main = *window;
+    QWidget *previewFrame = opened.preview->parentWidget();
+    const QPoint clear = previewFrame->pos();
+    // The user takes the preview by its title and drops it over load 1's type box.
+    basPALoads::FocusOnForm(opened.preview, opened.preview->txtText[0]);
+    const QRect area = InArea(main, opened.page->cboArea[0]);
+    previewFrame->move(area.topLeft() - QPoint(20, 20));
+    Settle();
+    QTest::mouseClick(opened.page->txtConstructionLoad_kNm2->txtSingleLine(), Qt::LeftButton);
+    Settle();
+    QWidget *shown = main.mdiArea()->viewport()->childAt(area.center());
+    EXPECT_TRUE(shown && opened.page->isAncestorOf(shown));
+
+    previewFrame->move(clear);
+    Settle();
+    basPALoads::FocusOnForm(opened.page, opened.page->cboArea[0]);
+    Settle();
+    EXPECT_TRUE(PlanInView(main, *opened.preview));
 }

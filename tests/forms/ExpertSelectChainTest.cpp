@@ -27,6 +27,15 @@ struct FailingDesign {
     friend void PrintTo(const FailingDesign &row, std::ostream *os) { *os << row.name; }
 };
 
+// One 12 mm bar per trough, 40 mm up, for an hour's fire rating.
+ExpertEntries OneTwelveMillimetreBarAnHour(ExpertEntries e) {
+    e = FireHours(e, "1.0", 2);
+    e.bars = Bars::One;
+    e.barHeight = "40";
+    e.barDiameter = "12";
+    return e;
+}
+
 const FailingDesign kFailingDesigns[] = {
     {"SpanOutOfRangeWinsOverSupportWidth",
      [](ExpertEntries &e) {
@@ -132,13 +141,23 @@ const FailingDesign kFailingDesigns[] = {
      22, "Minimum Bar Height Must be 25 + Half the Bar Diameter!", Field::txtBarHeight},
     {"YieldOther",
      [](ExpertEntries &e) {
-         e = FireHours(e, "1.0", 2);
-         e.bars = Bars::One;
-         e.barHeight = "40";
-         e.barDiameter = "12";
+         e = OneTwelveMillimetreBarAnHour(e);
          e.barYield = "Other";
      },
      23, "Bar Yield Must be Selected or a Yield Value Entered!", Field::cboBarYield},
+    // The yield box's help line states 100 to 999 N/mm²; a design does nothing with less.
+    {"Yield99",
+     [](ExpertEntries &e) {
+         e = OneTwelveMillimetreBarAnHour(e);
+         e.barYield = "99";
+     },
+     23, "Bar Yield Must be Between 100 and 999 N/mm²!", Field::cboBarYield},
+    {"Yield0",
+     [](ExpertEntries &e) {
+         e = OneTwelveMillimetreBarAnHour(e);
+         e.barYield = "0";
+     },
+     23, "Bar Yield Must be Between 100 and 999 N/mm²!", Field::cboBarYield},
     // A single span 160 mm deep over 60 mm needs (160 - 60) x 0.1% x 1000 = 100 mm2/m.
     {"A98OnSingleSpan160",
      [](ExpertEntries &e) {
@@ -318,6 +337,16 @@ TEST_P(PassingDesignTest, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Chain, PassingDesignTest, ::testing::ValuesIn(kPassingDesigns),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SelectFixture, BarYieldsAtTheEndsOfTheStatedRangePass) {
+    for (const char *yield : {"100", "999", " 460 "}) {
+        SCOPED_TRACE(yield);
+        ExpertEntries e = OneTwelveMillimetreBarAnHour(OfficeFloor());
+        e.barYield = yield;
+        const ChainStop stop = Select(e);
+        EXPECT_EQ(stop.outcome, Outcome::Passed) << stop.message;
+    }
+}
 
 TEST_F(SelectFixture, ShutteringIsCheckedOnlyForTheDeckAndTheConcrete) {
     // Everything only a composite slab uses is out of range: none of it is looked at.

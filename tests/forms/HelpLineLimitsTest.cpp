@@ -1,13 +1,10 @@
-// Every help line of the design forms that states a range states the range its check enforces.
-// Each box's range is read from the help text the form shows; the values just inside and just
-// outside each end (one step of the box's mask) are typed into the box as a user types them and
-// put to the form's own check: inside accepted, outside refused. A value the box does not take
-// (a minus sign, a digit beyond its mask) is refused by the box itself.
-//
-// A form's checks are identified by their step; a box's range is enforced by one step, which
-// can share its number with a rule about other fields (the clear distance between bars, the
-// maximum depth against the slab depth), so an inside value counts as refused only when its
-// step, box and message are those of the refusal of an outside value.
+// Every help line of the design forms that states a range states the range its checks enforce.
+// Each box's range is read from the help text the form shows; the values at each end and just
+// outside it (one step of the box's mask) are typed into the box as a user types them and put to
+// the form's whole chain of checks, over a design whose other boxes hold what lets those ends
+// pass: a stated value passes every check of the chain, a value outside is refused by some check
+// that puts the focus on the box. A value the box does not take (a minus sign, a digit beyond its
+// mask) is refused by the box itself.
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,17 +157,24 @@ struct Stop {
     int step = 0;
     QString box;
     std::string message;
-    bool operator==(const Stop &) const = default;
 };
 
-// A box whose help line states a range, and the step of the form's checks that enforces it.
+// Rules that bind a box's value to another box's or to the profile, which the help line of the
+// one box cannot state: an end of its stated range meets them whatever the other boxes hold
+// within theirs. Each is known by the start of its message.
+const std::string kClearBetweenBars = "Centres and Bar Diameter Must Allow a Clear";
+const std::string kBarsFitTheTrough = "Input bar centres will not fit in the trough";
+const std::string kWetAboveDry = "Wet Concrete Density Must be Greater than Dry Density!";
+const std::string kAnchorAboveTheDeck = "End anchor height, ";
+const std::string kAnchorPerTrough = "The maximum number of end anchors is limited to ";
+
+// A box whose help line states a range.
 struct RangedBox {
     QWidget *box;
-    int step;
-    // Puts the other boxes a value at the ends of the range needs to pass the other rules.
-    std::function<void(const StatedRange &)> prepare = {};
-    // The low end the help line states is checked by nothing (the box takes lower values).
-    bool lowUnchecked = false;
+    // Puts into the other boxes what a value of the range needs to pass the other rules.
+    std::function<void(const StatedRange &, double value)> prepare = {};
+    // The rules of the kind above that may refuse a stated value.
+    std::vector<std::string> relations = {};
 };
 
 // What one value typed into a box met: the value the box then held and where the form's checks
@@ -205,39 +209,34 @@ void ExpectRangeEnforced(const QString &form, const RangedBox &ranged, const Att
     struct Try {
         double value;
         bool inside;
-        bool checked;
     };
-    // The outside values first: their refusals tell the range's check from other rules.
-    const Try tries[] = {{range->low - step, false, !ranged.lowUnchecked},
-                         {range->high + step, false, true},
-                         {range->low, true, true},
-                         {range->high, true, true}};
-    std::vector<Stop> refusals;
+    const Try tries[] = {{range->low - step, false},
+                         {range->high + step, false},
+                         {range->low, true},
+                         {range->high, true}};
     for (const Try &t : tries) {
         const QString text = QString::number(t.value, 'f', decimals);
         SCOPED_TRACE(text.toStdString());
         if (ranged.prepare)
-            ranged.prepare(*range);
+            ranged.prepare(*range, t.value);
         const Outcome outcome = attempt(ranged.box, text);
         const Stop &stop = outcome.stop;
         const bool held = std::abs(outcome.held - t.value) < step / 2;
-        const bool byItsCheck = stop.step == ranged.step && stop.box == name;
         if (!t.inside) {
-            if (!t.checked || !held)
+            if (!held)
                 continue; // the box itself refuses what cannot be typed
-            EXPECT_TRUE(byItsCheck) << "accepted (stopped at step " << stop.step << " "
-                                    << stop.box.toStdString() << " " << stop.message << ")";
-            if (byItsCheck)
-                refusals.push_back(stop);
+            EXPECT_TRUE(stop.step != 0 && stop.box == name)
+                << (stop.step == 0 ? "accepted" : "refused for another box") << " (step "
+                << stop.step << " " << stop.box.toStdString() << " " << stop.message << ")";
             continue;
         }
         EXPECT_TRUE(held) << "the box does not take it: " << outcome.held;
-        const bool sameRefusal =
-            byItsCheck && (refusals.empty() ||
-                           std::find(refusals.begin(), refusals.end(), stop) != refusals.end());
-        EXPECT_FALSE(sameRefusal) << "refused: " << stop.message;
-        EXPECT_TRUE(stop.step == 0 || stop.step >= ranged.step)
-            << "an earlier check stopped it (step " << stop.step << ": " << stop.message << ")";
+        const bool byRelation =
+            std::any_of(ranged.relations.begin(), ranged.relations.end(),
+                        [&](const std::string &rule) { return stop.message.rfind(rule, 0) == 0; });
+        EXPECT_TRUE(stop.step == 0 || byRelation)
+            << "refused (step " << stop.step << " " << stop.box.toStdString() << ": "
+            << stop.message << ")";
     }
     // The next box is tried over the form as it was.
     before.Restore();
@@ -253,11 +252,13 @@ void ExpectEveryRangedBoxListed(const QWidget *form, const std::vector<RangedBox
         boxes.push_back(box);
     for (QSComboBox *box : form->findChildren<QSComboBox *>())
         boxes.push_back(box);
-    for (const QWidget *box : boxes)
-        if (StatedRangeOf(HelpOf(box)))
+    for (const QWidget *box : boxes) {
+        if (StatedRangeOf(HelpOf(box))) {
             EXPECT_TRUE(listedBoxes.contains(box))
                 << form->objectName().toStdString() << ": " << box->objectName().toStdString()
                 << " states a range no row drives: " << HelpOf(box).toStdString();
+        }
+    }
 }
 
 void Settle() {
@@ -297,33 +298,26 @@ protected:
         return names;
     }
 
-    // The row of a partial-load host (the entry form, wizard page 2) that holds a box, as its
-    // checks find it: the row stored into its slot, then the slot's checks against the stored
-    // span and width.
-    static Stop rowChecks(const QWidget *box) {
-        using basPALoads::RowField;
-        basPALoads::LoadRow row;
-        int16_t n = 1;
-        for (; n <= 5; ++n) {
-            row = basPALoads::ActiveForm()->LoadRowControls(n);
-            const std::initializer_list<RowField> fields = {
-                RowField::DeadLoad,     RowField::SuperLoadPerm, RowField::SuperLoadTemp,
-                RowField::XStart,       RowField::DimAlongSpan,  RowField::YStart,
-                RowField::DimAcrossSpan};
-            if (std::any_of(fields.begin(), fields.end(),
-                            [&](RowField f) { return row.Box(f) == box; }))
-                break;
-        }
-        if (n > 5)
-            return {-1, {}, "the box is in no row"};
+    // The partial-load entry form's OK: every row stored into its slot, then the slots checked
+    // in turn against the stored span and width.
+    static Stop entryFormChecks() {
         int16_t count = 0;
-        basPALoads::StoreLoad(n, row, basPALoads::LineLoadTransverse(n), count);
+        for (int16_t n = 1; n <= 5; ++n)
+            basPALoads::StoreLoad(n, basPALoads::ActiveForm()->LoadRowControls(n),
+                                  basPALoads::LineLoadTransverse(n), count);
         PaIn::NumLoads(count);
-        const basPALoads::LoadValidation v =
-            basPALoads::ValidateLoad(n, deck::qs_inp_span(), deck::SlabWidth());
-        if (v.Valid)
-            return {};
-        return {v.Step, v.HasFocus ? row.Box(v.Focus)->objectName() : QString(), v.Message};
+        for (int16_t n = 1; n <= 5; ++n) {
+            const basPALoads::LoadValidation v =
+                basPALoads::ValidateLoad(n, deck::qs_inp_span(), deck::SlabWidth());
+            if (!v.Valid)
+                return {
+                    v.Step,
+                    v.HasFocus
+                        ? basPALoads::ActiveForm()->LoadRowControls(n).Box(v.Focus)->objectName()
+                        : QString(),
+                    v.Message};
+        }
+        return {};
     }
 
     // The seven boxes of every row of a host, each row first made a load that passes: 1 m by
@@ -332,7 +326,7 @@ protected:
         std::vector<RangedBox> boxes;
         for (int16_t n = 1; n <= 5; ++n) {
             const basPALoads::LoadRow row = basPALoads::ActiveForm()->LoadRowControls(n);
-            const auto passing = [row](const StatedRange &) {
+            const auto passing = [row](const StatedRange &, double) {
                 for (QSTextBox *b : {row.XStartBox, row.YStartBox})
                     b->Text(QStringLiteral("0"));
                 for (QSTextBox *b :
@@ -340,21 +334,21 @@ protected:
                     b->Text(QStringLiteral("1"));
             };
             // A start near the slab's far edge fits a load one step long.
-            const auto shortAlong = [row, passing](const StatedRange &r) {
-                passing(r);
+            const auto shortAlong = [row, passing](const StatedRange &r, double value) {
+                passing(r, value);
                 row.DimAlongBox->Text(QStringLiteral("0.001"));
             };
-            const auto shortAcross = [row, passing](const StatedRange &r) {
-                passing(r);
+            const auto shortAcross = [row, passing](const StatedRange &r, double value) {
+                passing(r, value);
                 row.DimAcrossBox->Text(QStringLiteral("0.001"));
             };
-            boxes.push_back({row.XStartBox, 4, shortAlong});
-            boxes.push_back({row.DimAlongBox, 5, passing});
-            boxes.push_back({row.YStartBox, 6, shortAcross});
-            boxes.push_back({row.DimAcrossBox, 7, passing});
-            boxes.push_back({row.DeadBox, 11, passing});
-            boxes.push_back({row.PermBox, 12, passing});
-            boxes.push_back({row.TempBox, 13, passing});
+            boxes.push_back({row.XStartBox, shortAlong});
+            boxes.push_back({row.DimAlongBox, passing});
+            boxes.push_back({row.YStartBox, shortAcross});
+            boxes.push_back({row.DimAcrossBox, passing});
+            boxes.push_back({row.DeadBox, passing});
+            boxes.push_back({row.PermBox, passing});
+            boxes.push_back({row.TempBox, passing});
         }
         return boxes;
     }
@@ -370,43 +364,80 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
     open();
     form->optBarsTroughTwo->Value(true);
     ASSERT_EQ(form->chkModifyDesignDefaults->Value(), QS2CheckBox::Checked);
-    const auto drive = [this](const RangedBox &r) {
-        const Attempt attempt = TypedThen([this, from = r.step]() -> Stop {
-            const expert_select::ExpertEntries entries = expert_select::ReadEntries(*form);
-            expert_select::StoreEntries(entries);
-            const std::optional<EnteredProfile> profile = FindEnteredProfile();
-            if (!profile)
-                return {-1, {}, "no profile data for the entered profile and gauge"};
-            design_run::UseEnteredProfile();
+    // Select's chain from its first check on what the form stores. A question refuses nothing:
+    // it is answered so as to keep what was typed, and the chain goes on after it.
+    const Attempt attempt = TypedThen([this]() -> Stop {
+        const expert_select::ExpertEntries entries = expert_select::ReadEntries(*form);
+        expert_select::StoreEntries(entries);
+        const std::optional<EnteredProfile> profile = FindEnteredProfile();
+        if (!profile)
+            return {-1, {}, "no profile data for the entered profile and gauge"};
+        design_run::UseEnteredProfile();
+        for (int from = 1;;) {
             const expert_select::ChainStop stop = expert_select::RunChecks(entries, *profile, from);
             if (stop.outcome == expert_select::Outcome::Passed)
                 return {};
-            if (stop.outcome == expert_select::Outcome::Question)
-                return {stop.check, {}, stop.message};
-            return {stop.check, form->FieldControl(stop.field)->objectName(), stop.message};
-        });
+            if (stop.outcome == expert_select::Outcome::Failed)
+                return {stop.check, form->FieldControl(stop.field)->objectName(), stop.message};
+            // Yes keeps the fire reinforcement; No keeps the construction load, the zero loads
+            // and the number of end anchors.
+            expert_select::AnswerQuestion(stop, stop.check == 24);
+            from = stop.check + 1;
+        }
+    });
+    const auto drive = [&](const RangedBox &r) {
         ExpectRangeEnforced(QStringLiteral("frmDeckMain"), r, attempt);
     };
 
+    // The partial loads within a slab of 1 m by 1 m, so that the least span and width take them.
+    const auto loadsInACorner = [](const StatedRange &, double) {
+        for (int16_t n = 1; n <= PaIn::NumLoads(); ++n) {
+            PaIn::XStart(n, 0.0f);
+            PaIn::DimAlongSpan(n, 1.0f);
+            PaIn::YStart(n, 0.0f);
+            PaIn::DimAcrossSpan(n, 1.0f);
+        }
+    };
+    // The largest mesh, which every slab depth takes.
+    const auto largestMesh = [this] {
+        form->cboMesh->ListIndex(static_cast<int16_t>(form->cboMesh->ListCount() - 1));
+    };
+    // No end anchors, whose height binds the slab depth, and the depths the profile takes; the
+    // box under test is typed over them.
+    const auto depthsOfTheProfile = [this, largestMesh](const StatedRange &, double) {
+        largestMesh();
+        form->txtNoOfEndAnchors->Text(QStringLiteral("0"));
+        const std::optional<StatedRange> depths = StatedRangeOf(HelpOf(form->txtSlabDepth));
+        form->txtSlabDepth->Text(QString::number(depths ? depths->low : 400));
+        form->txtMaxSlabDepth->Text(QStringLiteral("400"));
+    };
+    // The deepest slab, which any anchor height leaves 15 mm of concrete over.
+    const auto deepestSlab = [this, largestMesh](const StatedRange &, double) {
+        largestMesh();
+        form->txtSlabDepth->Text(QStringLiteral("400"));
+        form->txtMaxSlabDepth->Text(QStringLiteral("400"));
+    };
     const std::vector<RangedBox> boxes = {
-        {form->txtSpan, 1},
-        {form->txtSupportWidth, 2},
-        {form->txtSlabWidth, 3},
-        {form->txtSlabDepth, 4},
-        {form->txtMaxSlabDepth, 9},
-        {form->txtScreedDepth, 11},
-        {form->txtConsLd, 12},
-        {form->txtDeadLd, 14},
-        {form->txtSuperLd, 15},
-        {form->txtBarCentres, 19},
-        // A yield is only checked for having been given: nothing holds it above 100.
-        {form->cboBarYield, 23, {}, true},
-        {form->txtConcreteDensityWet, 29},
-        {form->txtConcreteDensityDry, 30},
-        {form->txtNoOfEndAnchors, 32},
-        {form->txtEndAnchorStrength, 34},
-        {form->txtEndAnchorHeight, 35},
-        {form->txtModularRatio, 36},
+        {form->txtSpan, loadsInACorner},
+        {form->txtSupportWidth},
+        {form->txtSlabWidth, loadsInACorner},
+        {form->txtSlabDepth, depthsOfTheProfile},
+        {form->txtMaxSlabDepth, depthsOfTheProfile},
+        {form->txtScreedDepth},
+        {form->txtConsLd},
+        {form->txtDeadLd},
+        {form->txtSuperLd},
+        // Centres of 20 mm clear between bars and more; no wider than the trough at the bars.
+        {form->txtBarCentres, {}, {kClearBetweenBars, kBarsFitTheTrough}},
+        {form->cboBarYield},
+        // The wet density above the dry, each within the same range.
+        {form->txtConcreteDensityWet, {}, {kWetAboveDry}},
+        {form->txtConcreteDensityDry, {}, {kWetAboveDry}},
+        {form->txtNoOfEndAnchors},
+        {form->txtEndAnchorStrength},
+        // At least 35 mm above the deck, which lies above 40 mm on every profile.
+        {form->txtEndAnchorHeight, deepestSlab, {kAnchorAboveTheDeck}},
+        {form->txtModularRatio},
     };
     ExpectEveryRangedBoxListed(form, boxes);
     for (const RangedBox &r : boxes)
@@ -416,9 +447,9 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
     for (const QString &profile : profileNames()) {
         SCOPED_TRACE(profile.toStdString());
         selectProfile(profile.trimmed());
-        for (const RangedBox &r :
-             {RangedBox{form->txtSlabDepth, 4}, RangedBox{form->txtMaxSlabDepth, 9},
-              RangedBox{form->txtConsLd, 12}})
+        for (const RangedBox &r : {RangedBox{form->txtSlabDepth, depthsOfTheProfile},
+                                   RangedBox{form->txtMaxSlabDepth, depthsOfTheProfile},
+                                   RangedBox{form->txtConsLd, depthsOfTheProfile}})
             drive(r);
     }
 }
@@ -447,7 +478,7 @@ TEST_F(HelpLineLimitsTest, ExpertDetailDialogs) {
         const forms::DetailDialogSpec &spec = first->spec();
         std::vector<RangedBox> boxes;
         for (const forms::DetailField &field : spec.fields)
-            boxes.push_back({first->Box(field.boxName), 1});
+            boxes.push_back({first->Box(field.boxName)});
         ExpectEveryRangedBoxListed(first, boxes);
 
         for (std::size_t i = 0; i < spec.fields.size(); ++i) {
@@ -492,8 +523,7 @@ TEST_F(HelpLineLimitsTest, PartialLoadFormAndGuides) {
     const std::vector<RangedBox> rows = rowBoxes();
     ExpectEveryRangedBoxListed(entry, rows);
     for (const RangedBox &r : rows)
-        ExpectRangeEnforced(QStringLiteral("frmPaLoads"), r,
-                            TypedThen([box = r.box] { return rowChecks(box); }));
+        ExpectRangeEnforced(QStringLiteral("frmPaLoads"), r, TypedThen(&entryFormChecks));
 
     // Row 1 holds a point load, row 2 an area load, row 4 a line load.
     for (int16_t n : {1, 2, 4}) {
@@ -509,25 +539,32 @@ TEST_F(HelpLineLimitsTest, PartialLoadFormAndGuides) {
             return {check.Step, guide->Box(check.Focus)->objectName(), check.Message};
         });
         using basPALoads::GuideBox;
-        const std::vector<RangedBox> boxes = {
-            {guide->Box(GuideBox::XStart), 1},         {guide->Box(GuideBox::Length), 2},
-            {guide->Box(GuideBox::YStart), 3},         {guide->Box(GuideBox::Width), 4},
-            {guide->Box(GuideBox::DeadLoad), 8},       {guide->Box(GuideBox::SuperLoadPerm), 9},
-            {guide->Box(GuideBox::SuperLoadTemp), 10},
+        // Every other box holds what passes, so that each value meets only the rules of its own
+        // box: a start near the slab's far edge has a load one step long and wide, and the other
+        // extent of the load is as long as a stated one (a line is no wider than it is long).
+        const auto passing = [guide](GuideBox tried) {
+            return [guide, tried](const StatedRange &r, double value) {
+                for (GuideBox b : {GuideBox::XStart, GuideBox::YStart})
+                    guide->Box(b)->Text(QStringLiteral("0"));
+                for (GuideBox b : {GuideBox::Length, GuideBox::Width, GuideBox::DeadLoad,
+                                   GuideBox::SuperLoadPerm, GuideBox::SuperLoadTemp})
+                    guide->Box(b)->Text(QStringLiteral("1"));
+                if (tried == GuideBox::XStart || tried == GuideBox::YStart)
+                    for (GuideBox b : {GuideBox::Length, GuideBox::Width})
+                        guide->Box(b)->Text(QStringLiteral("0.001"));
+                const bool stated = value >= r.low && value <= r.high;
+                if (stated && (tried == GuideBox::Length || tried == GuideBox::Width))
+                    guide->Box(tried == GuideBox::Length ? GuideBox::Width : GuideBox::Length)
+                        ->Text(QString::number(value, 'f', 3));
+            };
         };
+        std::vector<RangedBox> boxes;
+        for (GuideBox b : {GuideBox::XStart, GuideBox::Length, GuideBox::YStart, GuideBox::Width,
+                           GuideBox::DeadLoad, GuideBox::SuperLoadPerm, GuideBox::SuperLoadTemp})
+            boxes.push_back({guide->Box(b), passing(b)});
         ExpectEveryRangedBoxListed(guide, boxes);
-        // Every other box holds what passes, so that each end reaches the box's own check.
-        const auto passing = [guide](const StatedRange &) {
-            for (GuideBox b : {GuideBox::XStart, GuideBox::YStart})
-                guide->Box(b)->Text(QStringLiteral("0"));
-            for (GuideBox b : {GuideBox::Length, GuideBox::Width, GuideBox::DeadLoad,
-                               GuideBox::SuperLoadPerm, GuideBox::SuperLoadTemp})
-                guide->Box(b)->Text(QStringLiteral("1"));
-        };
-        for (RangedBox r : boxes) {
-            r.prepare = passing;
+        for (const RangedBox &r : boxes)
             ExpectRangeEnforced(guide->objectName(), r, attempt);
-        }
         guide->CancelClick();
         Settle();
     }
@@ -547,19 +584,25 @@ TEST_F(HelpLineLimitsTest, WizardGeneralInput) {
         return {failure->step, QString::fromStdString(failure->focus), failure->message};
     });
     // The slab as thin as the profile allows, so that the maximum's own check is reached.
-    const auto leastSlab = [page](const StatedRange &r) {
+    const auto leastSlab = [page](const StatedRange &r, double) {
         page->txtMinSlabDepth_mm->Text(QString::number(r.low));
     };
+    // The deepest maximum, which every slab depth is within, and the largest mesh, which every
+    // slab depth takes.
+    const auto deepestMaximum = [page](const StatedRange &, double) {
+        page->txtMaxSlabDepth_mm->Text(QStringLiteral("400"));
+        page->cboMesh->ListIndex(static_cast<int16_t>(page->cboMesh->ListCount() - 1));
+    };
     const std::vector<RangedBox> boxes = {
-        {page->txtSpan_m, 1},
-        {page->txtSlabWidth_m, 2},
-        {page->txtSupportWidth_mm, 4},
-        {page->txtMinSlabDepth_mm, 5},
-        {page->txtMaxSlabDepth_mm, 7, leastSlab},
-        {page->txtScreedDepth_mm, 8},
-        {page->txtCentres_mm, 10},
-        // A yield is only checked for having been given: nothing holds it above 100.
-        {page->cboYield_Nmm2, 10, {}, true},
+        {page->txtSpan_m},
+        {page->txtSlabWidth_m},
+        {page->txtSupportWidth_mm},
+        {page->txtMinSlabDepth_mm, deepestMaximum},
+        {page->txtMaxSlabDepth_mm, leastSlab},
+        {page->txtScreedDepth_mm},
+        // Centres of 20 mm clear between bars and more; no wider than the trough at the bars.
+        {page->txtCentres_mm, {}, {kClearBetweenBars, kBarsFitTheTrough}},
+        {page->cboYield_Nmm2},
     };
     ExpectEveryRangedBoxListed(page, boxes);
     for (const RangedBox &r : boxes)
@@ -570,8 +613,8 @@ TEST_F(HelpLineLimitsTest, WizardGeneralInput) {
         SCOPED_TRACE(profile.toStdString());
         ASSERT_TRUE(expertformtest::ClickListEntry(page->DeckListBox, profile.trimmed()));
         Settle();
-        for (const RangedBox &r : {RangedBox{page->txtMinSlabDepth_mm, 5},
-                                   RangedBox{page->txtMaxSlabDepth_mm, 7, leastSlab}})
+        for (const RangedBox &r : {RangedBox{page->txtMinSlabDepth_mm, deepestMaximum},
+                                   RangedBox{page->txtMaxSlabDepth_mm, leastSlab}})
             ExpectRangeEnforced(QStringLiteral("frmFDWizard1"), r, attempt);
     }
 }
@@ -595,7 +638,7 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
     const Attempt attempt = next(page);
     // A part of a uniform load is tried as the whole of its load, the others nothing.
     const auto alone = [](std::initializer_list<QSTextBox *> others) {
-        return [others = std::vector<QSTextBox *>(others)](const StatedRange &) {
+        return [others = std::vector<QSTextBox *>(others)](const StatedRange &, double) {
             for (QSTextBox *other : others)
                 other->Text(QStringLiteral("0"));
         };
@@ -607,15 +650,15 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
                      *const temporary = page->txtUDLSuper_Temporary_kNm2,
                      *const partitions = page->txtUDLSuper_Partitions_kNm2;
     const std::vector<RangedBox> boxes = {
-        {page->txtConstructionLoad_kNm2, 1},
-        {finishes, 4, alone({services, ceilings})},
-        {services, 4, alone({finishes, ceilings})},
-        {ceilings, 4, alone({finishes, services})},
-        {page->txtUDLDead_UDL_kNm2, 4},
-        {permanent, 4, alone({temporary, partitions})},
-        {temporary, 4, alone({permanent, partitions})},
-        {partitions, 4, alone({permanent, temporary})},
-        {page->txtUDLSuper_UDL_kNm2, 4},
+        {page->txtConstructionLoad_kNm2},
+        {finishes, alone({services, ceilings})},
+        {services, alone({finishes, ceilings})},
+        {ceilings, alone({finishes, services})},
+        {page->txtUDLDead_UDL_kNm2},
+        {permanent, alone({temporary, partitions})},
+        {temporary, alone({permanent, partitions})},
+        {partitions, alone({permanent, temporary})},
+        {page->txtUDLSuper_UDL_kNm2},
     };
     const std::vector<RangedBox> rows = rowBoxes();
     std::vector<RangedBox> all = boxes;
@@ -624,8 +667,7 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
     for (const RangedBox &r : boxes)
         ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), r, attempt);
     for (const RangedBox &r : rows)
-        ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), r,
-                            TypedThen([box = r.box] { return rowChecks(box); }));
+        ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), r, attempt);
     page->parentWidget()->close();
     Settle();
 
@@ -639,7 +681,7 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
         deck::Gauge(vx::Format(p.Gauge, "0.00"));
         design_run::UseEnteredProfile();
         auto *again = expertformtest::ShowInArea(area, new frmFDWizard2(host));
-        ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), {again->txtConstructionLoad_kNm2, 1},
+        ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), {again->txtConstructionLoad_kNm2},
                             next(again));
         again->parentWidget()->close();
         Settle();
@@ -662,25 +704,36 @@ TEST_F(HelpLineLimitsTest, WizardDesignDefaults) {
             wizard::CheckDesignDefaults(options);
         if (!failure)
             return {};
-        return {failure->step, QString::fromStdString(failure->focus), failure->message};
+        // The anchors question, which a silent check counts as a failure.
+        const std::string message =
+            failure->step == 9 && failure->message.empty() ? kAnchorPerTrough : failure->message;
+        return {failure->step, QString::fromStdString(failure->focus), message};
     });
+    // The deepest slab, which any anchor height leaves 15 mm of concrete over.
+    const auto deepestSlab = [](const StatedRange &, double) {
+        deck::SlabDepth(400);
+        deck::MaxSlabDepth(400);
+    };
     const std::vector<RangedBox> boxes = {
-        {page->txtLF_ConstructionLoad, 1},
-        {page->txtLF_DeadLoad, 2},
-        {page->txtLF_SuperLoad, 3},
-        {page->txtLF_FireLoad, 4},
-        {page->txtWet, 5},
-        {page->txtDry, 6},
-        {page->txtAnchorsPerMetre, 8},
-        {page->txtStrength_kN, 10},
-        {page->txtHeight_mm, 11},
-        {page->txtModularRatio, 12},
-        {page->txtDL_ConstructionStageLimit_Ratio, 15},
-        {page->txtDL_ConstructionStageLimit_mm, 16},
-        {page->txtDL_SuperLoadLimit_Ratio, 17},
-        {page->txtDL_SuperLoadLimit_mm, 18},
-        {page->txtDL_TotalLoadLimit_Ratio, 19},
-        {page->txtStrovaneReductionFactor, 22},
+        {page->txtLF_ConstructionLoad},
+        {page->txtLF_DeadLoad},
+        {page->txtLF_SuperLoad},
+        {page->txtLF_FireLoad},
+        // The wet density above the dry, each within the same range.
+        {page->txtWet, {}, {kWetAboveDry}},
+        {page->txtDry, {}, {kWetAboveDry}},
+        // At most one anchor per trough of the profile.
+        {page->txtAnchorsPerMetre, {}, {kAnchorPerTrough}},
+        {page->txtStrength_kN},
+        // At least 35 mm above the deck, which lies above 40 mm on every profile.
+        {page->txtHeight_mm, deepestSlab, {kAnchorAboveTheDeck}},
+        {page->txtModularRatio},
+        {page->txtDL_ConstructionStageLimit_Ratio},
+        {page->txtDL_ConstructionStageLimit_mm},
+        {page->txtDL_SuperLoadLimit_Ratio},
+        {page->txtDL_SuperLoadLimit_mm},
+        {page->txtDL_TotalLoadLimit_Ratio},
+        {page->txtStrovaneReductionFactor},
     };
     ExpectEveryRangedBoxListed(page, boxes);
     for (const RangedBox &r : boxes)

@@ -177,3 +177,28 @@ TEST(PreviewPlace, TheFirstCornerTheHostLeavesClearElseTheOneItCoversLeast) {
     EXPECT_EQ(large.Left, 0);
     EXPECT_EQ(large.Top, 0);
 }
+
+// The host's controls come first: a corner over none of them is taken before one that covers
+// less of the host; and the preview is kept in front only over the host's bare parts.
+TEST(PreviewPlace, TheHostsControlsAreLeftClearAndNeverHeldUnder) {
+    const AreaRect host{60, 120, 680, 460};
+    // The centred host covers each corner alike; its controls begin below its top left.
+    const std::vector<AreaRect> controls = {{60, 160, 300, 200}, {400, 300, 300, 200}};
+    const PreviewPlace place = PlacePreviewBeside(800, 700, host, 270, 200, controls);
+    EXPECT_EQ(place.Left, 530);
+    EXPECT_EQ(place.Top, 0);
+
+    const struct {
+        AreaRect preview;
+        bool inFront;
+    } cases[] = {
+        {{530, 0, 270, 200}, true},   // over the host's top, clear of its controls
+        {{0, 0, 270, 200}, false},    // over a control
+        {{0, 0, 50, 100}, false},     // clear of the host: nothing to be in front of
+        {{360, 160, 40, 140}, true},  // between two controls
+        {{359, 160, 40, 140}, false}, // one pixel over the first
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeepPreviewInFront(c.preview, host, controls), c.inFront)
+            << c.preview.Left << "," << c.preview.Top;
+}

@@ -323,16 +323,31 @@ TEST_F(GeneralInputChecksTest, ChangedRatingQuestion) {
     EXPECT_EQ(modVxw::FireRatingOnFocus, "1.0");
 }
 
+// The yield box's help line states 100 to 999 N/mm²; the box holds three digits.
 TEST_F(GeneralInputChecksTest, YieldJudgedOnlyWhenNotSilent) {
-    OneBarAtAnHour();
-    CheckOptions o;
-    o.yieldText = " Other ";
-    const auto failure = CheckGeneralInput(o);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->message, "Bar Yield Must be Selected or a Yield Value Entered!");
-    EXPECT_EQ(failure->focus, "cboYield_Nmm2");
-    o.silent = true;
-    EXPECT_FALSE(CheckGeneralInput(o));
+    const std::string chosen = "Bar Yield Must be Selected or a Yield Value Entered!";
+    const std::string range = "Bar Yield Must be Between 100 and 999 N/mm²!";
+    const struct {
+        const char *text;
+        std::string message; // empty: accepted
+    } cases[] = {{" Other ", chosen}, {"", chosen}, {"0", range}, {"99", range},
+                 {"100", ""},         {"999", ""},  {" 460 ", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        OneBarAtAnHour();
+        CheckOptions o;
+        o.yieldText = c.text;
+        const auto failure = CheckGeneralInput(o);
+        if (c.message.empty()) {
+            EXPECT_FALSE(failure) << failure->message;
+            continue;
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message, c.message);
+        EXPECT_EQ(failure->focus, "cboYield_Nmm2");
+        o.silent = true;
+        EXPECT_FALSE(CheckGeneralInput(o));
+    }
 }
 
 TEST_F(GeneralInputChecksTest, AFibreDesignWithoutAListedDosageIsRefusedWhereTheTableOffersOne) {
