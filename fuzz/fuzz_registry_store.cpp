@@ -2,8 +2,8 @@
 // hand. Reading raises nothing and refuses every write. Walked from each hive's root, the keys
 // it lists exist, are listed once each (names without regard to case) in order without regard
 // to case, and give the same answers when the file is read again; a key's values carry each name
-// once, the one a lookup by that name answers; a number is four bytes and a text ends with its
-// terminating zero.
+// once, the one a lookup by that name answers. (A value's bytes are whatever the file gives:
+// "hex(N):" writes raw bytes of any type, so no type fixes their length.)
 // Input: the file's bytes.
 
 #include <cstdint>
@@ -62,11 +62,6 @@ void CheckValues(const vx::IniRegistryStore &store, int32_t hive, const std::str
         const auto found = store.value(hive, key, v.name);
         if (!found || !SameRegistryValue(*found, v))
             Fail("a listed value is not the one its name finds", key);
-        if (v.type == vx::REG_DWORD && v.data.size() != 4)
-            Fail("a number that is not four bytes", key);
-        if ((v.type == vx::REG_SZ || v.type == vx::REG_EXPAND_SZ) &&
-            (v.data.empty() || v.data.back() != '\0'))
-            Fail("a text without its terminating zero", key);
     }
     const std::vector<vx::RegistryValue> again = store.values(hive, key);
     if (again.size() != values.size())
