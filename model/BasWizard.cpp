@@ -1,7 +1,6 @@
 #include "model/BasWizard.h"
 
 #include "enginedata/EngineData.h"
-#include "model/ReferenceFiles.h"
 #include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -9,6 +8,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/PaIn.h"
 #include "model/ReferenceDataChecks.h"
+#include "model/ReferenceFiles.h"
 
 namespace fs = std::filesystem;
 

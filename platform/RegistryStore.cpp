@@ -151,14 +151,20 @@ std::string HiveName(int32_t hive) {
 }
 
 std::string NormaliseKeyPath(const std::string &path) {
+    // Blanks beside a backslash are a hand edit's, never part of a name: a key listed below
+    // another must be found again by the name it is listed by.
     std::string result;
-    for (char c : Trim(path)) {
-        if (c == '\\' && (result.empty() || result.back() == '\\'))
-            continue;
-        result += c;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('\\', start), path.size());
+        const std::string name = Trim(path.substr(start, end - start));
+        if (!name.empty()) {
+            if (!result.empty())
+                result += '\\';
+            result += name;
+        }
+        start = end + 1;
     }
-    while (!result.empty() && result.back() == '\\')
-        result.pop_back();
     return result;
 }
 

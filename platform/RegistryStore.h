@@ -17,9 +17,10 @@
 //   Flags=dword:0000001f                    ; a 32-bit number
 //   Blob=hex:01,ab                          ; raw bytes
 //
-// Names of keys and values are compared without regard to case; the first of two equal names
-// wins. A key exists when a section names it or a key below it. A missing value is simply "not
-// registered". Tests install an in-memory registry instead, which can also be written.
+// Names of keys and values are compared without regard to case, and blanks around a key's name
+// are not part of it; the first of two equal names wins. A key exists when a section names it or a
+// key below it. A missing value is simply "not registered". Tests install an in-memory registry
+// instead, which can also be written.
 namespace vx {
 
 // Hive handles, as the callers pass them.
@@ -53,7 +54,8 @@ struct RegistryValue {
 int32_t HiveFromName(const std::string &name);
 std::string HiveName(int32_t hive);
 
-// A key path without leading, trailing and doubled backslashes.
+// A key path without leading, trailing and doubled backslashes, and without blanks around the
+// name of any of its keys.
 std::string NormaliseKeyPath(const std::string &path);
 
 class RegistryStore {

@@ -14,12 +14,12 @@
 #include "engine/NumericRules.h"
 #include "engine/SlabLoads.h"
 #include "enginedata/EngineData.h"
-#include "model/ReferenceFiles.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "model/ReferenceFiles.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"
 

@@ -3,7 +3,8 @@
 // table, in the form's order (the order of the stores): the box, where the form's input record
 // keeps the box's number or text, the data-model value (ModelNumber) and when it is stored
 // (Stored). The form's load, its reading of the boxes and its storing all take a field from its
-// row; where choices and lists stand between number fields, they walk the table in stretches.
+// row; where choices and lists stand between number fields, they walk the whole table a stretch
+// at a time (FieldWalk), so a row added anywhere is loaded and stored with its neighbours.
 //
 // ModelNumber: a number of the design data that a form's box shows and stores, reached through
 // the data model's accessor pair. The data model holds it as a Single or as an Integer: the box is
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Variant.h"
 #include "platform/VbText.h"
@@ -77,18 +79,40 @@ void StoreNumbers(std::span<const NamedNumberField<Input, Number>> rows, const I
             row.model.Store(input.*row.value);
 }
 
-// The rows of a field table from the one whose key is `first` to the one whose key is `last`.
-template <class Row, class Member, class Key>
-std::span<const Row> FieldStretch(std::span<const Row> rows, Member Row::*key, const Key &first,
-                                  const Key &last) {
-    const auto position = [&](const Key &wanted) {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].*key == wanted)
-                return i;
-        throw std::logic_error("a stretch names a field its table does not hold");
-    };
-    const std::size_t from = position(first);
-    return rows.subspan(from, position(last) - from + 1);
-}
+// Walks a field table from its first row to its last, one stretch after another: each stretch
+// begins where the one before it ended, and the last is the rest of the table, so the choices and
+// lists a form takes between its number fields keep their places and no row is left out.
+template <class Row, class Member, class Key = Member> class FieldWalk {
+public:
+    FieldWalk(std::span<const Row> rows, Member Row::*key) : rows_(rows), key_(key) {}
+
+    // The rows from where the walk stands up to, not including, the row whose key is `next`; the
+    // walk then stands at that row. A key no row from here on holds is a mistake in the form.
+    std::span<const Row> Before(const Key &next) {
+        for (std::size_t i = at_; i < rows_.size(); ++i)
+            if (rows_[i].*key_ == next) {
+                const std::span<const Row> stretch = rows_.subspan(at_, i - at_);
+                at_ = i;
+                return stretch;
+            }
+        throw std::logic_error("a stretch ends at a field its table does not hold further on");
+    }
+
+    // The rows from where the walk stands to the end of the table.
+    std::span<const Row> Rest() {
+        const std::span<const Row> stretch = rows_.subspan(at_);
+        at_ = rows_.size();
+        return stretch;
+    }
+
+private:
+    std::span<const Row> rows_;
+    Member Row::*key_;
+    std::size_t at_ = 0;
+};
+
+// A walk over a table of named rows, by the boxes' names.
+template <class Input, class Number>
+using NamedFieldWalk = FieldWalk<NamedNumberField<Input, Number>, const char *, std::string_view>;
 
 } // namespace forms

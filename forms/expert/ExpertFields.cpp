@@ -63,13 +63,13 @@ std::span<const NumberField> NumberFields() {
     return kNumberFields;
 }
 
-std::span<const NumberField> NumberFields(Field first, Field last) {
-    return forms::FieldStretch(NumberFields(), &NumberField::field, first, last);
+NumberFieldWalk WalkNumberFields() {
+    return NumberFieldWalk(NumberFields(), &NumberField::field);
 }
 
-void StoreNumbers(const ExpertEntries &entries, Field first, Field last) {
+void StoreNumbers(const ExpertEntries &entries, std::span<const NumberField> fields) {
     const bool composite = entries.composite;
-    for (const NumberField &field : NumberFields(first, last)) {
+    for (const NumberField &field : fields) {
         if (forms::StoredPlainly(field.stored, composite))
             field.model.Store(BoxValue(entries.*field.entry));
     }

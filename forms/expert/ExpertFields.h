@@ -5,7 +5,8 @@
 // reading of the form and the storing all take a field from its row.
 //
 // The rows run in the form's order, which is the order of the stores; the load and the store
-// walk them in stretches, with the choices and lists between stretches in their places.
+// walk the whole table a stretch at a time (WalkNumberFields), with the choices and lists
+// between stretches in their places, so a row added anywhere is loaded and stored.
 
 #include <span>
 #include <string>
@@ -54,11 +55,13 @@ struct NumberField {
 
 // Every number field, in the form's order.
 std::span<const NumberField> NumberFields();
-// The number fields from `first` to `last`, both number fields, in the form's order.
-std::span<const NumberField> NumberFields(Field first, Field last);
 
-// Stores the texts of the number fields from `first` to `last` (their number at the start, 0
-// for none) into the data model, as each row's Stored says.
-void StoreNumbers(const ExpertEntries &entries, Field first, Field last);
+using NumberFieldWalk = forms::FieldWalk<NumberField, Field>;
+// A walk over every number field, from the first.
+NumberFieldWalk WalkNumberFields();
+
+// Stores the texts of the number fields (their number at the start, 0 for none) into the data
+// model, as each row's Stored says.
+void StoreNumbers(const ExpertEntries &entries, std::span<const NumberField> fields);
 
 } // namespace expert_select

@@ -35,6 +35,7 @@ std::string GaugeText(const std::string &entry) {
 
 void StoreEntries(const ExpertEntries &e) {
     const bool composite = e.composite;
+    NumberFieldWalk numbers = WalkNumberFields();
     deck::CompositeDesign(composite ? "Y" : "N");
     deck::AnalysisAndDesign(e.analysisAndDesign ? "Y" : "N");
     deck::qs_profile(e.profile);
@@ -42,19 +43,19 @@ void StoreEntries(const ExpertEntries &e) {
     const bool gaugeChosen = e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size());
     deck::Gauge(GaugeText(gaugeChosen ? e.gauges[static_cast<std::size_t>(e.gaugeIndex)] : ""));
 
-    StoreNumbers(e, Field::txtSpan, Field::txtSupportWidth);
+    StoreNumbers(e, numbers.Before(Field::txtSlabWidth));
     deck::NumberOfSpans(e.singleSpan ? 1 : 2);
     deck::UnequalSpans(!e.singleSpan && e.unequalSpans ? "Y" : "N");
     if (e.props)
         deck::NumberOfProps(static_cast<int16_t>(*e.props));
     if (composite)
         fire::SpanLocation(e.endSpan ? "E" : "I");
-    StoreNumbers(e, Field::txtSlabWidth, Field::txtSuperLd);
+    StoreNumbers(e, numbers.Before(Field::cboFireRating));
     // A total typed without a make-up becomes its permanent part.
     if (composite && UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f &&
         UDL::Partitions() == 0.0f)
         UDL::Permanent(loads::SuperLoad());
-    StoreNumbers(e, Field::cboFireRating, Field::cboFireRating);
+    StoreNumbers(e, numbers.Before(Field::txtBarCentres));
 
     fire::Mesh(vx::Trim(e.mesh));
     if (composite && deck::qs_fire_rate() <= kNoFireDesign_h)
@@ -87,7 +88,8 @@ void StoreEntries(const ExpertEntries &e) {
         fire::BarCentres(Whole(e.barCentres));
         fire::BarHeight(Whole(e.barHeight));
     }
-    StoreNumbers(e, Field::cboBarDiameter, Field::cboBarYield);
+    // The bar centres and height are the bar rule's above; the plain store passes them by.
+    StoreNumbers(e, numbers.Before(Field::txtConcreteDensityWet));
     modVxw::FireInputComplete = "Y";
 
     deck::ConcreteType(e.normalWeight ? 0 : 1);
@@ -96,7 +98,7 @@ void StoreEntries(const ExpertEntries &e) {
     if (vx::IsNumeric(e.grade))
         deck::ConcreteGrade(static_cast<float>(vx::ParseNumeric(e.grade)));
     deck::ConcreteGradeIndex(static_cast<int16_t>(e.gradeIndex));
-    StoreNumbers(e, Field::txtConcreteDensityWet, Field::txtModularRatio);
+    StoreNumbers(e, numbers.Rest());
 }
 
 } // namespace expert_select

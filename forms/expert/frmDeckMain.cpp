@@ -137,8 +137,8 @@ QWidget *frmDeckMain::FieldControl(Field field) const {
     return nullptr;
 }
 
-void frmDeckMain::showNumbers(Field first, Field last) {
-    for (const expert_select::NumberField &field : expert_select::NumberFields(first, last))
+void frmDeckMain::showNumbers(std::span<const expert_select::NumberField> fields) {
+    for (const expert_select::NumberField &field : fields)
         forms::ShowNumber(FieldControl(field.field), field.model.Value());
 }
 
@@ -149,6 +149,7 @@ void frmDeckMain::formLoad() {
     setUpFormats();
 
     conventions_->Loading(true);
+    expert_select::NumberFieldWalk numbers = expert_select::WalkNumberFields();
     chkModifyDesignDefaults->Value(deck::ModifyDesignDefaults() != 0 ? QS2CheckBox::Checked
                                                                      : QS2CheckBox::Unchecked);
     if (deck::CompositeDesign() == "Y")
@@ -181,7 +182,7 @@ void frmDeckMain::formLoad() {
             break;
         }
 
-    showNumbers(Field::txtSpan, Field::txtSupportWidth);
+    showNumbers(numbers.Before(Field::txtSlabWidth));
     if (deck::NumberOfSpans() == 1)
         optSpanSingle->Value(true);
     else if (deck::NumberOfSpans() == 2)
@@ -208,10 +209,10 @@ void frmDeckMain::formLoad() {
     else if (fire::SpanLocation() == "I")
         optInternal->Value(true);
 
-    showNumbers(Field::txtSlabWidth, Field::txtSuperLd);
+    showNumbers(numbers.Before(Field::cboFireRating));
     cmdPartialAreaLoads->setText(PartialLoadsCaption(PaIn::NumLoads()));
 
-    showNumbers(Field::cboFireRating, Field::cboFireRating);
+    showNumbers(numbers.Before(Field::txtBarCentres));
     cboMesh->Text(QString::fromStdString(fire::Mesh()));
     const std::string bars = fire::BarsPerTrough();
     if (bars == "0")
@@ -223,10 +224,10 @@ void frmDeckMain::formLoad() {
     else if (bars == "M")
         optBarsTroughMin->Value(true);
 
-    showNumbers(Field::txtBarCentres, Field::cboBarDiameter);
+    showNumbers(numbers.Before(Field::cboBarYield));
     for (const std::string &yield : expert_rules::BarYields())
         cboBarYield->AddItem(QString::fromStdString(yield));
-    showNumbers(Field::cboBarYield, Field::cboBarYield);
+    showNumbers(numbers.Before(Field::txtConcreteDensityWet));
     for (const std::string &grade : forms::ConcreteGrades())
         cboConcreteGrade->AddItem(QString::fromStdString(grade));
 
@@ -239,7 +240,7 @@ void frmDeckMain::formLoad() {
     if (grade >= 0 && grade < cboConcreteGrade->ListCount())
         cboConcreteGrade->ListIndex(grade);
 
-    showNumbers(Field::txtConcreteDensityWet, Field::txtModularRatio);
+    showNumbers(numbers.Rest());
     // The steps above run the rules in the order the values arrive, and a later step can undo
     // an earlier rule (the profile enables the bar options, a bar option its fields, whatever
     // the rating). The rules of the loaded choices run once more, so the form opens in the

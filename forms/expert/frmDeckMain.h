@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <span>
 #include <string>
 
 #include "forms/common/DesignFormConventions.h"
@@ -129,8 +130,8 @@ private:
     void formLoad();
     void setUpHelpTexts();
     void setUpFormats();
-    // Gives the number fields from first to last the values of the data model.
-    void showNumbers(expert_select::Field first, expert_select::Field last);
+    // Gives the number fields the values of the data model.
+    void showNumbers(std::span<const expert_select::NumberField> fields);
     void connectHandlers();
 
     // Handlers (frmDeckMain_Handlers.cpp).

@@ -147,19 +147,20 @@ std::span<const GeneralNumber> GeneralNumbers() {
     return numbers;
 }
 
-std::span<const GeneralNumber> GeneralNumbers(std::string_view first, std::string_view last) {
-    return forms::FieldStretch(GeneralNumbers(), &GeneralNumber::box, first, last);
+GeneralNumberWalk WalkGeneralNumbers() {
+    return GeneralNumberWalk(GeneralNumbers(), &GeneralNumber::box);
 }
 
 namespace {
 
-void StoreNumbers(const GeneralInput &in, std::string_view first, std::string_view last) {
-    forms::StoreNumbers(GeneralNumbers(first, last), in, Composite());
+void StoreNumbers(const GeneralInput &in, std::span<const GeneralNumber> rows) {
+    forms::StoreNumbers(rows, in, Composite());
 }
 
 } // namespace
 
 void StoreGeneralInput(const GeneralInput &in) {
+    GeneralNumberWalk numbers = WalkGeneralNumbers();
     if (in.productUse == "Composite Slab Design")
         deck::CompositeDesign("Y");
     else if (in.productUse == "Permanent Shuttering")
@@ -176,7 +177,7 @@ void StoreGeneralInput(const GeneralInput &in) {
         deck::Gauge(
             vx::Format(GaugeOf(in.gauges[static_cast<std::size_t>(in.gaugeIndex)]), "0.00"));
 
-    StoreNumbers(in, "txtSpan_m", "txtSupportWidth_mm");
+    StoreNumbers(in, numbers.Before("txtSlabWidth_m"));
     if (in.spanType == "Single Span") {
         deck::NumberOfSpans(1);
         deck::UnequalSpans("N");
@@ -196,15 +197,16 @@ void StoreGeneralInput(const GeneralInput &in) {
 
     if (Composite())
         fire::SpanLocation(in.endSpan ? "E" : "I");
-    StoreNumbers(in, "txtSlabWidth_m", "cboFireRating");
+    StoreNumbers(in, numbers.Before("cboStrovaneFibreDosage"));
     if (Composite())
         SwitchReinforcement(in.fibres);
-    StoreNumbers(in, "cboStrovaneFibreDosage", "cboStrovaneFibreDosage");
+    StoreNumbers(in, numbers.Before("txtCentres_mm"));
     StoreMesh(in.mesh);
     if (const auto code = BarsCode(in.bars))
         fire::BarsPerTrough(*code);
     StoreBarPlacing(in.centres_mm, in.height_mm);
-    StoreNumbers(in, "cboDiameter_mm", "cboYield_Nmm2");
+    // The bar centres and height are the bar placing's above; the plain store passes them by.
+    StoreNumbers(in, numbers.Rest());
     modVxw::FireInputComplete = "Y";
 }
 

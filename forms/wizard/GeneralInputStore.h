@@ -56,12 +56,13 @@ struct GeneralInput {
 // The page's number fields in its order, which is the order of the stores: the box's name (a
 // text box, or a combo box's number), where the stored input keeps its number and the
 // data-model value the box shows and is stored into. The page fills and reads its boxes, and
-// StoreGeneralInput stores them, from this table, in stretches with the lists and options
-// between them in their places.
+// StoreGeneralInput stores them, from this table, walking the whole table a stretch at a time
+// with the lists and options between stretches in their places.
 using GeneralNumber = forms::NamedNumberField<GeneralInput, double>;
 std::span<const GeneralNumber> GeneralNumbers();
-// The rows from the box named `first` to the one named `last`.
-std::span<const GeneralNumber> GeneralNumbers(std::string_view first, std::string_view last);
+using GeneralNumberWalk = forms::NamedFieldWalk<GeneralInput, double>;
+// A walk over every row, from the first.
+GeneralNumberWalk WalkGeneralNumbers();
 
 // Stores the page's input into the design data, field by field in the page's order, and marks
 // the fire input complete. A shuttering design keeps its composite-only fields.

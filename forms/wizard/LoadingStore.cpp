@@ -35,34 +35,28 @@ std::span<const LoadingNumber> LoadingNumbers() {
     return numbers;
 }
 
-std::span<const LoadingNumber> LoadingNumbers(std::string_view first, std::string_view last) {
-    return forms::FieldStretch(LoadingNumbers(), &LoadingNumber::box, first, last);
+LoadingNumberWalk WalkLoadingNumbers() {
+    return LoadingNumberWalk(LoadingNumbers(), &LoadingNumber::box);
 }
-
-namespace {
-
-void StoreNumbers(const LoadingInput &in, std::string_view first, std::string_view last) {
-    forms::StoreNumbers(LoadingNumbers(first, last), in, deck::CompositeDesign() == "Y");
-}
-
-} // namespace
 
 void StoreLoading(const LoadingInput &in) {
+    const bool composite = deck::CompositeDesign() == "Y";
+    LoadingNumberWalk numbers = WalkLoadingNumbers();
     deck::qs_inp_span(in.span_m);
-    StoreNumbers(in, "txtConstructionLoad_kNm2", "txtConstructionLoad_kNm2");
-    if (deck::CompositeDesign() == "Y") {
+    forms::StoreNumbers(numbers.Before("txtUDLDead_Finishes_kNm2"), in, composite);
+    if (composite)
         deck::SlabWidth(in.slabWidth_m);
 
-        StoreNumbers(in, "txtUDLDead_Finishes_kNm2", "txtUDLDead_UDL_kNm2");
-        // A total typed without its make-up is kept as the first component, so the reports'
-        // make-up adds up to the total.
-        if (UDL::Finishes() == 0.0f && UDL::Services() == 0.0f && UDL::Ceilings() == 0.0f)
-            UDL::Finishes(loads::DeadLoad());
+    forms::StoreNumbers(numbers.Before("txtUDLSuper_Permanent_kNm2"), in, composite);
+    // A total typed without its make-up is kept as the first component, so the reports'
+    // make-up adds up to the total.
+    if (composite && UDL::Finishes() == 0.0f && UDL::Services() == 0.0f && UDL::Ceilings() == 0.0f)
+        UDL::Finishes(loads::DeadLoad());
 
-        StoreNumbers(in, "txtUDLSuper_Permanent_kNm2", "txtUDLSuper_UDL_kNm2");
-        if (UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f && UDL::Partitions() == 0.0f)
-            UDL::Permanent(loads::SuperLoad());
-    }
+    forms::StoreNumbers(numbers.Rest(), in, composite);
+    if (composite && UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f &&
+        UDL::Partitions() == 0.0f)
+        UDL::Permanent(loads::SuperLoad());
 
     int16_t count = 0;
     for (int16_t n = 1; n <= 5; ++n)

@@ -25,11 +25,13 @@ struct LoadingInput {
 
 // The page's load boxes in its order, which is the order of the stores: the box's name, where
 // the stored input keeps its number and the data-model value the box shows and is stored into.
-// The page fills and reads its boxes, and StoreLoading stores them, from this table.
+// The page fills and reads its boxes, and StoreLoading stores them, from this table, walking the
+// whole table a stretch at a time with the make-up rules between stretches in their places.
 using LoadingNumber = forms::NamedNumberField<LoadingInput, float>;
 std::span<const LoadingNumber> LoadingNumbers();
-// The rows from the box named `first` to the one named `last`.
-std::span<const LoadingNumber> LoadingNumbers(std::string_view first, std::string_view last);
+using LoadingNumberWalk = forms::NamedFieldWalk<LoadingInput, float>;
+// A walk over every row, from the first.
+LoadingNumberWalk WalkLoadingNumbers();
 
 // The uniform loads and the slab width are stored for a composite design only; a make-up that
 // is all zero takes the typed total as its first component. The span and the rows are stored

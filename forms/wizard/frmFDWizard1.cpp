@@ -64,6 +64,7 @@ void frmFDWizard1::formLoad() {
 }
 
 void frmFDWizard1::LoadControls() {
+    wizard::GeneralNumberWalk numbers = wizard::WalkGeneralNumbers();
     cboProductUse->Text(QString::fromStdString(wizard::ProductUseText(deck::CompositeDesign())));
     cboAnalysisType->Text(
         QString::fromStdString(wizard::AnalysisTypeText(deck::AnalysisAndDesign())));
@@ -73,7 +74,7 @@ void frmFDWizard1::LoadControls() {
     SelectEntry(DeckListBox, QString::fromStdString(deck::qs_profile()));
     SelectEntry(GaugeListBox, QString::fromStdString(wizard::GaugeItemText(deck::Gauge())));
 
-    showNumbers("txtSpan_m", "txtSupportWidth_mm");
+    showNumbers(numbers.Before("txtSlabWidth_m"));
     if (const auto spanType = wizard::SpanTypeText(deck::NumberOfSpans(), deck::UnequalSpans()))
         cboSpanType->Text(QString::fromStdString(*spanType));
     if (const auto props = wizard::PropsText(deck::NumberOfProps()))
@@ -83,16 +84,16 @@ void frmFDWizard1::LoadControls() {
     else if (fire::SpanLocation() == "I")
         optInternal->Value(true);
 
-    showNumbers("txtSlabWidth_m", "cboFireRating");
+    showNumbers(numbers.Before("cboStrovaneFibreDosage"));
     if (fire::ReinforcementType() == 0)
         optMeshReinforcement->Value(true);
     else if (fire::ReinforcementType() == 1)
         optStrovaneFibresReinforcement->Value(true);
-    showNumbers("cboStrovaneFibreDosage", "cboStrovaneFibreDosage");
+    showNumbers(numbers.Before("txtCentres_mm"));
     cboMesh->Text(QString::fromStdString(fire::Mesh()));
     if (const auto bars = wizard::BarsText(fire::BarsPerTrough()))
         cboBars->Text(QString::fromStdString(*bars));
-    showNumbers("txtCentres_mm", "cboYield_Nmm2");
+    showNumbers(numbers.Rest());
 }
 
 void frmFDWizard1::SaveControls() {
@@ -119,8 +120,8 @@ QWidget *frmFDWizard1::numberBox(const char *name) const {
     return findChild<QWidget *>(QString::fromLatin1(name));
 }
 
-void frmFDWizard1::showNumbers(const char *first, const char *last) {
-    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers(first, last))
+void frmFDWizard1::showNumbers(std::span<const wizard::GeneralNumber> numbers) {
+    for (const wizard::GeneralNumber &number : numbers)
         forms::ShowNumber(numberBox(number.box), number.model.Value());
 }
 

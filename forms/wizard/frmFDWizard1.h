@@ -10,10 +10,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <span>
 #include <string>
 
 #include "forms/common/DesignFormConventions.h"
 #include "forms/wizard/GeneralInputRules.h"
+#include "forms/wizard/GeneralInputStore.h"
 
 class QListWidget;
 class QPushButton;
@@ -100,7 +102,7 @@ private:
     // A box of the page's number table; the boxes from first to last given their data-model
     // values.
     QWidget *numberBox(const char *name) const;
-    void showNumbers(const char *first, const char *last);
+    void showNumbers(std::span<const wizard::GeneralNumber> numbers);
 
     // Load and buttons (frmFDWizard1.cpp).
     void formLoad();

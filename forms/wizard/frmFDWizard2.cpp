@@ -153,11 +153,12 @@ void frmFDWizard2::showFibreNote(bool allTypes) {
 }
 
 void frmFDWizard2::LoadControls() {
-    showNumbers("txtConstructionLoad_kNm2", "txtConstructionLoad_kNm2");
+    wizard::LoadingNumberWalk numbers = wizard::WalkLoadingNumbers();
+    showNumbers(numbers.Before("txtUDLDead_Finishes_kNm2"));
     // The deep profile needs at least 1.5 kN/m²; the design data keep theirs until stored.
     if (deck::IsVX146() && vx::ToDouble(txtConstructionLoad_kNm2->NumericValue()) == 0.0)
         Show(txtConstructionLoad_kNm2, 1.5f);
-    showNumbers("txtUDLDead_Finishes_kNm2", "txtUDLSuper_UDL_kNm2");
+    showNumbers(numbers.Rest());
     for (int16_t n = 1; n <= 5; ++n)
         basPALoads::FillLoadRow(n, LoadRowControls(n));
 }
@@ -166,8 +167,8 @@ QSTextBox *frmFDWizard2::numberBox(const char *name) const {
     return findChild<QSTextBox *>(QString::fromLatin1(name));
 }
 
-void frmFDWizard2::showNumbers(const char *first, const char *last) {
-    for (const wizard::LoadingNumber &number : wizard::LoadingNumbers(first, last))
+void frmFDWizard2::showNumbers(std::span<const wizard::LoadingNumber> numbers) {
+    for (const wizard::LoadingNumber &number : numbers)
         forms::ShowNumber(numberBox(number.box), number.model.Value());
 }
 

@@ -13,9 +13,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "forms/common/DesignFormConventions.h"
 #include "forms/partialloads/PartialLoadHost.h"
+#include "forms/wizard/LoadingStore.h"
 
 class QPushButton;
 class QS2CheckBox;
@@ -143,7 +145,7 @@ private:
     // A box of the page's load table; the boxes from first to last given their data-model
     // values.
     QSTextBox *numberBox(const char *name) const;
-    void showNumbers(const char *first, const char *last);
+    void showNumbers(std::span<const wizard::LoadingNumber> numbers);
     void fillTypeLists(bool allTypes);
     void showFibreNote(bool allTypes);
     void connectHandlers();

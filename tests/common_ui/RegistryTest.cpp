@@ -222,3 +222,29 @@ TEST(RegistryFile, AByteOrderMarkBeforeTheFirstSectionIsNotPartOfIt) {
     EXPECT_EQ(reg.Value(), Variant("/opt/handbook/Intro.pdf"));
     std::filesystem::remove(file);
 }
+
+// A key typed with blanks beside its backslashes (as a hand edit leaves it) is the key without
+// them: every key the file lists exists under the name it is listed by, and holds its values.
+TEST(RegistryFile, BlanksAroundAKeysNameAreNotPartOfIt) {
+    const auto file = PerUserFolder() / "registry.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[HKEY_LOCAL_MACHINE\\ SOFTWARE \\Tovrin Building Components\\K733 ]\r\n"
+               "Path=/opt/handbook/Intro.pdf\r\n"
+               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\ \\Other]\r\n";
+    }
+    IniRegistryStore store(file);
+    EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"SOFTWARE"});
+    EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, "SOFTWARE"),
+              (std::vector<std::string>{"Other", "Tovrin Building Components"}));
+    for (const std::string key :
+         {"SOFTWARE", "SOFTWARE\\Other", "SOFTWARE\\Tovrin Building Components\\K733"})
+        EXPECT_TRUE(store.keyExists(HKEY_LOCAL_MACHINE, key)) << key;
+
+    cls2000Registry reg;
+    reg.RootKey(HKEY_LOCAL_MACHINE);
+    reg.SubKey("SOFTWARE\\Tovrin Building Components\\K733");
+    reg.ValueName("Path");
+    EXPECT_EQ(reg.Value(), Variant("/opt/handbook/Intro.pdf"));
+    std::filesystem::remove(file);
+}

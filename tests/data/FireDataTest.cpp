@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "enginedata/EngineData.h"
-#include "model/ReferenceFiles.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "model/ReferenceFiles.h"
 #include "model/StrovaneFireTable.h"
 #include "model/Udl.h"
 #include "model/clsFireTable.h"

@@ -11,6 +11,7 @@
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
+#include "platform/Variant.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
@@ -112,6 +113,34 @@ TEST_F(ExpertFormTest, AStoredDesignReadBackFromTheFormIsStoredUnchanged) {
     EXPECT_EQ(deck::EndAnchorStrength(), 95.5f);
     EXPECT_EQ(deck::EndAnchorHeight(), 105.0f);
     EXPECT_EQ(deck::ModularRatio(), 10.5f);
+}
+
+// Every row of the number table is loaded, wherever it stands: each box shows its row's stored
+// value, a whole number of its own (two bars a trough, so the bar boxes are in play). A drop-down
+// list shows its own entries only, so its row keeps the stored design's value.
+TEST_F(ExpertFormTest, LoadShowsEveryNumberFieldOfTheTable) {
+    fire::BarsPerTrough("2");
+    const auto rows = expert_select::NumberFields();
+    open();
+    std::vector<bool> listOnly;
+    for (const expert_select::NumberField &row : rows) {
+        const auto *list = qobject_cast<const QSComboBox *>(form->FieldControl(row.field));
+        listOnly.push_back(list && list->Style() == QSComboBox::StyleDropdownList);
+    }
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!listOnly[i])
+            rows[i].model.Store(static_cast<double>(11 + i));
+
+    open();
+    for (const expert_select::NumberField &row : rows) {
+        const QWidget *box = form->FieldControl(row.field);
+        ASSERT_NE(box, nullptr);
+        const double stored = vx::ToDouble(row.model.Value());
+        EXPECT_NE(stored, 0.0) << box->objectName().toStdString();
+        EXPECT_EQ(vx::ToDouble(forms::NumberIn(box)), stored) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(ExpertFormTest, LoadEdgeCases) {

@@ -7,11 +7,27 @@
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "platform/Variant.h"
 #include "tests/forms/ExpertSelectFixture.h"
 
 namespace {
 
 using namespace selecttest;
+
+// Every row of the number table is stored, wherever it stands: each box's number, a whole number
+// of its own, reaches the row's data-model value (a composite design with two bars a trough, so
+// the bar rule stores the bar centres and height too).
+TEST_F(SelectFixture, EveryNumberFieldOfTheTableIsStored) {
+    ExpertEntries e = OfficeFloor();
+    e.bars = Bars::Two;
+    int number = 10;
+    for (const NumberField &row : NumberFields())
+        e.*row.entry = std::to_string(++number);
+    StoreEntries(e);
+    number = 10;
+    for (const NumberField &row : NumberFields())
+        EXPECT_EQ(vx::ToDouble(row.model.Value()), ++number) << "row " << number - 10;
+}
 
 TEST_F(SelectFixture, WholeMillimetresRoundHalfToEven) {
     ExpertEntries e = OfficeFloor();

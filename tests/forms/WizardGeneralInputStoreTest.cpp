@@ -7,6 +7,7 @@
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
+#include "platform/Variant.h"
 #include "tests/forms/WizardFixture.h"
 
 using namespace wizard;
@@ -62,6 +63,20 @@ TEST_F(GeneralInputStoreTest, CompositeDesignStoresEveryField) {
     EXPECT_EQ(fire::BarHeight(), 40);
     EXPECT_EQ(fire::BarYield(), 460);
     EXPECT_EQ(modVxw::FireInputComplete, "Y");
+}
+
+// Every row of the page's number table is stored, wherever it stands: each box's number, a whole
+// number of its own, reaches the row's data-model value (two bars a trough, so the bar placing
+// stores the centres and height too).
+TEST_F(GeneralInputStoreTest, EveryNumberFieldOfTheTableIsStored) {
+    GeneralInput in = Page();
+    int number = 10;
+    for (const GeneralNumber &row : GeneralNumbers())
+        in.*row.value = ++number;
+    StoreGeneralInput(in);
+    number = 10;
+    for (const GeneralNumber &row : GeneralNumbers())
+        EXPECT_EQ(vx::ToDouble(row.model.Value()), ++number) << row.box;
 }
 
 TEST_F(GeneralInputStoreTest, ShutteringKeepsTheCompositeOnlyFields) {

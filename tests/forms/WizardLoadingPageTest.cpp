@@ -3,6 +3,8 @@
 // caption, and storing and checking through the page.
 
 #include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/wizard/LoadingStore.h"
 #include "tests/forms/WizardLoadingPageFixture.h"
 
 using namespace wizardloadingtest;
@@ -42,6 +44,23 @@ TEST_F(LoadingPageTest, LoadsFromTheDesignDataAsTheModulesHost) {
     QApplication::processEvents();
     EXPECT_FALSE(page);
     EXPECT_EQ(basPALoads::ActiveForm(), nullptr);
+}
+
+// Every row of the page's number table is loaded, wherever it stands: each box shows its row's
+// stored value, a whole number of its own (each total the sum of its make-up, as a stored design
+// holds it, so the page's own adding up changes nothing).
+TEST_F(LoadingPageTest, LoadShowsEveryNumberFieldOfTheTable) {
+    int number = 10;
+    for (const wizard::LoadingNumber &row : wizard::LoadingNumbers())
+        row.model.Store(++number);
+    loads::DeadLoad(UDL::Finishes() + UDL::Services() + UDL::Ceilings());
+    loads::SuperLoad(UDL::Permanent() + UDL::Temporary() + UDL::Partitions());
+    openPage();
+    for (const wizard::LoadingNumber &row : wizard::LoadingNumbers()) {
+        const QWidget *box = page->findChild<QWidget *>(QString::fromLatin1(row.box));
+        ASSERT_NE(box, nullptr) << row.box;
+        EXPECT_EQ(vx::ToDouble(forms::NumberIn(box)), vx::ToDouble(row.model.Value())) << row.box;
+    }
 }
 
 TEST_F(LoadingPageTest, DeepProfileWithNoConstructionLoadShowsOnePointFive) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/wizard/LoadingStore.h"
+#include "platform/Variant.h"
 #include "tests/forms/WizardLoadingFixture.h"
 
 using namespace wizard;
@@ -26,6 +27,19 @@ protected:
         return in;
     }
 };
+
+// Every row of the page's number table is stored, wherever it stands: each box's number, a whole
+// number of its own, reaches the row's data-model value.
+TEST_F(LoadingStoreTest, EveryNumberFieldOfTheTableIsStored) {
+    LoadingInput in = input();
+    int number = 10;
+    for (const LoadingNumber &row : LoadingNumbers())
+        in.*row.value = static_cast<float>(++number);
+    StoreLoading(in);
+    number = 10;
+    for (const LoadingNumber &row : LoadingNumbers())
+        EXPECT_EQ(vx::ToDouble(row.model.Value()), ++number) << row.box;
+}
 
 TEST_F(LoadingStoreTest, TotalWithoutMakeUpBecomesTheFirstComponent) {
     LoadingInput in = input();
