@@ -15,7 +15,9 @@
 //   NUL, no cut last character) with at least a quarter of it plain ASCII, as the names,
 //   brackets and line ends of settings are. ASCII characters in one of these forms are never
 //   ASCII in another, so no two can both qualify. Anything else is of no form the program can
-//   know: it is read as bytes, for what that is worth, and never written.
+//   know: it is read as bytes, for what that is worth, and never written. Nor is a file with a
+//   mark whose text is partly not in the mark's encoding (a lone surrogate, a cut last
+//   character): it reads with U+FFFD in their place.
 // - line ends: a file whose every line ends with CR LF (or a file of one line, or a new one) has
 //   CR LF lines; a file with any line that ends with LF alone has LF lines, and there a line that
 //   ended with CR LF keeps its CR in its text, so every line comes back as it was and only a new

@@ -363,7 +363,7 @@ std::string OneLine(std::string_view value) {
 }
 
 // Writes or replaces one key of a section in the lines of a file, creating the section when
-// needed. The section is written once (see MergeSection).
+// needed. A section written twice has been made one (MergeSection) before this is called.
 void SetKey(std::vector<std::string> &lines, std::string_view section, std::string_view key,
             std::string_view value) {
     const int header = FindSection(lines, section);
@@ -398,7 +398,7 @@ void LogNotKept(const fs::path &file, std::string_view section, const std::strin
 template <class Edit>
 bool UpdateLines(const fs::path &target, std::string_view section, bool create, Edit edit) {
     if (IsNonRegularFile(target)) {
-        LogNotKept(target, section, "it is not a regular file");
+        LogNotKept(target, section, "something other than a regular file stands in its place");
         return false;
     }
     UpdateLock lock;

@@ -47,7 +47,9 @@ WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &byte
         return Fail(bytes, error, "cannot open " + file.string() + ": " + std::strerror(code));
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return Fail(bytes, error, NotReadable(file));
     }
