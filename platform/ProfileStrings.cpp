@@ -327,14 +327,6 @@ private:
     mode_t mode_ = 0644;
 };
 
-// Replaces the file by the lines; a failed write (a full disk, the process killed) leaves the
-// old file whole, and the new file keeps the old one's permissions. A file keeps its form (its
-// encoding, byte-order mark and line ends), so the program or editor that wrote it reads it back
-// as it left it.
-bool WriteLines(const fs::path &file, const IniFileLines &read, mode_t mode) {
-    return ReplaceFileContents(file, IniFileText(read.lines, read.form), nullptr, mode);
-}
-
 // A NUL counts as a line break: it ends the text for the classic writer, and a settings file
 // that holds one can no longer be told from a binary file.
 bool HasLineBreak(std::string_view s) {
@@ -412,8 +404,24 @@ bool UpdateLines(const fs::path &target, std::string_view section, bool create, 
         LogNotKept(target, section, read.unwritable);
         return false;
     }
-    if (changed && WriteLines(target, read, lock.mode()))
-        return true;
+    if (changed) {
+        // The file keeps its form (encoding, byte-order mark, line ends), so the program or
+        // editor that wrote it reads it back as it left it. A form told by the text itself must
+        // still be told after the change: a long value in little ASCII, written to UTF-16
+        // without a mark, would have the file read as something else from then on.
+        const std::string bytes = IniFileText(read.lines, read.form);
+        const IniFileLines written = SplitIniText(bytes);
+        if (written.form.encoding != read.form.encoding ||
+            written.form.byteOrderMark != read.form.byteOrderMark || !written.unwritable.empty()) {
+            LogNotKept(target, section,
+                       "the changed text would no longer be read in the file's own encoding");
+            return false;
+        }
+        // A failed replacement (a full disk, the process killed) leaves the old file whole; the
+        // new file keeps the old one's permissions.
+        if (ReplaceFileContents(target, bytes, nullptr, lock.mode()))
+            return true;
+    }
     if (lock.created()) // leave no empty file behind a write that never happened
         ::unlink(target.c_str());
     return !changed;

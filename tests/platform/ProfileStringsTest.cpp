@@ -834,3 +834,31 @@ TEST_F(ProfileStrings, AFileOfUnknownTextIsNeverWrittenAndTheLogSaysWhy) {
     }
     vx::SetFailureLogSink({});
 }
+
+// UTF-16 without a mark is told by the text itself, so it must still be told after a write: a
+// value that would have the file read as something else from then on is refused, the file left
+// as it was and the reason logged, while a value that keeps the form goes through.
+TEST_F(ProfileStrings, AWriteThatWouldChangeHowTheFileIsReadIsRefused) {
+    std::vector<std::string> logged;
+    vx::SetFailureLogSink([&](const std::string &line) { logged.push_back(line); });
+    const FileForm utf16 = {Encoding::Utf16LittleEndian, false, "\r\n"};
+    const std::string start = InForm(U"[Velantrix Design Software]\nJobNumber=J-1\n", utf16);
+    WriteAll(ini, start);
+    ASSERT_TRUE(
+        vx::WritePrivateProfileString(kSection, "JobDescription", "\xE6\xA5\xBC\xE6\x9D\xBF", ini));
+    EXPECT_EQ(ReadAll(ini), InForm(U"[Velantrix Design Software]\nJobNumber=J-1\n"
+                                   U"JobDescription=\u697C\u677F\n",
+                                   utf16));
+    // Two hundred CJK characters outweigh the file's ASCII more than three to one.
+    WriteAll(ini, start);
+    std::string longValue;
+    for (int i = 0; i < 200; ++i)
+        longValue += "\xE6\xA5\xBC";
+    logged.clear();
+    EXPECT_FALSE(vx::WritePrivateProfileString(kSection, "JobDescription", longValue, ini));
+    EXPECT_EQ(ReadAll(ini), start);
+    EXPECT_EQ(Get(ini, kSection, "JobNumber"), "J-1");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("not kept in " + ini.string()), std::string::npos) << logged[0];
+    vx::SetFailureLogSink({});
+}
