@@ -1,18 +1,25 @@
 // Settings files from outside and texts written into them: any file content reads without
-// harm, and a write either is refused or stores exactly its one key, which reads back (inside a
-// command's read scope too).
-// Input: the file's bytes, then a section, a key and a value, separated by 0xFF bytes.
+// harm; a write that fails leaves every byte of the file as it was; a file whose text is in no
+// form the program can tell is never written; a write of plain text keeps the file's form
+// (encoding, mark, line ends) and stores exactly its key, which reads back (inside a command's
+// read scope too); a deleted section reads as absent.
+// Input: one byte choosing the kind of write (and whether a read scope is held), then a section,
+// a key and a value each ended by a 0xFF byte, then the file's bytes (which may hold anything).
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/BinaryRecord.h"
+#include "platform/FailureLog.h"
+#include "platform/IniFileLines.h"
 #include "platform/ProfileStrings.h"
 #include "platform/VbText.h"
 
@@ -30,28 +37,21 @@ const fs::path &Folder() {
     return folder;
 }
 
-std::vector<std::string> Fields(std::string_view in) {
-    std::vector<std::string> out(1);
-    for (char c : in) {
-        if (static_cast<unsigned char>(c) == 0xFF && out.size() < 4)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    out.resize(4);
-    return out;
+std::string ReadAll(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// The value as a reader gets it back: line breaks as blanks, surrounding white space removed,
-// one pair of matching quotes stripped.
+// The value as a reader gets it back: line breaks and NULs as blanks, surrounding white space
+// removed, one pair of matching quotes stripped.
 std::string AsRead(const std::string &value) {
     std::string v = value;
     for (char &c : v)
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
     std::size_t b = 0, e = v.size();
     while (b < e && IsBlank(v[b]))
@@ -64,36 +64,101 @@ std::string AsRead(const std::string &value) {
     return v;
 }
 
+// Printable ASCII only: text that cannot change how a file's form is told.
+bool IsPlain(std::string_view text) {
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
+bool SameForm(const vx::IniTextForm &a, const vx::IniTextForm &b) {
+    return a.encoding == b.encoding && a.byteOrderMark == b.byteOrderMark && a.lineEnd == b.lineEnd;
+}
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    // Refused writes are expected here by the thousand; what matters is the file afterwards.
+    vx::SetFailureLogSink([](const std::string &) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const auto f = Fields(std::string_view(reinterpret_cast<const char *>(data), size));
+    if (size == 0)
+        return 0;
+    const std::uint8_t choice = data[0];
+    std::string_view in(reinterpret_cast<const char *>(data) + 1, size - 1);
+    std::string fields[3];
+    for (std::string &field : fields) {
+        const auto end = in.find('\xFF');
+        field = std::string(in.substr(0, end));
+        in.remove_prefix(end == std::string_view::npos ? in.size() : end + 1);
+    }
+    const std::string &section = fields[0], &key = fields[1], &value = fields[2];
+    const std::string before(in);
     const fs::path ini = Folder() / "Fuzz.INI";
     {
         std::ofstream out(ini, std::ios::binary | std::ios::trunc);
-        out << f[0];
+        out << before;
     }
-    const std::string &section = f[1], &key = f[2], &value = f[3];
     // Half the inputs read and write inside one command's read scope, whose reads must see its
     // own write as well.
     std::optional<vx::ProfileReadScope> command;
-    if (size % 2 == 1)
+    if (choice & 1)
         command.emplace();
 
     (void)vx::GetPrivateProfileString(section, key, "default", 1024, ini);
     (void)vx::GetPrivateProfileString(section, key, value, 16, ini);
     (void)vx::GetPrivateProfileInt(section, key, 7, ini);
 
-    if (vx::WritePrivateProfileString(section, key, value, ini)) {
-        // The key the write stored is the one a reader finds (unless an earlier, identically
-        // named section or key of the file wins, which the writer also updates first).
-        const std::string expected = AsRead(value);
-        if (vx::Utf8Length(expected) < 1000 && f[0].empty()) {
-            if (vx::GetPrivateProfileString(section, key, "\x01", 1024, ini) != expected)
-                __builtin_trap();
-        }
+    const vx::IniFileLines read = vx::SplitIniText(before);
+    const int kind = (choice >> 1) & 3;
+    bool written = false;
+    switch (kind) {
+    case 0:
+        written = vx::WritePrivateProfileString(section, key, value, ini);
+        break;
+    case 1:
+        written = vx::WritePrivateProfileStrings(section, {{"Fuzz.Extra", "1"}, {key, value}}, ini);
+        break;
+    case 2:
+        written = vx::UpdatePrivateProfileSection(
+            section,
+            [&](const vx::ProfileSection &held) {
+                (void)held.GetString(key, "default");
+                (void)held.GetInt(key, 7);
+                return std::vector<vx::ProfileEntry>{{key, value}};
+            },
+            ini);
+        break;
+    default:
+        written = vx::WritePrivateProfileString(section, key, std::nullopt, ini);
+        break;
     }
-    (void)vx::WritePrivateProfileString(section, key, std::nullopt, ini);
-    (void)vx::WritePrivateProfileString(section, std::nullopt, std::nullopt, ini);
+    const std::string after = ReadAll(ini);
+    if ((!written || !read.unwritable.empty()) && after != before)
+        __builtin_trap();
+
+    if (written && kind != 3 && !before.empty() && IsPlain(section) && IsPlain(key) &&
+        IsPlain(value) && !SameForm(vx::SplitIniText(after).form, read.form))
+        __builtin_trap();
+    const bool utf8 = read.form.encoding == vx::IniEncoding::Utf8;
+    if (written && kind != 3 &&
+        (utf8 || (vx::IsValidUtf8(section) && vx::IsValidUtf8(key) && vx::IsValidUtf8(value)))) {
+        // The key the write stored is the one a reader finds.
+        const std::string expected = AsRead(value);
+        if (vx::Utf8Length(expected) < 1000 &&
+            vx::GetPrivateProfileString(section, key, "\x01", 1024, ini) != expected)
+            __builtin_trap();
+    }
+
+    const std::string kept = ReadAll(ini);
+    if (vx::WritePrivateProfileString(section, std::nullopt, std::nullopt, ini)) {
+        if (vx::GetPrivateProfileString(section, key, "\x01", 1024, ini) != "\x01")
+            __builtin_trap();
+    } else if (ReadAll(ini) != kept) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/FileReplace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -14,8 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FailureLog.h"
 #include "platform/IniFileLines.h"
 #include "platform/VbText.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +114,79 @@ int FindKey(const std::vector<std::string> &lines, int header, int end, std::str
     return -1;
 }
 
+// The header of the next section of the name from line `from` on, or -1.
+int FindSectionFrom(const std::vector<std::string> &lines, std::string_view section, int from) {
+    for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i) {
+        std::string_view name;
+        if (SectionHeader(lines[i], name) && SameName(name, section))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Index of the key's first line in the section, any later section of the same name read as
+// part of it (earlier versions added a second one to files with a byte-order mark); -1 when it
+// has none.
+int FindKeyInSection(const std::vector<std::string> &lines, std::string_view section,
+                     std::string_view key) {
+    for (int header = FindSection(lines, section); header >= 0;
+         header = FindSectionFrom(lines, section, SectionEnd(lines, header)))
+        if (const int at = FindKey(lines, header, SectionEnd(lines, header), key); at >= 0)
+            return at;
+    return -1;
+}
+
+bool IsBlankLine(const std::string &line) {
+    return TrimWs(line).empty();
+}
+
+// One past the last entry of the section that starts at `header`: before the blank lines that
+// part it from the next.
+int EntriesEnd(const std::vector<std::string> &lines, int header) {
+    int end = SectionEnd(lines, header);
+    while (end - 1 > header && IsBlankLine(lines[static_cast<std::size_t>(end - 1)]))
+        --end;
+    return end;
+}
+
+// Makes a section written more than once one section again, as reading sees it: the lines of
+// each later one follow the first one's entries, except keys it already has (which reading
+// never reached). Answers whether the lines changed.
+bool MergeSection(std::vector<std::string> &lines, std::string_view section) {
+    const int header = FindSection(lines, section);
+    if (header < 0)
+        return false;
+    int later = FindSectionFrom(lines, section, SectionEnd(lines, header));
+    if (later < 0)
+        return false;
+    std::vector<std::string> moved;
+    while (later >= 0) {
+        const int last = EntriesEnd(lines, later);
+        const int end = SectionEnd(lines, later);
+        for (int i = later + 1; i < last; ++i) {
+            std::string &line = lines[static_cast<std::size_t>(i)];
+            std::string_view key, value;
+            const bool known = KeyLine(line, key, value) &&
+                               (FindKey(lines, header, SectionEnd(lines, header), key) >= 0 ||
+                                std::any_of(moved.begin(), moved.end(), [&](const std::string &m) {
+                                    std::string_view k, v;
+                                    return KeyLine(m, k, v) && SameName(k, key);
+                                }));
+            if (!known)
+                moved.push_back(std::move(line));
+        }
+        lines.erase(lines.begin() + later, lines.begin() + end);
+        // The blank lines that parted a last section from the one before part nothing now.
+        if (later == static_cast<int>(lines.size()))
+            while (static_cast<int>(lines.size()) > header + 1 && IsBlankLine(lines.back()))
+                lines.pop_back();
+        later = FindSectionFrom(lines, section, later);
+    }
+    lines.insert(lines.begin() + EntriesEnd(lines, header), std::make_move_iterator(moved.begin()),
+                 std::make_move_iterator(moved.end()));
+    return true;
+}
+
 // What a ProfileReadScope keeps on its thread: the lines of each file read inside it (nullptr
 // for a file that could not be read), while at least one scope lives.
 struct KeptLines {
@@ -144,11 +221,7 @@ void ForgetKeptLines() {
 
 std::optional<std::string> LookUpIn(const std::vector<std::string> &lines, std::string_view section,
                                     std::string_view key) {
-    const int header = FindSection(lines, section);
-    if (header < 0)
-        return std::nullopt;
-    const int end = SectionEnd(lines, header);
-    const int at = FindKey(lines, header, end, key);
+    const int at = FindKeyInSection(lines, section, key);
     if (at < 0)
         return std::nullopt;
     std::string_view k, v;
@@ -204,8 +277,11 @@ public:
     // Locks the file, creating it (empty) when asked. A writer that held the lock before us
     // renamed a new file over the path, so a lock taken on the file we opened may no longer
     // guard the file the path names: then we take it again on the new one.
+    // Only a regular file is locked: a FIFO or a device is never opened.
     bool Acquire(const fs::path &file, bool create) {
         for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (IsNonRegularFile(file))
+                return false;
             int fd = -1;
             bool created = false;
             if (create) {
@@ -215,7 +291,7 @@ public:
                     return false;
             }
             if (fd < 0) {
-                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
                 if (fd < 0) {
                     if (errno == ENOENT && create)
                         continue; // removed between the two opens
@@ -227,8 +303,9 @@ public:
             }
             struct stat held {};
             struct stat named {};
-            if (rc == 0 && ::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            if (rc == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                ::stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino) {
                 fd_ = fd;
                 created_ = created;
                 mode_ = held.st_mode & 07777;
@@ -250,15 +327,10 @@ private:
     mode_t mode_ = 0644;
 };
 
-// Replaces the file by the lines; a failed write (a full disk, the process killed) leaves the
-// old file whole, and the new file keeps the old one's permissions. A file keeps its form (its
-// byte-order mark, UTF-16), so an editor that wrote it reads it back as it left it.
-bool WriteLines(const fs::path &file, const IniFileLines &read, mode_t mode) {
-    return ReplaceFileContents(file, IniFileText(read.lines, read.form), nullptr, mode);
-}
-
+// A NUL counts as a line break: it ends the text for the classic writer, and a settings file
+// that holds one can no longer be told from a binary file.
 bool HasLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // A key or section name that would read back as something else (a new section, a different
@@ -273,17 +345,17 @@ bool WritableKey(std::string_view key) {
            (key.empty() || key.front() != '[');
 }
 
-// A value is one line: its line breaks become blanks.
+// A value is one line: its line breaks (and NULs) become blanks.
 std::string OneLine(std::string_view value) {
     std::string out(value);
     for (char &c : out)
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
     return out;
 }
 
 // Writes or replaces one key of a section in the lines of a file, creating the section when
-// needed.
+// needed. A section written twice has been made one (MergeSection) before this is called.
 void SetKey(std::vector<std::string> &lines, std::string_view section, std::string_view key,
             std::string_view value) {
     const int header = FindSection(lines, section);
@@ -301,17 +373,26 @@ void SetKey(std::vector<std::string> &lines, std::string_view section, std::stri
         lines[static_cast<std::size_t>(at)] = std::move(entry);
         return;
     }
-    // After the last entry of the section, before the blank lines that part it from the next.
-    int insertAt = end;
-    while (insertAt - 1 > header && TrimWs(lines[static_cast<std::size_t>(insertAt - 1)]).empty())
-        --insertAt;
-    lines.insert(lines.begin() + insertAt, std::move(entry));
+    lines.insert(lines.begin() + EntriesEnd(lines, header), std::move(entry));
+}
+
+// The log's line for a write of the section that the file's own state refused.
+void LogNotKept(const fs::path &file, std::string_view section, const std::string &reason) {
+    LogPlatformFailure("Settings of [" + std::string(section) + "] not kept in " + file.string() +
+                       ": " + reason + "; the file is left as it was");
 }
 
 // One read-modify-write of a settings file under its update lock (creating the file when
 // `create`): `edit` changes the lines read and answers whether it changed any; changed lines are
 // written back in one replacement. A file made for the update and not written is removed again.
-template <class Edit> bool UpdateLines(const fs::path &target, bool create, Edit edit) {
+// A file that cannot be written back as it was (a FIFO or a device in its place, text in no
+// form the program knows) is never written, and the log says why.
+template <class Edit>
+bool UpdateLines(const fs::path &target, std::string_view section, bool create, Edit edit) {
+    if (IsNonRegularFile(target)) {
+        LogNotKept(target, section, "something other than a regular file stands in its place");
+        return false;
+    }
     UpdateLock lock;
     if (!lock.Acquire(target, create))
         return false;
@@ -319,8 +400,28 @@ template <class Edit> bool UpdateLines(const fs::path &target, bool create, Edit
     if (!ReadIniFileLines(target, read))
         return false;
     const bool changed = edit(read.lines);
-    if (changed && WriteLines(target, read, lock.mode()))
-        return true;
+    if (changed && !read.unwritable.empty()) {
+        LogNotKept(target, section, read.unwritable);
+        return false;
+    }
+    if (changed) {
+        // The file keeps its form (encoding, byte-order mark, line ends), so the program or
+        // editor that wrote it reads it back as it left it. A form told by the text itself must
+        // still be told after the change: a long value in little ASCII, written to UTF-16
+        // without a mark, would have the file read as something else from then on.
+        const std::string bytes = IniFileText(read.lines, read.form);
+        const IniFileLines written = SplitIniText(bytes);
+        if (written.form.encoding != read.form.encoding ||
+            written.form.byteOrderMark != read.form.byteOrderMark || !written.unwritable.empty()) {
+            LogNotKept(target, section,
+                       "the changed text would no longer be read in the file's own encoding");
+            return false;
+        }
+        // A failed replacement (a full disk, the process killed) leaves the old file whole; the
+        // new file keeps the old one's permissions.
+        if (ReplaceFileContents(target, bytes, nullptr, lock.mode()))
+            return true;
+    }
     if (lock.created()) // leave no empty file behind a write that never happened
         ::unlink(target.c_str());
     return !changed;
@@ -371,24 +472,23 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         return true; // nothing to delete
     if (!linked)
         return false;
-    return UpdateLines(*linked, adds, [&](std::vector<std::string> &lines) {
+    return UpdateLines(*linked, *section, adds, [&](std::vector<std::string> &lines) {
         // A file that ends with a line end leaves no empty last line behind in `lines`.
-        const int header = FindSection(lines, *section);
         if (!key) {
-            if (header < 0)
-                return false;
-            const int end = SectionEnd(lines, header);
-            lines.erase(lines.begin() + header, lines.begin() + end);
-            return true;
+            bool removed = false;
+            for (int header = FindSection(lines, *section); header >= 0;
+                 header = FindSection(lines, *section)) {
+                lines.erase(lines.begin() + header, lines.begin() + SectionEnd(lines, header));
+                removed = true;
+            }
+            return removed;
         }
+        const bool merged = MergeSection(lines, *section);
         if (!value) {
-            if (header < 0)
-                return false;
-            const int at = FindKey(lines, header, SectionEnd(lines, header), *key);
-            if (at < 0)
-                return false;
-            lines.erase(lines.begin() + at);
-            return true;
+            const int at = FindKeyInSection(lines, *section, *key);
+            if (at >= 0)
+                lines.erase(lines.begin() + at);
+            return merged || at >= 0;
         }
         SetKey(lines, *section, *key, *value);
         return true;
@@ -408,7 +508,8 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
     const std::optional<fs::path> linked = ReplacementTarget(file);
     if (!linked)
         return false;
-    return UpdateLines(*linked, true, [&](std::vector<std::string> &lines) {
+    return UpdateLines(*linked, section, true, [&](std::vector<std::string> &lines) {
+        MergeSection(lines, section);
         for (const ProfileEntry &entry : entries)
             SetKey(lines, section, entry.key, entry.value);
         return true;
@@ -440,14 +541,14 @@ bool UpdatePrivateProfileSection(
     if (!linked)
         return false;
     bool refused = false;
-    const bool updated = UpdateLines(*linked, true, [&](std::vector<std::string> &lines) {
+    const bool updated = UpdateLines(*linked, section, true, [&](std::vector<std::string> &lines) {
         const std::vector<ProfileEntry> entries = edit(ProfileSection(lines, section));
         for (const ProfileEntry &entry : entries)
             if (!WritableKey(entry.key)) {
                 refused = true;
                 return false;
             }
-        bool changed = false;
+        bool changed = MergeSection(lines, section);
         for (const ProfileEntry &entry : entries)
             if (LookUpIn(lines, section, entry.key) != entry.value) {
                 SetKey(lines, section, entry.key, entry.value);

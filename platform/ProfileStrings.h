@@ -2,19 +2,23 @@
 // Settings files in the classic INI form, read and written by the rules other programs of this
 // kind rely on (deliberately not QSettings, which quotes and escapes):
 // - "[section]" lines and "key=value" lines; section and key names compared without regard to
-//   case and to surrounding blanks; the first matching section and key win;
+//   case and to surrounding blanks; the first matching key wins, a section named twice reading
+//   as one (the first one's keys first);
 // - a value is read with its surrounding blanks removed and one pair of matching surrounding
 //   quotes (" or ') stripped; reads are cut to the caller's buffer size less one;
 // - an absent file, section or key gives the default (trailing blanks removed); a key with an
 //   empty value gives "";
 // - writes create the file, the section and the key as needed, replace a value in place, add a
 //   new key after the last entry of its section, keep every other line as it was, and write
-//   "key=value" with no blanks and CR LF line ends (readers accept LF too);
-// - a value's line breaks are written as blanks; a key that starts with "[" or holds "=" or a
-//   line break, or a section name holding "]" or a line break, is refused (the write answers
-//   false), as it would read back as other sections or keys;
-// - a UTF-8 byte-order mark at the start of the file is not part of its first line (and is kept
-//   when the file is rewritten);
+//   "key=value" with no blanks; a file keeps its own form (encoding, byte-order mark, line ends:
+//   see IniFileLines.h), a new one is UTF-8 with CR LF lines; a write to a section named twice
+//   makes it one section, the later one's lines after the first one's entries, less the keys the
+//   first one has (reading never reached them); deleting a section deletes every one of the name;
+// - a value's line breaks (and NULs) are written as blanks; a key that starts with "[" or holds
+//   "=", a line break or a NUL, or a section name holding "]", a line break or a NUL, is refused
+//   (the write answers false), as it would read back as other sections or keys;
+// - a byte-order mark at the start of the file is not part of its first line (and is kept when
+//   the file is rewritten);
 // - each write is one locked read-modify-write (an advisory lock on the file), replacing the
 //   file through a uniquely named temporary file beside it; the new file keeps the old one's
 //   permissions, and a symbolic link is written through to its target, not replaced (a link
@@ -22,7 +26,9 @@
 // - each read reads the file as it stands, so it sees every completed change, by this program or
 //   another, on any file system (see ProfileReadScope for the one exception);
 // - a file that cannot be read behaves as absent, a file that cannot be written is left as it
-//   was; nothing throws.
+//   was; a FIFO, a device or a folder in the file's place is never opened; a file whose text the
+//   program cannot write back as it was (in no form it can tell) is never written, and the
+//   failure log (FailureLog.h) says why; nothing throws.
 // Text is UTF-8; sizes count characters.
 
 #include <cstddef>

@@ -18,12 +18,25 @@ WholeFileRead Fail(std::string &bytes, std::string *error, const std::string &re
     return WholeFileRead::Failed;
 }
 
+std::string NotReadable(const std::filesystem::path &file) {
+    return file.string() + " is not a file that can be read";
+}
+
 } // namespace
+
+bool IsNonRegularFile(const std::filesystem::path &file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &bytes,
                             std::string *error, std::size_t maxBytes) {
     bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (IsNonRegularFile(file))
+        return Fail(bytes, error, NotReadable(file));
+    // Not blocking, for a FIFO put in the file's place after the look above: the open returns at
+    // once and the check below refuses it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR) {
@@ -34,9 +47,11 @@ WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &byte
         return Fail(bytes, error, "cannot open " + file.string() + ": " + std::strerror(code));
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        return Fail(bytes, error, file.string() + " is not a file that can be read");
+        return Fail(bytes, error, NotReadable(file));
     }
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > maxBytes) {

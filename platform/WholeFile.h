@@ -15,8 +15,15 @@ enum class WholeFileRead {
     Failed,  // the file exists but could not be read whole (the reason in *error)
 };
 
+// Whether the path leads (through its links) to something other than a regular file: a FIFO,
+// a device, a socket or a folder. Opening a FIFO waits for a writer that may never come and a
+// device's bytes need never end, so a reader or writer of our files asks this before it opens
+// one. False when nothing is there.
+bool IsNonRegularFile(const std::filesystem::path &file);
+
 // Reads the file's bytes into `bytes` (replacing what it held). A folder or other non-regular
-// file, or a file larger than maxBytes, counts as Failed. `bytes` is left empty unless Read.
+// file, or a file larger than maxBytes, counts as Failed, and is never opened. `bytes` is left
+// empty unless Read.
 WholeFileRead ReadWholeFile(const std::filesystem::path &file, std::string &bytes,
                             std::string *error = nullptr,
                             std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

@@ -22,6 +22,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
+#include "platform/FailureLog.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
@@ -228,6 +229,12 @@ void ConnectModelHooks() {
     });
 }
 
+// A setting the platform layer refused to write (its file would have been damaged) is
+// reported nowhere else: the log says why it was not kept.
+void ConnectPlatformLog() {
+    vx::SetFailureLogSink([](const std::string &line) { shell::LogFailure(line); });
+}
+
 // The main window's factories for the start-up objects, unless the caller gave its own. The
 // printed reports are made by the main window as it loads, since its print preview reaches
 // them there; their start-up step reports whether they were made.
@@ -256,6 +263,7 @@ Outcome Run(StartupServices &services, clsMousePointer &pointer) {
     Log("Started: " + vx::LongDate(started) + ", " + vx::LongTime(started));
     Log("");
     ConnectModelHooks();
+    ConnectPlatformLog();
 
     // 4: the application object and its paths.
     g_objTovrin = std::make_unique<clsTovrin>();

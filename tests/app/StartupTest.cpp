@@ -22,6 +22,7 @@
 #include "platform/VbDate.h"
 #include "shell/clsTovrin.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace apptest {
@@ -462,6 +463,26 @@ TEST_F(StartupTest, SettingsWrittenWithAByteOrderMarkAreReadAndKeptInOneSection)
         EXPECT_EQ(events.back(), "frmFDWizard1");
         basMain::ReleaseStartupObjects();
     }
+}
+
+// A FIFO in place of the settings file is never opened, so nothing waits for a writer that never
+// comes: start-up reads the defaults, as from a settings file it cannot read, and reaches the
+// first design window; a change of start mode is not kept, the FIFO stays, and the log says why.
+TEST_F(StartupTest, AFifoInPlaceOfTheSettingsFileStartsWithTheDefaults) {
+    writeUserFile("Client.DAT", std::string(8, '\n'));
+    ASSERT_EQ(::mkfifo(userFile("VXDesign.INI").c_str(), 0600), 0);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(events.back(), "frmFDWizard1");
+
+    MainWindow()->mnuDesign()(0)->trigger(); // Design, Velantrix (Expert Mode)
+    EXPECT_EQ(events.back(), "frmDeckMain");
+    basMain::ReleaseStartupObjects();
+    EXPECT_TRUE(fs::is_fifo(userFile("VXDesign.INI")));
+    const std::vector<std::string> log = logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string &line) {
+        return line.find("not kept in " + userFile("VXDesign.INI")) != std::string::npos;
+    })) << "no line says why the start mode was not kept";
 }
 
 TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {

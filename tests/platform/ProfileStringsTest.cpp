@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/FailureLog.h"
 #include "platform/ProfileStrings.h"
 #include "tests/support/TestEnv.h"
 
@@ -64,7 +65,7 @@ TEST_F(ProfileStrings, ReadsByTheClassicRules) {
     EXPECT_EQ(Get(ini, "Velantrix Design", "Quoted"), "  spaced  ");
     EXPECT_EQ(Get(ini, "Velantrix Design", "Single"), "x");
     EXPECT_EQ(Get(ini, "Velantrix Design", "Half"), "\"open");
-    EXPECT_EQ(Get(ini, "Velantrix Design", "Late"), "DEF"); // only the first section counts
+    EXPECT_EQ(Get(ini, "Velantrix Design", "Late"), "hidden"); // a section twice reads as one
     EXPECT_EQ(Get(ini, "Other", "Diagnostics"), "False");
     EXPECT_EQ(Get(ini, "Velantrix Design", "Missing", "True"), "True");
     EXPECT_EQ(Get(ini, "Nowhere", "Diagnostics", "True  "), "True"); // default trimmed on the right
@@ -102,14 +103,14 @@ TEST_F(ProfileStrings, WritesReplaceInPlaceAndKeepOtherLines) {
                   "x=1\n");
     ASSERT_TRUE(vx::WritePrivateProfileString("a", "ONE", "uno", ini));
     ASSERT_TRUE(vx::WritePrivateProfileString("A", "two", "2", ini));
-    EXPECT_EQ(ReadAll(ini), "; keep me\r\n"
-                            "[A]\r\n"
-                            "ONE=uno\r\n"
-                            "junk line\r\n"
-                            "two=2\r\n"
-                            "\r\n"
-                            "[B]\r\n"
-                            "x=1\r\n");
+    EXPECT_EQ(ReadAll(ini), "; keep me\n"
+                            "[A]\n"
+                            "ONE=uno\n"
+                            "junk line\n"
+                            "two=2\n"
+                            "\n"
+                            "[B]\n"
+                            "x=1\n");
     EXPECT_EQ(Get(ini, "A", "one"), "uno");
 }
 
@@ -526,4 +527,338 @@ TEST_F(ProfileStrings, AnUpdateWritesWhatItWorksOutFromTheSectionItRead) {
         ini));
     EXPECT_FALSE(vx::UpdatePrivateProfileSection("S]", unchanged, ini));
     EXPECT_EQ(ReadAll(ini), text);
+}
+
+namespace {
+
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Utf32LittleEndian, Utf32BigEndian };
+
+// A settings file in one of the forms other programs leave them in.
+struct FileForm {
+    Encoding encoding;
+    bool byteOrderMark;
+    const char *lineEnd;
+};
+
+void PutUnit(std::string &out, char32_t unit, int size, bool bigEndian) {
+    for (int k = 0; k < size; ++k)
+        out += static_cast<char>(unit >> (8 * (bigEndian ? size - 1 - k : k)) & 0xFF);
+}
+
+// The bytes of the text (lines ended by "\n") in the form: each character by the rules of its
+// encoding, each line end the form's, the mark first where the form has one.
+std::string InForm(std::u32string_view text, const FileForm &form) {
+    std::string out;
+    const bool big =
+        form.encoding == Encoding::Utf16BigEndian || form.encoding == Encoding::Utf32BigEndian;
+    const int size =
+        form.encoding == Encoding::Utf8 ? 1
+        : form.encoding == Encoding::Utf16LittleEndian || form.encoding == Encoding::Utf16BigEndian
+            ? 2
+            : 4;
+    const auto put = [&](char32_t c) {
+        if (size == 4) {
+            PutUnit(out, c, 4, big);
+        } else if (size == 2 && c >= 0x10000) {
+            PutUnit(out, 0xD800 + ((c - 0x10000) >> 10), 2, big);
+            PutUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 2, big);
+        } else if (size == 2 || c < 0x80) {
+            PutUnit(out, c, size, big);
+        } else {
+            const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+            constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+            out += static_cast<char>(kLead[extra] | (c >> (6 * extra)));
+            for (int k = extra - 1; k >= 0; --k)
+                out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+        }
+    };
+    if (form.byteOrderMark)
+        put(0xFEFF);
+    for (const char32_t c : text) {
+        if (c == '\n')
+            for (const char *e = form.lineEnd; *e; ++e)
+                put(static_cast<char32_t>(*e));
+        else
+            put(c);
+    }
+    return out;
+}
+
+constexpr const char *kSection = "Velantrix Design Software";
+
+// What every kind of write below asks for, and what a delete asks for.
+const std::vector<vx::ProfileEntry> kEntries = {{"JobNumber", "J-42"},
+                                                {"JobDescription", "Fa\xC3\xA7"
+                                                                   "ade, level 2"}};
+
+struct WritePath {
+    const char *name;
+    bool deletes;
+    std::function<bool(const fs::path &)> write;
+};
+
+const std::vector<WritePath> &WritePaths() {
+    static const std::vector<WritePath> paths = {
+        {"one key at a time", false,
+         [](const fs::path &file) {
+             bool ok = true;
+             for (const vx::ProfileEntry &entry : kEntries)
+                 ok = vx::WritePrivateProfileString(kSection, entry.key, entry.value, file) && ok;
+             return ok;
+         }},
+        {"several keys at once", false,
+         [](const fs::path &file) {
+             return vx::WritePrivateProfileStrings(kSection, kEntries, file);
+         }},
+        {"a section update", false,
+         [](const fs::path &file) {
+             return vx::UpdatePrivateProfileSection(
+                 kSection, [](const vx::ProfileSection &) { return kEntries; }, file);
+         }},
+        {"a key deleted", true,
+         [](const fs::path &file) {
+             return vx::WritePrivateProfileString(kSection, "DefaultToWizard", std::nullopt, file);
+         }},
+    };
+    return paths;
+}
+
+} // namespace
+
+// Another program's settings file, whatever its form, keeps that form through every kind of
+// write: its encoding, its mark or the lack of one, its line ends, and every byte of what the
+// write did not change. The other program's text reads in the file's own encoding, and what was
+// written reads back.
+TEST_F(ProfileStrings, EveryFormOfSettingsFileKeepsItsFormAndOtherTextThroughEveryWrite) {
+    const std::u32string before = U"; written by another program\n"
+                                  U"[Other Program]\n"
+                                  U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n"
+                                  U"Path=C:\\Data\\Floors\n"
+                                  U"\n"
+                                  U"[Velantrix Design Software]\n"
+                                  U"DefaultToWizard=False\n"
+                                  U"JobNumber=J-1\n"
+                                  U"RecentFile1=/d/Level 1.VXF\n";
+    const std::u32string written = U"; written by another program\n"
+                                   U"[Other Program]\n"
+                                   U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n"
+                                   U"Path=C:\\Data\\Floors\n"
+                                   U"\n"
+                                   U"[Velantrix Design Software]\n"
+                                   U"DefaultToWizard=False\n"
+                                   U"JobNumber=J-42\n"
+                                   U"RecentFile1=/d/Level 1.VXF\n"
+                                   U"JobDescription=Fa\u00e7ade, level 2\n";
+    const std::u32string deleted = U"; written by another program\n"
+                                   U"[Other Program]\n"
+                                   U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n"
+                                   U"Path=C:\\Data\\Floors\n"
+                                   U"\n"
+                                   U"[Velantrix Design Software]\n"
+                                   U"JobNumber=J-1\n"
+                                   U"RecentFile1=/d/Level 1.VXF\n";
+    // The section twice, as earlier versions left files with a byte-order mark: read as one,
+    // written back as one, the later one's keys after the first's, the first's value kept where
+    // both have a key.
+    const std::u32string doubled = U"[Velantrix Design Software]\n"
+                                   U"DefaultToWizard=False\n"
+                                   U"JobNumber=J-1\n"
+                                   U"\n"
+                                   U"[Other Program]\n"
+                                   U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n"
+                                   U"\n"
+                                   U"[velantrix design software]\n"
+                                   U"RecentFile1=/d/Level 1.VXF\n"
+                                   U"JobNumber=J-0\n";
+    const std::u32string doubledWritten = U"[Velantrix Design Software]\n"
+                                          U"DefaultToWizard=False\n"
+                                          U"JobNumber=J-42\n"
+                                          U"RecentFile1=/d/Level 1.VXF\n"
+                                          U"JobDescription=Fa\u00e7ade, level 2\n"
+                                          U"\n"
+                                          U"[Other Program]\n"
+                                          U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n";
+    const std::u32string doubledDeleted = U"[Velantrix Design Software]\n"
+                                          U"JobNumber=J-1\n"
+                                          U"RecentFile1=/d/Level 1.VXF\n"
+                                          U"\n"
+                                          U"[Other Program]\n"
+                                          U"Name=Soci\u00e9t\u00e9 d\u2019\u00e9tudes \U0001F3D7\n";
+    struct Row {
+        const char *name;
+        FileForm form;
+        const std::u32string &before, &written, &deleted;
+    };
+    const Row rows[] = {
+        {"UTF-8, CR LF", {Encoding::Utf8, false, "\r\n"}, before, written, deleted},
+        {"UTF-8, LF only", {Encoding::Utf8, false, "\n"}, before, written, deleted},
+        {"UTF-8 with mark, LF only", {Encoding::Utf8, true, "\n"}, before, written, deleted},
+        {"UTF-16 LE without mark",
+         {Encoding::Utf16LittleEndian, false, "\r\n"},
+         before,
+         written,
+         deleted},
+        {"UTF-16 BE without mark",
+         {Encoding::Utf16BigEndian, false, "\r\n"},
+         before,
+         written,
+         deleted},
+        {"UTF-16 LE with mark, LF only",
+         {Encoding::Utf16LittleEndian, true, "\n"},
+         before,
+         written,
+         deleted},
+        {"UTF-32 LE with mark",
+         {Encoding::Utf32LittleEndian, true, "\r\n"},
+         before,
+         written,
+         deleted},
+        {"UTF-32 BE with mark", {Encoding::Utf32BigEndian, true, "\r\n"}, before, written, deleted},
+        {"UTF-32 LE without mark, LF only",
+         {Encoding::Utf32LittleEndian, false, "\n"},
+         before,
+         written,
+         deleted},
+        {"the section twice",
+         {Encoding::Utf8, true, "\r\n"},
+         doubled,
+         doubledWritten,
+         doubledDeleted},
+    };
+    for (const Row &row : rows) {
+        for (const WritePath &path : WritePaths()) {
+            SCOPED_TRACE(std::string(row.name) + ", " + path.name);
+            WriteAll(ini, InForm(row.before, row.form));
+            EXPECT_EQ(Get(ini, kSection, "RecentFile1"), "/d/Level 1.VXF");
+            EXPECT_EQ(Get(ini, kSection, "JobNumber"), "J-1");
+            ASSERT_TRUE(path.write(ini));
+            EXPECT_EQ(ReadAll(ini), InForm(path.deletes ? row.deleted : row.written, row.form));
+            EXPECT_EQ(Get(ini, "Other Program", "Name"),
+                      "Soci\xC3\xA9t\xC3\xA9 d\xE2\x80\x99\xC3\xA9tudes \xF0\x9F\x8F\x97");
+            if (path.deletes) {
+                EXPECT_EQ(Get(ini, kSection, "DefaultToWizard"), "DEF");
+            } else {
+                EXPECT_EQ(Get(ini, kSection, "JobNumber"), "J-42");
+                EXPECT_EQ(Get(ini, kSection, "JobDescription"), kEntries[1].value);
+            }
+        }
+    }
+}
+
+// A FIFO in the settings file's place would hold up whoever opens it until some writer came:
+// reading gives the defaults, every write answers false, and the FIFO is left as it was.
+TEST_F(ProfileStrings, AFifoInPlaceOfTheSettingsFileIsNeverOpened) {
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    EXPECT_EQ(Get(ini, kSection, "JobNumber"), "DEF");
+    EXPECT_EQ(vx::GetPrivateProfileInt(kSection, "RecentFileLimit", 4, ini), 4);
+    for (const WritePath &path : WritePaths()) {
+        SCOPED_TRACE(path.name);
+        EXPECT_FALSE(path.write(ini));
+    }
+    EXPECT_FALSE(vx::WritePrivateProfileString(kSection, std::nullopt, std::nullopt, ini));
+    struct stat st {};
+    ASSERT_EQ(::lstat(ini.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
+}
+
+// A file whose lines end both ways keeps every line it had as it was; the lines a write adds or
+// changes end with LF alone.
+TEST_F(ProfileStrings, AFileWithBothLineEndsKeepsEachLinesOwnEnd) {
+    WriteAll(ini, "[A]\r\nk=1\n; note\r\n[B]\r\nx=2\r\n");
+    ASSERT_TRUE(vx::WritePrivateProfileString("A", "m", "3", ini));
+    ASSERT_TRUE(vx::WritePrivateProfileString("B", "x", "9", ini));
+    EXPECT_EQ(ReadAll(ini), "[A]\r\nk=1\n; note\r\nm=3\n[B]\r\nx=9\n");
+    EXPECT_EQ(Get(ini, "A", "k"), "1");
+    EXPECT_EQ(Get(ini, "B", "x"), "9");
+}
+
+// A file whose text is in no form the program can tell, or only partly the text its mark
+// announces, reads as far as it can but is never rewritten: each kind of write answers false,
+// leaves every byte as it was and says why in the log. A NUL the program is asked to write never
+// makes a file such a file.
+TEST_F(ProfileStrings, AFileOfUnknownTextIsNeverWrittenAndTheLogSaysWhy) {
+    using namespace std::string_literals;
+    std::vector<std::string> logged;
+    vx::SetFailureLogSink([&](const std::string &line) { logged.push_back(line); });
+    // Whether its keys read: a file that reads as nothing has nothing to delete either.
+    struct Case {
+        const char *name;
+        std::string bytes;
+        bool readable;
+    };
+    const std::u16string text = u"[Velantrix Design Software]\r\n"
+                                u"DefaultToWizard=False\r\n"
+                                u"JobNumber=J-1\r\n";
+    const Case cases[] = {
+        {"UTF-8 with zero bytes",
+         "[Velantrix Design Software]\r\nDefaultToWizard=False\r\nJobNumber=J-1\r\n"
+         "Blob=\0\0\x07\0\x01\r\n"s,
+         true},
+        {"UTF-16 without mark cut short", Utf16File(text, false).substr(2) + "\x41", false},
+        {"UTF-16 with a mark and a lone surrogate", Utf16File(text + u"Name=\xD800\r\n", true),
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(ini, c.bytes);
+        EXPECT_EQ(Get(ini, kSection, "JobNumber"), c.readable ? "J-1" : "DEF");
+        for (const WritePath &path : WritePaths()) {
+            SCOPED_TRACE(path.name);
+            WriteAll(ini, c.bytes);
+            logged.clear();
+            const bool written = path.write(ini);
+            EXPECT_EQ(ReadAll(ini), c.bytes);
+            if (path.deletes && !c.readable)
+                continue;
+            EXPECT_FALSE(written);
+            ASSERT_FALSE(logged.empty());
+            EXPECT_NE(logged.back().find(ini.string()), std::string::npos) << logged.back();
+            EXPECT_NE(logged.back().find("left as it was"), std::string::npos) << logged.back();
+        }
+    }
+
+    for (const FileForm form : {FileForm{Encoding::Utf8, false, "\r\n"},
+                                FileForm{Encoding::Utf16LittleEndian, false, "\r\n"}}) {
+        WriteAll(ini, InForm(U"[Velantrix Design Software]\nJobNumber=J-1\n", form));
+        ASSERT_TRUE(vx::WritePrivateProfileString(kSection, "JobNumber",
+                                                  std::string_view("J-\0"
+                                                                   "2",
+                                                                   4),
+                                                  ini));
+        ASSERT_TRUE(vx::WritePrivateProfileString(kSection, "Next", "3", ini));
+        EXPECT_EQ(ReadAll(ini),
+                  InForm(U"[Velantrix Design Software]\nJobNumber=J- 2\nNext=3\n", form));
+        EXPECT_FALSE(
+            vx::WritePrivateProfileString(kSection, std::string_view("a\0b", 3), "1", ini));
+    }
+    vx::SetFailureLogSink({});
+}
+
+// UTF-16 without a mark is told by the text itself, so it must still be told after a write: a
+// value that would have the file read as something else from then on is refused, the file left
+// as it was and the reason logged, while a value that keeps the form goes through.
+TEST_F(ProfileStrings, AWriteThatWouldChangeHowTheFileIsReadIsRefused) {
+    std::vector<std::string> logged;
+    vx::SetFailureLogSink([&](const std::string &line) { logged.push_back(line); });
+    const FileForm utf16 = {Encoding::Utf16LittleEndian, false, "\r\n"};
+    const std::string start = InForm(U"[Velantrix Design Software]\nJobNumber=J-1\n", utf16);
+    WriteAll(ini, start);
+    ASSERT_TRUE(
+        vx::WritePrivateProfileString(kSection, "JobDescription", "\xE6\xA5\xBC\xE6\x9D\xBF", ini));
+    EXPECT_EQ(ReadAll(ini), InForm(U"[Velantrix Design Software]\nJobNumber=J-1\n"
+                                   U"JobDescription=\u697C\u677F\n",
+                                   utf16));
+    // Two hundred CJK characters outweigh the file's ASCII more than three to one.
+    WriteAll(ini, start);
+    std::string longValue;
+    for (int i = 0; i < 200; ++i)
+        longValue += "\xE6\xA5\xBC";
+    logged.clear();
+    EXPECT_FALSE(vx::WritePrivateProfileString(kSection, "JobDescription", longValue, ini));
+    EXPECT_EQ(ReadAll(ini), start);
+    EXPECT_EQ(Get(ini, kSection, "JobNumber"), "J-1");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("not kept in " + ini.string()), std::string::npos) << logged[0];
+    vx::SetFailureLogSink({});
 }
