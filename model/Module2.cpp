@@ -184,6 +184,10 @@ void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) 
     Load(profiles, profileDataFile, ProfileDataFile::Open(profileDataFile));
 }
 
+void LoadProfiles(ProfileCollection &profiles, std::shared_ptr<const ProfileDataFile> records) {
+    Load(profiles, "DECKPROP.BIN", std::move(records));
+}
+
 int16_t FindProfileRecord(const std::string &key) {
     const auto &lookup = Index();
     const auto found = lookup.find(key);

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "model/ReferenceFiles.h"
 
 class ProfileCollection;
 
@@ -22,6 +25,9 @@ namespace Module2 {
 // double quote or a line break (the index could not tell its key) raise vxerr::DataFileError.
 void LoadProfiles(ProfileCollection &profiles);
 void LoadProfiles(ProfileCollection &profiles, const std::filesystem::path &profileDataFile);
+// The same for records made in memory rather than read from a file (a deck drawn for a test or
+// a tool): the records are taken as they are, without the checks of a file's records.
+void LoadProfiles(ProfileCollection &profiles, std::shared_ptr<const ProfileDataFile> records);
 
 // Record number of the first record of the loaded profile data file whose 13-character key
 // equals key exactly (case and blanks count), or 0; answered from the index held in memory.
