@@ -219,7 +219,10 @@ namespace {
 // The profile a code of the table stands for, as the profile data name it.
 std::string CodeProfile(const std::array<char, 2> &code) {
     const std::string digits(code.data(), code.size());
-    return digits == "14" ? "VX146" : "VX" + digits;
+    for (const std::string &profile : clsFireTable::TabulatedProfiles())
+        if (ProfileCode(profile) == digits)
+            return profile;
+    return digits;
 }
 
 std::string ConcreteText(char concrete) {
@@ -694,6 +697,11 @@ float clsFireTable::Capacity(std::string_view strCycle, std::string_view strProf
         else
             return result;
     }
+}
+
+const std::vector<std::string> &clsFireTable::TabulatedProfiles() {
+    static const std::vector<std::string> profiles = {"VX50", "VX60", "VX80", "VX146"};
+    return profiles;
 }
 
 bool clsFireTable::TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,

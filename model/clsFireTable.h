@@ -76,6 +76,10 @@ public:
     static bool TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,
                                     int &lowest, int &highest);
 
+    // The profiles whose blocks the table is laid out in, in file order: VX50, VX60, VX80,
+    // VX146.
+    static const std::vector<std::string> &TabulatedProfiles();
+
     bool Used() const { return used_; }
     void Used(bool blnUsed) { used_ = blnUsed; }
 
