@@ -301,40 +301,34 @@ std::string clsFireTable::LayoutFault() const {
                 return "row " + std::to_string(rows[i] + 1) +
                        " breaks the ascending order of the loads for " + DescribeGroup(key);
 
-    auto sameLoads = [this](const std::vector<int32_t> &a, const std::vector<int32_t> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (rows_[std::size_t(a[i])].load != rows_[std::size_t(b[i])].load)
-                return false;
-        return true;
+    auto loadsOf = [this](const std::vector<int32_t> &rows) {
+        std::vector<float> loads;
+        loads.reserve(rows.size());
+        for (const int32_t i : rows)
+            loads.push_back(rows_[std::size_t(i)].load);
+        return loads;
     };
     for (auto first = groups.begin(); first != groups.end();) {
         auto end = first;
-        while (end != groups.end() && end->first.SameTable(first->first))
-            ++end;
-        // The loads most keys of the table share are the table's: a single key that lost rows,
+        std::map<std::vector<float>, int> shared; // how many keys of the table hold each loads
+        for (; end != groups.end() && end->first.SameTable(first->first); ++end)
+            ++shared[loadsOf(end->second)];
+        // The loads most keys of the table hold are the table's: a single key that lost rows,
         // or gained some, is the one to name.
-        auto common = first;
-        int commonCount = 0;
-        for (auto g = first; g != end; ++g) {
-            int count = 0;
-            for (auto other = first; other != end; ++other)
-                count += sameLoads(g->second, other->second) ? 1 : 0;
-            if (count > commonCount) {
-                common = g;
-                commonCount = count;
-            }
-        }
-        for (auto g = first; g != end; ++g) {
-            if (sameLoads(g->second, common->second))
+        auto common = shared.begin();
+        for (auto it = shared.begin(); it != shared.end(); ++it)
+            if (it->second > common->second)
+                common = it;
+        for (auto g = first; g != end && shared.size() > 1; ++g) {
+            const std::vector<float> loads = loadsOf(g->second);
+            if (loads == common->first)
                 continue;
             const std::string rowsFor =
                 "its rows for " + DescribeGroup(g->first) + " (" + RowSpan(g->second) + ")";
-            if (g->second.size() < common->second.size())
-                return rowsFor + " hold " + std::to_string(g->second.size()) +
+            if (loads.size() < common->first.size())
+                return rowsFor + " hold " + std::to_string(loads.size()) +
                        " loads where the rest of their table holds " +
-                       std::to_string(common->second.size());
+                       std::to_string(common->first.size());
             return rowsFor + " hold other loads than the rest of their table";
         }
         first = end;
