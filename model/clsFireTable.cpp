@@ -79,9 +79,10 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
         // Whatever fails while the rows are read is a fault of the file too: the program goes on
         // as without the table, and the user is told which file to restore.
         try {
-            auto table = FromText(std::move(text));
+            Groups groups;
+            auto table = Read(std::move(text), groups);
             if (table->fault_.empty())
-                table->NoteFault(table->CoverageFault());
+                table->NoteFault(table->CoverageFault(groups));
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
@@ -128,6 +129,11 @@ int BlockOrder(std::string_view code) {
 } // namespace
 
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
+    Groups groups;
+    return Read(std::move(text), groups);
+}
+
+std::unique_ptr<clsFireTable> clsFireTable::Read(std::string text, Groups &groups) {
     auto table = std::make_unique<clsFireTable>();
     table->text_ = std::move(text);
     const std::string_view all = table->text_;
@@ -209,8 +215,10 @@ std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
                                  table->first80_ == 0 || table->first14_ == 0))
         table->NoteFault("the rows of a profile are missing");
     table->BuildIndex();
-    if (table->fault_.empty())
-        table->NoteFault(table->LayoutFault());
+    if (table->fault_.empty()) {
+        groups = table->GroupRows();
+        table->NoteFault(table->LayoutFault(groups));
+    }
     return table;
 }
 
@@ -268,18 +276,24 @@ template <typename Key> std::string DescribeGroup(const Key &k) {
 clsFireTable::Groups clsFireTable::GroupRows() const {
     Groups groups;
     Groups::iterator last = groups.end();
+    constexpr std::size_t kKeyLength = 14; // the characters before the load
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row &r = rows_[i];
-        const GroupKey key{{r.code[0], r.code[1]},
-                           r.concrete,
-                           r.propping,
-                           r.minutes,
-                           r.location,
-                           r.depth,
-                           {r.mesh[0], r.mesh[1], r.mesh[2]}};
-        // A key's rows stand together in a sound file: one search per key, not per row.
-        if (last == groups.end() || last->first < key || key < last->first)
+        // A key's rows stand together in a sound file, written alike: one search per key, not
+        // per row.
+        const bool asBefore =
+            i > 0 && r.length >= kKeyLength && rows_[i - 1].length >= kKeyLength &&
+            text_.compare(r.offset, kKeyLength, text_, rows_[i - 1].offset, kKeyLength) == 0;
+        if (!asBefore) {
+            const GroupKey key{{r.code[0], r.code[1]},
+                               r.concrete,
+                               r.propping,
+                               r.minutes,
+                               r.location,
+                               r.depth,
+                               {r.mesh[0], r.mesh[1], r.mesh[2]}};
             last = groups.try_emplace(key).first;
+        }
         last->second.push_back(static_cast<int32_t>(i));
     }
     return groups;
@@ -292,8 +306,7 @@ clsFireTable::Groups clsFireTable::GroupRows() const {
 // every depth of its concrete and rating at each of its proppings, span locations and meshes.
 // Nothing here is a count or a value of the shipped table, so a table with more profiles'
 // values, depths, meshes or loads passes as long as it is whole.
-std::string clsFireTable::LayoutFault() const {
-    const Groups groups = GroupRows();
+std::string clsFireTable::LayoutFault(const Groups &groups) const {
 
     for (const auto &[key, rows] : groups)
         for (std::size_t i = 1; i < rows.size(); ++i)
@@ -376,11 +389,10 @@ std::string clsFireTable::LayoutFault() const {
 // proppings, span locations and meshes the design passes, and depths and loads over the whole
 // range the tables apply to. A table without them looks up nothing for some designs, which then
 // fall back on the calculation without a word.
-std::string clsFireTable::CoverageFault() const {
+std::string clsFireTable::CoverageFault(const Groups &groups) const {
     const auto &profiles = basVxDsn::profile_file;
     if (!profiles)
         return {};
-    const Groups groups = GroupRows();
     std::set<std::tuple<std::array<char, 2>, char, double>> families;
     for (const auto &[k, rows] : groups)
         families.emplace(k.code, k.concrete, k.minutes);

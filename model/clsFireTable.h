@@ -178,7 +178,9 @@ private:
     // Each key's row indices, in file order.
     using Groups = std::map<GroupKey, std::vector<int32_t>>;
     Groups GroupRows() const;
-    std::string LayoutFault() const;
+    std::string LayoutFault(const Groups &groups) const;
+    // The table from the text, its rows grouped by key when they are sound.
+    static std::unique_ptr<clsFireTable> Read(std::string text, Groups &groups);
 
     static Key MakeKey(std::string_view strProfile, int intConcType, int intNProps,
                        float sngFireRate, std::string_view strSpanLoc, std::string_view strMesh);
@@ -192,7 +194,7 @@ private:
     float CapacityForMesh(const Key &key, int intInpDs) const;
     void BuildIndex();
     void NoteFault(std::string fault);
-    std::string CoverageFault() const;
+    std::string CoverageFault(const Groups &groups) const;
     std::pair<int32_t, int32_t> BlockOf(const std::string &code) const;
 
     std::string text_;
