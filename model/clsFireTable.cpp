@@ -307,7 +307,6 @@ clsFireTable::Groups clsFireTable::GroupRows() const {
 // Nothing here is a count or a value of the shipped table, so a table with more profiles'
 // values, depths, meshes or loads passes as long as it is whole.
 std::string clsFireTable::LayoutFault(const Groups &groups) const {
-
     for (const auto &[key, rows] : groups)
         for (std::size_t i = 1; i < rows.size(); ++i)
             if (!(rows_[std::size_t(rows[i])].load > rows_[std::size_t(rows[i - 1])].load))
