@@ -1,9 +1,12 @@
 // The profile loader with any content of DECKPROP.BIN. A damaged file may be refused only with
 // the loader's own error, vxerr::DataFileError, and an empty one gives its message and no
 // profiles; any other error is a fault. A file that loads must be described whole by the tables
-// it fills: every record counted under its profile and found again by its key.
+// it fills: every record counted under its profile and found again by its key. Checked then, as
+// start-up checks it, against the profiles and gauges the shipped fire tables list, it is either
+// whole or refused with the message for a damaged profile data file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,10 +17,18 @@
 #include "model/Module2.h"
 #include "model/Profile.h"
 #include "model/ReferenceFiles.h"
+#include "model/StrovaneFireTable.h"
+#include "platform/Folders.h"
 
 namespace {
 
 using refdatafuzz::Expect;
+
+// The shipped steel-fibre fire table, whose gauges the profile data must hold.
+std::unique_ptr<StrovaneFireTable> &Fibres() {
+    static std::unique_ptr<StrovaneFireTable> fibres;
+    return fibres;
+}
 
 void CheckTables(const ProfileCollection &profiles, std::size_t records) {
     using namespace basVxDsn;
@@ -46,6 +57,8 @@ void CheckTables(const ProfileCollection &profiles, std::size_t records) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     refdatafuzz::Initialize("vx_fuzz_profile_data");
+    refdatafuzz::Guarded([] { Fibres() = StrovaneFireTable::Load(vx::ProgramFolder()); });
+    refdatafuzz::Expect(Fibres()->RowCount() > 0, "no shipped fibre table beside the target");
     return 0;
 }
 
@@ -60,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             return; // a damaged file, refused with the message naming it
         }
         CheckTables(profiles, size / DeckProfileRecord::kRecordSize);
+        const std::string missing = Module2::MissingOfferedProfile(Fibres().get());
+        Expect(missing.empty() || missing.rfind("The program's data file DECKPROP.BIN is "
+                                                "damaged or incomplete: it has no record of ",
+                                                0) == 0,
+               "a lost record not told as damage of the profile data");
     });
     return 0;
 }

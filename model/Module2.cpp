@@ -1,8 +1,12 @@
 #include "model/Module2.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <set>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
@@ -11,6 +15,8 @@
 #include "model/Profile.h"
 #include "model/ReferenceDataChecks.h"
 #include "model/ReferenceFiles.h"
+#include "model/StrovaneFireTable.h"
+#include "model/clsFireTable.h"
 #include "platform/FileReplace.h"
 #include "platform/VbText.h"
 #include "platform/WholeFile.h"
@@ -169,8 +175,9 @@ void Load(ProfileCollection &profiles, const fs::path &profileDataFile,
 
     if (count > 0 && count < kMinRecords)
         throw vxerr::DataFileError(
-            "Module2", "The profile data file " + profileDataFile.filename().string() + " holds " +
-                           std::to_string(count) + " records; at least four are needed.");
+            "Module2", refdata::DamagedFileMessage(profileDataFile.filename().string(),
+                                                   "it holds " + std::to_string(count) +
+                                                       " records; at least four are needed"));
 }
 
 } // namespace
@@ -182,6 +189,47 @@ void LoadProfiles(ProfileCollection &profiles) {
 
 void LoadProfiles(ProfileCollection &profiles, const fs::path &profileDataFile) {
     Load(profiles, profileDataFile, ProfileDataFile::Open(profileDataFile));
+}
+
+void LoadProfiles(ProfileCollection &profiles, std::shared_ptr<const ProfileDataFile> records) {
+    Load(profiles, "DECKPROP.BIN", std::move(records));
+}
+
+std::string MissingOfferedProfile(const StrovaneFireTable *fibres) {
+    const std::shared_ptr<const ProfileDataFile> file = basVxDsn::profile_file;
+    if (!file)
+        return {};
+    auto damaged = [](const std::string &fault) {
+        return refdata::DamagedFileMessage("DECKPROP.BIN", fault);
+    };
+    // Profiles are told apart by their first four characters, as the fire tables tell them.
+    auto recordOf = [&file](std::string_view profile, const double *gauge) {
+        for (int n = 1; n <= file->RecordCount(); ++n) {
+            const DeckProfileRecord &r = file->Record(n);
+            if (r.ProfileName.str().substr(0, 4) == profile.substr(0, 4) &&
+                (!gauge || std::fabs(double(r.Gauge) - *gauge) < 0.0001))
+                return true;
+        }
+        return false;
+    };
+    for (const std::string &profile : clsFireTable::TabulatedProfiles())
+        if (!recordOf(profile, nullptr))
+            return damaged("it has no record of " + profile +
+                           ", a profile the fire tables are laid out for");
+    if (!fibres)
+        return {};
+    std::set<std::pair<std::string_view, std::string_view>> listed;
+    for (int n = 1; n <= fibres->RowCount(); ++n) {
+        const StrovaneFireTableRow &row = fibres->Row(n);
+        if (!listed.emplace(row.Profile, row.DeckGauge).second)
+            continue;
+        bool plain = false;
+        const double gauge = refdata::FieldNumber(row.DeckGauge, plain);
+        if (!recordOf(row.Profile, &gauge))
+            return damaged("it has no record of " + std::string(row.Profile) + " " +
+                           vx::Trim(row.DeckGauge) + ", which the steel-fibre fire table lists");
+    }
+    return {};
 }
 
 int16_t FindProfileRecord(const std::string &key) {

@@ -53,8 +53,13 @@ std::string RecordFault(const DeckProfileRecord &r) {
     if (!Printable(r.GaugeText))
         return "the gauge text of " + vx::Trim(r.ProfileName.str()) + " is not readable text";
     // Generous physical bounds: a sheet thinner than 10 mm, a deck shallower than a metre, no
-    // property of a metre width beyond a million of its unit. Only the gauge and the nominal
-    // depth, which every check divides or multiplies by, must be above zero.
+    // property of a metre width beyond a million of its unit. Every dimension and section
+    // property of a real deck is above zero, and the checks divide by them or carry loads on
+    // them: a zero inertia, area or moment capacity would step a design to a heavier gauge or
+    // fail it outright, a zero weight, concrete volume or neutral axis would pass it on a slab
+    // lighter or deeper than it is. Only the test factors (hogging share, shear-bond
+    // parameters), the zinc, the fire rating limit and the support resistance, which profiles
+    // other than the deep deck leave out, may be zero.
     constexpr float kLarge = 1.0e6f;
     struct Field {
         float value;
@@ -65,26 +70,26 @@ std::string RecordFault(const DeckProfileRecord &r) {
     const Field fields[] = {
         {r.Gauge, true, 10.0f, "gauge"},
         {r.NominalDepth, true, 1000.0f, "nominal depth"},
-        {r.OverallDepth, false, 1000.0f, "overall depth"},
-        {r.TotalTroughWidTopPerM, false, 1000.0f, "trough top width per metre"},
-        {r.TotalTroughWidBotPerM, false, 1000.0f, "trough bottom width per metre"},
-        {r.MinTroughWidthTroughTop, false, 1000.0f, "trough top width"},
-        {r.MinTroughWidthTroughBot, false, 1000.0f, "trough bottom width"},
-        {r.TroughsPerMetre, false, 1000.0f, "troughs per metre"},
+        {r.OverallDepth, true, 1000.0f, "overall depth"},
+        {r.TotalTroughWidTopPerM, true, 1000.0f, "trough top width per metre"},
+        {r.TotalTroughWidBotPerM, true, 1000.0f, "trough bottom width per metre"},
+        {r.MinTroughWidthTroughTop, true, 1000.0f, "trough top width"},
+        {r.MinTroughWidthTroughBot, true, 1000.0f, "trough bottom width"},
+        {r.TroughsPerMetre, true, 1000.0f, "troughs per metre"},
         {r.HogMomentShare, false, kLarge, "hogging moment share"},
         {r.EmpiricalParameterKr, false, kLarge, "shear-bond parameter kr"},
         {r.EmpiricalParameterMr, false, kLarge, "shear-bond parameter mr"},
-        {r.VolOfConcInTroughs, false, kLarge, "concrete volume in the troughs"},
-        {r.YieldStrength, false, kLarge, "design strength"},
+        {r.VolOfConcInTroughs, true, kLarge, "concrete volume in the troughs"},
+        {r.YieldStrength, true, kLarge, "design strength"},
         {r.GalvThickness, false, 10.0f, "galvanising thickness"},
         {r.FireRatingLimit, false, 100.0f, "fire rating limit"},
-        {r.Weight, false, kLarge, "self weight"},
-        {r.NeutralAxisHt, false, 1000.0f, "neutral axis height"},
-        {r.InertiaSag, false, kLarge, "inertia"},
-        {r.Area, false, kLarge, "steel area"},
-        {r.FireArea, false, kLarge, "fire area"},
-        {r.MomentCapSag, false, kLarge, "sagging moment capacity"},
-        {r.MomentCapHog, false, kLarge, "hogging moment capacity"},
+        {r.Weight, true, kLarge, "self weight"},
+        {r.NeutralAxisHt, true, 1000.0f, "neutral axis height"},
+        {r.InertiaSag, true, kLarge, "inertia"},
+        {r.Area, true, kLarge, "steel area"},
+        {r.FireArea, true, kLarge, "fire area"},
+        {r.MomentCapSag, true, kLarge, "sagging moment capacity"},
+        {r.MomentCapHog, true, kLarge, "hogging moment capacity"},
         {r.SupportResistance, false, kLarge, "support resistance"},
     };
     for (const Field &f : fields) {

@@ -247,8 +247,10 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
         else if (row.ConcreteType != "N" && row.ConcreteType != "L")
             fault = " has a concrete type that is neither N nor L";
         else if (!plainRating || !plainGauge || !plainLoad || !plainValue || !plainDepth ||
-                 n.rating <= 0 || n.gauge <= 0 || n.load <= 0 || n.depth <= 0)
-            fault = " has a rating, gauge, depth, load or span that is not a number";
+                 n.rating <= 0 || n.gauge <= 0 || n.load <= 0 || n.depth <= 0 || n.value <= 0)
+            // A span of nothing is no capacity a fibre test gave: looked up, it fails the fire
+            // check of a slab the table was meant to pass.
+            fault = " has a rating, gauge, depth, load or span that is not a positive number";
         if (fault)
             NoteFault("row " + std::to_string(rows_.size() + 1) + fault);
     }

@@ -46,10 +46,10 @@ public:
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
     // and is not created: the program folder is never written. A damaged file (one that breaks
     // the scanner's rules, lacks its root element's end, or has a row with an empty text, a
-    // number that does not read or is too large for its field, or an unknown concrete code, or
-    // rows for a profile that miss a concrete or a gauge of the loaded profile data), a file
-    // that cannot be read, and any other error met while reading the rows show the message for
-    // a damaged file and give an empty table, as a missing one. Nothing is raised.
+    // number that does not read, is not above zero or is too large for its field, or an unknown
+    // concrete code, or rows for a profile that miss a concrete or a gauge of the loaded profile
+    // data), a file that cannot be read, and any other error met while reading the rows show the
+    // message for a damaged file and give an empty table, as a missing one. Nothing is raised.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "enginedata/EngineData.h"
@@ -78,9 +79,10 @@ std::unique_ptr<clsFireTable> clsFireTable::Load(const std::filesystem::path &pr
         // Whatever fails while the rows are read is a fault of the file too: the program goes on
         // as without the table, and the user is told which file to restore.
         try {
-            auto table = FromText(std::move(text));
+            Groups groups;
+            auto table = Read(std::move(text), groups);
             if (table->fault_.empty())
-                table->NoteFault(table->CoverageFault());
+                table->NoteFault(table->CoverageFault(groups));
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
@@ -127,6 +129,11 @@ int BlockOrder(std::string_view code) {
 } // namespace
 
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
+    Groups groups;
+    return Read(std::move(text), groups);
+}
+
+std::unique_ptr<clsFireTable> clsFireTable::Read(std::string text, Groups &groups) {
     auto table = std::make_unique<clsFireTable>();
     table->text_ = std::move(text);
     const std::string_view all = table->text_;
@@ -208,37 +215,255 @@ std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
                                  table->first80_ == 0 || table->first14_ == 0))
         table->NoteFault("the rows of a profile are missing");
     table->BuildIndex();
+    if (table->fault_.empty()) {
+        groups = table->GroupRows();
+        table->NoteFault(table->LayoutFault(groups));
+    }
     return table;
 }
 
-// Every profile of the loaded profile data that the tables cover has rows for both concretes at
-// every rating the tables are prepared for: a table cut short would otherwise look up nothing
-// and the design would fall back on the calculation without a word.
-std::string clsFireTable::CoverageFault() const {
+namespace {
+
+// The profile a code of the table stands for, as the profile data name it.
+std::string CodeProfile(const std::array<char, 2> &code) {
+    const std::string digits(code.data(), code.size());
+    for (const std::string &profile : clsFireTable::TabulatedProfiles())
+        if (ProfileCode(profile) == digits)
+            return profile;
+    return digits;
+}
+
+std::string ConcreteText(char concrete) {
+    return concrete == 'N' ? "normal-weight concrete" : "lightweight concrete";
+}
+
+std::string MinutesText(double minutes) {
+    return vx::CStr(minutes) + " minutes";
+}
+
+std::string MeshText(const std::array<char, 3> &mesh) {
+    return "mesh A" + vx::Trim(std::string_view(mesh.data(), mesh.size()));
+}
+
+std::string RowSpan(const std::vector<int32_t> &rows) {
+    return "rows " + std::to_string(rows.front() + 1) + " to " + std::to_string(rows.back() + 1);
+}
+
+// A printed table described for a message: profile, concrete, propping, rating and span location.
+std::string DescribeTable(const std::array<char, 2> &code, char concrete, char propping,
+                          double minutes, char location) {
+    return CodeProfile(code) + " in " + ConcreteText(concrete) + ", " +
+           (propping == 'U' ? "unpropped" : "propped") + ", at " + MinutesText(minutes) + ", " +
+           (location == 'E' ? "end span" : "internal span");
+}
+
+bool DeepDeck(const std::array<char, 2> &code) {
+    return code[0] == '1' && code[1] == '4';
+}
+
+// A key described for a message: its table, depth and mesh (the deep deck's rows are for any
+// mesh).
+template <typename Key> std::string DescribeGroup(const Key &k) {
+    std::string text = DescribeTable(k.code, k.concrete, k.propping, k.minutes, k.location) + ", " +
+                       vx::CStr(k.depth) + " mm";
+    if (!DeepDeck(k.code))
+        text += ", " + MeshText(k.mesh);
+    return text;
+}
+
+} // namespace
+
+clsFireTable::Groups clsFireTable::GroupRows() const {
+    Groups groups;
+    Groups::iterator last = groups.end();
+    constexpr std::size_t kKeyLength = 14; // the characters before the load
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row &r = rows_[i];
+        // A key's rows stand together in a sound file, written alike: one search per key, not
+        // per row.
+        const bool asBefore =
+            i > 0 && r.length >= kKeyLength && rows_[i - 1].length >= kKeyLength &&
+            text_.compare(r.offset, kKeyLength, text_, rows_[i - 1].offset, kKeyLength) == 0;
+        if (!asBefore) {
+            const GroupKey key{{r.code[0], r.code[1]},
+                               r.concrete,
+                               r.propping,
+                               r.minutes,
+                               r.location,
+                               r.depth,
+                               {r.mesh[0], r.mesh[1], r.mesh[2]}};
+            last = groups.try_emplace(key).first;
+        }
+        last->second.push_back(static_cast<int32_t>(i));
+    }
+    return groups;
+}
+
+// A table loses rows to a file cut short, a bad copy or an edit; looked up, a lost row moves a
+// design from the table to the calculation, or interpolates it between rows further apart than
+// the table's. A sound table, whoever made it, is laid out as a grid: every key tabulates its
+// loads in ascending order, every key of a printed table the same loads, and each profile has
+// every depth of its concrete and rating at each of its proppings, span locations and meshes.
+// Nothing here is a count or a value of the shipped table, so a table with more profiles'
+// values, depths, meshes or loads passes as long as it is whole.
+std::string clsFireTable::LayoutFault(const Groups &groups) const {
+    for (const auto &[key, rows] : groups)
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            if (!(rows_[std::size_t(rows[i])].load > rows_[std::size_t(rows[i - 1])].load))
+                return "row " + std::to_string(rows[i] + 1) +
+                       " breaks the ascending order of the loads for " + DescribeGroup(key);
+
+    auto loadsOf = [this](const std::vector<int32_t> &rows) {
+        std::vector<float> loads;
+        loads.reserve(rows.size());
+        for (const int32_t i : rows)
+            loads.push_back(rows_[std::size_t(i)].load);
+        return loads;
+    };
+    for (auto first = groups.begin(); first != groups.end();) {
+        auto end = first;
+        std::map<std::vector<float>, int> shared; // how many keys of the table hold each loads
+        for (; end != groups.end() && end->first.SameTable(first->first); ++end)
+            ++shared[loadsOf(end->second)];
+        // The loads most keys of the table hold are the table's: a single key that lost rows,
+        // or gained some, is the one to name.
+        auto common = shared.begin();
+        for (auto it = shared.begin(); it != shared.end(); ++it)
+            if (it->second > common->second)
+                common = it;
+        for (auto g = first; g != end && shared.size() > 1; ++g) {
+            const std::vector<float> loads = loadsOf(g->second);
+            if (loads == common->first)
+                continue;
+            const std::string rowsFor =
+                "its rows for " + DescribeGroup(g->first) + " (" + RowSpan(g->second) + ")";
+            if (loads.size() < common->first.size())
+                return rowsFor + " hold " + std::to_string(loads.size()) +
+                       " loads where the rest of their table holds " +
+                       std::to_string(common->first.size());
+            return rowsFor + " hold other loads than the rest of their table";
+        }
+        first = end;
+    }
+
+    // The values each profile's rows take, and the depths of each of its concretes and ratings.
+    struct Values {
+        std::set<char> concretes, proppings, locations;
+        std::set<double> minutes;
+        std::set<std::array<char, 3>> meshes;
+    };
+    std::map<std::array<char, 2>, Values> profiles;
+    std::map<std::tuple<std::array<char, 2>, char, double>, std::set<double>> depths;
+    for (const auto &[k, rows] : groups) {
+        Values &v = profiles[k.code];
+        v.concretes.insert(k.concrete);
+        v.proppings.insert(k.propping);
+        v.locations.insert(k.location);
+        v.minutes.insert(k.minutes);
+        v.meshes.insert(k.mesh);
+        depths[{k.code, k.concrete, k.minutes}].insert(k.depth);
+    }
+    for (const auto &[code, v] : profiles)
+        for (const char concrete : v.concretes)
+            for (const double minutes : v.minutes) {
+                const auto found = depths.find({code, concrete, minutes});
+                if (found == depths.end())
+                    return "it has no rows for " + CodeProfile(code) + " in " +
+                           ConcreteText(concrete) + " at " + MinutesText(minutes);
+                for (const char propping : v.proppings)
+                    for (const char location : v.locations)
+                        for (const double depth : found->second)
+                            for (const auto &mesh : v.meshes) {
+                                const GroupKey k{code,     concrete, propping, minutes,
+                                                 location, depth,    mesh};
+                                if (!groups.contains(k))
+                                    return "it has no rows for " + DescribeGroup(k);
+                            }
+            }
+    return {};
+}
+
+// Every profile of the loaded profile data that the tables cover has rows for every key a
+// lookup of its designs can ask for: both concretes at every rating the tables apply to, the
+// proppings, span locations and meshes the design passes, and depths and loads over the whole
+// range the tables apply to. A table without them looks up nothing for some designs, which then
+// fall back on the calculation without a word.
+std::string clsFireTable::CoverageFault(const Groups &groups) const {
     const auto &profiles = basVxDsn::profile_file;
     if (!profiles)
         return {};
-    // What the rows hold, by profile code, concrete and rating, from the index's keys.
-    auto listed = [this](const std::string &code, char concrete, int minutes) {
-        for (const auto &[key, rows] : index_) {
-            const auto c = key.characters;
-            if (key.minutes == minutes && char(c >> 56) == code[0] && char(c >> 48) == code[1] &&
-                char(c >> 40) == concrete)
-                return true;
+    std::set<std::tuple<std::array<char, 2>, char, double>> families;
+    for (const auto &[k, rows] : groups)
+        families.emplace(k.code, k.concrete, k.minutes);
+
+    // The rows of one printed table and mesh: every depth and load from the least to the most a
+    // design can be looked up at.
+    auto tableFault = [&](const GroupKey &table, const std::array<char, 3> &mesh, int lowest,
+                          int highest, float topLoad) -> std::string {
+        double shallowest = 0, deepest = 0;
+        bool any = false;
+        for (auto g = groups.lower_bound(table); g != groups.end() && g->first.SameTable(table);
+             ++g) {
+            if (g->first.mesh != mesh)
+                continue;
+            shallowest = any ? std::min(shallowest, g->first.depth) : g->first.depth;
+            deepest = any ? std::max(deepest, g->first.depth) : g->first.depth;
+            any = true;
+            if (rows_[std::size_t(g->second.front())].load > 1.5f ||
+                rows_[std::size_t(g->second.back())].load < topLoad)
+                return "its rows for " + DescribeGroup(g->first) + " (" + RowSpan(g->second) +
+                       ") do not reach from 1.5 to " + vx::CStr(topLoad) + " kN/m²";
         }
-        return false;
+        const std::string rowsFor = DescribeTable(table.code, table.concrete, table.propping,
+                                                  table.minutes, table.location) +
+                                    (DeepDeck(table.code) ? "" : ", " + MeshText(mesh));
+        if (!any)
+            return "it has no rows for " + rowsFor;
+        if (shallowest > lowest || deepest < highest)
+            return "its rows for " + rowsFor + " do not reach from " + std::to_string(lowest) +
+                   " to " + std::to_string(highest) + " mm";
+        return {};
     };
+
+    std::set<std::string> checked;
     for (int n = 1; n <= profiles->RecordCount(); ++n) {
         const std::string name = profiles->Record(n).ProfileName.str();
         const std::string code = ProfileCode(name);
+        if (!checked.insert(name).second || code.size() != 2)
+            continue;
+        const bool vx146 = code == "14";
+        // What a design of the profile passes the lookups (see MakeKey and Applicable).
+        const std::string proppings = vx146 ? "P" : "UP";
+        const std::vector<std::array<char, 3>> meshes =
+            vx146 ? std::vector<std::array<char, 3>>{{'0', '0', '0'}}
+                  : std::vector<std::array<char, 3>>{
+                        {'1', '4', '2'}, {'1', '9', '3'}, {'2', '5', '2'}};
+        const float topLoad = vx146 ? 14.0f : 12.0f;
         for (const DepthRange &range : kDepthRanges) {
             if (name.substr(0, 4) != range.profile)
                 continue;
-            for (char concrete : {'N', 'L'})
-                if (!listed(code, concrete, range.minutes))
-                    return std::string("it has no rows for ") + range.profile + " in " +
-                           (concrete == 'N' ? "normal-weight" : "lightweight") + " concrete at " +
-                           std::to_string(range.minutes) + " minutes";
+            for (const char concrete : {'N', 'L'}) {
+                GroupKey table;
+                table.code = {code[0], code[1]};
+                table.concrete = concrete;
+                table.minutes = range.minutes;
+                table.depth = -std::numeric_limits<double>::infinity();
+                if (!families.contains({table.code, concrete, table.minutes}))
+                    return "it has no rows for " + vx::Trim(name) + " in " +
+                           ConcreteText(concrete) + " at " + MinutesText(range.minutes);
+                const int lowest = concrete == 'N' ? range.normalMin : range.lightMin;
+                const int highest = concrete == 'N' ? range.normalMax : range.lightMax;
+                for (const char propping : proppings)
+                    for (const char location : {'E', 'I'})
+                        for (const auto &mesh : meshes) {
+                            table.propping = propping;
+                            table.location = location;
+                            if (std::string fault =
+                                    tableFault(table, mesh, lowest, highest, topLoad);
+                                !fault.empty())
+                                return fault;
+                        }
+            }
         }
     }
     return {};
@@ -477,6 +702,11 @@ float clsFireTable::Capacity(std::string_view strCycle, std::string_view strProf
         else
             return result;
     }
+}
+
+const std::vector<std::string> &clsFireTable::TabulatedProfiles() {
+    static const std::vector<std::string> profiles = {"VX50", "VX60", "VX80", "VX146"};
+    return profiles;
 }
 
 bool clsFireTable::TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,

@@ -8,11 +8,14 @@
 //   4-6 rating, minutes   7 span location "E"/"I"   8-10 slab depth, mm
 //   11-13 mesh number, right-aligned ("000" for VX146)   14-17 load, kN/m2   18-22 span, m
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,11 +31,12 @@ public:
     // error of the creation: the table stays empty and the warning "Unable to Access File:
     // <path>" titled "Warning" is shown with the critical icon; the text is also kept in
     // MissingFileWarning(). A damaged file (an incomplete row, a field that is not a number or
-    // not a known code, the profiles' blocks out of order or missing, a profile of the loaded
-    // profile data without rows for a concrete or rating the tables cover, a number too large
-    // for its field, or any other error met while reading the rows) is treated the same way,
-    // with the message for a damaged file. A file that exists but cannot be read gives the
-    // warning of a missing one. Nothing is raised.
+    // not a known code, a number too large for its field, the profiles' blocks out of order or
+    // missing, rows that are not a whole grid (see Fault), a profile of the loaded profile data
+    // without rows for a concrete, rating, propping, span location, mesh, depth or load its
+    // designs can be looked up at, or any other error met while reading the rows) is treated
+    // the same way, with the message for a damaged file. A file that exists but cannot be read
+    // gives the warning of a missing one. Nothing is raised.
     static std::unique_ptr<clsFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<clsFireTable> Load();
@@ -42,7 +46,11 @@ public:
     // The table keeps the text it is given (moved in, not copied, by Load).
     static std::unique_ptr<clsFireTable> FromText(std::string text);
 
-    // The first thing wrong with the rows read, or empty when they are sound.
+    // The first thing wrong with the rows read, or empty when they are sound. Sound rows form a
+    // grid: the rows of one key but the load tabulate ascending loads, the same loads as the
+    // other keys of their profile, concrete, propping, rating and span location, and each
+    // profile has rows for every depth of each of its concretes and ratings at each of its
+    // proppings, span locations and meshes.
     const std::string &Fault() const { return fault_; }
 
     int32_t RecCount() const { return recCount_; }
@@ -67,6 +75,10 @@ public:
     // false for a profile or rating the tables do not cover.
     static bool TabulatedDepthRange(std::string_view strProfile, int minutes, int intConcType,
                                     int &lowest, int &highest);
+
+    // The profiles whose blocks the table is laid out in, in file order: VX50, VX60, VX80,
+    // VX146.
+    static const std::vector<std::string> &TabulatedProfiles();
 
     bool Used() const { return used_; }
     void Used(bool blnUsed) { used_ = blnUsed; }
@@ -143,6 +155,33 @@ private:
     static bool PackKey(std::string_view code, char concrete, char propping, double minutes,
                         char location, std::string_view mesh, IndexKey &key);
 
+    // The rows of one key but the load: profile code, concrete, propping, rating, span
+    // location, slab depth and mesh. Their loads are the columns of a printed table, whose rows
+    // are the depths and meshes of one profile, concrete, propping, rating and span location.
+    struct GroupKey {
+        std::array<char, 2> code{};
+        char concrete = ' ';
+        char propping = ' ';
+        double minutes = 0;
+        char location = ' ';
+        double depth = 0;
+        std::array<char, 3> mesh{};
+        auto Tie() const {
+            return std::tie(code, concrete, propping, minutes, location, depth, mesh);
+        }
+        bool operator<(const GroupKey &o) const { return Tie() < o.Tie(); }
+        bool SameTable(const GroupKey &o) const {
+            return code == o.code && concrete == o.concrete && propping == o.propping &&
+                   minutes == o.minutes && location == o.location;
+        }
+    };
+    // Each key's row indices, in file order.
+    using Groups = std::map<GroupKey, std::vector<int32_t>>;
+    Groups GroupRows() const;
+    std::string LayoutFault(const Groups &groups) const;
+    // The table from the text, its rows grouped by key when they are sound.
+    static std::unique_ptr<clsFireTable> Read(std::string text, Groups &groups);
+
     static Key MakeKey(std::string_view strProfile, int intConcType, int intNProps,
                        float sngFireRate, std::string_view strSpanLoc, std::string_view strMesh);
     // Row indices (0-based, file order) of the profile's block whose fields other than depth
@@ -155,7 +194,7 @@ private:
     float CapacityForMesh(const Key &key, int intInpDs) const;
     void BuildIndex();
     void NoteFault(std::string fault);
-    std::string CoverageFault() const;
+    std::string CoverageFault(const Groups &groups) const;
     std::pair<int32_t, int32_t> BlockOf(const std::string &code) const;
 
     std::string text_;

@@ -20,6 +20,7 @@
 #include "model/BasWizard.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/ModelEnvironment.h"
+#include "model/Module2.h"
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/FailureLog.h"
@@ -220,7 +221,12 @@ void ReportFailure(const std::exception &e) {
 }
 
 void ConnectModelHooks() {
+    // The data model's messages are of reference files missing or damaged: the log keeps them
+    // too, so a log sent in says which file to restore.
     SetCriticalMessageHandler([](const std::string &text, const std::string &title) {
+        std::string line = text;
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        shell::LogFailure(title + ": " + line);
         clsCommon().MsgBox(text, vx::ui::vbCritical, title);
     });
     SetTraceSink([](const std::string &line) {
@@ -297,6 +303,15 @@ Outcome Run(StartupServices &services, clsMousePointer &pointer) {
                    StartupObjectCreated.StrovaneFireTable);
     OptionalObject("Reports", services.reports, StartupObjectCreated.Reports);
     OptionalObject("CommonDialog", services.commonDialog, StartupObjectCreated.CommonDialog);
+
+    // The first design document read the profile data before the fire tables that name the
+    // profiles and gauges designs are offered on: a record the profile data lost shows only now,
+    // and ends start-up as the profile data's other damage does.
+    if (const std::string missing = Module2::MissingOfferedProfile(g_objStrovaneFireTable.get());
+        !missing.empty()) {
+        delete title.data();
+        throw vxerr::DataFileError("Module2", missing);
+    }
 
     // 11, 12: the normal pointer, then the title wait.
     pointer.PointerType(0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "enginedata/DeckProfileRecord.h"
 #include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
 #include "model/StrovaneFireTable.h"
@@ -279,6 +280,58 @@ TEST_F(StartupTest, UnreadableFireTablesWarnAsMissingOrDamagedOnesDo) {
     ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
     EXPECT_EQ(g_objFireTable->RecCount(), 0);
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
+}
+
+// Profile data that lost their last record (VX146 1.20) read as whole records; only the fibre
+// table, read after them, lists the gauge they lost. Start-up then ends as for any other damage
+// of the profile data: one message naming the file and the record, the log's last line, no
+// window left, not even the title.
+TEST_F(StartupTest, ProfileDataWithoutAGaugeTheFireTableListsEndStartUpWithOneMessage) {
+    const std::string deckprop = ShippedFile("DECKPROP.BIN");
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "DECKPROP.BIN",
+                      deckprop.substr(0, deckprop.size() - DeckProfileRecord::kRecordSize));
+    SetReferenceDataFolder(data.path());
+    EXPECT_EQ(start(), Outcome::Failed);
+    ASSERT_EQ(messages.count(), 1u);
+    const std::string shown = messages.last().prompt;
+    EXPECT_EQ(shown.rfind("The program's data file DECKPROP.BIN is damaged or incomplete: ", 0), 0u)
+        << shown;
+    EXPECT_NE(shown.find("VX146 1.20"), std::string::npos) << shown;
+    EXPECT_EQ(messages.last().title, "Cannot Continue");
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_EQ(titleWindow(), nullptr);
+    EXPECT_TRUE(events.empty());
+    std::string logged = shown;
+    std::replace(logged.begin(), logged.end(), '\r', ' ');
+    const std::vector<std::string> lines = logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Start-up failed: " + logged), std::string::npos) << lines.back();
+}
+
+// A mesh fire table cut short at the end of a row, in the middle of the last profile's rows:
+// its one warning, also in the log, and start-up goes on with the table empty.
+TEST_F(StartupTest, AMeshFireTableCutAtARowEndWarnsOnceInTheLogTooAndStartUpGoesOn) {
+    const std::string mesh = ShippedFile("FIRE-TAB.DAT");
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "FIRE-TAB.DAT",
+                      mesh.substr(0, mesh.size() - 42 * clsFireTable::kRecordLength));
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    const std::vector<std::string> warned = Warnings(messages);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].rfind("The program's data file FIRE-TAB.DAT is damaged or incomplete: ", 0),
+              0u)
+        << warned[0];
+    ASSERT_TRUE(g_objFireTable);
+    EXPECT_EQ(g_objFireTable->RecCount(), 0);
+    std::string logged = warned[0];
+    std::replace(logged.begin(), logged.end(), '\r', ' ');
+    const std::vector<std::string> lines = logLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&logged](const std::string &line) {
+        return line.find("Warning: " + logged) != std::string::npos;
+    }));
 }
 
 // Whatever ends start-up with a message, the log ends with that message, so a log sent in by a

@@ -1,25 +1,33 @@
-// The shipped reference files, damaged the way a user's disk or a bad copy damages them: cut to
-// half, one byte short, or with scrambled bytes. Each damaged file is refused with one message
-// that names it and says what to do, and the program then does what it does without that file;
-// nothing is read as a silent zero. The sound files load as they are.
+// The shipped reference files, damaged the way a user's disk, a bad copy or an edit damages them:
+// cut to half, one byte short, scrambled, cut at a record's end, rows or records lost, zeros
+// where a table holds capacities or a deck its section properties. Each damaged file is refused
+// with one message that names it and says what to do, and the program then does what it does
+// without that file; nothing is read as a silent zero, and no design changes without a word. The
+// sound files, and an installer's files that hold more than the shipped ones, load as they are.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/DesignRun.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
+#include "model/DesignTraceSwitch.h"
+#include "model/Fire.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
@@ -27,6 +35,8 @@
 #include "model/StrovaneFireTable.h"
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
+#include "platform/VbText.h"
+#include "tests/designs/SampleDesigns.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +103,7 @@ protected:
     void TearDown() override {
         SetReferenceDataFolder({});
         SetCriticalMessageHandler({});
+        SetTraceSink({});
         basVxDsn::ResetEngineDataToStart();
     }
     void Damage(const char *name, const ::Damage &damage, bool text) {
@@ -324,6 +335,492 @@ TEST_F(DamagedReferenceFiles, TablesMissingAProfileShapeConcreteOrRatingAreRefus
     EXPECT_EQ(clsFireTable::Load()->RecCount(), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("120 minutes"), std::string::npos) << messages[0];
+}
+
+// ---- Rows and records lost, zeros where capacities belong ----------------------------------
+
+// The records of FIRE-TAB.DAT, each its 25 characters, and back.
+std::vector<std::string> MeshRecords(const std::string &text) {
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at + clsFireTable::kRecordLength <= text.size();
+         at += clsFireTable::kRecordLength)
+        records.push_back(text.substr(at, clsFireTable::kRecordLength));
+    return records;
+}
+
+std::string Joined(const std::vector<std::string> &records) {
+    std::string text;
+    for (const std::string &r : records)
+        text += r;
+    return text;
+}
+
+// A record's key without its load (profile code, concrete, propping, rating, span location,
+// depth, mesh) is its first 14 characters, its load the next four.
+std::string KeyOf(const std::string &record) {
+    return record.substr(0, 14);
+}
+std::string LoadOf(const std::string &record) {
+    return record.substr(14, 4);
+}
+
+std::vector<std::string> Without(std::vector<std::string> records,
+                                 const std::function<bool(const std::string &)> &lost) {
+    records.erase(std::remove_if(records.begin(), records.end(), lost), records.end());
+    return records;
+}
+
+// One record in the file layout, as the tables are written.
+std::string MeshRecord(const char *code, char concrete, char propping, int minutes, char location,
+                       int depth, const char *mesh, double load, double span) {
+    char record[32];
+    std::snprintf(record, sizeof record, "%-2.2s%c%c%3d%c%3d%3.3s%4.1f%5.2f\r\n", code, concrete,
+                  propping, minutes, location, depth, mesh, load, span);
+    return record;
+}
+
+// Every way of losing rows leaves a table a design could be looked up in and get another span
+// than the sound table gives, or none. Each is one warning naming the file and the rows, and
+// the table is then empty, as a missing one.
+TEST_F(DamagedReferenceFiles, AMeshFireTableThatLostRowsWarnsOnceNamingThem) {
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    const std::vector<std::string> sound = MeshRecords(ReadAll(dir / "FIRE-TAB.DAT"));
+    // Two neighbouring loads of one key, found in the sound table.
+    const auto swapAt = std::find_if(sound.begin(), sound.end(), [](const std::string &r) {
+        return KeyOf(r) == "60LU120E200252" && LoadOf(r) == " 3.0";
+    });
+    ASSERT_NE(swapAt, sound.end());
+    const std::size_t swapped = static_cast<std::size_t>(swapAt - sound.begin());
+
+    struct Case {
+        const char *what;
+        std::function<std::vector<std::string>()> damage;
+        std::vector<std::string> named; // what the message says of the rows
+    };
+    const std::vector<Case> cases = {
+        // The last key of the file (the deep deck's blocks end it, lightweight after normal
+        // weight, 120 minutes last, internal after end spans) keeps 16 - 10 of its loads.
+        {"cut 42 rows short",
+         [&] { return std::vector<std::string>(sound.begin(), sound.end() - 42); },
+         {"VX146 in lightweight concrete, propped, at 120 minutes, internal span",
+          "hold 6 loads where the rest of their table holds 16"}},
+        {"without the VX80 internal-span 120-minute rows",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return r.compare(0, 2, "80") == 0 && r.compare(4, 3, "120") == 0 && r[7] == 'I';
+             });
+         },
+         {"it has no rows for VX80 in ", "at 120 minutes, internal span"}},
+        {"without one key inside a block",
+         [&] {
+             return Without(sound,
+                            [](const std::string &r) { return KeyOf(r) == "60NU 90E180193"; });
+         },
+         {"it has no rows for VX60 in normal-weight concrete, unpropped, at 90 minutes, end span, "
+          "180 mm, mesh A193"}},
+        {"without one key of the deep deck",
+         [&] {
+             return Without(sound,
+                            [](const std::string &r) { return KeyOf(r) == "14NP 60E250000"; });
+         },
+         {"it has no rows for VX146 in normal-weight concrete, propped, at 60 minutes, end span, "
+          "250 mm"}},
+        {"with a gap in one key's loads",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return KeyOf(r) == "50NP 60I150142" && LoadOf(r) == " 5.0";
+             });
+         },
+         {"its rows for VX50 in normal-weight concrete, propped, at 60 minutes, internal span, "
+          "150 mm, mesh A142 (",
+          "hold 13 loads where the rest of their table holds 14"}},
+        {"with two loads of a key swapped",
+         [&] {
+             std::vector<std::string> records = sound;
+             std::swap(records[swapped], records[swapped + 1]);
+             return records;
+         },
+         {"row " + std::to_string(swapped + 2) +
+          " breaks the ascending order of the loads for "
+          "VX60 in lightweight concrete, unpropped, at 120 "
+          "minutes, end span, 200 mm, mesh A252"}},
+        // Whole, but short of what a design's lookup needs.
+        {"without the heaviest load of VX60",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return r.compare(0, 2, "60") == 0 && LoadOf(r) == "12.0";
+             });
+         },
+         {"VX60", "do not reach from 1.5 to 12 kN/m²"}},
+        {"without the deepest VX60 normal-weight 60-minute slabs",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return r.compare(0, 7, "60NU 60") == 0 || r.compare(0, 7, "60NP 60") == 0
+                            ? r.compare(8, 3, "250") == 0
+                            : false;
+             });
+         },
+         {"its rows for VX60 in normal-weight concrete, unpropped, at 60 minutes, end span, mesh "
+          "A142 do not reach from 130 to 250 mm"}},
+        {"without the unpropped VX50 rows",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return r.compare(0, 2, "50") == 0 && r[3] == 'U';
+             });
+         },
+         {"it has no rows for VX50 in normal-weight concrete, unpropped, at 60 minutes, end span, "
+          "mesh A142"}},
+        {"without the VX146 30-minute rows",
+         [&] {
+             return Without(sound, [](const std::string &r) {
+                 return r.compare(0, 2, "14") == 0 && r.compare(4, 3, " 30") == 0;
+             });
+         },
+         {"it has no rows for VX146 in normal-weight concrete at 30 minutes"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        WriteAll(dir / "FIRE-TAB.DAT", Joined(c.damage()));
+        const auto table = clsFireTable::Load();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RecCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
+        ExpectDamagedMessage(messages[0], "FIRE-TAB.DAT");
+        for (const std::string &named : c.named)
+            EXPECT_NE(messages[0].find(named), std::string::npos) << messages[0];
+    }
+}
+
+// The table cut at the end of a row anywhere in a block but the last loses the blocks after it,
+// which is damage already; in the last block, the deep deck's, a cut at a key's end or inside a
+// key leaves every key before it whole. Each such cut is damage too: the deep deck's rows, read
+// over profile data of the deep deck alone, and the other blocks a row each.
+TEST_F(DamagedReferenceFiles, TheDeepDeckBlockCutAtAKeysEndOrInsideAKeyIsDamage) {
+    const std::vector<std::string> sound = MeshRecords(ReadAll(dir / "FIRE-TAB.DAT"));
+    std::vector<std::string> rows;
+    for (const char *code : {"50", "60", "80"})
+        rows.push_back(*std::find_if(sound.begin(), sound.end(), [code](const std::string &r) {
+            return r.compare(0, 2, code) == 0;
+        }));
+    const std::size_t firstDeep = rows.size();
+    std::vector<DeckProfileRecord> deep;
+    const auto shipped = ProfileDataFile::Open(vx::ProgramFolder() / "DECKPROP.BIN");
+    // Twice over: profile data hold four records at least.
+    for (int twice = 0; twice < 2; ++twice)
+        for (int n = 1; n <= shipped->RecordCount(); ++n)
+            if (deck::IsVX146(shipped->Record(n).ProfileName.str()))
+                deep.push_back(shipped->Record(n));
+    ProfileCollection profiles;
+    Module2::LoadProfiles(profiles, ProfileDataFile::FromRecords(deep));
+    for (const std::string &r : sound)
+        if (r.compare(0, 2, "14") == 0)
+            rows.push_back(r);
+    auto load = [&](std::size_t kept) {
+        WriteAll(dir / "FIRE-TAB.DAT", Joined(std::vector<std::string>(
+                                           rows.begin(), rows.begin() + std::ptrdiff_t(kept))));
+        messages.clear();
+        return clsFireTable::Load()->RecCount();
+    };
+    EXPECT_EQ(load(rows.size()), static_cast<int32_t>(rows.size()));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (std::size_t kept = firstDeep + 1; kept < rows.size(); ++kept) {
+        const bool keyEnd = KeyOf(rows[kept]) != KeyOf(rows[kept - 1]);
+        const bool keyStart = KeyOf(rows[kept - 1]) != KeyOf(rows[kept - 2]);
+        if (!keyEnd && !keyStart)
+            continue; // a cut inside a key is tried after its first row
+        SCOPED_TRACE(kept);
+        EXPECT_EQ(load(kept), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        ExpectDamagedMessage(messages[0], "FIRE-TAB.DAT");
+    }
+}
+
+// A span capacity of nothing, or a depth, load, gauge or rating of nothing or less, is no value a
+// fibre test gives; looked up, it fails a slab the table was made to pass.
+TEST_F(DamagedReferenceFiles, AFibreFireTableWithoutAPositiveValueWarnsOnceNamingTheRow) {
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    const std::pair<const char *, const char *> fields[] = {
+        {"Value", "0"},     {"Value", "0.00"},  {"Value", "-0"},
+        {"Value", "-2.50"}, {"Depth", "0"},     {"Depth", "-130"},
+        {"Load", "0.0"},    {"DeckGauge", "0"}, {"FireRating", "0"}};
+    for (const auto &[name, content] : fields) {
+        SCOPED_TRACE(std::string(name) + " " + content);
+        messages.clear();
+        WriteAll(dir / "StrovaneFireTable.xml",
+                 WithFirstElement(ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml"), name,
+                                  content));
+        const auto table = StrovaneFireTable::Load();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->RowCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
+        ExpectDamagedMessage(messages[0], "StrovaneFireTable.xml");
+        EXPECT_NE(messages[0].find("row 1 "), std::string::npos) << messages[0];
+    }
+}
+
+// Start-up as far as the reference data go: the first design document, the two fire tables,
+// then the check of the profile data against them. Answers the message that ends start-up (a
+// refused document or the profile data's lost record), empty when it goes on.
+std::string StartUpsRefusal(ProfileCollection &profiles) {
+    try {
+        ResetDesignData(profiles);
+    } catch (const vxerr::DataFileError &e) {
+        return e.what();
+    }
+    const auto mesh = clsFireTable::Load();
+    const auto fibres = StrovaneFireTable::Load();
+    return Module2::MissingOfferedProfile(fibres.get());
+}
+
+// The profile data cut at the end of any record lose a profile or gauge the program offers
+// designs on: the forms would no longer offer it, and a design of it would step past the lost
+// gauge or stop. Each cut ends start-up with the one message for a damaged profile data file,
+// naming what is lost, and the fire tables, which list more than is left, say nothing.
+TEST_F(DamagedReferenceFiles, AProfileFileCutAtAnyRecordEndIsRefusedAtStartUp) {
+    const std::string bytes = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
+    const std::size_t records = bytes.size() / DeckProfileRecord::kRecordSize;
+    {
+        ProfileCollection profiles;
+        EXPECT_EQ(StartUpsRefusal(profiles), "");
+        EXPECT_TRUE(messages.empty());
+    }
+    for (std::size_t kept = 1; kept < records; ++kept) {
+        SCOPED_TRACE(kept);
+        messages.clear();
+        WriteAll(dir / "DECKPROP.BIN", bytes.substr(0, kept * DeckProfileRecord::kRecordSize));
+        SetReferenceDataFolder(dir.path());
+        ProfileCollection profiles;
+        const std::string refusal = StartUpsRefusal(profiles);
+        ExpectDamagedMessage(refusal, "DECKPROP.BIN");
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    // The last record alone lost: only the fibre table's gauges tell it.
+    messages.clear();
+    WriteAll(dir / "DECKPROP.BIN", bytes.substr(0, (records - 1) * DeckProfileRecord::kRecordSize));
+    SetReferenceDataFolder(dir.path());
+    ProfileCollection profiles;
+    EXPECT_NE(StartUpsRefusal(profiles).find("it has no record of VX146 1.20"), std::string::npos);
+}
+
+// A deck's dimensions and section properties are all above zero; a zero (or -0) inertia, area or
+// moment capacity would step a design to a heavier gauge or fail it with no capacity at all.
+TEST_F(DamagedReferenceFiles, AProfileRecordWithoutAPositiveSectionPropertyIsRefused) {
+    const std::string bytes = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
+    constexpr std::size_t kRecord = 5; // VX60 1.00
+    const std::pair<const char *, std::function<void(DeckProfileRecord &)>> fields[] = {
+        {"inertia", [](DeckProfileRecord &r) { r.InertiaSag = 0.0f; }},
+        {"steel area", [](DeckProfileRecord &r) { r.Area = 0.0f; }},
+        {"sagging moment capacity", [](DeckProfileRecord &r) { r.MomentCapSag = 0.0f; }},
+        {"hogging moment capacity", [](DeckProfileRecord &r) { r.MomentCapHog = -0.0f; }},
+        {"design strength", [](DeckProfileRecord &r) { r.YieldStrength = 0.0f; }},
+        {"self weight", [](DeckProfileRecord &r) { r.Weight = -0.0f; }},
+        {"trough top width per metre",
+         [](DeckProfileRecord &r) { r.TotalTroughWidTopPerM = 0.0f; }},
+    };
+    for (const auto &[name, zero] : fields) {
+        SCOPED_TRACE(name);
+        const std::size_t at = (kRecord - 1) * DeckProfileRecord::kRecordSize;
+        DeckProfileRecord record =
+            DeckProfileRecord::Decode(reinterpret_cast<const unsigned char *>(bytes.data() + at));
+        zero(record);
+        const auto encoded = record.Encode();
+        std::string damaged = bytes;
+        damaged.replace(at, encoded.size(), reinterpret_cast<const char *>(encoded.data()),
+                        encoded.size());
+        WriteAll(dir / "DECKPROP.BIN", damaged);
+        SetReferenceDataFolder(dir.path());
+        ProfileCollection profiles;
+        try {
+            ResetDesignData(profiles);
+            ADD_FAILURE() << "a record without its " << name << " must be refused";
+        } catch (const vxerr::DataFileError &e) {
+            ExpectDamagedMessage(e.what(), "DECKPROP.BIN");
+            EXPECT_NE(std::string(e.what()).find("in record 5, the " + std::string(name) +
+                                                 " of VX60 1.00 is not a positive number"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+// What a design reports, as far as reference data can change it.
+struct DesignOutcome {
+    std::string design;
+    float ratio;
+    int16_t check;
+    float gauge;
+    int16_t depth;
+    std::string mesh;
+    float fireMoment, fireCapacity;
+    std::string result, failure;
+    bool meshTable, fibreTable;
+    bool operator==(const DesignOutcome &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const DesignOutcome &o) {
+    return out << o.design << ": ratio " << o.ratio << " check " << o.check << " gauge " << o.gauge
+               << " depth " << o.depth << " mesh " << o.mesh << " Mf " << o.fireMoment << " Mfc "
+               << o.fireCapacity << " " << o.result << "/" << o.failure << " tables " << o.meshTable
+               << o.fibreTable;
+}
+
+// The sample designs, and fire designs on each profile at each rating and concrete the mesh table
+// applies to, at a depth between two tabulated ones.
+std::vector<DesignOutcome> FireDesigns() {
+    std::vector<DesignOutcome> outcomes;
+    auto run = [&outcomes](const std::string &design) {
+        const results::DesignResults r = design_run::RunDesign(design_run::FrontEnd::Wizard);
+        outcomes.push_back({design, r.out.crit_ratio, r.out.crit_check, r.out.gauge_curr,
+                            r.out.Ds_curr, r.out.mesh_curr, r.out.Mf, r.out.Mfc, r.resultText,
+                            r.failureText, r.meshFireTableUsed, r.fibreFireTableUsed});
+    };
+    for (const char *file :
+         {"DoubleSpanVX60FireMesh.VXF", "DoubleSpanVX60FireBars.VXF", "DoubleSpanVX60Fullest.VXF",
+          "DoubleSpanVX80Fullest.VXF", "DoubleSpanVX60SteelFibres.VXF",
+          "DoubleSpanVX80SteelFibres.VXF", "LightVX50Mesh.VXF", "SingleSpanVX146OneProp.VXF",
+          "OfficeFloorOnePointLoad.VXF", "TwoSpanVX60MeshAndBars.VXF"}) {
+        sampledesigns::LoadSampleDesign(file);
+        run(file);
+    }
+    for (const char *profile : {"VX50", "VX60", "VX80", "VX146"})
+        for (const float hours : {1.0f, 1.5f, 2.0f})
+            for (const int16_t concrete : {int16_t{0}, int16_t{1}}) {
+                const bool deep = std::string(profile) == "VX146";
+                sampledesigns::LoadSampleDesign(deep ? "SingleSpanVX146OneProp.VXF"
+                                                     : "DoubleSpanVX60FireMesh.VXF");
+                deck::qs_profile(profile);
+                deck::Gauge(deep ? "1.00" : "0.90");
+                deck::ConcreteType(concrete);
+                deck::qs_fire_rate(hours);
+                fire::ReinforcementType(0);
+                fire::Mesh("A142");
+                if (!deep)
+                    fire::BarsPerTrough("0");
+                int lowest = 0, highest = 0;
+                EXPECT_TRUE(clsFireTable::TabulatedDepthRange(profile, static_cast<int>(hours * 60),
+                                                              concrete, lowest, highest))
+                    << profile;
+                deck::SlabDepth(static_cast<int16_t>(lowest + 5));
+                deck::MaxSlabDepth(static_cast<int16_t>(highest));
+                run(std::string(profile) + " " + vx::CStr(hours) + " h concrete " +
+                    std::to_string(concrete));
+            }
+    return outcomes;
+}
+
+// An installer's files with more than the shipped ones: the mesh table with a heavier load in
+// every key and a deeper slab in every profile, concrete and rating; the profile data with a
+// fifth profile and a heavier VX146 gauge, which the fibre table lists too. They load without a
+// word, and every design whose inputs they leave in range comes out as on the shipped files.
+TEST_F(DamagedReferenceFiles, AnInstallersFilesWithMoreLoadQuietlyAndChangeNoDesign) {
+    SetTraceSink([](const std::string &) {});
+    auto designOnTheFiles = [this] {
+        SetReferenceDataFolder(dir.path());
+        ProfileCollection profiles;
+        ResetDesignData(profiles);
+        g_objFireTable = clsFireTable::Load();
+        g_objStrovaneFireTable = StrovaneFireTable::Load();
+        EXPECT_EQ(Module2::MissingOfferedProfile(g_objStrovaneFireTable.get()), "");
+        std::vector<DesignOutcome> outcomes = FireDesigns();
+        g_objFireTable.reset();
+        g_objStrovaneFireTable.reset();
+        return outcomes;
+    };
+    const std::vector<DesignOutcome> shipped = designOnTheFiles();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    // The sweep reaches the table on every profile.
+    for (const char *profile : {"VX50", "VX60", "VX80", "VX146"})
+        EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [profile](const DesignOutcome &o) {
+            return o.design.rfind(profile, 0) == 0 && o.meshTable;
+        })) << profile;
+
+    // More loads and depths, each key and family whole.
+    const std::vector<std::string> sound = MeshRecords(ReadAll(dir / "FIRE-TAB.DAT"));
+    std::map<std::string, int> deepest; // by profile, concrete and rating
+    for (const std::string &r : sound) {
+        int &d = deepest[r.substr(0, 3) + r.substr(4, 3)];
+        d = std::max(d, std::stoi(r.substr(8, 3)));
+    }
+    std::vector<std::string> more;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        more.push_back(sound[i]);
+        const bool lastOfKey = i + 1 == sound.size() || KeyOf(sound[i + 1]) != KeyOf(sound[i]);
+        if (!lastOfKey)
+            continue;
+        std::string heavier = sound[i];
+        heavier.replace(14, 4, "15.0");
+        more.push_back(heavier);
+        if (std::stoi(sound[i].substr(8, 3)) !=
+            deepest[sound[i].substr(0, 3) + sound[i].substr(4, 3)])
+            continue;
+        // The key's rows again, 10 mm deeper.
+        std::size_t first = i;
+        while (first > 0 && KeyOf(sound[first - 1]) == KeyOf(sound[i]))
+            --first;
+        char depth[4];
+        std::snprintf(depth, sizeof depth, "%3d", std::stoi(sound[i].substr(8, 3)) + 10);
+        for (std::size_t j = first; j <= i; ++j) {
+            std::string deeper = sound[j];
+            deeper.replace(8, 3, depth);
+            more.push_back(deeper);
+        }
+        std::string deeperHeavier = heavier;
+        deeperHeavier.replace(8, 3, depth);
+        more.push_back(deeperHeavier);
+    }
+    WriteAll(dir / "FIRE-TAB.DAT", Joined(more));
+
+    // A fifth profile after the four, and VX146 1.50 after its 1.20 (the fourth record, every
+    // new design's profile and gauge, stays where it is).
+    const std::string deckprop = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
+    const std::size_t size = DeckProfileRecord::kRecordSize;
+    const std::size_t records = deckprop.size() / size;
+    auto recordAt = [&](std::size_t n) {
+        return DeckProfileRecord::Decode(
+            reinterpret_cast<const unsigned char *>(deckprop.data() + (n - 1) * size));
+    };
+    auto encoded = [](const DeckProfileRecord &r) {
+        const auto bytes = r.Encode();
+        return std::string(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    };
+    DeckProfileRecord vx146 = recordAt(records);
+    ASSERT_EQ(vx146.Key(), "VX146    1.20");
+    vx146.GaugeText = "1.50";
+    vx146.Gauge = 1.5f;
+    DeckProfileRecord fifth = recordAt(records - 2); // VX80 1.10
+    fifth.ProfileName = "VX100";
+    WriteAll(dir / "DECKPROP.BIN", deckprop + encoded(vx146) + encoded(fifth));
+
+    // The fibre rows of VX146 1.20 again for 1.50.
+    const std::string xml = ReadAll(dir / "StrovaneFireTable.xml");
+    const std::string rootEnd = "</StrovaneFireTable>";
+    std::string copies;
+    for (std::size_t at = xml.find("  <Profile>VX146<"); at != std::string::npos;) {
+        const std::size_t next = xml.find("  <Profile>", at + 1);
+        std::string section =
+            xml.substr(at, (next == std::string::npos ? xml.rfind(rootEnd) : next) - at);
+        const std::string gauge = "<DeckGauge>1.20</DeckGauge>";
+        if (const std::size_t g = section.find(gauge); g != std::string::npos) {
+            section.replace(g, gauge.size(), "<DeckGauge>1.50</DeckGauge>");
+            copies += section;
+        }
+        at = next;
+    }
+    ASSERT_FALSE(copies.empty());
+    WriteAll(dir / "StrovaneFireTable.xml",
+             xml.substr(0, xml.rfind(rootEnd)) + copies + xml.substr(xml.rfind(rootEnd)));
+
+    const std::vector<DesignOutcome> installed = designOnTheFiles();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(installed.size(), shipped.size());
+    for (std::size_t i = 0; i < shipped.size(); ++i)
+        EXPECT_EQ(installed[i], shipped[i]);
 }
 
 } // namespace

@@ -45,15 +45,9 @@ protected:
             records.push_back(r);
             gauges_.push_back({d.name, d.gaugeText, d.gauge});
         }
-        const auto path = dir_ / "DECKPROP.BIN";
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (const auto &r : records) {
-                const auto bytes = r.Encode();
-                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-            }
-        }
-        Module2::LoadProfiles(profiles_, path);
+        // Only the fields a test's check reads are filled: the decks are the test's own, not a
+        // profile data file, whose records would have to be whole decks.
+        Module2::LoadProfiles(profiles_, ProfileDataFile::FromRecords(std::move(records)));
         deck::Reset(profiles_);
         loads::Reset();
         UDL::Reset();

@@ -112,15 +112,9 @@ protected:
             r.VolOfConcInTroughs = 0.04f;
             records.push_back(r);
         }
-        const auto path = dir_ / "DECKPROP.BIN";
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (const auto &r : records) {
-                const auto bytes = r.Encode();
-                out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-            }
-        }
-        Module2::LoadProfiles(profiles_, path);
+        // Only the fields the fire checks read are filled: the decks are the test's own, not a
+        // profile data file, whose records would have to be whole decks.
+        Module2::LoadProfiles(profiles_, ProfileDataFile::FromRecords(std::move(records)));
         deck::Gauge("0.90");
         deck::SlabDepth(130);
         deck::SlabWidth(1.0f);

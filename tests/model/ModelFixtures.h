@@ -23,6 +23,17 @@ inline DeckProfileRecord ProfileRecord(const std::string &name, const std::strin
     r.TotalTroughWidBotPerM = 500;
     r.InertiaSag = inertia_cm4;
     r.Area = gauge * 1400;
+    // The rest of a whole deck: a profile data file holds no record without them.
+    r.MinTroughWidthTroughTop = 60;
+    r.MinTroughWidthTroughBot = 75;
+    r.TroughsPerMetre = 6.667f;
+    r.VolOfConcInTroughs = 0.04f;
+    r.YieldStrength = 350;
+    r.Weight = gauge * 0.14f;
+    r.NeutralAxisHt = 15;
+    r.FireArea = gauge * 800;
+    r.MomentCapSag = gauge * 6;
+    r.MomentCapHog = gauge * 6;
     return r;
 }
 
