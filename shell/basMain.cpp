@@ -27,6 +27,7 @@
 #include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
+#include "platform/ui/DiagnosticSink.h"
 #include "platform/ui/MessageService.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/DesktopPrintDialog.h"
@@ -235,10 +236,18 @@ void ConnectModelHooks() {
     });
 }
 
-// A setting the platform layer refused to write (its file would have been damaged) is
-// reported nowhere else: the log says why it was not kept.
+// A setting the platform layer refused to write (its file would have been damaged), a document
+// the desktop was not asked to open and a failure caught inside an event handler are reported
+// nowhere else: the log says what happened. Before the log exists, and after it is released,
+// the lines go to Qt's warning output.
 void ConnectPlatformLog() {
     vx::SetFailureLogSink([](const std::string &line) { shell::LogFailure(line); });
+    vx::ui::SetDiagnosticSink([](const std::string &line) {
+        if (g_objErrorLog)
+            g_objErrorLog->LogError(line);
+        else
+            qWarning("%s", line.c_str());
+    });
 }
 
 // The main window's factories for the start-up objects, unless the caller gave its own. The

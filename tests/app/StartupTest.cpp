@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/QS3_HelpLine/QSHelpLine.h"
+#include "controls/support/HandlerGuard.h"
 #include "enginedata/DeckProfileRecord.h"
 #include "forms/expert/ExpertFormsApp.h"
 #include "forms/expert/frmDeckMain.h"
@@ -536,6 +537,18 @@ TEST_F(StartupTest, AFifoInPlaceOfTheSettingsFileStartsWithTheDefaults) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string &line) {
         return line.find("not kept in " + userFile("VXDesign.INI")) != std::string::npos;
     })) << "no line says why the start mode was not kept";
+}
+
+// A failure caught inside a control's event handler lets the program go on; the log is where
+// the user's support finds out what went wrong.
+TEST_F(StartupTest, AFailureCaughtInAnEventHandlerIsWrittenToTheLog) {
+    writeUserFile("Client.DAT", std::string(8, '\n'));
+    ASSERT_EQ(start(), Outcome::Running);
+    controls::runGuarded("Click", [] { throw std::runtime_error("the handler failed"); });
+    const std::vector<std::string> log = logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string &line) {
+        return line.find("Click: the handler failed") != std::string::npos;
+    })) << "the handler's failure is not in the log";
 }
 
 TEST_F(StartupTest, FailingOptionalObjectsAreSkippedAndStartUpCompletes) {
