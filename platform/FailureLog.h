@@ -1,8 +1,9 @@
 #pragma once
-// Where the platform layer writes what it would not do when its caller hears no more than "no"
-// (a settings file it would have damaged, say), so that the program's log says why a setting
-// was not kept. Start-up points it at that log; until then, and in tools and tests that set
-// nothing, the lines go to the standard error.
+// Where the stand-ins write what they would not do, or what failed, when their caller hears no
+// more than "no" or nothing at all: a settings file they would have damaged, a document the
+// desktop was not asked to open, a failure caught inside an event handler. Start-up points it at
+// the program's log; until then, and in tools and tests that set nothing, the lines go to the
+// standard error.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "shell/ShellLog.h"
 
 #include "common/Globals.h"
-#include "platform/ui/DiagnosticSink.h"
+#include "platform/FailureLog.h"
 
 namespace shell {
 
@@ -9,7 +9,7 @@ void LogFailure(const std::string &text) {
     if (g_objErrorLog)
         g_objErrorLog->LogError(text);
     else
-        vx::ui::ReportDiagnostic(text);
+        vx::LogPlatformFailure(text);
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -27,7 +28,6 @@
 #include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
-#include "platform/ui/DiagnosticSink.h"
 #include "platform/ui/MessageService.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/DesktopPrintDialog.h"
@@ -239,14 +239,13 @@ void ConnectModelHooks() {
 // A setting the platform layer refused to write (its file would have been damaged), a document
 // the desktop was not asked to open and a failure caught inside an event handler are reported
 // nowhere else: the log says what happened. Before the log exists, and after it is released,
-// the lines go to Qt's warning output.
+// the lines go to the standard error.
 void ConnectPlatformLog() {
-    vx::SetFailureLogSink([](const std::string &line) { shell::LogFailure(line); });
-    vx::ui::SetDiagnosticSink([](const std::string &line) {
+    vx::SetFailureLogSink([](const std::string &line) {
         if (g_objErrorLog)
             g_objErrorLog->LogError(line);
         else
-            qWarning("%s", line.c_str());
+            std::fprintf(stderr, "%s\n", line.c_str());
     });
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "platform/ui/DiagnosticSink.h"
+#include "platform/FailureLog.h"
 
 namespace common_ui {
 
@@ -60,9 +60,9 @@ private:
         try {
             handler();
         } catch (const std::exception &e) {
-            vx::ui::ReportDiagnostic(std::string("focus handler failed: ") + e.what());
+            vx::LogPlatformFailure(std::string("focus handler failed: ") + e.what());
         } catch (...) {
-            vx::ui::ReportDiagnostic("focus handler failed");
+            vx::LogPlatformFailure("focus handler failed");
         }
     }
 

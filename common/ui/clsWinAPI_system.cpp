@@ -14,10 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FailureLog.h"
 #include "platform/Folders.h"
 #include "platform/VbText.h"
 #include "platform/ui/DesktopAssociations.h"
-#include "platform/ui/DiagnosticSink.h"
 #include "platform/ui/DocumentOpener.h"
 
 namespace fs = std::filesystem;
@@ -196,8 +196,7 @@ int32_t clsWinAPI::API_ShellExecute(const std::string &FileName, WindowHandle /*
     try {
         // Documents take no parameters; programs are never started.
         if (!Parameters.empty())
-            vx::ui::ReportDiagnostic("ignored the parameters \"" + Parameters + "\" for " +
-                                     FileName);
+            vx::LogPlatformFailure("ignored the parameters \"" + Parameters + "\" for " + FileName);
         return vx::ui::OpenDocument(FileName, Operation, Directory);
     } catch (...) {
         return 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/DiagnosticSink.h"
+#include "platform/FailureLog.h"
 
 namespace controls {
 
@@ -16,9 +16,9 @@ template <typename Handler> void runGuarded(const char *where, Handler &&handler
     try {
         handler();
     } catch (const std::exception &e) {
-        vx::ui::ReportDiagnostic(std::string(where) + ": " + e.what());
+        vx::LogPlatformFailure(std::string(where) + ": " + e.what());
     } catch (...) {
-        vx::ui::ReportDiagnostic(std::string(where) + ": unknown failure");
+        vx::LogPlatformFailure(std::string(where) + ": unknown failure");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/DocumentOpener.h"
 
-#include "platform/ui/DiagnosticSink.h"
+#include "platform/FailureLog.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -137,8 +137,8 @@ bool DesktopDocumentOpener::open(const QUrl &url) {
         return false;
     const QString platform = QGuiApplication::platformName();
     if (!openOnHeadlessPlatforms_ && (platform == "offscreen" || platform == "minimal")) {
-        ReportDiagnostic("not opened on the " + platform.toStdString() +
-                         " platform: " + url.toString().toStdString());
+        vx::LogPlatformFailure("not opened on the " + platform.toStdString() +
+                               " platform: " + url.toString().toStdString());
         return false;
     }
     return QDesktopServices::openUrl(url);
@@ -171,16 +171,16 @@ int32_t OpenDocument(const std::string &target, const std::string &operation,
                      const std::string &directory) {
     const std::string verb = Lower(operation);
     if (!verb.empty() && verb != "open") {
-        ReportDiagnostic("refused the shell operation \"" + operation + "\" on " + target);
+        vx::LogPlatformFailure("refused the shell operation \"" + operation + "\" on " + target);
         return SE_ERR_NOASSOC;
     }
     const OpenTarget t = CheckOpenTarget(target, directory);
     if (!t.allowed) {
-        ReportDiagnostic("not opened: " + t.reason);
+        vx::LogPlatformFailure("not opened: " + t.reason);
         return t.refusal;
     }
     if (!CurrentDocumentOpener().open(t.url)) {
-        ReportDiagnostic("the desktop could not open " + t.url.toString().toStdString());
+        vx::LogPlatformFailure("the desktop could not open " + t.url.toString().toStdString());
         return SE_ERR_NOASSOC;
     }
     return kShellOpened;

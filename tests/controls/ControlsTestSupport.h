@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DiagnosticSink.h"
+#include "platform/FailureLog.h"
 
 // Numbers beyond the range of a Double (about 1.8E+308), as a user may type or paste them.
 inline QStringList outOfRangeNumbers() {
@@ -82,8 +82,8 @@ inline void pasteInto(QLineEdit *edit, QWidget *focused, PastePath path) {
 class DiagnosticLines {
 public:
     DiagnosticLines() {
-        vx::ui::SetDiagnosticSink([this](const std::string &line) { lines.push_back(line); });
+        vx::SetFailureLogSink([this](const std::string &line) { lines.push_back(line); });
     }
-    ~DiagnosticLines() { vx::ui::SetDiagnosticSink(nullptr); }
+    ~DiagnosticLines() { vx::SetFailureLogSink(nullptr); }
     std::vector<std::string> lines;
 };
