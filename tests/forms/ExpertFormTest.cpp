@@ -12,6 +12,7 @@
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "platform/Variant.h"
+#include "tests/forms/EveryNumberFieldLoaded.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
@@ -120,27 +121,18 @@ TEST_F(ExpertFormTest, AStoredDesignReadBackFromTheFormIsStoredUnchanged) {
 // list shows its own entries only, so its row keeps the stored design's value.
 TEST_F(ExpertFormTest, LoadShowsEveryNumberFieldOfTheTable) {
     fire::BarsPerTrough("2");
-    const auto rows = expert_select::NumberFields();
-    open();
-    std::vector<bool> listOnly;
-    for (const expert_select::NumberField &row : rows) {
-        const auto *list = qobject_cast<const QSComboBox *>(form->FieldControl(row.field));
-        listOnly.push_back(list && list->Style() == QSComboBox::StyleDropdownList);
-    }
-    area.closeAllSubWindows();
-    QApplication::processEvents();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (!listOnly[i])
-            rows[i].model.Store(static_cast<double>(11 + i));
-
-    open();
-    for (const expert_select::NumberField &row : rows) {
-        const QWidget *box = form->FieldControl(row.field);
-        ASSERT_NE(box, nullptr);
-        const double stored = vx::ToDouble(row.model.Value());
-        EXPECT_NE(stored, 0.0) << box->objectName().toStdString();
-        EXPECT_EQ(vx::ToDouble(forms::NumberIn(box)), stored) << box->objectName().toStdString();
-    }
+    formstest::ExpectEveryNumberFieldLoaded(
+        expert_select::NumberFields(),
+        [this](const expert_select::NumberField &row) { return form->FieldControl(row.field); },
+        [this](const expert_select::NumberField &row) {
+            const QWidget *box = form->FieldControl(row.field);
+            return box ? box->objectName().toStdString() : std::string("a row without its box");
+        },
+        [this] { open(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        });
 }
 
 TEST_F(ExpertFormTest, LoadEdgeCases) {

@@ -8,6 +8,7 @@
 #include "forms/common/FormPieces.h"
 #include "forms/wizard/GeneralInputStore.h"
 #include "platform/Variant.h"
+#include "tests/forms/EveryNumberFieldLoaded.h"
 #include "tests/forms/WizardPageFixture.h"
 
 using namespace wizardpagetest;
@@ -16,29 +17,16 @@ using namespace wizardpagetest;
 // stored value, a whole number of its own. A drop-down list shows its own entries only, so its
 // row keeps the sample design's value.
 TEST_F(WizardPageTest, LoadShowsEveryNumberFieldOfTheTable) {
-    const auto rows = wizard::GeneralNumbers();
-    const auto box = [this](const wizard::GeneralNumber &row) {
-        return page->findChild<QWidget *>(QString::fromLatin1(row.box));
-    };
-    open();
-    std::vector<bool> listOnly;
-    for (const wizard::GeneralNumber &row : rows) {
-        const auto *list = qobject_cast<const QSComboBox *>(box(row));
-        listOnly.push_back(list && list->Style() == QSComboBox::StyleDropdownList);
-    }
-    area.closeAllSubWindows();
-    QApplication::processEvents();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (!listOnly[i])
-            rows[i].model.Store(static_cast<double>(11 + i));
-
-    open();
-    for (const wizard::GeneralNumber &row : rows) {
-        ASSERT_NE(box(row), nullptr) << row.box;
-        const double stored = vx::ToDouble(row.model.Value());
-        EXPECT_NE(stored, 0.0) << row.box;
-        EXPECT_EQ(vx::ToDouble(forms::NumberIn(box(row))), stored) << row.box;
-    }
+    formstest::ExpectEveryNumberFieldLoaded(
+        wizard::GeneralNumbers(),
+        [this](const wizard::GeneralNumber &row) {
+            return page->findChild<QWidget *>(QString::fromLatin1(row.box));
+        },
+        [](const wizard::GeneralNumber &row) { return std::string(row.box); }, [this] { open(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        });
 }
 
 TEST_F(WizardPageTest, MaximumDepthFollowsALargerMinimumWhileEnabled) {
