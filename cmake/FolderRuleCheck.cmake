@@ -1,16 +1,20 @@
 # Run by ctest (tests/rules/): the folder rules, with the include table of docs/ARCHITECTURE.md
 # as their data (FolderTable.cmake reads it).
-#   cmake -DSOURCE_DIR=<root> -DRULE=<rule> [-DQT_HEADERS=<dir>] [-DENGINE=<folder>]
-#         [-DNAMES=<name>|<name>...] -P FolderRuleCheck.cmake
+#   cmake -DSOURCE_DIR=<root> -DRULE=<rule> [-DTARGETS=<file>] [-DQT_HEADERS=<dir>]
+#         [-DENGINE=<folder>] [-DNAMES=<name>|<name>...] -P FolderRuleCheck.cmake
 # RULE is one of:
 #   a row's folder ("forms/wizard/"): every include in every file of the folder, written with
-#     any spacing after the "#" and with "" or <>, and every library its CMake files link, is
-#     the folder's own, the standard library or named by the row;
+#     any spacing after the "#" and with "" or <>, and every library each target the folder's
+#     CMake files make links or passes on, is the folder's own, the standard library or named by
+#     the row. TARGETS is the list of the build's targets that FolderRuleTargets.cmake writes
+#     when the build is configured, so a link counts wherever it was set;
 #   "table": the table reads, each folder it names exists, and every file under the table's
 #     top folders lies in a folder with a row (a CMake file there may only add subfolders);
-#   "names": no file outside ENGINE and the folders ENGINE may include names one of NAMES (as
-#     a whole identifier, so the record types "DeckOut"/"DeckRan" stay free) or includes
-#     enginedata/EngineData.h.
+#   "names": no file outside ENGINE and the folders ENGINE may include names the engine's
+#     module data: one of NAMES (as a whole identifier, so the record types "DeckOut"/"DeckRan"
+#     stay free), any name enginedata/EngineData.h declares in its namespaces when qualified by
+#     the namespace ("basVxDsn::react"), the namespaces themselves in a using-directive or an
+#     alias, or enginedata/EngineData.h in an include.
 # QT_HEADERS is Qt's include folder (the one holding QtCore/): it tells a bare <QPainter> to be
 # Qt Gui. The message names the rule, and each fault its file.
 cmake_minimum_required(VERSION 3.25)
@@ -51,6 +55,11 @@ endfunction()
 function(classify_header header var)
   if(header MATCHES "^\\.\\.?/")
     set(${var} "fault|a path from the including file, not from the source root" PARENT_SCOPE)
+    return()
+  endif()
+  # The compiler takes "engine/../forms/x.h" as forms/x.h; the rule would take it as the engine's.
+  if(header MATCHES "(^|/)\\.\\.(/|$)")
+    set(${var} "fault|a path that steps back with \"..\"" PARENT_SCOPE)
     return()
   endif()
   if(header MATCHES "^([^/]+)/")
@@ -134,44 +143,32 @@ function(describe kind var)
   endif()
 endfunction()
 
-# The libraries of ours by name (which folder makes each), and the pkg-config names behind the
-# imported targets.
-function(read_targets)
-  foreach(path IN LISTS all_files)
-    is_cmake_file("${path}" cmake)
-    if(NOT cmake)
-      continue()
-    endif()
-    read_cmake("${path}" text)
-    vx_table_unit("${path}" row unit)
-    string(REGEX MATCHALL
-      "(qt_)?add_(library|executable)[ \t\r\n]*\\([ \t\r\n]*[A-Za-z0-9_.+-]+" defs "${text}")
-    foreach(def IN LISTS defs)
-      string(REGEX REPLACE ".*[( \t\r\n]" "" name "${def}")
-      set_property(GLOBAL PROPERTY VX_TARGET_${name} "folder|${row}|${unit}")
-    endforeach()
-    string(REGEX MATCHALL "pkg_check_modules[ \t\r\n]*\\([^)]*\\)" pkgs "${text}")
-    foreach(pkg IN LISTS pkgs)
-      if(pkg MATCHES "\\([ \t\r\n]*([A-Za-z0-9_]+)[^)]*IMPORTED_TARGET[ \t\r\n]+([A-Za-z0-9_.+-]+)")
-        set_property(GLOBAL PROPERTY VX_PKG_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
+# What a target links: "folder|<row>|<unit>" for a library of ours, "Qt <module>", a
+# pkg-config module, or "fault|<why>". The build's targets come from TARGETS.
 function(classify_link item var)
-  get_property(kind GLOBAL PROPERTY VX_TARGET_${item})
-  if(kind)
-    if(kind MATCHES "^folder\\|\\|")
-      set(kind "fault|a library made in a folder with no row")
+  if(DEFINED "VX_TARGET_FOLDER_${item}")
+    set(folder "${VX_TARGET_FOLDER_${item}}")
+    vx_table_unit("${folder}" row unit)
+    if(row)
+      set(kind "folder|${row}|${unit}")
+    elseif(folder)
+      set(kind "fault|a library made in `${folder}`, a folder with no row")
+    else()
+      set(kind "fault|a library made by the source root's CMakeLists.txt, a folder with no row")
     endif()
+  elseif(item MATCHES "^Qt6?::Platform$")
+    # Qt's compile settings, which every Qt module carries: no module of its own.
+    set(kind "Qt Core")
   elseif(item MATCHES "^Qt6?::([A-Za-z]+)$")
     set(kind "Qt ${CMAKE_MATCH_1}")
   elseif(item MATCHES "^PkgConfig::(.+)$")
-    get_property(kind GLOBAL PROPERTY VX_PKG_${CMAKE_MATCH_1})
-    if(NOT kind)
-      set(kind "fault|an imported library the rule cannot name")
+    set(kind "${VX_PKG_${CMAKE_MATCH_1}}")
+    list(LENGTH kind modules)
+    if(NOT modules EQUAL 1)
+      set(kind "fault|an imported library whose pkg-config module the rule cannot name")
     endif()
+  elseif(item MATCHES "\\$<")
+    set(kind "fault|a generator expression the rule cannot read")
   else()
     set(kind "fault|no library of a folder in the table")
   endif()
@@ -194,26 +191,12 @@ function(judge kind subject unit allowed faults_var)
   set(${faults_var} "${faults}" PARENT_SCOPE)
 endfunction()
 
-# The faults of one file against the allowed list of its row.
+# The include faults of one file against the allowed list of its row. CMake files hold no
+# includes: what they link is judged by target.
 function(check_file path unit allowed var)
   set(faults "")
   is_cmake_file("${path}" cmake)
-  if(cmake)
-    read_cmake("${path}" text)
-    string(REGEX MATCHALL "target_link_libraries[ \t\r\n]*\\([^)]*\\)" calls "${text}")
-    foreach(call IN LISTS calls)
-      string(REGEX REPLACE "^target_link_libraries[ \t\r\n]*\\(|\\)$" "" args "${call}")
-      string(REGEX MATCHALL "[^ \t\r\n]+" items "${args}")
-      list(POP_FRONT items)
-      foreach(item IN LISTS items)
-        if(item MATCHES "^(PUBLIC|PRIVATE|INTERFACE|LINK_(PUBLIC|PRIVATE)|debug|optimized|general)$")
-          continue()
-        endif()
-        classify_link("${item}" kind)
-        judge("${kind}" "${path}: links ${item}" "${unit}" "${allowed}" faults)
-      endforeach()
-    endforeach()
-  else()
+  if(NOT cmake)
     file(STRINGS "${SOURCE_DIR}/${path}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
       string(STRIP "${line}" line)
@@ -229,6 +212,42 @@ function(check_file path unit allowed var)
     endforeach()
   endif()
   set(${var} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# The namespaces a header of module data opens and the names it declares in them: every variable
+# and function at namespace scope (the code is formatted with namespaces unindented, so they
+# start their line), not the record types, which the results value carries.
+function(module_data_names header spaces_var names_var)
+  file(READ "${SOURCE_DIR}/${header}" text)
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX MATCHALL "\nnamespace[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*{" opened "\n${text}")
+  set(spaces "")
+  foreach(line IN LISTS opened)
+    string(REGEX REPLACE "^\nnamespace[ \t]+|[ \t]*{$" "" space "${line}")
+    list(APPEND spaces "${space}")
+  endforeach()
+  string(REGEX MATCHALL "\n[A-Za-z_][^\n;]*" lines "\n${text}")
+  set(names "")
+  set(no_data "namespace|struct|class|union|enum|using|typedef|template|public|private|protected")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line MATCHES "^(${no_data})[^A-Za-z0-9_]")
+      continue()
+    endif()
+    if(line MATCHES "^([^(]*[^A-Za-z0-9_])?([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
+      list(APPEND names "${CMAKE_MATCH_2}")
+    elseif(line MATCHES "^([^={[]*[^A-Za-z0-9_])?([A-Za-z_][A-Za-z0-9_]*)[ \t]*([={[]|$)")
+      list(APPEND names "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES spaces)
+  list(REMOVE_DUPLICATES names)
+  if(NOT spaces OR NOT names)
+    message(FATAL_ERROR "The engine's module data: ${header} declares no names in a namespace")
+  endif()
+  set(${spaces_var} "${spaces}" PARENT_SCOPE)
+  set(${names_var} "${names}" PARENT_SCOPE)
 endfunction()
 
 # The modules a bare header is looked up in, the most basic first.
@@ -282,8 +301,17 @@ elseif(RULE STREQUAL "names")
   set(engine_side "${ENGINE}" ${engine_allowed})
   string(REPLACE "|" ";" names "${NAMES}")
   list(JOIN names "|" alternatives)
-  set(coarse "${alternatives}|enginedata/EngineData\\.h")
-  set(whole "[^A-Za-z0-9_](${alternatives})[^A-Za-z0-9_]|enginedata/EngineData\\.h")
+  module_data_names("enginedata/EngineData.h" spaces data)
+  list(JOIN spaces "|" spaces)
+  list(JOIN data "|" data)
+  set(id "[A-Za-z_][A-Za-z0-9_]*")
+  set(no "[^A-Za-z0-9_]")
+  set(space "(::[ \t]*)?(${spaces})${no}")
+  set(coarse "${alternatives}|enginedata/EngineData\\.h|${spaces}")
+  set(whole "${no}(${alternatives})${no}|enginedata/EngineData\\.h")
+  string(APPEND whole "|${no}(${spaces})[ \t]*::[ \t]*(${data})${no}")
+  string(APPEND whole "|${no}using[ \t]+namespace[ \t]+${space}")
+  string(APPEND whole "|${no}namespace[ \t]+${id}[ \t]*=[ \t]*${space}")
   set(faults "")
   foreach(path IN LISTS all_files)
     vx_table_unit("${path}" row unit)
@@ -308,7 +336,11 @@ else()
     message(FATAL_ERROR "The include table of docs/ARCHITECTURE.md has no row `${RULE}`")
   endif()
   vx_table_allowed("${RULE}" allowed)
-  read_targets()
+  if(NOT TARGETS OR NOT EXISTS "${TARGETS}")
+    message(FATAL_ERROR "The row of `${RULE}`: no list of the build's targets "
+      "(TARGETS=\"${TARGETS}\"); configuring the build writes it")
+  endif()
+  include("${TARGETS}")
   set(faults "")
   foreach(path IN LISTS all_files)
     vx_table_unit("${path}" row unit)
@@ -317,6 +349,18 @@ else()
     endif()
     check_file("${path}" "${unit}" "${allowed}" file_faults)
     string(APPEND faults "${file_faults}")
+  endforeach()
+  foreach(target IN LISTS VX_BUILT_TARGETS)
+    set(folder "${VX_TARGET_FOLDER_${target}}")
+    vx_table_unit("${folder}" row unit)
+    if(NOT row STREQUAL RULE)
+      continue()
+    endif()
+    foreach(item IN LISTS VX_TARGET_LINKS_${target})
+      classify_link("${item}" kind)
+      judge("${kind}" "target ${target} (made in ${folder}): links ${item}" "${unit}" "${allowed}"
+        faults)
+    endforeach()
   endforeach()
   if(faults)
     message(FATAL_ERROR "The row of `${RULE}` in the include table of docs/ARCHITECTURE.md "

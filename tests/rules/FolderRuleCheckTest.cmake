@@ -1,6 +1,7 @@
 # The folder rules' checker against a small tree of its own that follows the real include table
 # (a copy of the guide): the clean tree passes every rule, and each planted fault fails its rule
-# with a message naming the file and the rule.
+# with a message naming the rule and the file or the target. The tree is configured as the build
+# is (never built), so the link rules judge the targets' link lists as CMake holds them.
 #   cmake -DCHECKER=<FolderRuleCheck.cmake> -DGUIDE=<docs/ARCHITECTURE.md> -DWORK_DIR=<folder>
 #         -DQT_HEADERS=<dir> -DNAMES=<name>|<name>... -P FolderRuleCheckTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -40,6 +41,7 @@ put(platform/docx/Package.cpp [[
 #include <pugixml.hpp>
 #include "platform/Unit.h"]])
 put(platform/docx/CMakeLists.txt [[
+find_package(PkgConfig REQUIRED)
 pkg_check_modules(VX_LIBZIP REQUIRED IMPORTED_TARGET libzip)
 add_library(vx_docx STATIC Package.cpp)
 target_link_libraries(vx_docx PRIVATE PkgConfig::VX_LIBZIP vx_platform)]])
@@ -47,7 +49,26 @@ put(enginedata/CMakeLists.txt "add_library(vx_engine_data STATIC Unit.h)")
 put(enginedata/EngineData.h [[
 #pragma once
 #include "platform/Unit.h"
-inline DeckOut deckout;]])
+namespace basVxDsn {
+struct DeckOut {
+    float d = 0; // mm
+};
+inline DeckOut deckout;
+inline FixedString<1> design_done;
+inline float slab_self = 0; // kN/m2
+struct React {
+    float UDL_tot = 0;
+};
+inline React react;
+struct PaWidths {
+    float mom_to = 0;
+};
+inline PaWidths pa_widths[5];
+void ResetResults();
+} // namespace basVxDsn]])
+put(engine/CMakeLists.txt [[
+add_library(vx_engine STATIC Design.cpp)
+target_link_libraries(vx_engine PUBLIC vx_engine_data)]])
 # The engine and the folders it builds on name its data; a commented-out include is no include.
 put(engine/Design.cpp [[
 #include "model/Unit.h"
@@ -73,25 +94,72 @@ put(forms/CMakeLists.txt "add_subdirectory(common)\nadd_subdirectory(expert)")
 put(forms/common/CMakeLists.txt "add_library(vx_forms_common STATIC Unit.h)")
 put(forms/expert/CMakeLists.txt [[
 add_library(vx_expert STATIC Unit.h)
+add_library(vx::expert ALIAS vx_expert)
 target_link_libraries(vx_expert PUBLIC vx_forms_common Qt6::Widgets)]])
+put(app/Main.cpp "#include \"forms/expert/Unit.h\"")
+put(app/CMakeLists.txt [[
+add_executable(VXDesign Main.cpp)
+target_link_libraries(VXDesign PRIVATE vx::expert vx_engine)]])
 put(forms/wizard/Loading.cpp [[
 #include "forms/partialloads/Unit.h"
 #include "shell/Unit.h"
 #include "model/Unit.h"]])
 put(tests/support/TestEnv.h "#pragma once")
-# The record types the results value carries, and longer names that only start like the data.
+# The record types the results value carries, its members named as the data are, and longer
+# names that only start like the data.
 put(reports/texts/Texts.cpp [[
 #include "engine/Unit.h"
 #include <QImage>
 basVxDsn::DeckOut out;
 basVxDsn::DeckRan profile;
+basVxDsn::PaWidths widths = results.pa_widths[1];
 int deckout_rows = 0, my_deckran = 0;]])
+
+# The tree's root, as the build's: Qt's modules stand in as imported targets, and the tree's
+# libraries get a link language of their own, as it is configured and never built.
+set(root_cmake [[
+cmake_minimum_required(VERSION 3.25)
+project(PlantedTree NONE)
+include(${FOLDER_RULE_TARGETS})
+cmake_language(DEFER CALL vx_write_folder_rule_targets ${CMAKE_BINARY_DIR}/FolderRuleTargets.cmake)
+foreach(module IN ITEMS Core Gui Widgets PrintSupport)
+  add_library(Qt6::${module} INTERFACE IMPORTED)
+endforeach()
+foreach(kind IN ITEMS CREATE_STATIC_LIBRARY CREATE_SHARED_LIBRARY LINK_EXECUTABLE)
+  set(CMAKE_PLANTED_${kind} "")
+endforeach()
+function(planted_link_language)
+  _vx_folder_targets(${CMAKE_SOURCE_DIR} targets)
+  set_property(TARGET ${targets} PROPERTY LINKER_LANGUAGE PLANTED)
+endfunction()
+cmake_language(DEFER CALL planted_link_language)
+foreach(dir IN ITEMS platform platform/docx enginedata engine controls/support controls/QSBox forms
+                     app)
+  add_subdirectory(${dir})
+endforeach()]])
+put(CMakeLists.txt "${root_cmake}")
 
 set(failures "")
 
+# Configures the tree into <build>, which then holds the list of its targets the link rules read.
+function(configure_tree build)
+  file(REMOVE_RECURSE ${build})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${root} -B ${build}
+            -DFOLDER_RULE_TARGETS=${cmake_dir}/FolderRuleTargets.cmake
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The planted tree does not configure:\n${output}")
+  endif()
+endfunction()
+set(clean_build ${WORK_DIR}/build)
+configure_tree(${clean_build})
+set(targets ${clean_build})
+
 function(run_rule rule output_var status_var)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root} -DRULE=${rule} -DQT_HEADERS=${QT_HEADERS}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root} -DRULE=${rule}
+            -DTARGETS=${targets}/FolderRuleTargets.cmake -DQT_HEADERS=${QT_HEADERS}
             -DENGINE=engine/ "-DNAMES=${NAMES}" -P ${CHECKER}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(${output_var} "${output}" PARENT_SCOPE)
@@ -117,13 +185,21 @@ function(expect_fault what rule named)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-# One fault planted in the clean tree, checked, and taken out again.
+# One fault planted in the clean tree, checked, and taken out again. The message names the file,
+# or the target named after TARGET (a CMake file's fault), which the tree is configured anew for.
 function(plant what rule path text)
+  cmake_parse_arguments(ARG "" "TARGET" "" ${ARGN})
   set(before "")
   if(EXISTS ${root}/${path})
     file(READ ${root}/${path} before)
   endif()
   put(${path} "${text}")
+  set(named "${path}")
+  if(ARG_TARGET)
+    set(named "target ${ARG_TARGET} ")
+    set(targets ${WORK_DIR}/planted)
+    configure_tree(${targets})
+  endif()
   if(rule MATCHES "/$")
     set(heading "The row of `${rule}`")
   elseif(rule STREQUAL "names")
@@ -131,7 +207,7 @@ function(plant what rule path text)
   else()
     set(heading "and the folders differ")
   endif()
-  expect_fault("${what}" ${rule} "${path}" "${heading}")
+  expect_fault("${what}" ${rule} "${named}" "${heading}")
   if(before)
     file(WRITE ${root}/${path} "${before}")
   else()
@@ -157,7 +233,20 @@ plant("Qt by its module's folder, tab-spaced, in a .ipp" common/ common/Plant.ip
   "\t#\tinclude\t<QtCore/QString>")
 plant("Qt linked below the Qt line" enginedata/ enginedata/CMakeLists.txt [[
 add_library(vx_engine_data STATIC Unit.h)
-target_link_libraries(vx_engine_data PUBLIC Qt6::Core)]])
+target_link_libraries(vx_engine_data PUBLIC Qt6::Core)]] TARGET vx_engine_data)
+plant("Qt linked to the engine by the program's CMake file" engine/ app/CMakeLists.txt [[
+add_executable(VXDesign Main.cpp)
+target_link_libraries(VXDesign PRIVATE vx::expert vx_engine)
+target_link_libraries(vx_engine PUBLIC Qt6::Core)]] TARGET vx_engine)
+plant("Qt linked to the engine by the root's CMake file" engine/ CMakeLists.txt
+  "${root_cmake}\ntarget_link_libraries(vx_engine PRIVATE Qt6::Core)" TARGET vx_engine)
+plant("Qt linked to every target made after it" engine/ engine/CMakeLists.txt [[
+link_libraries(Qt6::Core)
+add_library(vx_engine STATIC Design.cpp)
+target_link_libraries(vx_engine PUBLIC vx_engine_data)]] TARGET vx_engine)
+plant("Qt put in the engine's link list" engine/ CMakeLists.txt
+  "${root_cmake}\nset_property(TARGET vx_engine APPEND PROPERTY LINK_LIBRARIES Qt6::Core)"
+  TARGET vx_engine)
 plant("a Qt module the row does not name" pictures/ pictures/Plant.cpp "#include <QWidget>")
 plant("the engine including a form's header, spaced" engine/ engine/Plant.cpp
   "#include <vector>\n#  include \"forms/common/FieldTables.h\"")
@@ -171,9 +260,11 @@ plant("one control including another" controls/*/ controls/QSLabel/Plant.cpp
   "#include \"controls/QSBox/Unit.h\"")
 plant("the form folders linking each other" forms/common/ forms/common/CMakeLists.txt [[
 add_library(vx_forms_common STATIC Unit.h)
-target_link_libraries(vx_forms_common PRIVATE vx_expert)]])
+target_link_libraries(vx_forms_common PRIVATE vx_expert)]] TARGET vx_forms_common)
 plant("a header without its folder" shell/ shell/Plant.cc "#include \"Unit.h\"")
 plant("a path from the including file" shell/ shell/Plant.cpp "#include \"../model/Unit.h\"")
+plant("a path that steps back out of its folder" engine/ engine/Plant.cpp
+  "#include \"engine/../forms/common/FieldTables.h\"")
 plant("an include the rule cannot read" reports/print/ reports/print/Plant.cpp
   "#include REPORT_HEADER")
 plant("a folder beside the program's" reports/word/ reports/word/Plant.cpp
@@ -185,6 +276,13 @@ plant("a report naming the profile record" names reports/texts/Plant.cpp
   "auto &r = deckran;")
 plant("a window including the engine's data" names shell/Plant.cpp
   "#include \"enginedata/EngineData.h\"")
+# The results value's header includes the data's, so a reader can name any of it.
+plant("a form naming other module data, qualified" names forms/expert/Plant.cpp
+  "#include \"engine/DesignResults.h\"\nbool done = basVxDsn::design_done == \"Y\";")
+plant("a form naming module data under a using-directive" names forms/expert/Plant.cpp
+  "using namespace basVxDsn;\nfloat w = slab_self;")
+plant("a form naming module data through a namespace alias" names forms/expert/Plant.cpp
+  "namespace engine = basVxDsn;\nfloat r = engine::react.UDL_tot;")
 plant("a file in a folder with no row" table forms/Plant.cpp "int x;")
 
 # The table and the folders change together.

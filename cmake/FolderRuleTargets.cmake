@@ -1,0 +1,142 @@
+# What every target of the build links, written for the folder rules (FolderRuleCheck.cmake) once
+# every CMake file has run. A target's links can be set from any CMake file (another folder's
+# target_link_libraries, link_libraries before the add_library, set_property on LINK_LIBRARIES),
+# so the rules judge the lists the build itself holds, each by the folder that made the target.
+#
+# vx_write_folder_rule_targets(<file>), deferred to the end of the source root's directory,
+# walks every folder the build added and writes a CMake script that sets:
+#   VX_BUILT_TARGETS          every target made by the build's CMake files;
+#   VX_TARGET_FOLDER_<name>   the folder that made it, from the source root ("engine/"; "" for
+#                             the root itself);
+#   VX_TARGET_LINKS_<name>    what it links and what it passes on to what links it, aliases
+#                             taken back to the target they name;
+#   VX_PKG_<prefix>           the pkg-config modules behind PkgConfig::<prefix>.
+
+# The libraries a generator expression of a link list may bring in: a condition's value, whatever
+# the condition; what $<LINK_ONLY:...>, $<BUILD_INTERFACE:...>, $<TARGET_OBJECTS:...> and
+# $<TARGET_NAME:...> wrap; nothing of $<INSTALL_INTERFACE:...>, which the build never links. Any
+# other expression is kept whole, and the rules refuse it as one they cannot read.
+function(_vx_genex_links item var)
+  if(NOT item MATCHES "^\\$<")
+    set(${var} "${item}" PARENT_SCOPE)
+    return()
+  endif()
+  # "$<head:value>": the first ":" and the ">" that close the outer expression.
+  string(LENGTH "${item}" length)
+  set(depth 0)
+  set(colon -1)
+  set(end -1)
+  set(i 0)
+  while(i LESS length)
+    string(SUBSTRING "${item}" ${i} 2 two)
+    string(SUBSTRING "${item}" ${i} 1 one)
+    if(two STREQUAL "$<")
+      math(EXPR depth "${depth} + 1")
+      math(EXPR i "${i} + 2")
+      continue()
+    endif()
+    if(one STREQUAL ">")
+      math(EXPR depth "${depth} - 1")
+      if(depth EQUAL 0)
+        set(end ${i})
+        break()
+      endif()
+    elseif(one STREQUAL ":" AND depth EQUAL 1 AND colon LESS 0)
+      set(colon ${i})
+    endif()
+    math(EXPR i "${i} + 1")
+  endwhile()
+  math(EXPR last "${length} - 1")
+  if(colon LESS 0 OR NOT end EQUAL last)
+    set(${var} "${item}" PARENT_SCOPE)
+    return()
+  endif()
+  math(EXPR head_length "${colon} - 2")
+  string(SUBSTRING "${item}" 2 ${head_length} head)
+  math(EXPR value_start "${colon} + 1")
+  math(EXPR value_length "${end} - ${value_start}")
+  string(SUBSTRING "${item}" ${value_start} ${value_length} value)
+  if(head MATCHES "^(\\$<.*|0|1|LINK_ONLY|BUILD_INTERFACE|TARGET_OBJECTS|TARGET_NAME)$")
+    _vx_genex_links("${value}" links)
+  elseif(head STREQUAL "INSTALL_INTERFACE")
+    set(links "")
+  else()
+    set(links "${item}")
+  endif()
+  set(${var} "${links}" PARENT_SCOPE)
+endfunction()
+
+# The items of a target's link property as the linker takes them.
+function(_vx_link_items target property var)
+  get_target_property(items ${target} ${property})
+  set(result "")
+  if(items)
+    foreach(item IN LISTS items)
+      # Links set by a CMake file of another folder are bracketed by "::@(<folder id>)" and
+      # "::@": markers, not libraries.
+      if(item MATCHES "^::@")
+        continue()
+      endif()
+      _vx_genex_links("${item}" links)
+      foreach(link IN LISTS links)
+        if(TARGET "${link}")
+          get_target_property(aliased "${link}" ALIASED_TARGET)
+          if(aliased)
+            set(link "${aliased}")
+          endif()
+        endif()
+        list(APPEND result "${link}")
+      endforeach()
+    endforeach()
+  endif()
+  set(${var} "${result}" PARENT_SCOPE)
+endfunction()
+
+function(_vx_folder_targets dir var)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _vx_folder_targets("${sub}" sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${var} "${targets}" PARENT_SCOPE)
+endfunction()
+
+function(vx_write_folder_rule_targets file)
+  _vx_folder_targets("${CMAKE_SOURCE_DIR}" targets)
+  set(text "# Written by cmake/FolderRuleTargets.cmake at configure time.\n")
+  string(APPEND text "set(VX_BUILT_TARGETS [==[${targets}]==])\n")
+  set(pkgs "")
+  foreach(target IN LISTS targets)
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${dir}")
+    if(folder)
+      string(APPEND folder "/")
+    endif()
+    _vx_link_items(${target} LINK_LIBRARIES own)
+    _vx_link_items(${target} INTERFACE_LINK_LIBRARIES passed)
+    set(links ${own} ${passed})
+    list(REMOVE_DUPLICATES links)
+    string(APPEND text "set([==[VX_TARGET_FOLDER_${target}]==] [==[${folder}]==])\n")
+    string(APPEND text "set([==[VX_TARGET_LINKS_${target}]==] [==[${links}]==])\n")
+    foreach(item IN LISTS links)
+      if(item MATCHES "^PkgConfig::(.+)$" AND NOT CMAKE_MATCH_1 IN_LIST pkgs)
+        list(APPEND pkgs "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endforeach()
+  # pkg_check_modules keeps its arguments in the cache: the modules, among keywords and
+  # version bounds.
+  foreach(prefix IN LISTS pkgs)
+    set(modules "")
+    set(keywords "REQUIRED|QUIET|NO_CMAKE_PATH|NO_CMAKE_ENVIRONMENT_PATH|IMPORTED_TARGET|GLOBAL")
+    foreach(arg IN LISTS __pkg_config_arguments_${prefix})
+      if(NOT arg MATCHES "^(${keywords})$")
+        string(REGEX REPLACE "[<>=].*$" "" arg "${arg}")
+        list(APPEND modules "${arg}")
+      endif()
+    endforeach()
+    string(APPEND text "set([==[VX_PKG_${prefix}]==] [==[${modules}]==])\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
+endfunction()
