@@ -26,69 +26,79 @@ namespace basVxDsn {
 
 // ---- Results of the current design ---------------------------------------------------------
 struct DeckOut {
+    // Construction stage (the deck alone carries the wet concrete): the effective span, the
+    // deflection against its limit, and the span capacities from moment, from deflection and
+    // the smaller of the two.
     float ConStageEffSpan = 0; // m
     float d = 0;               // mm, construction-stage deflection (2 decimals)
-    float allow_d = 0;         // mm (2 decimals)
-    float Lmom = 0;            // m (3 decimals)
-    float Ldef = 0;            // m
-    float Llim = 0;            // m (3 decimals)
-    float gauge_curr = 0;      // mm
-    int16_t Ds_curr = 0;       // mm
-    FixedString<4> mesh_curr;  // "A98 " ... "A393"
-    int16_t nbars_curr = 0;
-    int16_t bar_dia_curr = 0; // mm
-    int16_t max_bar_dia1 = 0; // mm
-    int16_t max_bar_dia2 = 0; // mm
-    float Mc = 0;             // kNm/m
-    float Mu = 0;             // kNm/m
-    float sb_capacity = 0;    // kN/m
-    float sb_total_capacity = 0;
-    float anchor_capacity = 0;
-    float sb_design_shear = 0;
-    float vs_design_shear = 0;
-    float vs_capacity = 0;
-    float punch_design = 0;   // kN
-    float punch_capacity = 0; // kN; 0 when no punching check ran
-    float crit_ratio = 0;
-    int16_t crit_check = 0; // 0 none, 1 construction ... 8 fire
-    float sl_defl = 0;      // mm
-    float sl_allow = 0;     // mm, or span/depth ratio when sl_use_ratio is 1
-    float tl_defl = 0;
-    float tl_allow = 0;
-    float fire_Ms = 0; // kNm/m
-    float fire_Mh = 0;
-    float Mf = 0; // kNm/m, or m when the fire table result is used
-    float Mfc = 0;
-    float ins_provided = 0;    // mm
-    float ins_required = 0;    // mm
-    float cons_self_wt = 0;    // kN/m2
-    float comp_self_wt = 0;    // kN/m2
-    int16_t fire_internal = 0; // True (-1) / False (0)
-    float beam_ld = 0;         // kN/m2
-    int16_t cons_defl_mode = 0;
-    FixedString<1> cons_ratio_mode;
-    FixedString<1> check_failed;
+    float allow_d = 0;         // mm, its allowable deflection (2 decimals)
+    float Lmom = 0;            // m, span capacity from moment (3 decimals)
+    float Ldef = 0;            // m, span capacity from deflection
+    float Llim = 0;            // m, span capacity, the smaller of Lmom and Ldef (3 decimals)
+    // The configuration the design reached, and the fire reinforcement.
+    float gauge_curr = 0;     // mm
+    int16_t Ds_curr = 0;      // mm, slab depth
+    FixedString<4> mesh_curr; // "A98 " ... "A393"
+    int16_t nbars_curr = 0;   // fire bars per trough
+    int16_t bar_dia_curr = 0; // mm, fire bar diameter
+    int16_t max_bar_dia1 = 0; // mm, largest bar that fits the trough, one bar per trough
+    int16_t max_bar_dia2 = 0; // mm, the same with two bars per trough
+    // The checks' design values and capacities, per metre width.
+    float Mc = 0;                // kNm/m, ultimate moment capacity
+    float Mu = 0;                // kNm/m, design ultimate moment
+    float sb_capacity = 0;       // kN/m, shear-bond capacity
+    float sb_total_capacity = 0; // kN/m, shear bond and end anchors together
+    float anchor_capacity = 0;   // kN/m, end anchors
+    float sb_design_shear = 0;   // kN/m, design longitudinal shear
+    float vs_design_shear = 0;   // kN/m
+    float vs_capacity = 0;       // kN/m
+    float punch_design = 0;      // kN, design punching load of the critical concentrated load
+    float punch_capacity = 0;    // kN; 0 when no punching check ran
+    float crit_ratio = 0;        // the largest check ratio
+    int16_t crit_check = 0;      // the governing check: 0 none, 1 construction ... 8 fire
+    float sl_defl = 0;           // mm
+    float sl_allow = 0;          // mm, or span/depth ratio when sl_use_ratio is 1
+    float tl_defl = 0;           // mm
+    float tl_allow = 0;          // mm, or span/depth ratio when tl_use_ratio is 1
+    float fire_Ms = 0;           // kNm/m, sagging capacity at the fire limit state
+    float fire_Mh = 0;           // kNm/m, hogging capacity at the fire limit state
+    float Mf = 0;  // kNm/m, design fire moment; m, the span, when the fire table result is used
+    float Mfc = 0; // kNm/m, fire moment capacity; m, the table's span capacity, likewise
+    float ins_provided = 0;     // mm, slab and screed depth that insulate
+    float ins_required = 0;     // mm, slab depth the fire rating needs for insulation
+    float cons_self_wt = 0;     // kN/m2, wet slab and deck weight, ponding included
+    float comp_self_wt = 0;     // kN/m2, composite slab's own weight, unfactored
+    int16_t fire_internal = 0;  // True (-1): the VX146 fire table capacity is the internal span's
+    float beam_ld = 0;          // kN/m2, VX146 construction load above 1.5 carried as beam load
+    int16_t cons_defl_mode = 0; // 1 when the construction deflection took ponding in
+    FixedString<1> cons_ratio_mode; // "Y": construction ratio d/allow_d, "N": span/Llim
+    FixedString<1> check_failed;    // "Y" once a check loop of this run ended failed
+    // Critical loads (*_crit_load): the partial load, 1 to 5, whose strip governs the check (1
+    // when the design has none); in the deflection checks 6 is the uniform load alone.
     int16_t mom_crit_load = 0;
-    float mom_x = 0; // m
+    float mom_x = 0; // m from the left support, the point of the largest moment
     int16_t sb_crit_load = 0;
-    FixedString<1> sb_crit_side; // "L" / "R"
+    FixedString<1> sb_crit_side; // "L" / "R", the support of the critical shear bond
     int16_t vs_crit_load = 0;
-    FixedString<1> vs_crit_side;
-    float Dconc = 0;           // mm
-    float lever = 0;           // mm
-    float dp_eff = 0;          // mm
-    float Fc = 0;              // N per m width
-    float Lv = 0;              // m
-    float vs_deck_pct = 0;     // %
-    float punch_deck_pct = 0;  // %
-    float vs_trough_width = 0; // mm/m
-    float vs_vc = 0;           // N/mm2
+    FixedString<1> vs_crit_side; // "L" / "R"
+    float Dconc = 0;             // mm, depth of the concrete stress block
+    float lever = 0;             // mm, lever arm
+    float dp_eff = 0;         // mm, effective depth: slab depth less the deck's neutral-axis height
+    float Fc = 0;             // N per m width, force in the stress block
+    float Lv = 0;             // m, shear span of the shear-bond check
+    float vs_deck_pct = 0;    // %, deck area over the concrete section, at most 3
+    float punch_deck_pct = 0; // %, deck area over the punching section, at most 3
+    float vs_trough_width = 0; // mm/m, effective trough width per metre
+    float vs_vc = 0;           // N/mm2, concrete shear stress
     int16_t punch_crit_load = 0;
-    float punch_vc = 0;                               // N/mm2
-    float punch_perimeter = 0;                        // m
-    float punch_d = 0;                                // mm
-    float punch_steel_area = 0;                       // mm2
-    float l_len = 0, r_len = 0, t_len = 0, b_len = 0; // m
+    float punch_vc = 0;                               // N/mm2, concrete shear stress
+    float punch_perimeter = 0;                        // m, critical perimeter
+    float punch_d = 0;                                // mm, effective depth
+    float punch_steel_area = 0;                       // mm2, deck steel within the perimeter
+    float l_len = 0, r_len = 0, t_len = 0, b_len = 0; // m, the perimeter's four sides
+    // Deflection under super load (sl_) and total load (tl_): the actual span/depth ratio, 1
+    // when the deflection is judged by that ratio, the critical load, the section's inertias
+    // and its modular ratio.
     float sl_span_depth = 0;
     int16_t sl_use_ratio = 0;
     int16_t sl_crit_load = 0;
@@ -99,17 +109,17 @@ struct DeckOut {
     float tl_I_cracked = 0, tl_I_uncracked = 0, tl_I_avg = 0; // mm4/m
     float tl_mod_ratio = 0;
     int16_t tl_crit_load = 0;
-    float fire_mom_x = 0; // m
+    float fire_mom_x = 0; // m from the left support, the point of the largest fire moment
     int16_t fire_crit_load = 0;
-    int16_t min_depth = 0;     // mm
-    float mesh_supp = 0;       // mm2/m
-    float mesh_trans = 0;      // mm2/m
-    float conc_load_reinf = 0; // mm2/m
+    int16_t min_depth = 0;     // mm, minimum slab depth for the fire rating (the table's)
+    float mesh_supp = 0;       // mm2/m, anti-crack reinforcement over intermediate supports
+    float mesh_trans = 0;      // mm2/m, minimum transverse reinforcement
+    float conc_load_reinf = 0; // mm2/m, transverse, under concentrated and line loads
 };
 inline DeckOut deckout;
 
-inline int16_t num_conc_treated = 0;
-inline FixedString<1> design_done; // "Y" once a form has run the design on this document
+inline int16_t num_conc_treated = 0; // nothing sets or reads it but the resets
+inline FixedString<1> design_done;   // "Y" once a form has run the design on this document
 
 // ---- The current profile record, under the engine's names ----------------------------------
 // Held field by field in the order of the profile data file; inertia in mm4 per m (10^4 times
@@ -120,28 +130,28 @@ struct DeckRan {
     float gauge = 0;             // 0  mm
     float dp = 0;                // 1  mm, nominal profile depth
     float overall_depth = 0;     // 2  mm
-    float trough_top_per_m = 0;  // 3  mm per m
-    float trough_bot_per_m = 0;  // 4  mm per m
-    float min_trough_top = 0;    // 5  mm
-    float min_trough_bot = 0;    // 6  mm
+    float trough_top_per_m = 0;  // 3  mm per m, trough widths at the top, summed over a metre
+    float trough_bot_per_m = 0;  // 4  mm per m, the same at the bottom
+    float min_trough_top = 0;    // 5  mm, narrowest trough width at the top
+    float min_trough_bot = 0;    // 6  mm, the same at the bottom
     float troughs_per_m = 0;     // 7  per m
-    float hog_share = 0;         // 8
-    float kr = 0;                // 9
-    float mr = 0;                // 10
-    float volconc = 0;           // 11 m3 per m2
-    float yield = 0;             // 12 N/mm2
-    float galv = 0;              // 13 mm
-    float fire_rating_limit = 0; // 14 hours
-    float wsw = 0;               // 15 kN/m2
-    float na_height = 0;         // 16 mm
-    float inertia = 0;           // 17 mm4 per m (after LoadProfileRecord)
-    float area = 0;              // 18 mm2 per m
-    float fire_area = 0;         // 19 mm2 per m
-    float Msag = 0;              // 20 kNm/m
-    float Mhog = 0;              // 21 kNm/m
+    float hog_share = 0;         // 8  factor on Mhog in the construction stage's moment capacity
+    float kr = 0;                // 9  shear-bond empirical parameter k-r
+    float mr = 0;                // 10 shear-bond empirical parameter m-r
+    float volconc = 0;           // 11 m3 per m2, concrete in the troughs
+    float yield = 0;             // 12 N/mm2, the deck steel's yield strength
+    float galv = 0;              // 13 mm, galvanising, which the gauge includes
+    float fire_rating_limit = 0; // 14 hours, highest rating at which the deck steel counts in fire
+    float wsw = 0;               // 15 kN/m2, the deck's own weight
+    float na_height = 0;         // 16 mm, the deck's neutral axis above its underside
+    float inertia = 0;           // 17 mm4 per m (after LoadProfileRecord), sagging
+    float area = 0;              // 18 mm2 per m, steel area
+    float fire_area = 0;         // 19 mm2 per m, steel area that counts in fire
+    float Msag = 0;              // 20 kNm/m, sagging moment capacity
+    float Mhog = 0;              // 21 kNm/m, hogging moment capacity
     float reserved22 = 0;        // 22
     float reserved23 = 0;        // 23
-    float Rt = 0;                // 24 kN/m
+    float Rt = 0;                // 24 kN/m, support resistance (VX146 construction stage)
     float reserved25 = 0;        // 25
 
     // The record as it stands in the file (no scaling).
@@ -160,7 +170,7 @@ inline VbArray<int16_t, 1, 2> profile_idx;
 // gauge_pos(1): position of the input gauge in gauge_list; gauge_pos(2): position held while a
 // lighter gauge is tried.
 inline VbArray<int16_t, 1, 2> gauge_pos;
-inline float input_gauge = 0;
+inline float input_gauge = 0; // mm, the gauge entered
 
 // The open profile data file of the current design document (read once, held in memory).
 inline std::shared_ptr<const ProfileDataFile> profile_file;
@@ -183,26 +193,28 @@ inline int16_t mesh_dia = 0; // mm
 
 // ---- End reactions and self weight ---------------------------------------------------------
 struct React {
-    float UDL_tot = 0; // kN/m
-    float UDL_fire = 0;
-    float mom_slab = 0;
-    float shr_slab = 0;
-    float fire_slab = 0;
+    float UDL_tot = 0;   // kN/m, factored dead and super uniform loads
+    float UDL_fire = 0;  // kN/m, uniform loads at the fire limit state
+    float mom_slab = 0;  // kN/m, own weight, factored for moment
+    float shr_slab = 0;  // kN/m, own weight, factored for shear
+    float fire_slab = 0; // kN/m, own weight at the fire limit state
 };
 inline React react;
 inline float slab_self = 0; // kN/m2
 
 // ---- Partial loads -------------------------------------------------------------------------
 struct PaRecord {
-    float be = 0;     // effective width for moment, m
-    float br = 0;     // effective width for shear, m
-    float dead_m = 0; // kN/m2 of moment width
-    float dead_s = 0; // kN/m2 of shear width
-    float perm_m = 0;
-    float temp_m = 0;
+    float be = 0;      // effective width for moment, m
+    float br = 0;      // effective width for shear, m
+    float dead_m = 0;  // kN/m2 of moment width
+    float dead_s = 0;  // kN/m2 of shear width
+    float perm_m = 0;  // kN/m2 of moment width, permanent super load
+    float temp_m = 0;  // kN/m2 of moment width, temporary super load
     float super_m = 0; // perm_m + temp_m
-    float super_s = 0;
-    float mom_l = 0; // kN, reactions of the whole strip
+    float super_s = 0; // kN/m2 of shear width, super load
+    // kN, reactions of the whole strip: the left one for moment, left and right for shear, the
+    // left one for the super-load and total-load deflections and at the fire limit state.
+    float mom_l = 0;
     float shr_l = 0;
     float shr_r = 0;
     float sdef_l = 0;
@@ -271,12 +283,14 @@ inline VbArray<float, 1, 5> load_len; // m
 inline int16_t nload = 0;
 
 // Point of zero shear: the last result and the search state that callers set before a search.
+// The search halves the interval zs_left to zs_right, m from the left support, until the load left
+// of zs_x balances the left reaction.
 inline float zero_shear = 0; // m
-inline float zs_left = 0;
-inline float zs_right = 0;
-inline float zs_x = 0;
-inline float zs_load = 0;
-inline float zs_width = 0;
+inline float zs_left = 0;    // m
+inline float zs_right = 0;   // m
+inline float zs_x = 0;       // m, the point tried
+inline float zs_load = 0;    // kN, the load left of zs_x
+inline float zs_width = 0;   // m, zs_right - zs_left
 
 // Composite section values last computed (average inertia mm4/m in steel units, modular ratio).
 inline float comp_I_avg = 0;
@@ -287,6 +301,8 @@ inline float Ftm = 0;
 inline float Ftm_hog = 0;
 
 // ---- Design-loop bookkeeping ---------------------------------------------------------------
+// What the last configuration step changed ("Y"/"N"), whether a check loop changed the
+// configuration in this pass (1), and the pass's number.
 inline FixedString<1> new_gauge;
 inline FixedString<1> new_slab;
 inline int16_t runrpt = 0;
