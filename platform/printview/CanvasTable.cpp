@@ -2,6 +2,7 @@
 
 #include "platform/printview/PrintViewError.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ constexpr int kPixelTwips = 15;
 constexpr int kMaxCells = 10000;
 // Rows a table's heading row keeps on its page.
 constexpr int kRowsKeptWithHeading = 3;
+// A number too wide for its cell is set smaller in these steps, down to the smallest size, at
+// which it is drawn on its line even where it still does not fit.
+constexpr double kNumberSizeStepPt = 0.5;
+constexpr double kSmallestNumberPt = 4.0;
 
 [[noreturn]] void Fail(const std::string &what) {
     throw PrintViewError("TableCell: " + what);
@@ -122,6 +127,33 @@ std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, co
     for (std::size_t i = 1; i < lines.size(); ++i)
         lines[i].prepend(indent);
     return lines;
+}
+
+// A cell that holds one number (a sign, digits, a point and decimals), with or without a unit
+// after a blank and the blanks that follow it: the value cells of the reports.
+bool IsNumberText(const QString &text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)( \\S+)? *$"));
+    return number.match(text).hasMatch();
+}
+
+// A number is never broken: one wider than its cell's width (a deflection of millions of
+// millimetres at the limits the forms accept) is set in the largest smaller size, by steps, at
+// which it fits on one line, its trailing blanks dropped as a wrapped line drops them. Nothing
+// when it fits as it is, or when the text is not a number.
+std::optional<FontSpec> SmallerNumberFont(TextMeasure &measure, const FontSpec &font,
+                                          const QString &text, double width) {
+    if (!IsNumberText(text))
+        return std::nullopt;
+    const QString number = text.trimmed();
+    if (measure.Width(font, number) <= width)
+        return std::nullopt;
+    FontSpec smaller = font;
+    do
+        smaller.sizePt -= kNumberSizeStepPt;
+    while (smaller.sizePt > kSmallestNumberPt && measure.Width(smaller, number) > width);
+    smaller.sizePt = std::max(smaller.sizePt, kSmallestNumberPt);
+    return smaller;
 }
 
 CellAlign FormatAlign(char c) {
@@ -423,6 +455,8 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
         int lastColumn = 0;
         std::vector<QString> lines;
         FontSpec font;
+        // A number set smaller than the table's text stands on the line of the row's text.
+        bool smaller = false;
     };
     struct RowHeight {
         double height = 0.0;
@@ -444,10 +478,20 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
             lines.font = FontSpec{record.fontName, record.fontSizePt, cell.bold};
             const double inner = columnLeft[static_cast<std::size_t>(last) + 1] -
                                  columnLeft[static_cast<std::size_t>(c)] - 2.0 * kCellPaddingX;
-            if (!cell.text.isEmpty()) {
-                lines.lines = t.wrap[static_cast<std::size_t>(c)]
-                                  ? WrapInColumn(measure_, lines.font, cell.text, inner)
-                                  : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
+            const bool wraps = t.wrap[static_cast<std::size_t>(c)];
+            const std::optional<FontSpec> smaller =
+                wraps && !cell.text.isEmpty()
+                    ? SmallerNumberFont(measure_, lines.font, cell.text, inner)
+                    : std::nullopt;
+            if (smaller) {
+                lines.font = *smaller;
+                lines.smaller = true;
+                lines.lines = {cell.text.trimmed()};
+            } else if (!cell.text.isEmpty()) {
+                lines.lines = wraps ? WrapInColumn(measure_, lines.font, cell.text, inner)
+                                    : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
+            }
+            if (!lines.lines.empty()) {
                 const double height =
                     static_cast<double>(lines.lines.size()) * measure_.LineHeight(lines.font);
                 needed = std::max(needed, height);
@@ -513,6 +557,12 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
             const std::size_t shown = lines.lines.size();
             const double block = static_cast<double>(shown) * lineHeight;
             double y = grown ? y_ : y_ + std::max(0.0, (height - block) / 2.0);
+            if (lines.smaller) {
+                const FontSpec rowFont{record.fontName, record.fontSizePt, cell.bold};
+                const double rowLine = measure_.LineHeight(rowFont);
+                y = (grown ? y_ : y_ + std::max(0.0, (height - rowLine) / 2.0)) +
+                    measure_.Ascent(rowFont) - measure_.Ascent(lines.font);
+            }
             const CellAlign align =
                 cell.align.value_or(t.columnAlign[static_cast<std::size_t>(lines.column)]);
             for (std::size_t i = 0; i < shown; ++i, y += lineHeight) {

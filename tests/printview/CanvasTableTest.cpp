@@ -240,6 +240,61 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
     }
 }
 
+// A number is never broken: one wider than its cell at the table's size is set in the largest
+// half-point step at which it fits, on the line of the caption beside it; a number that fits,
+// and a word that is not a number, keep the table's size. The widest value the forms can bring
+// about, a deflection of 143,935,200 mm, stands in a value column of 1.5 cm.
+TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBroken) {
+    const struct {
+        const char *what, *width, *text, *shown;
+        int align;
+    } cases[] = {
+        {"the widest deflection at the forms' limits", "1.5cm", "143935200.000", "143935200.000",
+         8},
+        {"a punching shear just too wide", "2.2cm", "7360000.000", "7360000.000", 8},
+        {"a negative value with its unit", "1.5cm", "-1059519.000 mm", "-1059519.000 mm", 0},
+        {"a value padded with blanks, centred", "2cm", "19996000.000        ", "19996000.000", 7},
+    };
+    TextMeasure measure;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintCanvas fresh;
+        fresh.MarginLeft("1.5cm");
+        fresh.FontSize(10);
+        fresh.StartDoc();
+        fresh.StartTable();
+        fresh.TableCell(kCols, {}, 2);
+        fresh.TableCell(kRows, {}, 1);
+        fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
+        fresh.TableCell(kWidth, {std::nullopt, 2}, c.width);
+        fresh.TableCell(kText, {1, 1}, "Deflection:");
+        fresh.TableCell(kText, {1, 2}, c.text);
+        fresh.TableCell(TableSetting::Align, {1, 2}, c.align);
+        fresh.EndTable();
+
+        std::vector<TextRun> runs;
+        for (const auto &item : fresh.Model().PageAt(1).items)
+            if (const auto *run = std::get_if<TextRun>(&item))
+                runs.push_back(*run);
+        ASSERT_EQ(runs.size(), 2u);
+        const TextRun &caption = runs[0], &value = runs[1];
+        EXPECT_EQ(value.text.toStdString(), c.shown);
+        const double cellLeft = kMargin + 3 * 567.0;
+        const double cellRight = cellLeft + fresh.Model().tables[0].columnWidths[1];
+        EXPECT_GE(value.x, cellLeft);
+        EXPECT_LE(value.x + value.width, cellRight);
+        // The largest step that fits: half a point more does not.
+        const double inner = cellRight - cellLeft - 120.0; // 60 twips clear on either side
+        EXPECT_LT(value.font.sizePt, 10.0);
+        EXPECT_LE(measure.Width(value.font, value.text), inner);
+        FontSpec larger = value.font;
+        larger.sizePt += 0.5;
+        EXPECT_GT(measure.Width(larger, value.text), inner);
+        EXPECT_NEAR(value.y + value.ascent, caption.y + caption.ascent, 1e-6) << "one baseline";
+        EXPECT_DOUBLE_EQ(caption.font.sizePt, 10.0);
+    }
+}
+
 TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {
     canvas.MarginTop("5cm");
     canvas.MarginBottom("5cm");
