@@ -3,7 +3,9 @@
 // heading, and every report has the pages its bodies start (the fullest inputs may add
 // continuation pages, headed and counted like the rest), no text is printed over other text
 // and no unit stands on a line of its own. A failed design says so in its design summary.
+#include "platform/VbText.h"
 #include "platform/printview/PdfOutput.h"
+#include "reports/texts/CalculationTexts.h"
 #include "reports/texts/DesignSummaryTexts.h"
 #include "tests/reports/ReportFixture.h"
 #include "tests/support/FirmDetailsFixture.h"
@@ -14,7 +16,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace reporttest;
 
@@ -195,6 +199,102 @@ TEST_F(ReportPagination, NoTextStandsOverTextAndNoUnitStandsOnALineOfItsOwn) {
             ExpectEveryTextClearOfTheOthers(Run(procedure));
         }
     }
+}
+
+// A cell that holds a number: digits with a point and decimals, a sign, a unit after a blank,
+// and the blanks that pad it.
+bool IsNumberCell(const QString &text) {
+    static const QRegularExpression number(R"(^-?\d+(\.\d+)?( \S+)? *$)");
+    return number.match(text).hasMatch();
+}
+
+// Every number of the report's tables, with the unit its cell holds, is drawn whole on one line
+// between its cell's edges: as many runs show it there as cells hold it (a number cut in two
+// shows as two runs, neither of them the number).
+void ExpectEveryNumberWholeInItsCell(const vx::printview::PageModel &model, double marginLeft) {
+    std::map<std::tuple<QString, long, long>, int> cells;
+    for (const vx::printview::TableRecord &table : model.tables) {
+        std::vector<double> edges{marginLeft + table.leftIndent};
+        for (const double width : table.columnWidths)
+            edges.push_back(edges.back() + width);
+        for (int row = 1; row <= table.Rows(); ++row)
+            for (int column = 1; column <= table.Columns(); ++column) {
+                const vx::printview::TableCellData &cell = table.Cell(row, column);
+                if (!IsNumberCell(cell.text))
+                    continue;
+                const int last = std::min(table.Columns(), column + cell.span - 1);
+                ++cells[{cell.text.trimmed(), std::lround(edges[column - 1]),
+                         std::lround(edges[last])}];
+            }
+    }
+    ASSERT_FALSE(cells.empty());
+    for (const auto &[place, count] : cells) {
+        const auto &[number, left, right] = place;
+        int shown = 0;
+        for (int page = 1; page <= model.PageCount(); ++page)
+            for (const auto &item : model.PageAt(page).items)
+                if (const auto *run = std::get_if<vx::printview::TextRun>(&item))
+                    shown += run->text.trimmed() == number && run->x >= left - 1.0 &&
+                             run->x + run->width <= right + 1.0;
+        EXPECT_GE(shown, count) << number.toStdString() << " between " << left << " and " << right
+                                << " twips";
+    }
+}
+
+// At the limits the forms accept the deflections run to hundreds of millions of millimetres and
+// a punching shear to tens of millions of kilonewtons, wider than the columns both reports give
+// them; every number still prints whole, on one line inside its column, and no text stands over
+// another.
+TEST_F(ReportPagination, EveryNumberAtTheFormsLimitsPrintsWholeOnOneLineInItsColumn) {
+    vx::printview::TextMeasure measure;
+    for (const vxtest::ReportDesign &design : vxtest::DesignsAtTheFormsLimits()) {
+        SCOPED_TRACE(design.name);
+        Design(design);
+        ASSERT_FALSE(reports::FailedDesignVerdict(results).empty());
+        for (const char *procedure : {"repSummary", "repDetailed"}) {
+            SCOPED_TRACE(procedure);
+            const vx::printview::PageModel &model = Run(procedure);
+            ExpectEveryNumberWholeInItsCell(model, canvas.MarginLeft());
+            ExpectEveryTextClearOfTheOthers(model);
+        }
+        // The values the narrow columns of the calculation pages hold.
+        struct Value {
+            const char *caption;
+            float value;
+            const char *pattern;
+        };
+        std::vector<Value> values = {
+            {reports::kMaximumSuperLoadDeflectionCaption, results.out.sl_defl, "#0.000"},
+            {reports::kMaximumTotalLoadDeflectionCaption, results.out.tl_defl, "#0.000"}};
+        if (PaIn::NumLoads() > 0)
+            values.push_back({"Design Punching Shear:", results.out.punch_design, "##0.000"});
+        for (const Value &v : values) {
+            SCOPED_TRACE(v.caption);
+            bool found = false;
+            for (const vx::printview::TableRecord &table : canvas.Model().tables)
+                for (int row = 1; row <= table.Rows() && table.Columns() >= 2; ++row)
+                    if (table.Cell(row, 1).text == v.caption) {
+                        found = true;
+                        const QString text = table.Cell(row, 2).text;
+                        EXPECT_EQ(text.toStdString(), vx::Format(v.value, v.pattern));
+                        // Wider than the column at the table's size: the case is a real one.
+                        EXPECT_GT(measure.Width({table.fontName, table.fontSizePt, false}, text),
+                                  table.columnWidths[1] - 120.0);
+                    }
+            EXPECT_TRUE(found);
+        }
+    }
+    // The concentrated load's factored weight: (1.4 x 99,999.999 + 1.6 x 2 x 99,999.999) kN/m²
+    // over 4 x 4 m.
+    Design(vxtest::DesignsAtTheFormsLimits().back());
+    const vx::printview::PageModel &model = Run("repDetailed");
+    EXPECT_EQ(std::count_if(model.tables.begin(), model.tables.end(),
+                            [](const vx::printview::TableRecord &table) {
+                                return table.Rows() >= 14 &&
+                                       table.Cell(14, 1).text == "Design Punching Shear:" &&
+                                       table.Cell(14, 2).text == "7360000.000";
+                            }),
+              1);
 }
 
 // The firm's details as an installer gives them, each line wrapping in the firm's column, and a

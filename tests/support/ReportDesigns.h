@@ -131,6 +131,24 @@ inline const std::vector<ReportDesign> &ReportDesigns() {
     return designs;
 }
 
+// Designs at the limits the forms accept (see tests/designs/README.md): every one fails, and
+// their deflections, moments and punching shears run to thousands and millions, wider than the
+// columns the reports give them.
+inline const std::vector<ReportDesign> &DesignsAtTheFormsLimits() {
+    using sampledesigns::LoadSampleDesign;
+    static const std::vector<ReportDesign> designs = {
+        {"VX50, 10 m spans, 99.999 kN/m² dead and super",
+         [] { LoadSampleDesign("VX50Span10HeaviestUdl.VXF"); }, true},
+        {"five partial loads at their limits on a 10 x 10 m VX146 slab",
+         [] { LoadSampleDesign("VX146FivePartialLoadsAtLimits.VXF"); }, true},
+        {"five partial loads at their limits on a 10 x 10 m VX50 slab of 100 mm",
+         [] { LoadSampleDesign("VX50FivePartialLoadsAtLimits.VXF"); }, true},
+        {"a concentrated area load of 99,999.999 kN/m² over 4 x 4 m",
+         [] { LoadSampleDesign("VX60ConcentratedAreaLoadAtLimit.VXF"); }, true},
+    };
+    return designs;
+}
+
 // Puts the design's inputs into the reset data model and runs the design as its front end does;
 // the results of the run.
 inline results::DesignResults PutAndDesign(const ReportDesign &design) {
