@@ -14,7 +14,9 @@
 #include "enginedata/EngineData.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
+#include "model/PaIn.h"
 #include "model/Profile.h"
+#include "platform/VbText.h"
 #include "platform/printview/PrintCanvas.h"
 #include "tests/support/FirmDetailsFixture.h"
 #include "tests/support/ReportDesigns.h"
@@ -290,3 +292,85 @@ TEST_F(DocumentLayout, DesignsTakeThePagesOfTheirPrintedReports) {
 }
 
 } // namespace
+
+// A caption and its number, and a number and its unit, stand apart even where the number is
+// wider than the room its tab stop leaves after the caption: a blank at least.
+constexpr double kBlank_pt = 2.0;
+
+// The designs at the limits the forms accept, their numbers in the millions, laid out by a word
+// processor: no caption runs into its number and no number into its unit anywhere, and the
+// deflections and the punching shear each stand whole, as the document was given them, clear of
+// their captions and units.
+TEST_F(DocumentLayout, NumbersAtTheFormsLimitsStandWholeAndClearOfTheirCaptionsAndUnits) {
+    struct Made {
+        std::string what;
+        fs::path document;
+        std::vector<std::pair<std::string, std::string>> lines; // caption's last word, value
+    };
+    std::vector<Made> made;
+    ProfileCollection profiles;
+    for (const vxtest::ReportDesign &design : vxtest::DesignsAtTheFormsLimits()) {
+        basVxDsn::ResetEngineDataToStart();
+        ResetDesignData(profiles);
+        results = vxtest::PutAndDesign(design);
+        ASSERT_TRUE(Run("repDetailed")) << design.name;
+        EXPECT_EQ(filled["MaximumSuperLoadDeflection_mm"],
+                  vx::Format(results.out.sl_defl, "#0.000") + " mm");
+        EXPECT_EQ(filled["MaximumTotalDeflection_mm"],
+                  vx::Format(results.out.tl_defl, "#0.000") + " mm");
+        Made m{design.name, dir.path() / (std::to_string(made.size()) + ".docx"), {}};
+        m.lines = {{"Deflection:", filled["MaximumSuperLoadDeflection_mm"]},
+                   {"Deflection:", filled["MaximumTotalDeflection_mm"]}};
+        if (PaIn::NumLoads() > 0) {
+            EXPECT_EQ(filled["DesignPunchingShear_kN"],
+                      vx::Format(results.out.punch_design, "##0.000"));
+            m.lines.push_back({"Shear:", filled["DesignPunchingShear_kN"] + " kN"});
+        }
+        fs::rename(saved, m.document);
+        made.push_back(m);
+    }
+    std::vector<fs::path> documents;
+    for (const Made &m : made)
+        documents.push_back(m.document);
+    const auto words = docxtest::PdfWordsViaLibreOffice(documents);
+    if (!words)
+        GTEST_SKIP() << "soffice is not installed: the documents were not converted";
+    const std::regex runTogether(R"([A-Za-z)]:[-0-9]|[0-9]\.[0-9]+[A-Za-z%])");
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(made[i].what);
+        const std::vector<vxtest::PdfWord> &all = (*words)[i];
+        ASSERT_FALSE(all.empty());
+        for (const vxtest::PdfWord &w : all)
+            EXPECT_FALSE(std::regex_search(w.text, runTogether))
+                << "page " << w.page << ": " << w.text;
+        for (const auto &[caption, value] : made[i].lines) {
+            SCOPED_TRACE(value);
+            const std::string number = value.substr(0, value.find(' '));
+            const std::string unit = value.substr(value.find(' ') + 1);
+            // The number on its caption's line (the design summary shows it too).
+            const auto beside = [&](const vxtest::PdfWord &at, const std::string &text,
+                                    bool before) {
+                const vxtest::PdfWord *found = nullptr;
+                for (const vxtest::PdfWord &w : all)
+                    if (w.page == at.page && w.text == text && std::abs(w.yMin - at.yMin) < 2.0 &&
+                        (before ? w.xMax <= at.xMin : w.xMin >= at.xMax) &&
+                        (!found || std::abs(w.xMin - at.xMin) < std::abs(found->xMin - at.xMin)))
+                        found = &w;
+                return found;
+            };
+            int shown = 0;
+            for (const vxtest::PdfWord &at : all) {
+                const vxtest::PdfWord *left =
+                    at.text == number ? beside(at, caption, true) : nullptr;
+                if (left == nullptr)
+                    continue;
+                ++shown;
+                const vxtest::PdfWord *right = beside(at, unit, false);
+                ASSERT_NE(right, nullptr);
+                EXPECT_GE(at.xMin - left->xMax, kBlank_pt);
+                EXPECT_GE(right->xMin - at.xMax, kBlank_pt);
+            }
+            EXPECT_EQ(shown, 1);
+        }
+    }
+}
