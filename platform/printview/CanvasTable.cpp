@@ -139,15 +139,10 @@ bool IsNumberText(const QString &text) {
 
 // A number is never broken: one wider than its cell's width (a deflection of millions of
 // millimetres at the limits the forms accept) is set in the largest smaller size, by steps, at
-// which it fits on one line, its trailing blanks dropped as a wrapped line drops them. Nothing
-// when it fits as it is, or when the text is not a number.
-std::optional<FontSpec> SmallerNumberFont(TextMeasure &measure, const FontSpec &font,
-                                          const QString &text, double width) {
-    if (!IsNumberText(text))
-        return std::nullopt;
+// which it fits on one line, its trailing blanks dropped as a wrapped line drops them.
+FontSpec SmallerNumberFont(TextMeasure &measure, const FontSpec &font, const QString &text,
+                           double width) {
     const QString number = text.trimmed();
-    if (measure.Width(font, number) <= width)
-        return std::nullopt;
     FontSpec smaller = font;
     do
         smaller.sizePt -= kNumberSizeStepPt;
@@ -478,18 +473,15 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
             lines.font = FontSpec{record.fontName, record.fontSizePt, cell.bold};
             const double inner = columnLeft[static_cast<std::size_t>(last) + 1] -
                                  columnLeft[static_cast<std::size_t>(c)] - 2.0 * kCellPaddingX;
-            const bool wraps = t.wrap[static_cast<std::size_t>(c)];
-            const std::optional<FontSpec> smaller =
-                wraps && !cell.text.isEmpty()
-                    ? SmallerNumberFont(measure_, lines.font, cell.text, inner)
-                    : std::nullopt;
-            if (smaller) {
-                lines.font = *smaller;
-                lines.smaller = true;
-                lines.lines = {cell.text.trimmed()};
-            } else if (!cell.text.isEmpty()) {
+            if (!cell.text.isEmpty()) {
+                const bool wraps = t.wrap[static_cast<std::size_t>(c)];
                 lines.lines = wraps ? WrapInColumn(measure_, lines.font, cell.text, inner)
                                     : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
+                if (lines.lines.size() > 1 && IsNumberText(cell.text)) {
+                    lines.font = SmallerNumberFont(measure_, lines.font, cell.text, inner);
+                    lines.smaller = true;
+                    lines.lines = {cell.text.trimmed()};
+                }
             }
             if (!lines.lines.empty()) {
                 const double height =
