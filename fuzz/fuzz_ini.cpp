@@ -1,11 +1,13 @@
 // Settings files from outside and texts written into them: any file content reads without
 // harm; a write that fails leaves every byte of the file as it was; a file whose text is in no
 // form the program can tell is never written; a write of plain text keeps the file's form
-// (encoding, mark, line ends) and stores exactly its key, which reads back (inside a command's
-// read scope too); a deleted section reads as absent.
+// (encoding, mark, one kind of line end where the file had one) and every damaged line's bytes
+// (a line that is not text of the file's encoding, a cut last character), and stores exactly its
+// key, which reads back (inside a command's read scope too); a deleted section reads as absent.
 // Input: one byte choosing the kind of write (and whether a read scope is held), then a section,
 // a key and a value each ended by a 0xFF byte, then the file's bytes (which may hold anything).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -72,8 +74,77 @@ bool IsPlain(std::string_view text) {
     return true;
 }
 
-bool SameForm(const vx::IniTextForm &a, const vx::IniTextForm &b) {
-    return a.encoding == b.encoding && a.byteOrderMark == b.byteOrderMark && a.lineEnd == b.lineEnd;
+// The one line end every line that has one ends with; empty when lines end in more than one way
+// or none has an end.
+std::string_view OnlyLineEnd(const vx::IniFileLines &read) {
+    std::string_view only;
+    for (const std::string_view end : read.ends) {
+        if (end.empty())
+            continue;
+        if (!only.empty() && end != only)
+            return {};
+        only = end;
+    }
+    return only;
+}
+
+std::string_view TrimBlank(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = TrimBlank(a);
+    b = TrimBlank(b);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto upper = [](char c) {
+                   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+               };
+               return upper(x) == upper(y);
+           });
+}
+
+// Whether the file after a write of the section is in the form it was before: the same encoding
+// and mark, the same one line end where every line had it, the bytes after the last whole
+// character still last, and the bytes of each damaged line outside the section still there.
+bool SameForm(const vx::IniFileLines &before, const std::string &section,
+              const std::string &bytesAfter) {
+    const vx::IniFileLines after = vx::SplitIniText(bytesAfter);
+    if (after.form.encoding != before.form.encoding ||
+        after.form.byteOrderMark != before.form.byteOrderMark)
+        return false;
+    const std::string_view only = OnlyLineEnd(before);
+    if (!only.empty() && OnlyLineEnd(after) != only)
+        return false;
+    if (bytesAfter.size() < before.tail.size() ||
+        bytesAfter.compare(bytesAfter.size() - before.tail.size(), before.tail.size(),
+                           before.tail) != 0)
+        return false;
+    std::size_t damaged = 0;
+    bool inSection = false;
+    for (std::size_t i = 0; i < before.lines.size() && damaged < before.damagedLines.size(); ++i) {
+        const std::string_view line = TrimBlank(before.lines[i]);
+        const bool header = !line.empty() && line.front() == '[';
+        if (header)
+            inSection = SameName(line.substr(1, line.find(']') - 1), section);
+        const auto &[text, bytes] = before.damagedLines[damaged];
+        if (text != before.lines[i] + std::string(before.ends[i]))
+            continue;
+        ++damaged;
+        // Two damaged lines that read alike may trade their bytes (the first kept is written
+        // first), so either one's will do.
+        if (!header && !inSection &&
+            std::none_of(before.damagedLines.begin(), before.damagedLines.end(),
+                         [&](const auto &other) {
+                             return other.first == text &&
+                                    bytesAfter.find(other.second) != std::string::npos;
+                         }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -141,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         __builtin_trap();
 
     if (written && kind != 3 && !before.empty() && IsPlain(section) && IsPlain(key) &&
-        IsPlain(value) && !SameForm(vx::SplitIniText(after).form, read.form))
+        IsPlain(value) && !SameForm(read, section, after))
         __builtin_trap();
     const bool utf8 = read.form.encoding == vx::IniEncoding::Utf8;
     if (written && kind != 3 &&

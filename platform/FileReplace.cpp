@@ -151,7 +151,7 @@ bool MayFollow(const fs::path &link, const struct stat &linkStatus) {
 std::optional<fs::path> ReplacementTarget(const fs::path &file, std::string *error) {
     const auto refuse = [&](const std::string &reason) -> std::optional<fs::path> {
         if (error)
-            *error = "cannot replace " + file.string() + ": " + reason;
+            *error = reason;
         return std::nullopt;
     };
     fs::path at = file;
@@ -160,7 +160,7 @@ std::optional<fs::path> ReplacementTarget(const fs::path &file, std::string *err
         if (::lstat(at.c_str(), &st) != 0) {
             if (hop == 0)
                 return at; // a new file
-            return refuse("it is a link that leads to no file");
+            return refuse("it is a link that leads to no file (" + at.string() + ")");
         }
         if (!S_ISLNK(st.st_mode))
             return at;
@@ -182,9 +182,10 @@ bool ReplaceFileContents(const fs::path &named, std::string_view bytes, std::str
             *error = reason;
         return false;
     };
-    const std::optional<fs::path> target = ReplacementTarget(named, error);
+    std::string refused;
+    const std::optional<fs::path> target = ReplacementTarget(named, &refused);
     if (!target)
-        return false;
+        return fail("cannot replace " + named.string() + ": " + refused);
     const fs::path &file = *target;
     std::error_code ec;
     if (fs::is_directory(file, ec))

@@ -24,8 +24,9 @@
 namespace vx {
 
 // The file a replacement of `file` lands in: the file itself, or the file its chain of symbolic
-// links leads to. nullopt, with the reason in *error when given, for a link that leads to no
-// file (dangling, or a loop of links) or may not be followed.
+// links leads to. nullopt, with the reason in *error when given ("it is a link that leads to no
+// file (<where it leads>)"), for a link that leads to no file (dangling, or a loop of links) or
+// may not be followed.
 std::optional<std::filesystem::path> ReplacementTarget(const std::filesystem::path &file,
                                                        std::string *error = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "platform/BinaryRecord.h"
 #include "platform/WholeFile.h"
@@ -11,6 +12,10 @@ namespace vx {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
 
 // The byte-order marks, the longer first: a UTF-32 little-endian mark begins as the UTF-16 one.
 struct Mark {
@@ -32,7 +37,7 @@ std::string_view MarkOf(IniEncoding encoding) {
     return {};
 }
 
-// The code units of UTF-16 and UTF-32.
+// The code units of an encoding: one byte for UTF-8 (and single-byte codes).
 struct Units {
     std::size_t size; // bytes
     bool bigEndian;
@@ -54,6 +59,15 @@ Units UnitsOf(IniEncoding encoding) {
     return {1, false};
 }
 
+char32_t UnitAt(std::string_view bytes, std::size_t at, Units units) {
+    char32_t value = 0;
+    for (std::size_t k = 0; k < units.size; ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[at + k]);
+        value |= static_cast<char32_t>(byte) << (8 * (units.bigEndian ? units.size - 1 - k : k));
+    }
+    return value;
+}
+
 bool IsSurrogate(char32_t c) {
     return c >= 0xD800 && c < 0xE000;
 }
@@ -67,24 +81,15 @@ struct WideText {
 };
 
 // UTF-16 or UTF-32 as UTF-8. A unit that is no character (a lone surrogate, a value past
-// Unicode, a cut last unit) reads as U+FFFD, so the rest of the file is still read.
+// Unicode, a cut last unit) reads as U+FFFD, so the rest of the text is still read.
 WideText WideToUtf8(std::string_view bytes, Units units) {
-    const auto unit = [&](std::size_t at) {
-        char32_t value = 0;
-        for (std::size_t k = 0; k < units.size; ++k) {
-            const auto byte = static_cast<unsigned char>(bytes[at + k]);
-            value |= static_cast<char32_t>(byte)
-                     << (8 * (units.bigEndian ? units.size - 1 - k : k));
-        }
-        return value;
-    };
     WideText text;
     text.utf8.reserve(bytes.size() / units.size);
     std::size_t at = 0;
     for (; at + units.size <= bytes.size(); at += units.size) {
-        char32_t c = unit(at);
+        char32_t c = UnitAt(bytes, at, units);
         if (units.size == 2 && c >= 0xD800 && c < 0xDC00 && at + 2 * units.size <= bytes.size()) {
-            const char32_t low = unit(at + units.size);
+            const char32_t low = UnitAt(bytes, at + units.size, units);
             if (low >= 0xDC00 && low < 0xE000) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
                 at += units.size;
@@ -112,9 +117,7 @@ void AppendUnit(std::string &out, char32_t value, Units units) {
         out += static_cast<char>(value >> (8 * (units.bigEndian ? units.size - 1 - k : k)) & 0xFF);
 }
 
-std::string Utf8ToWide(std::string_view text, Units units) {
-    std::string out;
-    out.reserve(text.size() * units.size);
+void AppendWide(std::string &out, std::string_view text, Units units) {
     for (std::size_t i = 0; i < text.size();) {
         // A byte that begins no character is written as U+FFFD on its own.
         char32_t c = 0;
@@ -129,12 +132,11 @@ std::string Utf8ToWide(std::string_view text, Units units) {
             AppendUnit(out, c, units);
         }
     }
-    return out;
 }
 
 // The one UTF-16 or UTF-32 form without a mark that reads the bytes as settings text; false when
 // none or more than one does.
-bool WideFormWithoutMark(std::string_view bytes, IniEncoding &encoding, std::string &utf8) {
+bool WideFormWithoutMark(std::string_view bytes, IniEncoding &encoding) {
     int found = 0;
     for (const IniEncoding candidate :
          {IniEncoding::Utf32LittleEndian, IniEncoding::Utf32BigEndian,
@@ -142,33 +144,106 @@ bool WideFormWithoutMark(std::string_view bytes, IniEncoding &encoding, std::str
         const Units units = UnitsOf(candidate);
         if (bytes.size() % units.size != 0)
             continue;
-        WideText text = WideToUtf8(bytes, units);
+        const WideText text = WideToUtf8(bytes, units);
         if (!text.whole || text.holdsNul || text.ascii == 0 || text.ascii * 4 < text.characters)
             continue;
         ++found;
         encoding = candidate;
-        utf8 = std::move(text.utf8);
     }
     return found == 1;
 }
 
-void SplitLines(std::string_view text, IniFileLines &read) {
-    const auto lineFeeds = std::count(text.begin(), text.end(), '\n');
-    std::ptrdiff_t afterCarriageReturn = 0;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        afterCarriageReturn += text[i] == '\n' && text[i - 1] == '\r';
-    const bool crLf = afterCarriageReturn == lineFeeds;
-    read.form.lineEnd = crLf ? "\r\n" : "\n";
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (crLf && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        read.lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+// One line as it stands in the file: its bytes, the bytes of its end and that end as text.
+struct RawLine {
+    std::string_view content;
+    std::string_view endBytes;
+    std::string_view end; // "\r\n", "\n", "\r" or ""
+};
+
+// The lines of text in whole units of the encoding, each ended by CR LF, LF or CR.
+std::vector<RawLine> RawLines(std::string_view bytes, Units units) {
+    std::vector<RawLine> lines;
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (units.size == 1) {
+            at = bytes.find_first_of("\r\n", at);
+            if (at == std::string_view::npos)
+                break;
+        }
+        const char32_t c = UnitAt(bytes, at, units);
+        if (c != '\r' && c != '\n') {
+            at += units.size;
+            continue;
+        }
+        std::string_view end = c == '\n' ? kLf : kCr;
+        std::size_t length = units.size;
+        if (c == '\r' && at + units.size < bytes.size() &&
+            UnitAt(bytes, at + units.size, units) == '\n') {
+            end = kCrLf;
+            length *= 2;
+        }
+        lines.push_back({bytes.substr(start, at - start), bytes.substr(at, length), end});
+        at += length;
+        start = at;
     }
+    if (start < bytes.size())
+        lines.push_back({bytes.substr(start), {}, {}});
+    return lines;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Whether bytes without a mark that hold zero bytes are UTF-8 settings text with a NUL or two
+// in its values: every zero byte after the "=" of a line with a key before it, and a section
+// header with none. Text in UTF-16 or UTF-32 has zero bytes in its section headers and before
+// the "=" of its keys (or at the start of every line after the first), so it never passes.
+bool ZerosOnlyInValues(std::string_view bytes) {
+    bool cleanHeader = false;
+    for (const RawLine &line : RawLines(bytes, UnitsOf(IniEncoding::Utf8))) {
+        const auto zero = line.content.find('\0');
+        if (zero == std::string_view::npos) {
+            const std::string_view t = TrimBlanks(line.content);
+            cleanHeader = cleanHeader || (!t.empty() && t.front() == '[');
+            continue;
+        }
+        const auto eq = line.content.find('=');
+        if (eq == std::string_view::npos || zero < eq ||
+            TrimBlanks(line.content.substr(0, eq)).empty())
+            return false;
+    }
+    return cleanHeader;
+}
+
+// The end most lines have, CR LF before LF before CR where as many have each; CR LF where no
+// line has one.
+std::string_view MostCommonEnd(const std::vector<std::string_view> &ends) {
+    std::string_view best = kCrLf;
+    std::ptrdiff_t bestCount = 0;
+    for (const std::string_view end : {kCrLf, kLf, kCr}) {
+        const auto count = std::count(ends.begin(), ends.end(), end);
+        if (count > bestCount) {
+            best = end;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::string_view EndOf(std::string_view line) {
+    if (line.size() >= 2 && line.substr(line.size() - 2) == kCrLf)
+        return kCrLf;
+    if (!line.empty() && line.back() == '\n')
+        return kLf;
+    if (!line.empty() && line.back() == '\r')
+        return kCr;
+    return {};
 }
 
 } // namespace
@@ -181,37 +256,70 @@ IniFileLines SplitIniText(std::string_view bytes) {
         read.form.encoding = mark.encoding;
         read.form.byteOrderMark = true;
         bytes.remove_prefix(mark.bytes.size());
-        if (mark.encoding == IniEncoding::Utf8)
-            break;
-        const WideText text = WideToUtf8(bytes, UnitsOf(mark.encoding));
-        if (!text.whole)
-            read.unwritable = "part of it is not the text its byte-order mark announces";
-        SplitLines(text.utf8, read);
-        return read;
+        break;
     }
-    if (!read.form.byteOrderMark && bytes.find('\0') != std::string_view::npos) {
-        std::string utf8;
-        if (WideFormWithoutMark(bytes, read.form.encoding, utf8)) {
-            SplitLines(utf8, read);
-            return read;
+    if (!read.form.byteOrderMark && bytes.find('\0') != std::string_view::npos &&
+        !WideFormWithoutMark(bytes, read.form.encoding) && !ZerosOnlyInValues(bytes))
+        read.unwritable = "it holds zero bytes but is neither UTF-16 nor UTF-32 text, nor UTF-8 "
+                          "with them in values only, so what other programs keep in it cannot be "
+                          "told";
+    const Units units = UnitsOf(read.form.encoding);
+    const std::size_t whole = bytes.size() - bytes.size() % units.size;
+    read.tail = bytes.substr(whole);
+    for (const RawLine &raw : RawLines(bytes.substr(0, whole), units)) {
+        if (units.size == 1) {
+            read.lines.emplace_back(raw.content);
+        } else {
+            WideText text = WideToUtf8(raw.content, units);
+            if (!text.whole)
+                read.damagedLines.emplace_back(text.utf8 + std::string(raw.end),
+                                               std::string(raw.content) +
+                                                   std::string(raw.endBytes));
+            read.lines.push_back(std::move(text.utf8));
         }
-        read.unwritable = "it holds zero bytes but is neither UTF-16 nor UTF-32 text, so what "
-                          "other programs keep in it cannot be told";
+        read.ends.push_back(raw.end);
     }
-    SplitLines(bytes, read);
+    read.form.lineEnd = MostCommonEnd(read.ends);
     return read;
 }
 
-std::string IniFileText(const std::vector<std::string> &lines, const IniTextForm &form) {
-    std::string text;
-    for (const auto &l : lines) {
-        text += l;
-        text += form.lineEnd;
+std::vector<std::string> LinesWithEnds(const IniFileLines &read) {
+    std::vector<std::string> lines;
+    lines.reserve(read.lines.size());
+    for (std::size_t i = 0; i < read.lines.size(); ++i)
+        lines.push_back(read.lines[i] + std::string(i < read.ends.size() ? read.ends[i] : ""));
+    return lines;
+}
+
+std::string IniFileText(const std::vector<std::string> &lines, const IniFileLines &read) {
+    const IniTextForm &form = read.form;
+    const Units units = UnitsOf(form.encoding);
+    const auto put = [&](std::string &out, std::string_view text) {
+        if (units.size == 1)
+            out += text;
+        else
+            AppendWide(out, text, units);
+    };
+    // A damaged line still there, as it was read, is written as the bytes it was read from, the
+    // first of two alike first.
+    std::multimap<std::string_view, std::string_view> damaged;
+    for (const auto &[text, bytes] : read.damagedLines)
+        damaged.emplace(text, bytes);
+    std::string out(form.byteOrderMark ? MarkOf(form.encoding) : std::string_view());
+    for (const std::string &line : lines) {
+        const auto found = damaged.lower_bound(line);
+        if (found != damaged.end() && found->first == line) {
+            out += found->second;
+            damaged.erase(found);
+        } else {
+            put(out, line);
+        }
+        if (EndOf(line).empty())
+            put(out, form.lineEnd);
     }
-    const std::string_view mark = form.byteOrderMark ? MarkOf(form.encoding) : std::string_view();
-    if (form.encoding == IniEncoding::Utf8)
-        return std::string(mark) + text;
-    return std::string(mark) + Utf8ToWide(text, UnitsOf(form.encoding));
+    // A cut last character stays last: anywhere else it would shift every character after it.
+    out += read.tail;
+    return out;
 }
 
 bool ReadIniFileLines(const std::filesystem::path &file, IniFileLines &read) {

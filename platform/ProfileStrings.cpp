@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -277,30 +278,39 @@ public:
     // Locks the file, creating it (empty) when asked. A writer that held the lock before us
     // renamed a new file over the path, so a lock taken on the file we opened may no longer
     // guard the file the path names: then we take it again on the new one.
-    // Only a regular file is locked: a FIFO or a device is never opened.
-    bool Acquire(const fs::path &file, bool create) {
+    // Only a regular file is locked: a FIFO or a device is never opened, nor a link (the caller
+    // gives the file a link leads to; one put in its place meanwhile is not followed). False,
+    // with the reason in `reason`, when the file cannot be locked.
+    bool Acquire(const fs::path &file, bool create, std::string &reason) {
+        const auto fail = [&](const char *what, int code) {
+            reason = std::string(what) + " (" + std::strerror(code) + ")";
+            return false;
+        };
         for (int attempt = 0; attempt < 1000; ++attempt) {
-            if (IsNonRegularFile(file))
+            if (IsNonRegularFile(file)) {
+                reason = "something other than a regular file stands in its place";
                 return false;
+            }
             int fd = -1;
             bool created = false;
             if (create) {
                 fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
                 created = fd >= 0;
                 if (fd < 0 && errno != EEXIST)
-                    return false;
+                    return fail("it cannot be created", errno);
             }
             if (fd < 0) {
-                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+                fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
                 if (fd < 0) {
                     if (errno == ENOENT && create)
                         continue; // removed between the two opens
-                    return false;
+                    return fail("it cannot be opened for writing", errno);
                 }
             }
             int rc = 0;
             while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
             }
+            const int lockErrno = errno;
             struct stat held {};
             struct stat named {};
             if (rc == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
@@ -313,8 +323,9 @@ public:
             }
             ::close(fd);
             if (rc != 0)
-                return false;
+                return fail("it cannot be locked", lockErrno);
         }
+        reason = "other writers kept replacing it";
         return false;
     }
 
@@ -370,36 +381,44 @@ void SetKey(std::vector<std::string> &lines, std::string_view section, std::stri
     const int end = SectionEnd(lines, header);
     const int at = FindKey(lines, header, end, key);
     if (at >= 0) {
-        lines[static_cast<std::size_t>(at)] = std::move(entry);
+        // A changed line keeps its own end.
+        std::string &line = lines[static_cast<std::size_t>(at)];
+        entry.append(line, line.find_last_not_of("\r\n") + 1, std::string::npos);
+        line = std::move(entry);
         return;
     }
     lines.insert(lines.begin() + EntriesEnd(lines, header), std::move(entry));
 }
 
-// The log's line for a write of the section that the file's own state refused.
+// The log's line for a write of the section that could not be made.
 void LogNotKept(const fs::path &file, std::string_view section, const std::string &reason) {
-    LogPlatformFailure("Settings of [" + std::string(section) + "] not kept in " + file.string() +
-                       ": " + reason + "; the file is left as it was");
+    std::error_code ec;
+    LogPlatformFailure(
+        "Settings of [" + std::string(section) + "] not kept in " + file.string() + ": " + reason +
+        (fs::exists(file, ec) ? "; the file is left as it was" : "; no file is made"));
 }
 
 // One read-modify-write of a settings file under its update lock (creating the file when
-// `create`): `edit` changes the lines read and answers whether it changed any; changed lines are
-// written back in one replacement. A file made for the update and not written is removed again.
-// A file that cannot be written back as it was (a FIFO or a device in its place, text in no
-// form the program knows) is never written, and the log says why.
+// `create`): `edit` changes the lines read (each with its own end) and answers whether it changed
+// any; changed lines are written back in one replacement. A file made for the update and not
+// written is removed again. A write that cannot be made (the file cannot be locked, read or
+// replaced, a FIFO or a device stands in its place, its text is in no form the program knows)
+// leaves the file as it was, and the log says why.
 template <class Edit>
 bool UpdateLines(const fs::path &target, std::string_view section, bool create, Edit edit) {
-    if (IsNonRegularFile(target)) {
-        LogNotKept(target, section, "something other than a regular file stands in its place");
+    UpdateLock lock;
+    std::string reason;
+    if (!lock.Acquire(target, create, reason)) {
+        LogNotKept(target, section, reason);
         return false;
     }
-    UpdateLock lock;
-    if (!lock.Acquire(target, create))
-        return false;
     IniFileLines read;
-    if (!ReadIniFileLines(target, read))
+    if (!ReadIniFileLines(target, read)) {
+        LogNotKept(target, section, "it cannot be read");
         return false;
-    const bool changed = edit(read.lines);
+    }
+    std::vector<std::string> lines = LinesWithEnds(read);
+    const bool changed = edit(lines);
     if (changed && !read.unwritable.empty()) {
         LogNotKept(target, section, read.unwritable);
         return false;
@@ -409,7 +428,7 @@ bool UpdateLines(const fs::path &target, std::string_view section, bool create, 
         // editor that wrote it reads it back as it left it. A form told by the text itself must
         // still be told after the change: a long value in little ASCII, written to UTF-16
         // without a mark, would have the file read as something else from then on.
-        const std::string bytes = IniFileText(read.lines, read.form);
+        const std::string bytes = IniFileText(lines, read);
         const IniFileLines written = SplitIniText(bytes);
         if (written.form.encoding != read.form.encoding ||
             written.form.byteOrderMark != read.form.byteOrderMark || !written.unwritable.empty()) {
@@ -419,12 +438,24 @@ bool UpdateLines(const fs::path &target, std::string_view section, bool create, 
         }
         // A failed replacement (a full disk, the process killed) leaves the old file whole; the
         // new file keeps the old one's permissions.
-        if (ReplaceFileContents(target, bytes, nullptr, lock.mode()))
+        std::string error;
+        if (ReplaceFileContents(target, bytes, &error, lock.mode()))
             return true;
+        LogNotKept(target, section, error);
     }
     if (lock.created()) // leave no empty file behind a write that never happened
         ::unlink(target.c_str());
     return !changed;
+}
+
+// The file a write of the section lands in (the file itself, or the one its links lead to);
+// nullopt, logged, when there is none to write (a link that leads to no file).
+std::optional<fs::path> WriteTarget(const fs::path &file, std::string_view section) {
+    std::string reason;
+    std::optional<fs::path> target = ReplacementTarget(file, &reason);
+    if (!target)
+        LogNotKept(file, section, reason);
+    return target;
 }
 
 } // namespace
@@ -465,11 +496,11 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
         return false;
 
     // A linked settings file is updated where it lives; a link that leads nowhere is not
-    // written.
-    const std::optional<fs::path> linked = ReplacementTarget(file);
+    // written (and has nothing to delete).
     std::error_code ec;
-    if (!adds && (!linked || !fs::exists(*linked, ec)))
+    if (!adds && !fs::exists(file, ec))
         return true; // nothing to delete
+    const std::optional<fs::path> linked = WriteTarget(file, *section);
     if (!linked)
         return false;
     return UpdateLines(*linked, *section, adds, [&](std::vector<std::string> &lines) {
@@ -505,7 +536,7 @@ bool WritePrivateProfileStrings(std::string_view section, const std::vector<Prof
     for (const ProfileEntry &entry : entries)
         if (!WritableKey(entry.key))
             return false;
-    const std::optional<fs::path> linked = ReplacementTarget(file);
+    const std::optional<fs::path> linked = WriteTarget(file, section);
     if (!linked)
         return false;
     return UpdateLines(*linked, section, true, [&](std::vector<std::string> &lines) {
@@ -537,7 +568,7 @@ bool UpdatePrivateProfileSection(
     ForgetKeptLines();
     if (!WritableSection(section))
         return false;
-    const std::optional<fs::path> linked = ReplacementTarget(file);
+    const std::optional<fs::path> linked = WriteTarget(file, section);
     if (!linked)
         return false;
     bool refused = false;

@@ -10,10 +10,11 @@
 //   empty value gives "";
 // - writes create the file, the section and the key as needed, replace a value in place, add a
 //   new key after the last entry of its section, keep every other line as it was, and write
-//   "key=value" with no blanks; a file keeps its own form (encoding, byte-order mark, line ends:
-//   see IniFileLines.h), a new one is UTF-8 with CR LF lines; a write to a section named twice
-//   makes it one section, the later one's lines after the first one's entries, less the keys the
-//   first one has (reading never reached them); deleting a section deletes every one of the name;
+//   "key=value" with no blanks; a file keeps its own form (encoding, byte-order mark, each line's
+//   own end, the bytes of a line that is not text of its encoding: see IniFileLines.h), a new one
+//   is UTF-8 with CR LF lines; a write to a section named twice makes it one section, the later
+//   one's lines after the first one's entries, less the keys the first one has (reading never
+//   reached them); deleting a section deletes every one of the name;
 // - a value's line breaks (and NULs) are written as blanks; a key that starts with "[" or holds
 //   "=", a line break or a NUL, or a section name holding "]", a line break or a NUL, is refused
 //   (the write answers false), as it would read back as other sections or keys;
@@ -22,13 +23,14 @@
 // - each write is one locked read-modify-write (an advisory lock on the file), replacing the
 //   file through a uniquely named temporary file beside it; the new file keeps the old one's
 //   permissions, and a symbolic link is written through to its target, not replaced (a link
-//   that leads to no file is not written);
+//   that leads to no file is refused at once, as design files refuse one);
 // - each read reads the file as it stands, so it sees every completed change, by this program or
 //   another, on any file system (see ProfileReadScope for the one exception);
-// - a file that cannot be read behaves as absent, a file that cannot be written is left as it
-//   was; a FIFO, a device or a folder in the file's place is never opened; a file whose text the
-//   program cannot write back as it was (in no form it can tell) is never written, and the
-//   failure log (FailureLog.h) says why; nothing throws.
+// - a file that cannot be read behaves as absent; a FIFO, a device or a folder in the file's
+//   place is never opened; a file whose text is in no form the program can tell is never
+//   written; a write that cannot be made (those, a read-only file or folder, a dangling link, a
+//   full disk) leaves the file as it was, answers false and has the failure log (FailureLog.h)
+//   say why; nothing throws.
 // Text is UTF-8; sizes count characters.
 
 #include <cstddef>

@@ -539,6 +539,37 @@ TEST_F(StartupTest, AFifoInPlaceOfTheSettingsFileStartsWithTheDefaults) {
     })) << "no line says why the start mode was not kept";
 }
 
+// A settings file with one NUL byte in the program's own recent-file list (and one in another
+// program's value) is still UTF-8 text: the start mode chosen is kept, every other byte stays as
+// it was, the recent files are still listed and the log has nothing to say.
+TEST_F(StartupTest, AStartModeChangeIsKeptInASettingsFileHoldingANulByte) {
+    using namespace std::string_literals;
+    writeUserFile("Client.DAT", std::string(8, '\n'));
+    const auto settings = [](const std::string &startMode) {
+        return "[Other Program]\r\nBlob=\x01\0\x02\r\n\r\n"
+               "[Velantrix Design Software]\r\n"
+               "DefaultToWizard="s +
+               startMode +
+               "\r\n"
+               "RecentFile1=/d/Level 1.VXF\r\n"
+               "RecentFile2=/d/Level 2.VXF\r\n"
+               "RecentFile3=/d/Level\0 3.VXF\r\n"s;
+    };
+    writeUserFile("VXDesign.INI", settings("True"));
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(events.back(), "frmFDWizard1");
+
+    MainWindow()->mnuDesign()(0)->trigger(); // Design, Velantrix (Expert Mode)
+    EXPECT_EQ(events.back(), "frmDeckMain");
+    std::ifstream in(userFile("VXDesign.INI"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settings("False"));
+    EXPECT_EQ(MainWindow()->SaveFile().RecentFileCount(), 3);
+    const std::vector<std::string> log = logLines();
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string &line) {
+        return line.find("not kept") != std::string::npos;
+    }));
+}
+
 // A failure caught inside a control's event handler lets the program go on; the log is where
 // the user's support finds out what went wrong.
 TEST_F(StartupTest, AFailureCaughtInAnEventHandlerIsWrittenToTheLog) {

@@ -15,36 +15,12 @@
 
 #include "platform/FailureLog.h"
 #include "platform/ProfileStrings.h"
+#include "tests/platform/SettingsFileForms.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadAll(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteAll(const fs::path &p, const std::string &text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
-std::string Get(const fs::path &file, const char *section, const char *key, const char *def = "DEF",
-                std::size_t size = 1024) {
-    return vx::GetPrivateProfileString(section, key, def, size, file);
-}
-
-class ProfileStrings : public ::testing::Test {
-protected:
-    vxtest::TempDir tmp;
-    fs::path ini = tmp / "App.INI";
-};
-
-} // namespace
+using namespace settingstest;
 
 TEST_F(ProfileStrings, ReadsByTheClassicRules) {
     // LF-only lines, blanks around names and values, quotes, duplicates and a comment.
@@ -245,16 +221,6 @@ TEST_F(ProfileStrings, RewriteKeepsPermissionsAndWritesThroughALink) {
     EXPECT_FALSE(fs::exists(tmp / "gone"));
 }
 
-// A file the user made read-only is not replaced behind their back.
-TEST_F(ProfileStrings, ReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
-    WriteAll(ini, "[A]\r\nk=1\r\n");
-    ::chmod(ini.c_str(), 0400);
-    EXPECT_FALSE(vx::WritePrivateProfileString("A", "k", "2", ini));
-    EXPECT_EQ(Get(ini, "A", "k"), "1");
-}
-
 namespace {
 
 timespec ModifiedAt(const fs::path &file) {
@@ -443,18 +409,6 @@ TEST_F(ProfileStrings, AFileThatBeginsWithAByteOrderMarkKeepsItsFirstSection) {
     EXPECT_EQ(ReadAll(ini), bom + "[S]\r\nk=v\r\n");
 }
 
-// The bytes of UTF-16 text with its mark, in either byte order, as an editor's "Unicode" save
-// writes them.
-std::string Utf16File(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
-
 // A settings file saved as UTF-16 is read as the text it holds (values come back as UTF-8, a
 // character beyond the first plane included) and a write keeps the file UTF-16 in its byte order
 // with one first section. A damaged end (a lone surrogate, an odd last byte) reads as U+FFFD
@@ -528,102 +482,6 @@ TEST_F(ProfileStrings, AnUpdateWritesWhatItWorksOutFromTheSectionItRead) {
     EXPECT_FALSE(vx::UpdatePrivateProfileSection("S]", unchanged, ini));
     EXPECT_EQ(ReadAll(ini), text);
 }
-
-namespace {
-
-enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Utf32LittleEndian, Utf32BigEndian };
-
-// A settings file in one of the forms other programs leave them in.
-struct FileForm {
-    Encoding encoding;
-    bool byteOrderMark;
-    const char *lineEnd;
-};
-
-void PutUnit(std::string &out, char32_t unit, int size, bool bigEndian) {
-    for (int k = 0; k < size; ++k)
-        out += static_cast<char>(unit >> (8 * (bigEndian ? size - 1 - k : k)) & 0xFF);
-}
-
-// The bytes of the text (lines ended by "\n") in the form: each character by the rules of its
-// encoding, each line end the form's, the mark first where the form has one.
-std::string InForm(std::u32string_view text, const FileForm &form) {
-    std::string out;
-    const bool big =
-        form.encoding == Encoding::Utf16BigEndian || form.encoding == Encoding::Utf32BigEndian;
-    const int size =
-        form.encoding == Encoding::Utf8 ? 1
-        : form.encoding == Encoding::Utf16LittleEndian || form.encoding == Encoding::Utf16BigEndian
-            ? 2
-            : 4;
-    const auto put = [&](char32_t c) {
-        if (size == 4) {
-            PutUnit(out, c, 4, big);
-        } else if (size == 2 && c >= 0x10000) {
-            PutUnit(out, 0xD800 + ((c - 0x10000) >> 10), 2, big);
-            PutUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 2, big);
-        } else if (size == 2 || c < 0x80) {
-            PutUnit(out, c, size, big);
-        } else {
-            const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-            constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
-            out += static_cast<char>(kLead[extra] | (c >> (6 * extra)));
-            for (int k = extra - 1; k >= 0; --k)
-                out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
-        }
-    };
-    if (form.byteOrderMark)
-        put(0xFEFF);
-    for (const char32_t c : text) {
-        if (c == '\n')
-            for (const char *e = form.lineEnd; *e; ++e)
-                put(static_cast<char32_t>(*e));
-        else
-            put(c);
-    }
-    return out;
-}
-
-constexpr const char *kSection = "Velantrix Design Software";
-
-// What every kind of write below asks for, and what a delete asks for.
-const std::vector<vx::ProfileEntry> kEntries = {{"JobNumber", "J-42"},
-                                                {"JobDescription", "Fa\xC3\xA7"
-                                                                   "ade, level 2"}};
-
-struct WritePath {
-    const char *name;
-    bool deletes;
-    std::function<bool(const fs::path &)> write;
-};
-
-const std::vector<WritePath> &WritePaths() {
-    static const std::vector<WritePath> paths = {
-        {"one key at a time", false,
-         [](const fs::path &file) {
-             bool ok = true;
-             for (const vx::ProfileEntry &entry : kEntries)
-                 ok = vx::WritePrivateProfileString(kSection, entry.key, entry.value, file) && ok;
-             return ok;
-         }},
-        {"several keys at once", false,
-         [](const fs::path &file) {
-             return vx::WritePrivateProfileStrings(kSection, kEntries, file);
-         }},
-        {"a section update", false,
-         [](const fs::path &file) {
-             return vx::UpdatePrivateProfileSection(
-                 kSection, [](const vx::ProfileSection &) { return kEntries; }, file);
-         }},
-        {"a key deleted", true,
-         [](const fs::path &file) {
-             return vx::WritePrivateProfileString(kSection, "DefaultToWizard", std::nullopt, file);
-         }},
-    };
-    return paths;
-}
-
-} // namespace
 
 // Another program's settings file, whatever its form, keeps that form through every kind of
 // write: its encoding, its mark or the lack of one, its line ends, and every byte of what the
@@ -719,6 +577,12 @@ TEST_F(ProfileStrings, EveryFormOfSettingsFileKeepsItsFormAndOtherTextThroughEve
          before,
          written,
          deleted},
+        {"UTF-8, CR only", {Encoding::Utf8, false, "\r"}, before, written, deleted},
+        {"UTF-16 BE with mark, CR only",
+         {Encoding::Utf16BigEndian, true, "\r"},
+         before,
+         written,
+         deleted},
         {"the section twice",
          {Encoding::Utf8, true, "\r\n"},
          doubled,
@@ -762,21 +626,38 @@ TEST_F(ProfileStrings, AFifoInPlaceOfTheSettingsFileIsNeverOpened) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
 }
 
-// A file whose lines end both ways keeps every line it had as it was; the lines a write adds or
-// changes end with LF alone.
-TEST_F(ProfileStrings, AFileWithBothLineEndsKeepsEachLinesOwnEnd) {
-    WriteAll(ini, "[A]\r\nk=1\n; note\r\n[B]\r\nx=2\r\n");
-    ASSERT_TRUE(vx::WritePrivateProfileString("A", "m", "3", ini));
-    ASSERT_TRUE(vx::WritePrivateProfileString("B", "x", "9", ini));
-    EXPECT_EQ(ReadAll(ini), "[A]\r\nk=1\n; note\r\nm=3\n[B]\r\nx=9\n");
-    EXPECT_EQ(Get(ini, "A", "k"), "1");
-    EXPECT_EQ(Get(ini, "B", "x"), "9");
+// A file whose lines end in more than one way (CR LF, LF alone, CR alone, as editors on three
+// systems leave them) keeps every line's own end, a changed line's too; a new line takes the end
+// most of the file's lines have.
+TEST_F(ProfileStrings, AFileWithMixedLineEndsKeepsEachLinesOwnEnd) {
+    struct Case {
+        const char *name;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"most lines CR LF", "[A]\r\nk=1\n; note\r\n[B]\rx=2\r\n",
+         "[A]\r\nk=5\n; note\r\nm=3\r\n[B]\rx=2\r\ny=4\r\n"},
+        {"most lines CR", "[A]\rk=1\r; note\n[B]\rx=2\n", "[A]\rk=5\r; note\nm=3\r[B]\rx=2\ny=4\r"},
+        {"as many LF as CR", "[A]\nk=1\r; note\n[B]\rx=2",
+         "[A]\nk=5\r; note\nm=3\n[B]\rx=2\ny=4\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(ini, c.before);
+        EXPECT_EQ(Get(ini, "A", "k"), "1");
+        EXPECT_EQ(Get(ini, "B", "x"), "2");
+        ASSERT_TRUE(vx::WritePrivateProfileString("A", "k", "5", ini));
+        ASSERT_TRUE(vx::WritePrivateProfileString("A", "m", "3", ini));
+        ASSERT_TRUE(vx::WritePrivateProfileString("B", "y", "4", ini));
+        EXPECT_EQ(ReadAll(ini), c.after);
+        EXPECT_EQ(Get(ini, "A", "m"), "3");
+        EXPECT_EQ(Get(ini, "B", "x"), "2");
+    }
 }
 
-// A file whose text is in no form the program can tell, or only partly the text its mark
-// announces, reads as far as it can but is never rewritten: each kind of write answers false,
-// leaves every byte as it was and says why in the log. A NUL the program is asked to write never
-// makes a file such a file.
+// A file whose text is in no form the program can tell reads as far as it can but is never
+// rewritten: each kind of write answers false, leaves every byte as it was and says why in the
+// log. A NUL the program is asked to write never makes a file such a file.
 TEST_F(ProfileStrings, AFileOfUnknownTextIsNeverWrittenAndTheLogSaysWhy) {
     using namespace std::string_literals;
     std::vector<std::string> logged;
@@ -791,13 +672,17 @@ TEST_F(ProfileStrings, AFileOfUnknownTextIsNeverWrittenAndTheLogSaysWhy) {
                                 u"DefaultToWizard=False\r\n"
                                 u"JobNumber=J-1\r\n";
     const Case cases[] = {
-        {"UTF-8 with zero bytes",
+        {"zero bytes outside any value",
          "[Velantrix Design Software]\r\nDefaultToWizard=False\r\nJobNumber=J-1\r\n"
-         "Blob=\0\0\x07\0\x01\r\n"s,
+         "\0\0\x07\0\x01\r\n"s,
+         true},
+        {"zero bytes in a key",
+         "[Velantrix Design Software]\r\nDefaultToWizard=False\r\nJobNumber=J-1\r\n"
+         "Bl\0b=1\r\n"s,
          true},
         {"UTF-16 without mark cut short", Utf16File(text, false).substr(2) + "\x41", false},
-        {"UTF-16 with a mark and a lone surrogate", Utf16File(text + u"Name=\xD800\r\n", true),
-         true},
+        {"UTF-16 without mark with a lone surrogate",
+         Utf16File(text + u"Name=\xD800\r\n", false).substr(2), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
