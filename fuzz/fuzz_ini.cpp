@@ -130,7 +130,7 @@ bool SameForm(const vx::IniFileLines &before, const std::string &section,
         const bool header = !line.empty() && line.front() == '[';
         if (header)
             inSection = SameName(line.substr(1, line.find(']') - 1), section);
-        const auto &[text, bytes] = before.damagedLines[damaged];
+        const std::string &text = before.damagedLines[damaged].first;
         if (text != before.lines[i] + std::string(before.ends[i]))
             continue;
         ++damaged;
