@@ -8,11 +8,13 @@
 //
 // ModelNumber: a number of the design data that a form's box shows and stores, reached through
 // the data model's accessor pair. The data model holds it as a Single or as an Integer: the box is
-// given the value in that type, and a number stored into an Integer is rounded as an Integer
-// assignment rounds (half to even; beyond the Integer range the platform's overflow error).
+// given the value in that type, and a number stored into an Integer is rounded as IntegerOfBox
+// rounds it.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -21,6 +23,24 @@
 #include "platform/VbText.h"
 
 namespace forms {
+
+// The Integer a form stores for the number in a box: rounded as an Integer assignment rounds
+// (half to even). A number beyond the Integer range is stored as the end of the range it lies
+// beyond. The forms store before they check, and a text dropped or put in by an input method
+// is not held to a box's keystroke mask: the store must not fail before the checks can speak.
+// Every check of an Integer box has its bounds well inside the range, so the end refuses with
+// the box's own message, at the check's place in the chain, exactly as a number just beyond the
+// bound does; where nothing checks the box, the number beyond passes as any other would.
+inline int16_t IntegerOfBox(double number) {
+    constexpr double most = std::numeric_limits<int16_t>::max();
+    constexpr double least = std::numeric_limits<int16_t>::min();
+    const double whole = std::nearbyint(number);
+    if (whole > most)
+        return std::numeric_limits<int16_t>::max();
+    if (whole < least)
+        return std::numeric_limits<int16_t>::min();
+    return vx::CIntHalfEven(number);
+}
 
 class ModelNumber {
 public:
@@ -39,7 +59,7 @@ public:
         if (writeSingle_)
             writeSingle_(static_cast<float>(number));
         else
-            writeInteger_(vx::CIntHalfEven(number));
+            writeInteger_(IntegerOfBox(number));
     }
 
 private:

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/NumericRules.h"
+#include "forms/common/FieldTables.h"
 #include "forms/expert/ExpertFields.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -17,7 +17,7 @@ namespace expert_select {
 namespace {
 
 int16_t Whole(const std::string &text) {
-    return ToInteger(BoxValue(text));
+    return forms::IntegerOfBox(BoxValue(text));
 }
 
 // A fire rating at or below half an hour is no fire design: the slab gets the minimum mesh.

@@ -11,9 +11,9 @@ namespace expert_select {
 
 // Writes the entries into deck, loads, UDL, fire and modVxw.FireInputComplete, in the form's
 // order. A single span is stored as equal spans; the form selects its "Equal" option to match.
-// Raises the platform's overflow error for a whole-number field beyond the Integer range (the
-// masks of the boxes keep typed values well inside it). The gauges the design steps along are
-// the profile's own, which the design run takes from the profile data.
+// A whole number beyond the Integer range is stored as the end of the range
+// (forms::IntegerOfBox), so the checks refuse it with its box's message. The gauges the design
+// steps along are the profile's own, which the design run takes from the profile data.
 void StoreEntries(const ExpertEntries &entries);
 
 // The data-model text of a gauge list entry ("1.1 mm" gives "1.10").

@@ -12,7 +12,7 @@ namespace wizard {
 namespace {
 
 int16_t Whole(double value) {
-    return vx::CIntHalfEven(value);
+    return forms::IntegerOfBox(value);
 }
 
 bool Composite() {

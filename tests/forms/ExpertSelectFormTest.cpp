@@ -5,12 +5,17 @@
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
+#include "forms/common/FormPieces.h"
+#include "forms/expert/ExpertFields.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/expert/frmDeckRes.h"
 #include "model/DesignDocumentData.h"
+#include "model/EnteredProfile.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
+#include "platform/VbText.h"
 #include "shell/ProgramIdentity.h"
+#include "tests/designs/SampleDesigns.h"
 #include "tests/forms/ExpertFixture.h"
 
 namespace {
@@ -154,6 +159,77 @@ TEST_F(SelectFormTest, AFailingRunIsReportedAndOpensNoResults) {
     EXPECT_NE(messages.last().prompt.find("No profile data"), std::string::npos)
         << messages.last().prompt;
     EXPECT_EQ(form->ResultsForm(), nullptr);
+}
+
+// A whole number beyond what the design keeps in an Integer (32767 mm, N/mm²) reaches a box when
+// it is dropped into it or put in by an input method, neither of which the keystroke mask sees.
+// Select refuses it as it refuses a number just beyond the box's range: the box's own check, its
+// message and the focus on the box; the store before the checks has gone on to the last field.
+TEST_F(SelectFormTest, AWholeNumberBeyondTheIntegerRangeGetsItsBoxsOwnCheck) {
+    using expert_select::Field;
+    // Two 10 mm bars of 460 N/mm² per trough at 100 mm centres, 40 mm up, for an hour: every
+    // Integer box of the fire data is checked.
+    sampledesigns::LoadSampleDesign("TwoSpanVX60MeshAndBars.VXF");
+    // Its loads are the wizard's second page's; these ask no question.
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+    const std::optional<EnteredProfile> profile = FindEnteredProfile();
+    ASSERT_TRUE(profile);
+    const std::string justAboveTheDeck = vx::CStr(profile->record.OverallDepth + 1.0f);
+    struct Case {
+        Field box;
+        const char *beyond;
+        std::string justBeyondItsRange;
+        std::string message; // the check's message, or its start where it names the profile
+    };
+    // VX60 is 60 mm deep: slabs from 110 mm (60 + 50) to 400 mm. Bars 32767 mm apart cannot sit
+    // in the troughs of a deck, nor 32767 mm up stay within its height.
+    const Case cases[] = {
+        {Field::txtSlabDepth, "32768", "401", "Slab Depth Must be Between 110 and 400 mm!"},
+        {Field::txtMaxSlabDepth, "32768", "401",
+         "Maximum Slab Depth Must be Between 110 and 400 mm!"},
+        {Field::txtBarCentres, "32768", "1000",
+         "Input bar centres will not fit in the trough at the \rinput bar height. Re-enter bar "
+         "Centres"},
+        {Field::txtBarHeight, "32768", justAboveTheDeck,
+         "Bar height must not exceed the overall deck profile height of "},
+        {Field::cboBarYield, "40000", "1000", "Bar Yield Must be Between 100 and 999 N/mm²!"},
+        {Field::cboBarYield, "32768", "1000", "Bar Yield Must be Between 100 and 999 N/mm²!"},
+    };
+    open();
+    const auto put = [this](Field field, const std::string &text) {
+        QWidget *box = form->FieldControl(field);
+        if (auto *textBox = qobject_cast<QSTextBox *>(box))
+            textBox->Text(QString::fromStdString(text));
+        else if (auto *combo = qobject_cast<QSComboBox *>(box))
+            combo->Text(QString::fromStdString(text));
+    };
+    const auto refusal = [&](Field field, const std::string &text) {
+        put(field, text);
+        form->txtConcreteDensityWet->Text(QStringLiteral("2410"));
+        messages.clear();
+        select();
+        EXPECT_EQ(deck::qs_wc_wet(), 2410.0f) << "the store stopped before the last fields";
+        EXPECT_TRUE(hasFocus(form->FieldControl(field))) << "the focus is not on the box";
+        EXPECT_EQ(form->ResultsForm(), nullptr);
+        return messages.count() == 1u ? messages.last() : vx::ui::RecordedMessage{};
+    };
+    // Each case starts from the design as loaded: leaving a box runs its rules on others (a
+    // maximum depth follows a larger minimum).
+    std::vector<std::pair<Field, std::string>> loaded;
+    for (const expert_select::NumberField &number : expert_select::NumberFields())
+        loaded.emplace_back(number.field, forms::TextIn(form->FieldControl(number.field)));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(form->FieldControl(c.box)->objectName().toStdString() + " " + c.beyond);
+        const vx::ui::RecordedMessage justBeyond = refusal(c.box, c.justBeyondItsRange);
+        const vx::ui::RecordedMessage beyond = refusal(c.box, c.beyond);
+        EXPECT_EQ(beyond.title, "Cannot Proceed");
+        EXPECT_EQ(beyond.prompt.rfind(c.message, 0), 0u) << beyond.prompt;
+        EXPECT_EQ(beyond.prompt, justBeyond.prompt);
+        for (const auto &[field, text] : loaded)
+            put(field, text);
+    }
 }
 
 } // namespace

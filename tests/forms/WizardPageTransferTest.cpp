@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/wizard/GeneralInputStore.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "model/DesignDocumentData.h"
+#include "model/EnteredProfile.h"
+#include "platform/VbText.h"
 
 using namespace wizardpagetest;
 
@@ -149,6 +153,71 @@ TEST_F(WizardPageTest, NextWithAFailingSpanStoresItShowsWhyAndStays) {
     EXPECT_FALSE(page.isNull());
     EXPECT_TRUE(page->txtSpan_m->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == page->txtSpan_m);
+}
+
+// A whole number beyond what the design keeps in an Integer (dropped into a box, or put in by an
+// input method, which the keystroke mask does not see) is stored as far as the Integer goes and
+// refused as a number just beyond the box's range is: the box's own message and the focus on the
+// box. The fibre dosage and the bar diameter are lists that take only their entries.
+TEST_F(WizardPageTest, NextRefusesAWholeNumberBeyondTheIntegerRangeWithItsBoxsCheck) {
+    open();
+    const std::optional<EnteredProfile> profile = FindEnteredProfile();
+    ASSERT_TRUE(profile);
+    struct Case {
+        const char *box;
+        const char *beyond;
+        std::string justBeyondItsRange;
+        std::string message; // the check's message, or its start where it names the profile
+    };
+    // VX60 is 60 mm deep: slabs from 110 mm (60 + 50) to 400 mm. Bars 32767 mm apart cannot sit
+    // in the troughs of a deck, nor 32767 mm up stay within its height.
+    const Case cases[] = {
+        {"txtMinSlabDepth_mm", "32768", "401", "Slab Depth Must be Between 110 and 400 mm!"},
+        {"txtMaxSlabDepth_mm", "32768", "401",
+         "Maximum Slab Depth Must be Between 110 and 400 mm!"},
+        {"txtCentres_mm", "32768", "1000",
+         "Input bar centres will not fit in the trough at the \rinput bar height. Re-enter bar "
+         "Centres"},
+        {"txtHeight_mm", "32768", vx::CStr(profile->record.OverallDepth + 1.0f),
+         "Bar height must not exceed the overall deck profile height of "},
+        {"cboYield_Nmm2", "40000", "1000", "Bar Yield Must be Between 100 and 999 N/mm²!"},
+    };
+    const auto put = [](QWidget *box, const std::string &text) {
+        if (auto *textBox = qobject_cast<QSTextBox *>(box))
+            textBox->Text(QString::fromStdString(text));
+        else if (auto *combo = qobject_cast<QSComboBox *>(box))
+            combo->Text(QString::fromStdString(text));
+    };
+    const auto refusal = [&](QWidget *box, const std::string &text) {
+        put(box, text);
+        messages.clear();
+        page->cmdNext->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(page.isNull());
+        EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == box)
+            << "the focus is not on the box";
+        return messages.count() == 1u ? messages.last() : vx::ui::RecordedMessage{};
+    };
+    // Each case starts from the design as loaded: leaving a box runs its rules on others (a
+    // maximum depth follows a larger minimum).
+    std::vector<std::pair<QWidget *, std::string>> loaded;
+    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers()) {
+        QWidget *box = page->findChild<QWidget *>(QString::fromLatin1(number.box));
+        loaded.emplace_back(box, forms::TextIn(box));
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.beyond);
+        auto *box = page->findChild<QWidget *>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        const vx::ui::RecordedMessage justBeyond = refusal(box, c.justBeyondItsRange);
+        const vx::ui::RecordedMessage beyond = refusal(box, c.beyond);
+        EXPECT_EQ(beyond.title, "Cannot Proceed");
+        EXPECT_EQ(beyond.prompt.rfind(c.message, 0), 0u) << beyond.prompt;
+        EXPECT_EQ(beyond.prompt, justBeyond.prompt);
+        for (const auto &[loadedBox, text] : loaded)
+            put(loadedBox, text);
+    }
 }
 
 // Valid input moves on to the loading page in the same place; its Back returns here.

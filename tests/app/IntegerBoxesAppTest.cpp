@@ -1,0 +1,75 @@
+// A whole number beyond what the design keeps in an Integer, in the whole program: a bar yield of
+// 40000 N/mm² put into the yield box by an input method (an on-screen keyboard or a compose
+// method hands the program the whole text at once, and the box's keystroke mask never sees it),
+// then Select or Next from the keyboard. The box's own range message answers, as for any yield
+// beyond 999, and the focus is back on the box.
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "forms/common/BarYieldLimits.h"
+#include "forms/expert/frmDeckMain.h"
+#include "forms/expert/frmDeckRes.h"
+#include "forms/wizard/frmFDWizard1.h"
+#include "forms/wizard/frmFDWizard2.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/KeyPresses.h"
+#include "tests/designs/SampleDesigns.h"
+
+using namespace apptest;
+
+namespace {
+
+// Into the combo box's edit, over what it held, as an input method commits a text.
+void CommitWithInputMethod(QSComboBox *combo, const QString &text) {
+    combo->activeConstituent()->setFocus(Qt::TabFocusReason);
+    Settle();
+    combo->activeConstituent()->lineEdit()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+}
+
+// A composite VX60 slab with two 10 mm bars of 460 N/mm² per trough for an hour's fire rating,
+// with the recommended construction load and loads on the slab: it passes every check and asks
+// nothing, so the yield is the only fault.
+void PutDesignWithFireBars() {
+    sampledesigns::LoadSampleDesign("TwoSpanVX60MeshAndBars.VXF");
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+}
+
+} // namespace
+
+TEST_F(MainWindowApp, SelectRefusesAYieldBeyondTheIntegerRangeWithTheYieldsMessage) {
+    PutDesignWithFireBars();
+    frmDeckMain *form = openExpert();
+    ASSERT_NE(form, nullptr);
+    CommitWithInputMethod(form->cboBarYield, QStringLiteral("40000"));
+    ASSERT_EQ(form->cboBarYield->Text(), QStringLiteral("40000"));
+
+    PressAlt(Qt::Key_S, window); // "&Select"
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(messages.last().prompt, forms::kBarYieldRangeMessage);
+    EXPECT_TRUE(FocusIn(form->cboBarYield));
+    EXPECT_EQ(window->findChild<frmDeckRes *>(), nullptr);
+}
+
+TEST_F(MainWindowApp, NextOnTheFirstWizardPageRefusesAYieldBeyondTheIntegerRange) {
+    PutDesignWithFireBars();
+    mdiMain &main = openWizard();
+    auto *page = main.findChild<frmFDWizard1 *>();
+    ASSERT_NE(page, nullptr);
+    CommitWithInputMethod(page->cboYield_Nmm2, QStringLiteral("40000"));
+    ASSERT_EQ(page->cboYield_Nmm2->Text(), QStringLiteral("40000"));
+
+    PressAlt(Qt::Key_N, &main); // "&Next  >"
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(messages.last().prompt, forms::kBarYieldRangeMessage);
+    EXPECT_TRUE(FocusIn(page->cboYield_Nmm2));
+    EXPECT_EQ(main.findChild<frmFDWizard2 *>(), nullptr);
+}
