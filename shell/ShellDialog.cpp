@@ -5,7 +5,7 @@
 
 #include "controls/QS3_Form/QSForm.h"
 #include "platform/ui/Twips.h"
-#include "shell/ShellLog.h"
+#include "shell/CommandFailure.h"
 
 namespace shell {
 
@@ -52,7 +52,7 @@ void ShellDialog::showWindowHelp() {
         else if (links_.showHelpContents)
             links_.showHelpContents();
     } catch (const std::exception &e) {
-        LogFailure(std::string("help failed: ") + e.what());
+        ReportCommandFailure("Help", &e);
     }
 }
 
@@ -61,7 +61,7 @@ void ShellDialog::showHelpContents() {
         if (links_.showHelpContents)
             links_.showHelpContents();
     } catch (const std::exception &e) {
-        LogFailure(std::string("help contents failed: ") + e.what());
+        ReportCommandFailure("Help contents", &e);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "platform/ui/Twips.h"
+#include "shell/CommandFailure.h"
 #include "shell/ShellDialogFields.h"
-#include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
 
 namespace {
@@ -55,6 +55,6 @@ void frmJobDetails::okClicked() {
         updated_ = true;
         accept();
     } catch (const std::exception &e) {
-        shell::LogFailure(std::string("job details not stored: ") + e.what());
+        shell::ReportCommandFailure("Storing the job details", &e);
     }
 }

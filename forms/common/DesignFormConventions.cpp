@@ -13,6 +13,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "platform/VbText.h"
 #include "platform/ui/MessageService.h"
+#include "shell/CommandFailure.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
@@ -110,6 +111,16 @@ void DesignFormConventions::Guarded(const char *what, const std::function<void()
     try {
         handler();
     } catch (const std::exception &e) {
+        shell::ReportCommandFailure(what, &e);
+    } catch (...) {
+        shell::ReportCommandFailure(what, nullptr);
+    }
+}
+
+void DesignFormConventions::LoggedOnly(const char *what, const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const std::exception &e) {
         shell::LogFailure(std::string(what) + " failed: " + e.what());
     } catch (...) {
         shell::LogFailure(std::string(what) + " failed");
@@ -124,8 +135,10 @@ bool DesignFormConventions::eventFilter(QObject *watched, QEvent *event) {
         watchFrame();
         break;
     case QEvent::WindowActivate:
+        // A message here would take the activation away, and closing it would give it back
+        // to fail again: the user could never leave the loop.
         if (IsActiveForm())
-            Guarded("Form activation", [this] { activated(); });
+            LoggedOnly("Form activation", [this] { activated(); });
         break;
     case QEvent::Close:
         Guarded("Form unload", [this] { unload(); });
@@ -157,7 +170,7 @@ void DesignFormConventions::watchFrame() {
     connect(frame, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
-                    Guarded("Form activation", [this] { activated(); });
+                    LoggedOnly("Form activation", [this] { activated(); });
             });
 }
 

@@ -84,8 +84,12 @@ public:
     // A question: Yes and No with the question icon under the program's title; true for Yes.
     static bool AskYesNo(const std::string &text);
 
-    // Runs a handler with every failure logged: no exception leaves an event handler.
+    // Runs a handler of the user's command: no exception leaves it; a failure is logged and the
+    // user told that the command could not be completed (shell::ReportCommandFailure).
     static void Guarded(const char *what, const std::function<void()> &handler);
+    // The same for a handler the user did not ask for by a command, whose failure could only
+    // come back as soon as its message closed: the failure is logged alone.
+    static void LoggedOnly(const char *what, const std::function<void()> &handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -24,7 +24,7 @@
 #include "model/EnteredProfile.h"
 #include "platform/Variant.h"
 #include "platform/ui/WindowBorder.h"
-#include "shell/ShellLog.h"
+#include "shell/CommandFailure.h"
 
 namespace expert_select {
 
@@ -180,12 +180,10 @@ void Select(frmDeckMain &form, forms::DesignFormHost &host) {
         ShowResults(form, host, results);
     } catch (const std::exception &e) {
         form.UnloadResultsForm();
-        shell::LogFailure(std::string("Select failed: ") + e.what());
-        ShowFailure(e.what());
+        shell::ReportCommandFailure("Select", &e);
     } catch (...) {
         form.UnloadResultsForm();
-        shell::LogFailure("Select failed");
-        ShowFailure("The design could not be run.");
+        shell::ReportCommandFailure("Select", nullptr);
     }
 }
 

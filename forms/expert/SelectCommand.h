@@ -5,7 +5,8 @@
 // and, when they all pass, runs the design and shows the results window.
 //
 // Nothing the lookup, the engine or the results window raise leaves the command: it is logged
-// and shown as "Cannot Proceed" with its description, and no results window is left open.
+// and shown as "Cannot Proceed" (shell::ReportCommandFailure), and no results window is left
+// open.
 
 #include "forms/expert/SelectEntries.h"
 

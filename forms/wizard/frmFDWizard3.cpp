@@ -26,6 +26,7 @@
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "platform/Variant.h"
+#include "shell/CommandFailure.h"
 #include "shell/ShellLog.h"
 #include "shell/mdiMain.h"
 
@@ -228,9 +229,10 @@ void frmFDWizard3::nextClick() {
         pointer.PointerType(11);
         conventions_->host().LastResults(design_run::RunDesign(design_run::FrontEnd::Wizard));
     } catch (const std::exception &e) {
-        shell::LogFailure(std::string("Wizard design run failed: ") + e.what());
         if (self)
-            DesignFormConventions::ShowCheckMessage(e.what());
+            shell::ReportCommandFailure("Wizard design run", &e);
+        else
+            shell::LogFailure(std::string("Wizard design run failed: ") + e.what());
         return;
     }
     if (!self)

@@ -14,7 +14,7 @@
 #include "model/DesignDataSnapshot.h"
 #include "model/Fire.h"
 #include "platform/ui/VbKeys.h"
-#include "shell/ShellLog.h"
+#include "shell/CommandFailure.h"
 #include "shell/mdiMain.h"
 
 using forms::DesignFormConventions;
@@ -122,12 +122,12 @@ void frmFDWizard4::toggle(bool toFibres) {
         ShowResults();
     } catch (const std::exception &e) {
         before.Restore();
-        shell::LogFailure(std::string("Reinforcement switch failed: ") + e.what());
-        DesignFormConventions::Guarded("Design run after a failed switch", [this] {
+        // The switch's failure below is the one the user is told of.
+        DesignFormConventions::LoggedOnly("Design run after a failed switch", [this] {
             keep(wizard::RunWizardDesign());
             ShowResults();
         });
-        DesignFormConventions::ShowCheckMessage(e.what());
+        shell::ReportCommandFailure("Reinforcement switch", &e);
         return;
     }
     QPushButton *next = toFibres ? cmdToggleToMesh : cmdToggleToStrovane;

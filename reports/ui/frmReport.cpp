@@ -10,8 +10,8 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "platform/ui/Twips.h"
 #include "reports/print/clsReports.h"
+#include "shell/CommandFailure.h"
 #include "shell/ShellDialogFields.h"
-#include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
 
 namespace {
@@ -91,7 +91,7 @@ void frmReport::okClicked() {
         successful_ = true;
         accept();
     } catch (const std::exception &e) {
-        shell::LogFailure(std::string("report details not stored: ") + e.what());
+        shell::ReportCommandFailure("Storing the report details", &e);
     }
 }
 

@@ -2,6 +2,9 @@
 // main window allows while the form is active and after it unloads, F1, and value at focus.
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "forms/common/FormMemos.h"
+#include "platform/FailureLog.h"
+#include "platform/Variant.h"
+#include "shell/CommandFailure.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
@@ -75,6 +78,40 @@ TEST_F(ExpertFormTest, F1ShowsHelpContentsAndGoesNoFurther) {
     QApplication::sendEvent(form->cmdSelectZeduzovez, &press);
     EXPECT_EQ(host.helpShown, 1);
     EXPECT_TRUE(press.isAccepted());
+}
+
+// A failure inside a form's handler is no reason for a key or a button to do nothing at all: the
+// user reads that the command could not be completed and where the details are, not the bare
+// text of the run-time error, and the log has the failure.
+TEST_F(ExpertFormTest, AFailureInAHandlerIsToldInPlainWordsAndLogged) {
+    struct FailingHelp : FakeHost {
+        void ShowHelpContents() override { throw vx::VbError(vx::VbErrorCode::Overflow); }
+    } failingHelp;
+    // The form goes before its host does, whatever the test finds.
+    struct ClosedFirst {
+        QPointer<frmDeckMain> &form;
+        ~ClosedFirst() {
+            if (form)
+                form->parentWidget()->close();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } closedFirst{form};
+    std::vector<std::string> logged;
+    vx::SetFailureLogSink([&](const std::string &line) { logged.push_back(line); });
+    form = ShowInArea(area, new frmDeckMain(failingHelp));
+    focus(form->cmdSelectZeduzovez);
+    QTest::keyClick(form->cmdSelectZeduzovez, Qt::Key_F1);
+    vx::SetFailureLogSink({});
+
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(messages.last().icon, vx::ui::MessageIcon::Critical);
+    EXPECT_EQ(messages.last().prompt.rfind(shell::kCommandNotCompleted, 0), 0u);
+    EXPECT_NE(messages.last().prompt.find("log"), std::string::npos) << messages.last().prompt;
+    EXPECT_EQ(messages.last().prompt.find("Overflow"), std::string::npos);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Overflow"), std::string::npos) << logged[0];
 }
 
 TEST_F(ExpertFormTest, LeavingTheSpanReArmsTheConstructionLoadQuestionOnlyWhenChanged) {
