@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/clsErrorLog.h"
 #include "enginedata/VbErrors.h"
+#include "platform/Variant.h"
 #include "platform/ui/MessageService.h"
 #include "shell/ShellLog.h"
 
@@ -20,6 +21,10 @@ bool DescribedForTheUser(const std::exception &failure) {
 bool g_failureShown = false;
 
 } // namespace
+
+bool HasWordsForTheUser(const std::exception &failure) {
+    return dynamic_cast<const vx::VbError *>(&failure) == nullptr || DescribedForTheUser(failure);
+}
 
 std::string CommandFailureText(const std::exception *failure) {
     if (failure && DescribedForTheUser(*failure))

@@ -18,6 +18,10 @@ namespace shell {
 // The first line of the words shown for a failure without a description for the user.
 inline constexpr const char *kCommandNotCompleted = "The command could not be completed.";
 
+// Whether a failure's own text means something to the user: false for the bare text of a
+// run-time error, which only CommandFailureText puts into words.
+bool HasWordsForTheUser(const std::exception &failure);
+
 // The words the user is shown for a failure (nullptr: a failure of unknown kind).
 std::string CommandFailureText(const std::exception *failure);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowBorder.h"
+#include "shell/CommandFailure.h"
 #include "shell/PrintCopies.h"
 #include "shell/ShellLog.h"
 
@@ -58,11 +59,14 @@ void mdiMain::guarded(const char *what, const std::function<void()> &command) {
     try {
         command();
     } catch (const std::exception &e) {
+        if (!shell::HasWordsForTheUser(e)) {
+            shell::ReportCommandFailure(what, &e);
+            return;
+        }
         shell::LogFailure(std::string(what) + ": " + e.what());
         CannotProceed(e.what());
     } catch (...) {
-        shell::LogFailure(std::string(what) + ": unknown failure");
-        CannotProceed(std::string(what) + " could not be completed.");
+        shell::ReportCommandFailure(what, nullptr);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/ui/PreviewToolbarIcons.h"
 #include "reports/ui/ReportTabStrip.h"
+#include "shell/CommandFailure.h"
 #include "shell/ShellDialog.h"
 #include "shell/ShellDialogFields.h"
 #include "shell/ShellLog.h"
@@ -190,12 +191,14 @@ void frmPreview::guarded(const char *what, const std::function<void()> &command)
     try {
         command();
     } catch (const std::exception &e) {
+        if (!shell::HasWordsForTheUser(e)) {
+            shell::ReportCommandFailure(what, &e);
+            return;
+        }
         shell::LogFailure(std::string(what) + ": " + e.what());
         clsCommon().MsgBox(e.what(), vx::ui::vbCritical, "Cannot Proceed");
     } catch (...) {
-        shell::LogFailure(std::string(what) + ": unknown failure");
-        clsCommon().MsgBox(std::string(what) + " could not be completed.", vx::ui::vbCritical,
-                           "Cannot Proceed");
+        shell::ReportCommandFailure(what, nullptr);
     }
 }
 
