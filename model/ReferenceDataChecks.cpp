@@ -182,6 +182,13 @@ float FieldSingle(std::string_view field, bool &plain) {
     return static_cast<float>(value);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark))
+        text.remove_prefix(kMark.size());
+    return text;
+}
+
 std::vector<float> OfferedFireRatings(const std::string &profileName) {
     std::vector<float> ratings{0.5f, 1.0f, 1.5f, 2.0f};
     if (!deck::IsVX146(profileName)) {

@@ -31,6 +31,10 @@ double FieldNumber(std::string_view field, bool &plain);
 // plain either, rather than becoming an infinite span or load.
 float FieldSingle(std::string_view field, bool &plain);
 
+// A text file's content without the UTF-8 byte-order mark an editor may have put before it. The
+// reference text files hold plain ASCII, so the mark says nothing about them.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // The fire ratings (hours) the entry forms offer for a profile: 0.5 to 2 hours, and 3 and 4 hours
 // on every profile but VX146.
 std::vector<float> OfferedFireRatings(const std::string &profileName);

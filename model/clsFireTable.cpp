@@ -128,6 +128,27 @@ int BlockOrder(std::string_view code) {
 
 } // namespace
 
+// Where the records of a file's text begin and end. Editors and copies made under DOS leave a
+// sound table with a UTF-8 byte-order mark before its first record, or with blank lines and the
+// end-of-file mark (Ctrl+Z) after its last one; these are no records. Only there: a blank line
+// between records, or an end-of-file mark followed by anything, is damage.
+std::pair<std::size_t, std::size_t> clsFireTable::RecordsSpan(std::string_view text) {
+    const std::size_t begin = text.size() - refdata::WithoutByteOrderMark(text).size();
+    std::size_t end = text.size();
+    while (end > begin && text[end - 1] == '\x1A')
+        --end;
+    // The last record keeps its own line end; each line end after it closes an empty line.
+    while (end > begin && text[end - 1] == '\n') {
+        std::size_t lineEnd = end - 1;
+        if (lineEnd > begin && text[lineEnd - 1] == '\r')
+            --lineEnd;
+        if (lineEnd == begin || text[lineEnd - 1] != '\n')
+            break;
+        end = lineEnd;
+    }
+    return {begin, end};
+}
+
 std::unique_ptr<clsFireTable> clsFireTable::FromText(std::string text) {
     Groups groups;
     return Read(std::move(text), groups);
@@ -140,16 +161,18 @@ std::unique_ptr<clsFireTable> clsFireTable::Read(std::string text, Groups &group
     table->rows_.reserve(all.size() / kRecordLength + 1);
     constexpr std::size_t kFields = kRecordLength - 2;
     int lastBlock = -1;
+    const auto [begin, end] = RecordsSpan(all);
+    const std::string_view records = all.substr(0, end);
     // One record per line. A file written with CR LF gives exactly the fixed-length records;
     // reading by line also copes with a file whose line ends were changed to LF.
-    std::size_t pos = 0;
-    while (pos < all.size()) {
-        const std::size_t lf = all.find('\n', pos);
+    std::size_t pos = begin;
+    while (pos < end) {
+        const std::size_t lf = records.find('\n', pos);
         std::string_view line =
-            all.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+            records.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
         Row row;
         row.offset = pos;
-        pos = lf == std::string_view::npos ? all.size() : lf + 1;
+        pos = lf == std::string_view::npos ? end : lf + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         const std::size_t number = table->rows_.size() + 1;

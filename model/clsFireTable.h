@@ -17,6 +17,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class clsFireTable {
@@ -41,8 +42,10 @@ public:
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<clsFireTable> Load();
 
-    // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too. Rows
-    // are read whatever their state; the first fault found is kept in Fault(). Raises nothing.
+    // The table from the bytes of a file. Lines end in CR LF; a bare LF is accepted too. A UTF-8
+    // byte-order mark before the first record, and blank lines and end-of-file marks (0x1A)
+    // after the last, are no records. Rows are read whatever their state; the first fault found
+    // is kept in Fault(). Raises nothing.
     // The table keeps the text it is given (moved in, not copied, by Load).
     static std::unique_ptr<clsFireTable> FromText(std::string text);
 
@@ -181,6 +184,7 @@ private:
     std::string LayoutFault(const Groups &groups) const;
     // The table from the text, its rows grouped by key when they are sound.
     static std::unique_ptr<clsFireTable> Read(std::string text, Groups &groups);
+    static std::pair<std::size_t, std::size_t> RecordsSpan(std::string_view text);
 
     static Key MakeKey(std::string_view strProfile, int intConcType, int intNProps,
                        float sngFireRate, std::string_view strSpanLoc, std::string_view strMesh);
