@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/clsCommon.h"
 #include "enginedata/EngineData.h"
@@ -58,6 +60,56 @@ bool FieldMatches(const std::string &argument, std::string_view value) {
 }
 
 constexpr std::string_view kRootEnd = "</StrovaneFireTable>";
+constexpr std::string_view kBlanks = " \t\r\n";
+
+bool NameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == ':' || c == '-' || c == '.';
+}
+
+// Whether what follows a tag's name is blanks and attributes alone (name="value" or
+// name='value'), as XML writers leave them on a root element (xmlns:xsi="...").
+bool OnlyAttributes(std::string_view rest) {
+    std::size_t i = 0;
+    auto blanks = [&rest, &i] {
+        const std::size_t from = i;
+        while (i < rest.size() && kBlanks.find(rest[i]) != std::string_view::npos)
+            ++i;
+        return i > from;
+    };
+    for (;;) {
+        const bool apart = blanks();
+        if (i == rest.size())
+            return true;
+        if (!apart)
+            return false;
+        const std::size_t name = i;
+        while (i < rest.size() && NameCharacter(rest[i]))
+            ++i;
+        if (i == name)
+            return false;
+        blanks();
+        if (i == rest.size() || rest[i] != '=')
+            return false;
+        ++i;
+        blanks();
+        if (i == rest.size() || (rest[i] != '"' && rest[i] != '\''))
+            return false;
+        const std::size_t close = rest.find(rest[i], i + 1);
+        if (close == std::string_view::npos ||
+            rest.substr(i + 1, close - i - 1).find('<') != std::string_view::npos)
+            return false;
+        i = close + 1;
+    }
+}
+
+// A tag as a message quotes it: a tag that runs on for lines is cut short.
+std::string Quoted(std::string_view tag) {
+    constexpr std::size_t kLongest = 60;
+    if (tag.size() <= kLongest)
+        return "<" + std::string(tag) + ">";
+    return "<" + std::string(tag.substr(0, kLongest)) + "...>";
+}
 
 } // namespace
 
@@ -112,7 +164,7 @@ void StrovaneFireTable::NoteFault(const std::string &fault) {
 }
 
 void StrovaneFireTable::Scan() {
-    const std::string_view text = text_;
+    const std::string_view text = refdata::WithoutByteOrderMark(text_);
     const std::size_t size = text.size();
     constexpr std::size_t npos = std::string_view::npos;
     StrovaneFireTableRow current;
@@ -143,12 +195,13 @@ void StrovaneFireTable::Scan() {
             if (close == npos)
                 NoteFault("an end tag is broken");
         }
-        if (gap.find_first_not_of(" \t\r\n") != npos)
+        if (gap.find_first_not_of(kBlanks) != npos)
             NoteFault("it has text outside its elements");
         const std::size_t gt = text.find('>', lt + 1);
         if (gt == npos)
             throw ScanError("a tag is not closed by \">\"");
         const std::string_view tag = text.substr(lt + 1, gt - lt - 1);
+        const std::string_view name = tag.substr(0, tag.find_first_of(kBlanks));
         const std::size_t contentStart = gt + 1;
         // The content ends at the first line end or the first "</", whichever comes first; it has
         // no end when either is missing.
@@ -157,30 +210,42 @@ void StrovaneFireTable::Scan() {
         std::size_t e = (r == npos || t == npos) ? npos : std::min(r, t);
 
         std::string_view *field = nullptr;
-        if (tag == "Profile")
+        bool value = false;
+        if (name == "Profile")
             field = &current.Profile;
-        else if (tag == "FireRating")
+        else if (name == "FireRating")
             field = &current.FireRating;
-        else if (tag == "DeckGauge")
+        else if (name == "DeckGauge")
             field = &current.DeckGauge;
-        else if (tag == "FibreReference")
+        else if (name == "FibreReference")
             field = &current.FibreReference;
-        else if (tag == "FibreDosage")
+        else if (name == "FibreDosage")
             field = &current.FibreDosage;
-        else if (tag == "ConcreteType")
+        else if (name == "ConcreteType")
             field = &current.ConcreteType;
-        else if (tag == "Depth")
+        else if (name == "Depth")
             field = &current.Depth;
-        else if (tag == "Load")
+        else if (name == "Load")
             field = &current.Load;
-        else if (tag == "StrovaneFireTable")
-            rootOpened = true;
+        else if (name == "Value")
+            value = true;
+        else if (name == "StrovaneFireTable")
+            rootOpened = rootOpened || OnlyAttributes(tag.substr(name.size()));
+        // A data tag is its name alone. To the scanner "<Value unit="m">" is no <Value>, and the
+        // row it would close, or the field it would give, is lost: a unit or a blank changes
+        // designs unless it is refused.
+        if ((field || value) && name.size() != tag.size()) {
+            NoteFault("row " + std::to_string(rows_.size() + 1) +
+                      " has a tag with attributes or blanks, " + Quoted(tag));
+            field = nullptr;
+            value = false;
+        }
 
         if (field) {
             if (e == npos)
                 throw ScanError("the element <" + std::string(tag) + "> has no end on its line");
             *field = text.substr(contentStart, e - contentStart);
-        } else if (tag == "Value") {
+        } else if (value) {
             e = contentStart < size ? text.find("</Value>", contentStart) : npos;
             if (e == npos)
                 throw ScanError("a <Value> element has no </Value>");
@@ -199,9 +264,10 @@ void StrovaneFireTable::Scan() {
     const std::size_t rootEnd = text.rfind(kRootEnd);
     if (!rootOpened)
         NoteFault("it has no <StrovaneFireTable> element");
-    else if (rootEnd == npos ||
-             text.find_first_not_of(" \t\r\n", rootEnd + kRootEnd.size()) != npos)
+    else if (rootEnd == npos || text.find_first_not_of(kBlanks, rootEnd + kRootEnd.size()) != npos)
         NoteFault("the end of its <StrovaneFireTable> element is missing");
+    if (fault_.empty())
+        NoteFault(GridFault());
 }
 
 void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_view value,
@@ -264,6 +330,121 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
     group->second.push_back(rows_.size());
     rows_.push_back(row);
     numbers_.push_back(n);
+}
+
+// The rows of one profile, rating, gauge and concrete are a grid of depths and loads, and the
+// span lookup relies on it: a load lost at one depth is interpolated over from loads further
+// apart, a depth lost from depths further apart, and of two rows for the same depth and load
+// the first wins. Each depth lists the same loads as the others, the depths run from the first
+// to the last no further apart than the group's own step, and no depth and load is given
+// twice. A group with more depths or loads than another, or a rating more, is as sound.
+std::string StrovaneFireTable::GridFault() const {
+    auto groupKey = [this](std::size_t i) {
+        const Numbers &n = numbers_[i];
+        return std::make_tuple(Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge);
+    };
+    auto cellKey = [this](std::size_t i) {
+        return std::make_tuple(numbers_[i].depth, numbers_[i].load);
+    };
+    std::vector<std::size_t> order(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Within a group by depth and load, and rows of one cell in file order.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (groupKey(a) != groupKey(b))
+            return groupKey(a) < groupKey(b);
+        return cellKey(a) < cellKey(b);
+    });
+
+    struct Range {
+        std::size_t from, to; // in `order`
+        std::size_t firstRow; // the earliest row, from 0
+    };
+    std::vector<Range> groups;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k == 0 || groupKey(order[k]) != groupKey(order[k - 1]))
+            groups.push_back({k, k, order[k]});
+        groups.back().to = k + 1;
+        groups.back().firstRow = std::min(groups.back().firstRow, order[k]);
+    }
+    // The message names the first group of the file that is wrong.
+    std::sort(groups.begin(), groups.end(),
+              [](const Range &a, const Range &b) { return a.firstRow < b.firstRow; });
+
+    for (const Range &g : groups) {
+        const StrovaneFireTableRow &first = rows_[g.firstRow];
+        const std::string group = std::string(first.Profile) + " " +
+                                  vx::Trim(std::string(first.DeckGauge)) + " in " +
+                                  (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
+                                  " concrete at " + std::string(first.FireRating) + " hours";
+        for (std::size_t k = g.from + 1; k < g.to; ++k)
+            if (cellKey(order[k]) == cellKey(order[k - 1]))
+                return "rows " + std::to_string(order[k - 1] + 1) + " and " +
+                       std::to_string(order[k] + 1) + " both give " + group + " at " +
+                       std::to_string(numbers_[order[k]].depth) + " mm and " +
+                       vx::Trim(std::string(rows_[order[k]].Load)) + " kN/m²";
+
+        std::vector<Range> depths;
+        for (std::size_t k = g.from; k < g.to; ++k) {
+            if (k == g.from || numbers_[order[k]].depth != numbers_[order[k - 1]].depth)
+                depths.push_back({k, k, order[k]});
+            depths.back().to = k + 1;
+            depths.back().firstRow = std::min(depths.back().firstRow, order[k]);
+        }
+        auto depthOf = [&](const Range &d) { return int64_t{numbers_[order[d.from]].depth}; };
+        // The step most neighbouring depths keep (the smaller of two as common): the first and
+        // the last depth of a range may stand nearer, as 215, 220, 230 ... 300, 305 mm do.
+        std::map<int64_t, std::size_t> gaps;
+        for (std::size_t d = 1; d < depths.size(); ++d)
+            ++gaps[depthOf(depths[d]) - depthOf(depths[d - 1])];
+        int64_t step = 0;
+        std::size_t most = 0;
+        for (const auto &[gap, count] : gaps)
+            if (count > most) {
+                step = gap;
+                most = count;
+            }
+        for (std::size_t d = 1; d < depths.size(); ++d)
+            if (depthOf(depths[d]) - depthOf(depths[d - 1]) > step)
+                return "it has no rows for " + group + " between " +
+                       std::to_string(depthOf(depths[d - 1])) + " and " +
+                       std::to_string(depthOf(depths[d])) + " mm, where its depths are " +
+                       std::to_string(step) + " mm apart";
+
+        auto loadsOf = [&](const Range &d) {
+            std::vector<float> loads;
+            for (std::size_t k = d.from; k < d.to; ++k)
+                loads.push_back(numbers_[order[k]].load);
+            return loads;
+        };
+        const std::vector<float> firstLoads = loadsOf(depths.front());
+        if (std::all_of(depths.begin(), depths.end(),
+                        [&](const Range &d) { return loadsOf(d) == firstLoads; }))
+            continue;
+        // The loads most depths list are the group's: the depth that lost a row, or gained
+        // one, is the one to name.
+        std::map<std::vector<float>, std::size_t> listed;
+        for (const Range &d : depths)
+            ++listed[loadsOf(d)];
+        const std::vector<float> *common = &firstLoads;
+        for (const Range &d : depths) {
+            const auto it = listed.find(loadsOf(d));
+            if (it->second > listed[*common])
+                common = &it->first;
+        }
+        for (const Range &d : depths) {
+            const std::vector<float> loads = loadsOf(d);
+            if (loads == *common)
+                continue;
+            return "its rows at " + std::to_string(depthOf(d)) + " mm for " + group +
+                   " (from row " + std::to_string(d.firstRow + 1) + ") hold " +
+                   (loads.size() < common->size()
+                        ? std::to_string(loads.size()) + " loads where its other depths hold " +
+                              std::to_string(common->size())
+                        : std::string("other loads than its other depths"));
+        }
+    }
+    return {};
 }
 
 // Every profile with fibre rows has them, at each rating it lists, for both concretes and for

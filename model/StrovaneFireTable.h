@@ -116,6 +116,7 @@ private:
     void AddRow(const StrovaneFireTableRow &current, std::string_view value,
                 std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);
     void NoteFault(const std::string &fault);
+    std::string GridFault() const;
     std::string CoverageFault() const;
 
     std::string text_;
