@@ -253,6 +253,29 @@ TEST_F(StartupTest, FireTablesWithANumberTooLargeWarnOnceEachAndStartUpGoesOnWit
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
 }
 
+// Fire tables as an editor or a copy under DOS leaves them: a byte-order mark, blank lines and
+// the end-of-file mark after the mesh table's last row, attributes on the fibre table's root
+// element. Start-up reads them as the files they are, without a word.
+TEST_F(StartupTest, FireTablesWithAnEditorsMarksStartWithoutAWordAndWhole) {
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string xml = ShippedFile("StrovaneFireTable.xml");
+    const std::string root = "<StrovaneFireTable>";
+    xml.replace(xml.find(root), root.size(),
+                "<StrovaneFireTable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "FIRE-TAB.DAT", bom + ShippedFile("FIRE-TAB.DAT") + "\r\n\x1A");
+    std::ofstream(data / "StrovaneFireTable.xml", std::ios::binary | std::ios::trunc) << bom + xml;
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(Warnings(messages), std::vector<std::string>{});
+    ASSERT_TRUE(g_objFireTable && g_objStrovaneFireTable);
+    EXPECT_EQ(g_objFireTable->RecCount(), clsFireTable::Load(vx::ProgramFolder())->RecCount());
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(),
+              StrovaneFireTable::Load(vx::ProgramFolder())->RowCount());
+    EXPECT_GT(g_objStrovaneFireTable->RowCount(), 0);
+}
+
 // A fire table that is there but cannot be read warns as a missing or damaged one does, and
 // start-up goes on with the table empty. Root reads any file whatever its mode, so where the
 // tests run as root a folder stands in the file's place.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,8 @@ protected:
         });
     }
     void TearDown() override {
+        g_objFireTable.reset();
+        g_objStrovaneFireTable.reset();
         SetReferenceDataFolder({});
         SetCriticalMessageHandler({});
         SetTraceSink({});
@@ -672,14 +675,18 @@ std::ostream &operator<<(std::ostream &out, const DesignOutcome &o) {
 
 // The sample designs, and fire designs on each profile at each rating and concrete the mesh table
 // applies to, at a depth between two tabulated ones.
+// The design in the data model, run as the wizard runs it.
+DesignOutcome Designed(const std::string &design) {
+    const results::DesignResults r = design_run::RunDesign(design_run::FrontEnd::Wizard);
+    return {design,           r.out.crit_ratio,    r.out.crit_check,
+            r.out.gauge_curr, r.out.Ds_curr,       r.out.mesh_curr,
+            r.out.Mf,         r.out.Mfc,           r.resultText,
+            r.failureText,    r.meshFireTableUsed, r.fibreFireTableUsed};
+}
+
 std::vector<DesignOutcome> FireDesigns() {
     std::vector<DesignOutcome> outcomes;
-    auto run = [&outcomes](const std::string &design) {
-        const results::DesignResults r = design_run::RunDesign(design_run::FrontEnd::Wizard);
-        outcomes.push_back({design, r.out.crit_ratio, r.out.crit_check, r.out.gauge_curr,
-                            r.out.Ds_curr, r.out.mesh_curr, r.out.Mf, r.out.Mfc, r.resultText,
-                            r.failureText, r.meshFireTableUsed, r.fibreFireTableUsed});
-    };
+    auto run = [&outcomes](const std::string &design) { outcomes.push_back(Designed(design)); };
     for (const char *file :
          {"DoubleSpanVX60FireMesh.VXF", "DoubleSpanVX60FireBars.VXF", "DoubleSpanVX60Fullest.VXF",
           "DoubleSpanVX80Fullest.VXF", "DoubleSpanVX60SteelFibres.VXF",
@@ -821,6 +828,379 @@ TEST_F(DamagedReferenceFiles, AnInstallersFilesWithMoreLoadQuietlyAndChangeNoDes
     ASSERT_EQ(installed.size(), shipped.size());
     for (std::size_t i = 0; i < shipped.size(); ++i)
         EXPECT_EQ(installed[i], shipped[i]);
+}
+
+// ---- Fire tables as installers and editors leave them ---------------------------------------
+
+// The lines of a text with CR LF line ends, and back.
+std::vector<std::string> CrLfLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    EXPECT_EQ(at, text.size()) << "the shipped table ends with a line end";
+    return lines;
+}
+
+std::string CrLfText(const std::vector<std::string> &lines) {
+    std::string text;
+    for (const std::string &l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+// The content of a line <tag>content</tag>, or nullptr when the line holds no such element.
+std::optional<std::string> Element(const std::string &line, const std::string &tag) {
+    const std::string start = "<" + tag + ">";
+    const std::size_t from = line.find(start);
+    if (from == std::string::npos)
+        return std::nullopt;
+    const std::size_t content = from + start.size();
+    return line.substr(content, line.find("</", content) - content);
+}
+
+// The fibre table's rows of one profile, rating, gauge and concrete: the shipped file gives each
+// such group its six fields, then each depth and its loads and values.
+struct FibreGroup {
+    std::size_t first, end;          // its lines, from its <Profile> line
+    std::vector<std::size_t> depths; // the line of each <Depth>
+};
+
+std::vector<FibreGroup> FibreGroups(const std::vector<std::string> &lines) {
+    std::vector<FibreGroup> groups;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Element(lines[i], "Profile")) {
+            if (!groups.empty())
+                groups.back().end = i;
+            groups.push_back({i, i, {}});
+        } else if (!groups.empty() && Element(lines[i], "Depth")) {
+            groups.back().depths.push_back(i);
+        } else if (!groups.empty() && lines[i] == "</StrovaneFireTable>") {
+            groups.back().end = i;
+        }
+    }
+    return groups;
+}
+
+// The group of the fibre design below: VX60, 1.0 hours, 0.90, normal weight.
+FibreGroup Vx60OneHourGroup(const std::vector<std::string> &lines) {
+    for (const FibreGroup &g : FibreGroups(lines)) {
+        std::string key;
+        for (const char *tag : {"Profile", "FireRating", "DeckGauge", "ConcreteType"})
+            for (std::size_t i = g.first; i < g.depths.front(); ++i)
+                if (const auto content = Element(lines[i], tag))
+                    key += *content + " ";
+        if (key == "VX60 1.0 0.90 N ")
+            return g;
+    }
+    ADD_FAILURE() << "the shipped fibre table has no VX60 1.0 h 0.90 N rows";
+    return {};
+}
+
+// The line of the <Load> element of that group's row at a depth and load.
+std::size_t Vx60OneHourLoadLine(const std::vector<std::string> &lines, const std::string &depth,
+                                const std::string &load) {
+    const FibreGroup g = Vx60OneHourGroup(lines);
+    for (std::size_t d = 0; d < g.depths.size(); ++d) {
+        if (Element(lines[g.depths[d]], "Depth") != depth)
+            continue;
+        const std::size_t end = d + 1 < g.depths.size() ? g.depths[d + 1] : g.end;
+        for (std::size_t i = g.depths[d]; i < end; ++i)
+            if (Element(lines[i], "Load") == load)
+                return i;
+    }
+    ADD_FAILURE() << "no VX60 1.0 h 0.90 N row at " << depth << " mm and " << load << " kN/m²";
+    return 0;
+}
+
+// One row for every <Value> element with content.
+int FibreValues(const std::string &xml) {
+    int values = 0;
+    for (std::size_t at = xml.find("<Value>"); at != std::string::npos;
+         at = xml.find("<Value>", at + 1))
+        values += xml.compare(at + 7, 2, "</") != 0;
+    return values;
+}
+
+std::string ReplacedEverywhere(std::string text, const std::string &from, const std::string &to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Every <Value> element's content times a factor, as the table writes it.
+std::string ValuesTimes(const std::string &line, double factor) {
+    const auto value = Element(line, "Value");
+    if (!value)
+        return line;
+    char scaled[32];
+    std::snprintf(scaled, sizeof scaled, "%.2f", std::stod(*value) * factor);
+    return ReplacedEverywhere(line, "<Value>" + *value + "<",
+                              "<Value>" + std::string(scaled) + "<");
+}
+
+// The fire tables, each as its file is read once it is edited: an edit that changes what the
+// tables answer is refused with one warning that names the file and what is wrong; every other
+// edit (a byte-order mark, a DOS end-of-file mark, blank lines at the end, attributes on the
+// root element, a table richer than the shipped one) reads as the sound file and changes no
+// design. Judged by a VX60 one-hour fibre design of 2.5 m spans at 130 mm under 1.0 dead and
+// 3.5 super load, which the fibre table carries, and the one-hour VX60 A193 mesh design, which
+// the mesh table carries.
+TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceOrChangeNothing) {
+    SetTraceSink([](const std::string &) {});
+    const std::string xml = ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml");
+    const std::string dat = ReadAll(vx::ProgramFolder() / "FIRE-TAB.DAT");
+    struct Loaded {
+        std::vector<DesignOutcome> designs;
+        int32_t meshRecords;
+        int fibreRows;
+    };
+    // Start-up's order: the profile data, then the two tables. Each edit reads its own table
+    // again; the other stays as the sound file gave it.
+    SetReferenceDataFolder(dir.path());
+    ProfileCollection profiles;
+    ResetDesignData(profiles);
+    g_objFireTable = clsFireTable::Load();
+    g_objStrovaneFireTable = StrovaneFireTable::Load();
+    auto designed = [] {
+        Loaded loaded{{}, g_objFireTable->RecCount(), g_objStrovaneFireTable->RowCount()};
+        sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+        deck::qs_inp_span(2.5f);
+        loaded.designs.push_back(Designed("VX60 1 h fibres"));
+        sampledesigns::LoadSampleDesign("DoubleSpanVX60FireMesh.VXF");
+        loaded.designs.push_back(Designed("VX60 1 h A193 mesh"));
+        return loaded;
+    };
+    const Loaded sound = designed();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    // Each design takes its fire result from its table, at the slab and loads the edits touch.
+    ASSERT_EQ(sound.designs[0].depth, 130);
+    ASSERT_TRUE(sound.designs[0].fibreTable);
+    ASSERT_TRUE(sound.designs[1].meshTable);
+
+    const std::vector<std::string> lines = CrLfLines(xml);
+    // The fibre design looks its span up between 3.5 and 4.0 kN/m² at 130 mm; its depth's
+    // neighbour is 140 mm.
+    const std::size_t load40 = Vx60OneHourLoadLine(lines, "130", "4.0");
+    const FibreGroup group = Vx60OneHourGroup(lines);
+    // Rows are numbered by their <Value> elements.
+    auto rowOf = [&lines](std::size_t line) {
+        return std::to_string(
+            std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(line + 1),
+                          [](const std::string &l) { return Element(l, "Value"); }));
+    };
+    const std::string loadsPerDepth =
+        std::to_string(std::stoi(rowOf(group.depths[1])) - std::stoi(rowOf(group.depths[0])));
+    const std::string bom = "\xEF\xBB\xBF";
+
+    struct Case {
+        const char *what;
+        const char *file;
+        std::function<std::string()> edited;
+        std::vector<std::string> named; // what its one warning says; none: no warning
+    };
+    const std::string vx60Hour = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    const std::vector<Case> cases = {
+        // A <Value> tag with more than its name adds no row: the table loses the rows.
+        {"<Value unit=\"m\"> on every row",
+         "StrovaneFireTable.xml",
+         [&] { return ReplacedEverywhere(xml, "<Value>", "<Value unit=\"m\">"); },
+         {"row 1 ", "<Value unit=\"m\">"}},
+        {"<Value > on every row",
+         "StrovaneFireTable.xml",
+         [&] { return ReplacedEverywhere(xml, "<Value>", "<Value >"); },
+         {"row 1 ", "<Value >"}},
+        {"<Value unit=\"m\"> on the 130 mm 4.0 kN/m² row",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[load40 + 1] = ReplacedEverywhere(l[load40 + 1], "<Value>", "<Value unit=\"m\">");
+             return CrLfText(l);
+         },
+         {"row " + rowOf(load40 + 1) + " ", "<Value unit=\"m\">"}},
+        {"<Value > on the 130 mm 4.0 kN/m² row",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[load40 + 1] = ReplacedEverywhere(l[load40 + 1], "<Value>", "<Value >");
+             return CrLfText(l);
+         },
+         {"row " + rowOf(load40 + 1) + " ", "<Value >"}},
+        {"<Depth unit=\"mm\"> on the 140 mm depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[group.depths[1]] =
+                 ReplacedEverywhere(l[group.depths[1]], "<Depth>", "<Depth unit=\"mm\">");
+             return CrLfText(l);
+         },
+         {"<Depth unit=\"mm\">"}},
+        // Rows lost inside a group: its other depths, or the depths around, still hold them.
+        {"the 130 mm 4.0 kN/m² row lost",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.erase(l.begin() + std::ptrdiff_t(load40), l.begin() + std::ptrdiff_t(load40 + 2));
+             return CrLfText(l);
+         },
+         {"its rows at 130 mm for " + vx60Hour,
+          "hold " + std::to_string(std::stoi(loadsPerDepth) - 1) +
+              " loads where its other depths hold " + loadsPerDepth}},
+        {"the 140 mm rows lost",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.erase(l.begin() + std::ptrdiff_t(group.depths[1]),
+                     l.begin() + std::ptrdiff_t(group.depths[2]));
+             return CrLfText(l);
+         },
+         {"it has no rows for " + vx60Hour +
+          " between 130 and 150 mm, where its depths are 10 mm apart"}},
+        // The first copy would win every lookup.
+        {"the group given twice, the first copy's values x 1.3",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             std::vector<std::string> copy(l.begin() + std::ptrdiff_t(group.first),
+                                           l.begin() + std::ptrdiff_t(group.end));
+             for (std::string &line : copy)
+                 line = ValuesTimes(line, 1.3);
+             l.insert(l.begin() + std::ptrdiff_t(group.first), copy.begin(), copy.end());
+             return CrLfText(l);
+         },
+         {"rows 1 and " + std::to_string(std::stoi(rowOf(group.end)) + 1) + " both give " +
+          vx60Hour + " at 130 mm and 1.5 kN/m²"}},
+        // Harmless differences of the fibre table.
+        {"fibre table with a byte-order mark",
+         "StrovaneFireTable.xml",
+         [&] { return bom + xml; },
+         {}},
+        {"fibre table with attributes on its root element",
+         "StrovaneFireTable.xml",
+         [&] {
+             return ReplacedEverywhere(
+                 xml, "<StrovaneFireTable>",
+                 "<StrovaneFireTable xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                 "xsi:noNamespaceSchemaLocation='StrovaneFireTable.xsd' >");
+         },
+         {}},
+        {"fibre table with both and LF line ends",
+         "StrovaneFireTable.xml",
+         [&] {
+             return bom + ReplacedEverywhere(ReplacedEverywhere(xml, "\r\n", "\n"),
+                                             "<StrovaneFireTable>",
+                                             "<StrovaneFireTable xmlns:xsi=\"x\">");
+         },
+         {}},
+        {"fibre table with a root element that is not",
+         "StrovaneFireTable.xml",
+         [&] { return ReplacedEverywhere(xml, "<StrovaneFireTable>", "<StrovaneFireTable 2>"); },
+         {"no <StrovaneFireTable> element"}},
+        // Richer tables: a rating more for VX60, on every gauge in both concretes; a depth more
+        // in every group.
+        {"fibre table with a 3.0 h rating",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines, more;
+             for (const FibreGroup &g : FibreGroups(lines)) {
+                 std::vector<std::string> copy(l.begin() + std::ptrdiff_t(g.first),
+                                               l.begin() + std::ptrdiff_t(g.end));
+                 if (copy[0].find("<Profile>VX60<") == std::string::npos ||
+                     copy[1].find("<FireRating>2.0<") == std::string::npos)
+                     continue;
+                 copy[1] = "  <FireRating>3.0</FireRating>";
+                 for (std::string &line : copy)
+                     line = ValuesTimes(line, 0.5);
+                 more.insert(more.end(), copy.begin(), copy.end());
+             }
+             EXPECT_FALSE(more.empty());
+             l.insert(l.end() - 1, more.begin(), more.end());
+             return CrLfText(l);
+         },
+         {}},
+        {"fibre table with a deeper depth in every group",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l;
+             std::size_t done = 0;
+             for (const FibreGroup &g : FibreGroups(lines)) {
+                 l.insert(l.end(), lines.begin() + std::ptrdiff_t(done),
+                          lines.begin() + std::ptrdiff_t(g.end));
+                 done = g.end;
+                 const std::size_t last = g.depths.back(), before = g.depths[g.depths.size() - 2];
+                 const int step = std::stoi(*Element(lines[last], "Depth")) -
+                                  std::stoi(*Element(lines[before], "Depth"));
+                 l.push_back("    <Depth>" +
+                             std::to_string(std::stoi(*Element(lines[last], "Depth")) + step) +
+                             "</Depth>");
+                 l.insert(l.end(), lines.begin() + std::ptrdiff_t(last + 1),
+                          lines.begin() + std::ptrdiff_t(g.end));
+             }
+             l.insert(l.end(), lines.begin() + std::ptrdiff_t(done), lines.end());
+             return CrLfText(l);
+         },
+         {}},
+        // Harmless differences of the mesh table: what DOS editors and copies leave at the ends.
+        {"mesh table with a blank line", "FIRE-TAB.DAT", [&] { return dat + "\r\n"; }, {}},
+        {"mesh table with blank LF lines", "FIRE-TAB.DAT", [&] { return dat + "\n\n\n"; }, {}},
+        {"mesh table with an end-of-file mark", "FIRE-TAB.DAT", [&] { return dat + "\x1A"; }, {}},
+        {"mesh table with a blank line and an end-of-file mark",
+         "FIRE-TAB.DAT",
+         [&] { return dat + "\r\n\x1A"; },
+         {}},
+        {"mesh table with a byte-order mark", "FIRE-TAB.DAT", [&] { return bom + dat; }, {}},
+        // The same marks elsewhere are damage.
+        {"mesh table with a blank line after its first row",
+         "FIRE-TAB.DAT",
+         [&] { return dat.substr(0, 25) + "\r\n" + dat.substr(25); },
+         {"row 2 is incomplete"}},
+        {"mesh table with an end-of-file mark before its last row",
+         "FIRE-TAB.DAT",
+         [&] { return dat.substr(0, dat.size() - 25) + "\x1A" + dat.substr(dat.size() - 25); },
+         {"is longer than a record"}},
+        {"mesh table with an end-of-file mark and a blank line after it",
+         "FIRE-TAB.DAT",
+         [&] { return dat + "\x1A\r\n"; },
+         {"is incomplete"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        const std::string edited = c.edited();
+        WriteAll(dir / c.file, edited);
+        const bool mesh = std::string(c.file) == "FIRE-TAB.DAT";
+        std::unique_ptr<clsFireTable> soundMesh;
+        std::unique_ptr<StrovaneFireTable> soundFibres;
+        if (mesh)
+            soundMesh = std::exchange(g_objFireTable, clsFireTable::Load());
+        else
+            soundFibres = std::exchange(g_objStrovaneFireTable, StrovaneFireTable::Load());
+        const Loaded loaded = designed();
+        if (mesh)
+            g_objFireTable = std::move(soundMesh);
+        else
+            g_objStrovaneFireTable = std::move(soundFibres);
+        if (c.named.empty()) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            EXPECT_EQ(loaded.meshRecords, sound.meshRecords);
+            EXPECT_EQ(loaded.fibreRows, FibreValues(mesh ? xml : edited));
+            for (std::size_t i = 0; i < sound.designs.size(); ++i)
+                EXPECT_EQ(loaded.designs[i], sound.designs[i]);
+            continue;
+        }
+        if (messages.size() != 1u) {
+            ADD_FAILURE() << messages.size() << " messages where one warning belongs";
+            continue;
+        }
+        EXPECT_EQ(messages[0].rfind("Warning|", 0), 0u) << messages[0];
+        ExpectDamagedMessage(messages[0], c.file);
+        for (const std::string &named : c.named)
+            EXPECT_NE(messages[0].find(named), std::string::npos) << messages[0];
+        // The damaged table is refused whole, the other read as it is.
+        EXPECT_EQ(loaded.meshRecords, mesh ? 0 : sound.meshRecords);
+        EXPECT_EQ(loaded.fibreRows, mesh ? sound.fibreRows : 0);
+    }
 }
 
 } // namespace
