@@ -4,8 +4,10 @@
 // StrovaneFireTable.xml in the program folder.
 //
 // The file is read by a tag scanner, not a general XML reader: one data element per line
-// (<Depth>130</Depth>), tags without attributes, and a <Value> element closing each row with
-// the values most recently given for the eight other fields.
+// (<Depth>130</Depth>), data tags without attributes, and a <Value> element closing each row
+// with the values most recently given for the eight other fields. A UTF-8 byte-order mark before
+// the text and attributes on the root element, which editors and XML writers leave, are passed
+// over.
 
 #include <cstdint>
 #include <deque>
@@ -45,11 +47,13 @@ public:
 
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
     // and is not created: the program folder is never written. A damaged file (one that breaks
-    // the scanner's rules, lacks its root element's end, or has a row with an empty text, a
-    // number that does not read, is not above zero or is too large for its field, or an unknown
-    // concrete code, or rows for a profile that miss a concrete or a gauge of the loaded profile
-    // data), a file that cannot be read, and any other error met while reading the rows show the
-    // message for a damaged file and give an empty table, as a missing one. Nothing is raised.
+    // the scanner's rules, lacks its root element's end, has a data tag with attributes or
+    // blanks, or has a row with an empty text, a number that does not read, is not above zero or
+    // is too large for its field, or an unknown concrete code, or rows that are no whole grid
+    // (see GridFault), or rows for a profile that miss a concrete or a gauge of the loaded
+    // profile data), a file that cannot be read, and any other error met while reading the rows
+    // show the message for a damaged file and give an empty table, as a missing one. Nothing is
+    // raised.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();
@@ -116,6 +120,9 @@ private:
     void AddRow(const StrovaneFireTableRow &current, std::string_view value,
                 std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);
     void NoteFault(const std::string &fault);
+    // The first group of one profile, rating, gauge and concrete whose rows are no whole grid:
+    // a depth listing other loads than the group's other depths, two neighbouring depths further
+    // apart than the step most of its depths keep, or a depth and load given twice.
     std::string GridFault() const;
     std::string CoverageFault() const;
 
