@@ -1,5 +1,7 @@
 #include "engine/DesignResultRows.h"
 
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "engine/DesignVerdict.h"
@@ -107,35 +109,65 @@ CheckRow ConstructionCheckRow(const DesignResults &results, RowReader reader) {
                out.allow_d, ratio);
 }
 
-std::array<CheckRow, kCheckRowCount> CheckRows(const DesignResults &results, RowReader reader) {
+namespace {
+
+// The row of a check in the reader's words, with the ratio the verdict compared when it chose
+// the governing check, so a shown ratio always agrees with the verdict: a check with no
+// capacity under a load shows 999.999.
+CheckRow CheckRowOf(DesignCheck check, const DesignResults &results, RowReader reader,
+                    const Module3::CheckRatios &ratios) {
     const DeckOut &out = results.out;
-    // The ratios the verdict compared when it chose the governing check, so a shown ratio
-    // always agrees with the verdict: a check with no capacity under a load shows 999.999.
-    const Module3::CheckRatios ratios = Module3::CheckRatiosOf(out);
-    CheckRow punching = Row(results, reader, kPunchingCheck, kPunching, "(kN)", out.punch_design,
-                            out.punch_capacity, ratios.punching);
-    punching.shown = reader == RowReader::Report ? PaIn::NumLoads() > 0 && ratios.punching > 0.0f
-                                                 : out.punch_capacity > 0.0f;
-    CheckRow insulation = Row(results, reader, kNoCheck, kInsulation, "(mm)", out.ins_required,
-                              out.ins_provided, 0.0f);
+    switch (check) {
+    case kConstructionCheck:
+        return ConstructionCheckRow(results, reader);
+    case kMomentCheck:
+        return Row(results, reader, kMomentCheck, kMoment, "(kNm/m)", out.Mu, out.Mc,
+                   ratios[kMomentCheck]);
+    case kShearBondCheck:
+        return Row(results, reader, kShearBondCheck, kShearBond, "(kN/m)", out.sb_design_shear,
+                   out.sb_total_capacity, ratios[kShearBondCheck]);
+    case kVerticalShearCheck:
+        return Row(results, reader, kVerticalShearCheck, kVerticalShear, "(kN/m)",
+                   out.vs_design_shear, out.vs_capacity, ratios[kVerticalShearCheck]);
+    case kPunchingCheck: {
+        CheckRow punching = Row(results, reader, kPunchingCheck, kPunching, "(kN)",
+                                out.punch_design, out.punch_capacity, ratios[kPunchingCheck]);
+        punching.shown = reader == RowReader::Report
+                             ? PaIn::NumLoads() > 0 && ratios[kPunchingCheck] > 0.0f
+                             : out.punch_capacity > 0.0f;
+        return punching;
+    }
+    case kSuperLoadDeflectionCheck:
+        return DeflectionRow(results, reader, kSuperLoadDeflectionCheck, kSuperLoad,
+                             out.sl_use_ratio != 0, out.sl_span_depth, out.sl_defl, out.sl_allow,
+                             ratios[kSuperLoadDeflectionCheck]);
+    case kTotalLoadDeflectionCheck:
+        return DeflectionRow(results, reader, kTotalLoadDeflectionCheck, kTotalLoad,
+                             out.tl_use_ratio != 0, out.tl_span_depth, out.tl_defl, out.tl_allow,
+                             ratios[kTotalLoadDeflectionCheck]);
+    case kFireCheck:
+        return FireRow(results, reader, ratios[kFireCheck]);
+    case kNoCheck:
+        break;
+    }
+    throw std::logic_error("No check row for check " + std::to_string(check));
+}
+
+} // namespace
+
+std::array<CheckRow, kCheckRowCount> CheckRows(const DesignResults &results, RowReader reader) {
+    const Module3::CheckRatios ratios = Module3::CheckRatiosOf(results.out);
+    std::array<CheckRow, kCheckRowCount> rows;
+    for (int check = kConstructionCheck; check <= kLastCheck; ++check)
+        rows.at(static_cast<std::size_t>(check - 1)) =
+            CheckRowOf(static_cast<DesignCheck>(check), results, reader, ratios);
+    CheckRow insulation = Row(results, reader, kNoCheck, kInsulation, "(mm)",
+                              results.out.ins_required, results.out.ins_provided, 0.0f);
     insulation.row = kInsulationRow;
     insulation.governing = false;
     insulation.shown = deck::qs_fire_rate() > 0.0f;
-    return {
-        ConstructionCheckRow(results, reader),
-        Row(results, reader, kMomentCheck, kMoment, "(kNm/m)", out.Mu, out.Mc, ratios.moment),
-        Row(results, reader, kShearBondCheck, kShearBond, "(kN/m)", out.sb_design_shear,
-            out.sb_total_capacity, ratios.shear_bond),
-        Row(results, reader, kVerticalShearCheck, kVerticalShear, "(kN/m)", out.vs_design_shear,
-            out.vs_capacity, ratios.vertical_shear),
-        punching,
-        DeflectionRow(results, reader, kSuperLoadDeflectionCheck, kSuperLoad, out.sl_use_ratio != 0,
-                      out.sl_span_depth, out.sl_defl, out.sl_allow, ratios.super_load_deflection),
-        DeflectionRow(results, reader, kTotalLoadDeflectionCheck, kTotalLoad, out.tl_use_ratio != 0,
-                      out.tl_span_depth, out.tl_defl, out.tl_allow, ratios.total_load_deflection),
-        FireRow(results, reader, ratios.fire),
-        insulation,
-    };
+    rows.at(kInsulationRow - 1) = insulation;
+    return rows;
 }
 
 std::vector<CheckRow> ShownCheckRows(const DesignResults &results, RowReader reader) {

@@ -11,33 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/DesignChecks.h"
 #include "engine/DesignResults.h"
 
 namespace results {
-
-// Design check numbers, as the verdict names the governing check.
-enum DesignCheck : int {
-    kNoCheck = 0,
-    kConstructionCheck = 1,
-    kMomentCheck = 2,
-    kShearBondCheck = 3,
-    kVerticalShearCheck = 4,
-    kPunchingCheck = 5,
-    kSuperLoadDeflectionCheck = 6,
-    kTotalLoadDeflectionCheck = 7,
-    kFireCheck = 8,
-};
 
 // Who shows the rows: the expert results window, the wizard's results page or a report (printed
 // or word). The words of a row and the rule that shows the punching row follow the reader.
 enum class RowReader { ExpertWindow, WizardPage, Report };
 
-// The rows of the full check table, top to bottom; a row's number is its place (1 to 9).
-inline constexpr int kCheckRowCount = 9;
-inline constexpr int kInsulationRow = 9;
+// The rows of the full check table, top to bottom; a row's number is its place. Each check has
+// the row of its number, and the fire insulation row, which has no ratio, closes the table.
+inline constexpr int kInsulationRow = kLastCheck + 1;
+inline constexpr int kCheckRowCount = kInsulationRow;
 
 struct CheckRow {
-    int row = 0;          // 1 to 9, the row's place in the full table
+    int row = 0;          // 1 to kCheckRowCount, the row's place in the full table
     int check = kNoCheck; // kNoCheck for the fire insulation row, which has no ratio
     std::string caption;
     std::string unit;

@@ -42,22 +42,43 @@ float ConstructionRatio(const basVxDsn::DeckOut &out) {
     return VerdictRatio(demand, capacity);
 }
 
+namespace {
+
+float RatioOf(results::DesignCheck check, const basVxDsn::DeckOut &out, bool fireCounted) {
+    switch (check) {
+    case results::kNoCheck:
+        return 0.0f;
+    case results::kConstructionCheck:
+        return ConstructionRatio(out);
+    case results::kMomentCheck:
+        return VerdictRatio(out.Mu, out.Mc);
+    case results::kShearBondCheck:
+        return VerdictRatio(out.sb_design_shear, out.sb_total_capacity);
+    case results::kVerticalShearCheck:
+        return VerdictRatio(out.vs_design_shear, out.vs_capacity);
+    case results::kPunchingCheck:
+        // A design without concentrated loads has neither demand nor capacity and so ratio 0; a
+        // concentrated load that the slab cannot carry at all fails like any other check.
+        return VerdictRatio(out.punch_design, out.punch_capacity);
+    case results::kSuperLoadDeflectionCheck:
+        return VerdictRatio(out.sl_use_ratio != 0 ? out.sl_span_depth : out.sl_defl, out.sl_allow);
+    case results::kTotalLoadDeflectionCheck:
+        return VerdictRatio(out.tl_use_ratio != 0 ? out.tl_span_depth : out.tl_defl, out.tl_allow);
+    case results::kFireCheck:
+        return fireCounted ? VerdictRatio(out.Mf, out.Mfc) : 0.0f;
+    }
+    return 0.0f;
+}
+
+} // namespace
+
 CheckRatios CheckRatiosOf(const basVxDsn::DeckOut &out) {
     CheckRatios r;
-    r.construction = ConstructionRatio(out);
-    r.moment = VerdictRatio(out.Mu, out.Mc);
-    r.shear_bond = VerdictRatio(out.sb_design_shear, out.sb_total_capacity);
-    r.vertical_shear = VerdictRatio(out.vs_design_shear, out.vs_capacity);
-    // A design without concentrated loads has neither demand nor capacity and so ratio 0; a
-    // concentrated load that the slab cannot carry at all fails like any other check.
-    r.punching = VerdictRatio(out.punch_design, out.punch_capacity);
-    r.super_load_deflection =
-        VerdictRatio(out.sl_use_ratio != 0 ? out.sl_span_depth : out.sl_defl, out.sl_allow);
-    r.total_load_deflection =
-        VerdictRatio(out.tl_use_ratio != 0 ? out.tl_span_depth : out.tl_defl, out.tl_allow);
     r.fire_counted = deck::qs_fire_rate() > kFireRatioRating_h;
-    if (r.fire_counted)
-        r.fire = VerdictRatio(out.Mf, out.Mfc);
+    for (int check = results::kConstructionCheck; check <= results::kLastCheck; ++check) {
+        const auto c = static_cast<results::DesignCheck>(check);
+        r[c] = RatioOf(c, out, r.fire_counted);
+    }
     return r;
 }
 
@@ -65,12 +86,12 @@ void DesignVerdict(int16_t /*unused*/) {
     if (basVxDsn::design_done != "Y")
         return;
     const CheckRatios r = CheckRatiosOf(deckout);
-    const float Rc = r.construction;
+    const float Rc = r[results::kConstructionCheck];
 
     if (deck::CompositeDesign() == "N") {
         // Permanent shuttering: the deck alone, judged by the construction stage.
         if (Rc > kFailureRatio) {
-            deckout.crit_check = 1;
+            deckout.crit_check = results::kConstructionCheck;
             const float bending = VerdictRatio(deckout.ConStageEffSpan, deckout.Lmom);
             const float deflection = deckout.cons_defl_mode != 0
                                          ? VerdictRatio(deckout.d, deckout.allow_d)
@@ -79,34 +100,29 @@ void DesignVerdict(int16_t /*unused*/) {
             modVxw::FailureText("Bending Ratio   = " + RatioText(bending) + ", " +
                                 "Deflection Ratio = " + RatioText(deflection));
         } else {
-            deckout.crit_check = 0;
+            deckout.crit_check = results::kNoCheck;
             modVxw::ResultText("Passed Design");
             modVxw::FailureText("Critical Ratio = " + RatioText(Rc));
         }
         return;
     }
 
-    // Composite design: the largest ratio, the earlier check keeping a tie.
+    // Composite design: the largest ratio, the earlier check keeping a tie; the construction
+    // stage, checked first, is weighed against them last.
     deckout.crit_ratio = 0;
-    if (r.moment > 0.0f) {
-        deckout.crit_ratio = r.moment;
-        deckout.crit_check = 2;
-    }
     const auto consider = [](float ratio, int16_t check) {
         if (ratio > deckout.crit_ratio) {
             deckout.crit_ratio = ratio;
             deckout.crit_check = check;
         }
     };
-    consider(r.shear_bond, 3);
-    consider(r.vertical_shear, 4);
-    consider(r.punching, 5);
-    consider(r.super_load_deflection, 6);
-    consider(r.total_load_deflection, 7);
-    if (r.fire_counted)
-        consider(r.fire, 8);
+    for (int check = results::kConstructionCheck + 1; check <= results::kLastCheck; ++check) {
+        const auto c = static_cast<results::DesignCheck>(check);
+        if (c != results::kFireCheck || r.fire_counted)
+            consider(r[c], static_cast<int16_t>(c));
+    }
     const bool compositeFailed = deckout.crit_ratio > kFailureRatio;
-    consider(Rc, 1);
+    consider(Rc, results::kConstructionCheck);
 
     if (deckout.crit_ratio > kFailureRatio) {
         const bool constructionFailed = Rc > kFailureRatio;

@@ -6,7 +6,10 @@
 // A check with no capacity and something to carry has the ratio 999.999 (it fails plainly); a
 // value that is not a finite number counts the same, so a broken check can never pass.
 
+#include <array>
 #include <cstdint>
+
+#include "engine/DesignChecks.h"
 
 namespace basVxDsn {
 struct DeckOut;
@@ -22,17 +25,14 @@ inline constexpr float kFailureRatio = 1.001f;
 // argument is what the forms pass (1); it has no effect.
 void DesignVerdict(int16_t unused = 1);
 
-// The ratios the verdict works with.
+// The ratios the verdict works with, one for each check; kNoCheck's stays 0.
 struct CheckRatios {
-    float construction = 0; // 1
-    float moment = 0;       // 2
-    float shear_bond = 0;   // 3
-    float vertical_shear = 0;
-    float punching = 0; // 0 when no punching check ran
-    float super_load_deflection = 0;
-    float total_load_deflection = 0;
-    float fire = 0;            // counted only when fire_counted
-    bool fire_counted = false; // fire rating above half an hour
+    float &operator[](results::DesignCheck check) { return of.at(check); }
+    float operator[](results::DesignCheck check) const { return of.at(check); }
+
+    std::array<float, results::kCheckCount> of{};
+    // Above half an hour's fire rating the fire ratio counts; below it stays 0.
+    bool fire_counted = false;
 };
 // The ratios of a results record (the engine's own, or a design's results taken from it).
 CheckRatios CheckRatiosOf(const basVxDsn::DeckOut &out);

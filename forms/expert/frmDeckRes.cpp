@@ -28,7 +28,7 @@ struct CheckRow {
     int caption, unit, value, capacity, ratio;
 };
 // The rows of the check table, top to bottom, as the results module numbers them.
-constexpr std::array<CheckRow, results::kCheckRowCount> kCheckRows{{
+constexpr auto kCheckRows = std::to_array<CheckRow>({
     {35, 43, 72, 80, 88},   // construction stage
     {36, 44, 73, 81, 89},   // ultimate moment
     {37, 45, 74, 82, 90},   // shear bond
@@ -38,7 +38,8 @@ constexpr std::array<CheckRow, results::kCheckRowCount> kCheckRows{{
     {40, 48, 77, 85, 93},   // total-load deflection
     {41, 49, 78, 86, 94},   // fire
     {42, 50, 79, 87, 95},   // fire insulation
-}};
+});
+static_assert(kCheckRows.size() == results::kCheckRowCount, "labels for every check row");
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);

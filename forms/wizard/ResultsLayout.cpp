@@ -14,8 +14,10 @@ namespace {
 using Align = ResultsLabel::Align;
 using Style = ResultsLabel::Style;
 
-constexpr std::array<const char *, 9> kUnitSuffixes{"_m",  "_kNmm", "_kNm",  "_kNm", "_kN",
-                                                    "_mm", "_mm",   "_kNmm", "_mm"};
+// The suffixes of the check rows' unit labels, top to bottom.
+constexpr auto kUnitSuffixes = std::to_array<const char *>(
+    {"_m", "_kNmm", "_kNm", "_kNm", "_kN", "_mm", "_mm", "_kNmm", "_mm"});
+static_assert(kUnitSuffixes.size() == results::kCheckRowCount, "a unit for every check row");
 
 // An input line of a group: caption and value label, both sized to their text.
 struct InputLine {
@@ -55,7 +57,7 @@ constexpr InputLine kInputLines[] = {
 };
 
 // The check rows' designed captions and units.
-constexpr std::array<std::pair<const char *, const char *>, 9> kRowTexts{{
+constexpr auto kRowTexts = std::to_array<std::pair<const char *, const char *>>({
     {"Construction Stage Span:", "(m)"},
     {"Ultimate Moment:", "(kNm/m)"},
     {"Shear Bond:", "(kN/m)"},
@@ -65,7 +67,8 @@ constexpr std::array<std::pair<const char *, const char *>, 9> kRowTexts{{
     {"Total Deflection:", "(mm)"},
     {"Fire Effective Span:", "(m)"},
     {"Fire Insulation:", "(mm)"},
-}};
+});
+static_assert(kRowTexts.size() == results::kCheckRowCount, "words for every check row");
 
 int HomeTop(int row) {
     return kFirstRowTop_tw + kRowStep_tw * (row - 1);
@@ -193,7 +196,7 @@ ResultsLayout ResultsLayout::Home() {
     label("lblCapCritical", "Critical Value", 3300, 3420);
     label("lblCapCapacity", "Capacity", 4800, 3420);
     label("lblCapRatio", "Ratio", 6120, 3420);
-    for (int row = 1; row <= 9; ++row) {
+    for (int row = 1; row <= results::kCheckRowCount; ++row) {
         const auto names = RowLabels(row);
         const int top = HomeTop(row);
         const auto &[caption, unit] = kRowTexts.at(static_cast<std::size_t>(row - 1));

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/DesignResults.h"
+#include "engine/DesignResultRows.h"
 
 namespace wizard {
 
@@ -63,9 +63,10 @@ inline constexpr std::array<ResultsFrame, 6> kResultsFrames{{
 }};
 
 // The rows of the check table, top to bottom: their label stems.
-inline constexpr std::array<const char *, 9> kCheckRowStems{
-    "ConStageSpan", "UltMoment", "ShearBond",  "VertShear", "PuchShear",
-    "ImpDef",       "TotDef",    "FireMoment", "FireIns"};
+inline constexpr auto kCheckRowStems =
+    std::to_array<const char *>({"ConStageSpan", "UltMoment", "ShearBond", "VertShear", "PuchShear",
+                                 "ImpDef", "TotDef", "FireMoment", "FireIns"});
+static_assert(kCheckRowStems.size() == results::kCheckRowCount, "a stem for every check row");
 inline constexpr int kFirstRowTop_tw = 3660;
 inline constexpr int kRowStep_tw = 240;
 
@@ -82,7 +83,8 @@ public:
     // Line1 to Line30: whether each is drawn (index 0 is Line1).
     std::array<bool, 30> lineVisible{};
 
-    // The five labels of a check row (1 to 9): caption, unit, critical value, capacity, ratio.
+    // The five labels of a check row (1 to results::kCheckRowCount): caption, unit, critical
+    // value, capacity, ratio.
     static std::array<std::string, 5> RowLabels(int row);
 
 private:

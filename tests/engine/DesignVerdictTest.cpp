@@ -149,14 +149,14 @@ TEST_F(VerdictTest, PunchingFollowsTheRatioRule) {
     deckout.punch_design = 0.0f;
     deckout.punch_capacity = 0.0f;
     Verdict();
-    EXPECT_FLOAT_EQ(Module3::CheckRatiosOf(deckout).punching, 0.0f);
+    EXPECT_FLOAT_EQ(Module3::CheckRatiosOf(deckout)[results::kPunchingCheck], 0.0f);
     EXPECT_NE(deckout.crit_check, 5);
     EXPECT_EQ(modVxw::ResultText(), "Passed Design");
 
     // A concentrated load against no punching capacity at all fails plainly.
     deckout.punch_design = 50.0f;
     Verdict();
-    EXPECT_FLOAT_EQ(Module3::CheckRatiosOf(deckout).punching, 999.999f);
+    EXPECT_FLOAT_EQ(Module3::CheckRatiosOf(deckout)[results::kPunchingCheck], 999.999f);
     EXPECT_EQ(deckout.crit_check, 5);
     EXPECT_FLOAT_EQ(deckout.crit_ratio, 999.999f);
     EXPECT_EQ(modVxw::ResultText(), "");

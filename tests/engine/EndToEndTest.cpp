@@ -78,15 +78,14 @@ protected:
     static void ExpectVerdictAgreesWithRatios() {
         const Module3::CheckRatios r = Module3::CheckRatiosOf(deckout);
         if (deck::CompositeDesign() == "N") {
-            EXPECT_EQ(modVxw::ResultText() == "Passed Design", r.construction <= 1.001f);
+            EXPECT_EQ(modVxw::ResultText() == "Passed Design",
+                      r[results::kConstructionCheck] <= 1.001f);
             return;
         }
-        float worst = r.construction;
-        for (float x : {r.moment, r.shear_bond, r.vertical_shear, r.punching,
-                        r.super_load_deflection, r.total_load_deflection})
+        // Every check counts, fire only above half an hour, when its ratio is not left at 0.
+        float worst = 0;
+        for (float x : r.of)
             worst = std::max(worst, x);
-        if (r.fire_counted)
-            worst = std::max(worst, r.fire);
         EXPECT_FLOAT_EQ(deckout.crit_ratio, worst);
         EXPECT_EQ(modVxw::ResultText() == "Passed Design", worst <= 1.001f);
     }
@@ -237,7 +236,7 @@ TEST_F(EndToEndTest, ShearBondNeverTakesVX60Beyond1_1mm) {
     EXPECT_LE(o.gauge, 1.10f);
     EXPECT_GT(o.depth, 130);
     EXPECT_EQ(deckout.crit_check, 3);
-    EXPECT_GT(AnalyseAt("1.10", 130).ratios.shear_bond, 1.0f);
+    EXPECT_GT(AnalyseAt("1.10", 130).ratios[results::kShearBondCheck], 1.0f);
     EXPECT_GT(deckout.punch_capacity, 0.0f); // the load is concentrated: punching was checked
 }
 
@@ -308,7 +307,7 @@ TEST_F(EndToEndTest, FireBarsChosenByTheDesign) {
     EXPECT_TRUE(o.passed);
     EXPECT_GE(deckout.nbars_curr, 1);
     EXPECT_GE(deckout.bar_dia_curr, 12);
-    EXPECT_LE(o.ratios.fire, 1.001f);
+    EXPECT_LE(o.ratios[results::kFireCheck], 1.001f);
 }
 
 TEST_F(EndToEndTest, SteelFibresUseTheFibreTable) {
