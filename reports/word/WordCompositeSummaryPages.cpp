@@ -14,6 +14,7 @@
 #include "reports/texts/PartialLoadSlotTexts.h"
 #include "reports/texts/SlabAndProfileTexts.h"
 #include "reports/texts/SummaryTexts.h"
+#include "reports/word/DesignSummaryBookmarks.h"
 #include "reports/word/clsWordReports.h"
 
 using vx::Format;
@@ -29,36 +30,6 @@ std::string Whole(float value) {
 
 std::string Load(float value_kN_m2) {
     return Format(value_kN_m2, "#0.000#");
-}
-
-// The bookmarks' name of each check row of the design summary.
-const char *SummaryRowName(int check) {
-    switch (check) {
-    case reports::kConstructionCheck:
-        return "ConstructionEffective";
-    case reports::kMomentCheck:
-        return "UltimateMoment";
-    case reports::kShearBondCheck:
-        return "ShearBond";
-    case reports::kVerticalShearCheck:
-        return "VerticalShear";
-    case reports::kPunchingCheck:
-        return "PunchingShear";
-    case reports::kSuperLoadDeflectionCheck:
-        return "SuperLoadDeflection";
-    case reports::kTotalLoadDeflectionCheck:
-        return "TotalLoadDeflection";
-    case reports::kFireCheck:
-        return "FireLoadDeflection";
-    default:
-        return "FireInsulation";
-    }
-}
-
-// The template holds the caption and units of these rows as text.
-bool CaptionInTemplate(int check) {
-    return check == reports::kMomentCheck || check == reports::kShearBondCheck ||
-           check == reports::kVerticalShearCheck;
 }
 
 } // namespace
@@ -239,8 +210,8 @@ void clsWordReports::FillDesignSummaryRows(const results::DesignResults &results
     // The printed summary's rows with the verdict's own ratios: a check that failed for want of
     // any capacity (999.999) shows here as it does there, never as a missing row.
     for (const reports::DesignSummaryRow &check : reports::DesignSummaryRows(results)) {
-        const std::string name = SummaryRowName(check.check);
-        if (!CaptionInTemplate(check.check)) {
+        const std::string name = reports::DesignSummaryBookmarkStem(check);
+        if (!reports::CaptionInTemplate(check)) {
             Fill(name + "_Caption", check.caption);
             Fill(name + "_Units", check.unit);
         }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "model/Udl.h"
+#include "reports/word/DesignSummaryBookmarks.h"
 #include "tests/wordreports/WordReportsFixture.h"
 
 using namespace wordreporttest;
@@ -120,6 +121,33 @@ TEST_F(Inventory, EveryShutteringBookmarkIsFilledBySomeDesignAndNoneRemains) {
             }
         }
     }
+}
+
+// Each row of the full check table has a line of its own in the composite templates' design
+// summary, the numbers' bookmarks and, for a check, its ratio's; a row of a check the templates
+// have no line for is refused rather than written over another row's line.
+TEST_F(Inventory, EveryCheckRowHasASummaryLineOfItsOwn) {
+    for (const char *name : {"repCompositeSlabDesign_Summary", "repCompositeSlabDesign_Detailed"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> names = TemplateBookmarks(name);
+        const std::set<std::string> inTemplate(names.begin(), names.end());
+        std::set<std::string> stems;
+        for (const results::CheckRow &row :
+             results::CheckRows(results, results::RowReader::Report)) {
+            const std::string stem = reports::DesignSummaryBookmarkStem(row);
+            EXPECT_TRUE(stems.insert(stem).second) << "row " << row.row << " shares " << stem;
+            std::vector<std::string> suffixes = {"_CriticalValue", "_Capacity"};
+            if (row.check != results::kNoCheck)
+                suffixes.insert(suffixes.end(), {"_Ratio", "_Suffix"});
+            for (const std::string &suffix : suffixes)
+                EXPECT_TRUE(inTemplate.count(stem + suffix))
+                    << "row " << row.row << ": " << stem << suffix;
+        }
+    }
+    results::CheckRow unknown;
+    unknown.row = results::kCheckRowCount + 1;
+    unknown.check = results::kLastCheck + 1;
+    EXPECT_THROW(reports::DesignSummaryBookmarkStem(unknown), std::logic_error);
 }
 
 // Bookmarks of the bottom-bar lines that share their place with the one that gets the unit.
