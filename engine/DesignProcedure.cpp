@@ -176,6 +176,32 @@ void FireDesign() {
     ConsultFireTable(mesh);
 }
 
+// The check loops of a pass that run before the total-load block, in the order they run, each
+// with its slot of last_run: every slot but the total-load loop's, which heads the block.
+struct PassLoop {
+    LastRunSlot slot;
+    std::function<void()> DesignSteps::*step;
+};
+constexpr PassLoop kPassLoops[] = {
+    {kLastRunVerticalShear, &DesignSteps::VerticalShearLoop},
+    {kLastRunPunching, &DesignSteps::PunchingShearLoop},
+    {kLastRunShearBond, &DesignSteps::ShearBondLoop},
+    {kLastRunMoment, &DesignSteps::MomentLoop},
+    {kLastRunSuperLoadDeflection, &DesignSteps::SuperLoadDeflectionLoop},
+};
+
+constexpr bool PassRunsEveryLoopOnce() {
+    for (int slot = 1; slot <= kLastRunSlots; ++slot) {
+        int listed = 0;
+        for (const PassLoop &loop : kPassLoops)
+            listed += loop.slot == slot ? 1 : 0;
+        if (listed != (slot == kLastRunTotalLoadDeflection ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+static_assert(PassRunsEveryLoopOnce(), "a pass runs each check loop of last_run once");
+
 enum class LighterGauge { NotYet, No, Kept };
 
 // One composite pass; the checks run on the first pass and again only where the configuration
@@ -187,16 +213,13 @@ void Pass(const DesignSteps &steps) {
     runrpt = 0;
     const bool first = pass_count == 1;
 
-    if (first || ConfigurationChangedSince(kLastRunVerticalShear))
-        steps.VerticalShearLoop();
-    if (AnyConcentratedLoad() && (first || ConfigurationChangedSince(kLastRunPunching)))
-        steps.PunchingShearLoop();
-    if (first || ConfigurationChangedSince(kLastRunShearBond))
-        steps.ShearBondLoop();
-    if (first || ConfigurationChangedSince(kLastRunMoment))
-        steps.MomentLoop();
-    if (first || ConfigurationChangedSince(kLastRunSuperLoadDeflection))
-        steps.SuperLoadDeflectionLoop();
+    for (const PassLoop &loop : kPassLoops) {
+        // Punching is checked only under a concentrated load.
+        if (loop.slot == kLastRunPunching && !AnyConcentratedLoad())
+            continue;
+        if (first || ConfigurationChangedSince(loop.slot))
+            (steps.*loop.step)();
+    }
 
     if (first || ConfigurationChangedSince(kLastRunTotalLoadDeflection)) {
         steps.TotalLoadDeflectionLoop();

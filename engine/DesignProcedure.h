@@ -35,7 +35,9 @@ struct MeshFireTableSteps {
     std::function<void(bool)> SetUsed;
 };
 
-// Every step the design procedure calls.
+// Every step the design procedure calls. EngineDesignSteps names each member, and the build
+// refuses it with one left out; a check loop with a slot of last_run also has its place in the
+// pass (DesignProcedure.cpp).
 struct DesignSteps {
     std::function<void()> ConstructionStage;
     std::function<void()> UdlReactions;

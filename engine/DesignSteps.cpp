@@ -19,40 +19,48 @@ namespace basVxDsn {
 
 namespace {
 
+// Every member named: this file is built with a missing member an error, so a step added to
+// DesignSteps does not build until the engine's own is given here.
 DesignSteps MakeEngineSteps() {
-    DesignSteps s;
-    s.ConstructionStage = [] { ConstructionStage(); };
-    s.UdlReactions = [] { UdlReactions(); };
-    s.VerticalShearLoop = [] { VerticalShearLoop(); };
-    s.PunchingShearLoop = [] { PunchingShearLoop(); };
-    s.ShearBondLoop = [] { ShearBondLoop(); };
-    s.MomentLoop = [] { MomentLoop(); };
-    s.SuperLoadDeflectionLoop = [] { SuperLoadDeflectionLoop(); };
-    s.TotalLoadDeflectionLoop = [] { TotalLoadDeflectionLoop(); };
-    s.MinimumMesh = [] { MinimumMesh(); };
-    s.FireMomentCapacityLoop = [] { FireMomentCapacityLoop(); };
-    s.CheckFibreFire = [] { basStrovane::CheckFibreFire(); };
-    s.FireInsulation = [] { FireInsulation(); };
-
-    s.FireTable.Applicable = [](int spans, float rating_h, const std::string &mesh,
-                                const std::string &bars, const std::string &profile, int concrete,
-                                int depth_mm) {
-        return g_objFireTable &&
-               g_objFireTable->Applicable(spans, rating_h, mesh, bars, profile, concrete, depth_mm);
+    return DesignSteps{
+        .ConstructionStage = [] { ConstructionStage(); },
+        .UdlReactions = [] { UdlReactions(); },
+        .VerticalShearLoop = [] { VerticalShearLoop(); },
+        .PunchingShearLoop = [] { PunchingShearLoop(); },
+        .ShearBondLoop = [] { ShearBondLoop(); },
+        .MomentLoop = [] { MomentLoop(); },
+        .SuperLoadDeflectionLoop = [] { SuperLoadDeflectionLoop(); },
+        .TotalLoadDeflectionLoop = [] { TotalLoadDeflectionLoop(); },
+        .MinimumMesh = [] { MinimumMesh(); },
+        .FireMomentCapacityLoop = [] { FireMomentCapacityLoop(); },
+        .CheckFibreFire = [] { basStrovane::CheckFibreFire(); },
+        .FireInsulation = [] { FireInsulation(); },
+        .FireTable =
+            MeshFireTableSteps{
+                .Applicable =
+                    [](int spans, float rating_h, const std::string &mesh, const std::string &bars,
+                       const std::string &profile, int concrete, int depth_mm) {
+                        return g_objFireTable &&
+                               g_objFireTable->Applicable(spans, rating_h, mesh, bars, profile,
+                                                          concrete, depth_mm);
+                    },
+                .Capacity =
+                    [](const std::string &cycle, const std::string &profile, int concrete,
+                       int props, float rating_h, const std::string &location, int depth_mm,
+                       const std::string &mesh) {
+                        return g_objFireTable
+                                   ? g_objFireTable->Capacity(cycle, profile, concrete, props,
+                                                              rating_h, location, depth_mm, mesh)
+                                   : -1.0f;
+                    },
+                .Used = [] { return g_objFireTable && g_objFireTable->Used(); },
+                .SetUsed =
+                    [](bool used) {
+                        if (g_objFireTable)
+                            g_objFireTable->Used(used);
+                    },
+            },
     };
-    s.FireTable.Capacity = [](const std::string &cycle, const std::string &profile, int concrete,
-                              int props, float rating_h, const std::string &location, int depth_mm,
-                              const std::string &mesh) {
-        return g_objFireTable ? g_objFireTable->Capacity(cycle, profile, concrete, props, rating_h,
-                                                         location, depth_mm, mesh)
-                              : -1.0f;
-    };
-    s.FireTable.Used = [] { return g_objFireTable && g_objFireTable->Used(); };
-    s.FireTable.SetUsed = [](bool used) {
-        if (g_objFireTable)
-            g_objFireTable->Used(used);
-    };
-    return s;
 }
 
 } // namespace

@@ -48,26 +48,11 @@ DeckRan DeckRan::FromRecord(const DeckProfileRecord &r) {
 }
 
 void ResetResults() {
-    // Results every run recomputes from scratch; a run that skips a check (no concentrated
-    // loads, no fire design) must show that check as zero, not the previous run's value.
-    deckout.Mu = 0;
-    deckout.Mc = 0;
-    deckout.sb_design_shear = 0;
-    deckout.sb_capacity = 0;
-    deckout.sb_total_capacity = 0;
-    deckout.vs_design_shear = 0;
-    deckout.vs_capacity = 0;
-    deckout.punch_design = 0;
-    deckout.punch_capacity = 0;
-    deckout.Mf = 0;
-    deckout.Mfc = 0;
-    deckout.ins_provided = 0;
-    deckout.ins_required = 0;
-    deckout.sl_defl = 0;
-    deckout.tl_defl = 0;
+    static_cast<RunResults &>(deckout) = RunResults{};
     // The total-load pair is kept on purpose: its loop always runs on the first pass anyway.
-    for (int i = kLastRunMoment; i <= kLastRunSuperLoadDeflection; ++i)
-        last_run(i) = ConfigPair{};
+    for (int slot = 1; slot <= kLastRunSlots; ++slot)
+        if (slot != kLastRunTotalLoadDeflection)
+            last_run(slot) = ConfigPair{};
     deckout.check_failed = "N";
     runrpt = 0;
     // A later design with fewer partial loads must not show entries of loads it no longer has.

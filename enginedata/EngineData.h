@@ -25,7 +25,32 @@ using MinDepthFile = RecordFile<MinDepthRecord>;
 namespace basVxDsn {
 
 // ---- Results of the current design ---------------------------------------------------------
-struct DeckOut {
+// The results a run starts from zero: the design value and capacity of each check that a run may
+// skip (no concentrated load, no fire design), which such a run must show as zero, never as the
+// previous run's. ResetResults clears this part whole at the start of every run, so a field
+// added here is cleared with it. A field added to DeckOut itself keeps the previous run's value
+// until a step of the new run sets it: the largest bars that fit the trough, which the front end
+// works out before the run, and the governing check, which a verdict over ratios all 0 leaves.
+struct RunResults {
+    // The checks' design values and capacities, per metre width.
+    float Mc = 0;                // kNm/m, ultimate moment capacity
+    float Mu = 0;                // kNm/m, design ultimate moment
+    float sb_capacity = 0;       // kN/m, shear-bond capacity
+    float sb_total_capacity = 0; // kN/m, shear bond and end anchors together
+    float sb_design_shear = 0;   // kN/m, design longitudinal shear
+    float vs_design_shear = 0;   // kN/m
+    float vs_capacity = 0;       // kN/m
+    float punch_design = 0;      // kN, design punching load of the critical concentrated load
+    float punch_capacity = 0;    // kN; 0 when no punching check ran
+    float sl_defl = 0;           // mm
+    float tl_defl = 0;           // mm
+    float Mf = 0;  // kNm/m, design fire moment; m, the span, when the fire table result is used
+    float Mfc = 0; // kNm/m, fire moment capacity; m, the table's span capacity, likewise
+    float ins_provided = 0; // mm, slab and screed depth that insulate
+    float ins_required = 0; // mm, slab depth the fire rating needs for insulation
+};
+
+struct DeckOut : RunResults {
     // Construction stage (the deck alone carries the wet concrete): the effective span, the
     // deflection against its limit, and the span capacities from moment, from deflection and
     // the smaller of the two.
@@ -43,29 +68,14 @@ struct DeckOut {
     int16_t bar_dia_curr = 0; // mm, fire bar diameter
     int16_t max_bar_dia1 = 0; // mm, largest bar that fits the trough, one bar per trough
     int16_t max_bar_dia2 = 0; // mm, the same with two bars per trough
-    // The checks' design values and capacities, per metre width.
-    float Mc = 0;                // kNm/m, ultimate moment capacity
-    float Mu = 0;                // kNm/m, design ultimate moment
-    float sb_capacity = 0;       // kN/m, shear-bond capacity
-    float sb_total_capacity = 0; // kN/m, shear bond and end anchors together
-    float anchor_capacity = 0;   // kN/m, end anchors
-    float sb_design_shear = 0;   // kN/m, design longitudinal shear
-    float vs_design_shear = 0;   // kN/m
-    float vs_capacity = 0;       // kN/m
-    float punch_design = 0;      // kN, design punching load of the critical concentrated load
-    float punch_capacity = 0;    // kN; 0 when no punching check ran
-    float crit_ratio = 0;        // the largest check ratio
-    int16_t crit_check = 0;      // the governing check: 0 none, 1 construction ... 8 fire
-    float sl_defl = 0;           // mm
-    float sl_allow = 0;          // mm, or span/depth ratio when sl_use_ratio is 1
-    float tl_defl = 0;           // mm
-    float tl_allow = 0;          // mm, or span/depth ratio when tl_use_ratio is 1
-    float fire_Ms = 0;           // kNm/m, sagging capacity at the fire limit state
-    float fire_Mh = 0;           // kNm/m, hogging capacity at the fire limit state
-    float Mf = 0;  // kNm/m, design fire moment; m, the span, when the fire table result is used
-    float Mfc = 0; // kNm/m, fire moment capacity; m, the table's span capacity, likewise
-    float ins_provided = 0;     // mm, slab and screed depth that insulate
-    float ins_required = 0;     // mm, slab depth the fire rating needs for insulation
+    // The checks' other values and the verdict, per metre width, kept until this run sets them.
+    float anchor_capacity = 0;  // kN/m, end anchors
+    float crit_ratio = 0;       // the largest check ratio
+    int16_t crit_check = 0;     // the governing check: 0 none, 1 construction ... 8 fire
+    float sl_allow = 0;         // mm, or span/depth ratio when sl_use_ratio is 1
+    float tl_allow = 0;         // mm, or span/depth ratio when tl_use_ratio is 1
+    float fire_Ms = 0;          // kNm/m, sagging capacity at the fire limit state
+    float fire_Mh = 0;          // kNm/m, hogging capacity at the fire limit state
     float cons_self_wt = 0;     // kN/m2, wet slab and deck weight, ponding included
     float comp_self_wt = 0;     // kN/m2, composite slab's own weight, unfactored
     int16_t fire_internal = 0;  // True (-1): the VX146 fire table capacity is the internal span's
@@ -313,18 +323,27 @@ struct ConfigPair {
     float depth = 0;
     friend bool operator==(const ConfigPair &, const ConfigPair &) = default;
 };
+// The composite check loops that step the configuration, each by its slot of last_run. A new
+// loop takes the slot before kLastRunEnd; last_run, the slots ResetResults clears and the checks
+// of a design pass (DesignProcedure.cpp, which fails to build until it runs the new loop) follow.
+enum LastRunSlot : int {
+    kLastRunMoment = 1,
+    kLastRunShearBond,
+    kLastRunVerticalShear,
+    kLastRunPunching,
+    kLastRunSuperLoadDeflection,
+    kLastRunTotalLoadDeflection,
+    kLastRunEnd, // one past the last slot
+};
+inline constexpr int kLastRunSlots = kLastRunEnd - 1;
 // The configuration at which each composite check loop last ended.
-inline VbArray<ConfigPair, 1, 6> last_run;
-inline constexpr int kLastRunMoment = 1;
-inline constexpr int kLastRunShearBond = 2;
-inline constexpr int kLastRunVerticalShear = 3;
-inline constexpr int kLastRunPunching = 4;
-inline constexpr int kLastRunSuperLoadDeflection = 5;
-inline constexpr int kLastRunTotalLoadDeflection = 6;
+inline VbArray<ConfigPair, 1, kLastRunSlots> last_run;
 
 // ---- Operations ----------------------------------------------------------------------------
 
-// Clears the results of the previous run that a new run must not inherit (see EngineData.cpp).
+// Clears what a new run must not inherit from the previous one: deckout's RunResults part, the
+// check loops' last configurations but the total-load loop's, deckout.check_failed ("N"),
+// runrpt and the partial-load distribution tables.
 void ResetResults();
 
 // Makes the record of the current profile (deck.qs_profile) at the given gauge text ("0.00"
