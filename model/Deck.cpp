@@ -63,27 +63,23 @@ VX_VALUE_FIELD(float, StrovaneReductionFactor)
 VX_VALUE_FIELD(int16_t, ModifyDesignDefaults)
 
 void Reset(const ProfileCollection &profiles) {
-    // Assigned directly, not through the accessors, so a reset writes no trace.
-    f.ProfileType = FitText("", 1);
-    f.qs_inp_span = 0;
+    // Assigned directly, not through the accessors, so a reset writes no trace. A new design
+    // starts from the record's own defaults (0 and blank text); the values below differ. The
+    // profile and gauge stay as they were until the profile data's fourth record is found.
+    const Fields previous = f;
+    f = Fields{};
+    f.qs_profile = previous.qs_profile;
+    f.Gauge = previous.Gauge;
     f.NumberOfSpans = 2;
     f.UnequalSpans = FitText("N", 1);
-    f.NumberOfProps = 0;
-    f.SupportWidth = 0;
     f.SlabWidth = 1.0f;
-    f.SlabDepth = 0;
-    f.MaxSlabDepth = 0;
-    f.ScreedDepth = 0;
     f.qs_fire_rate = 1.0f;
     f.AnalysisAndDesign = FitText("Y", 1);
     f.CompositeDesign = FitText("Y", 1);
-    f.ConcreteType = 0;
     f.ConcreteGradeIndex = 1;
     f.ConcreteGrade = 30.0f;
     f.qs_wc_dry = 2350;
     f.qs_wc_wet = 2400;
-    f.ModularRatio = 0;
-    f.EndAnchorsPerMetre = 0;
     f.EndAnchorStrength = 100.0f;
     f.EndAnchorHeight = 95.0f;
     f.ConstructionStageSpanOver = 180.0f;
@@ -92,7 +88,6 @@ void Reset(const ProfileCollection &profiles) {
     f.SuperLoadMaxDeflection = 20.0f;
     f.TotalLoadSpanOver = 250.0f;
     f.StrovaneReductionFactor = 1.0f;
-    f.ModifyDesignDefaults = 0;
     // Every new design starts on the fourth record of the profile data file.
     const Profile &fourth = profiles.Item(4);
     f.qs_profile = FitText(fourth.Profile, 9);

@@ -20,13 +20,12 @@ VX_VALUE_FIELD(int16_t, BarDiameter)
 VX_VALUE_FIELD(int16_t, BarYield)
 
 void Reset() {
-    f.ReinforcementType = 0;
+    // From the record's own defaults (0 and blank text); the values below differ.
+    f = Fields{};
     f.FibreDosage = 30;
     f.SpanLocation = FitText("E", 1);
     f.Mesh = FitText("Min", 4);
     f.BarsPerTrough = FitText("0", 1);
-    f.BarCentres = 0;
-    f.BarHeight = 0;
     f.BarDiameter = 6;
     f.BarYield = 460;
 }

@@ -42,7 +42,7 @@ void Concentrated(int16_t n, const std::string &yn) {
 }
 
 void Reset() {
-    f.num_loads = 0;
+    f = Fields{};
     Slot fresh;
     fresh.LineLoadTransverse = -1;
     f.loadSlots.Fill(fresh);
