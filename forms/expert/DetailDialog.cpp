@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_Form/QSForm.h"
@@ -153,8 +154,13 @@ bool DetailDialog::OK() {
     if (spec_.sumMessage && sum > spec_.fields.front().max)
         return refuse(spec_.sumMessage, 0);
 
-    for (int i : spec_.storeOrder)
-        spec_.fields[i].write(static_cast<float>(value(static_cast<std::size_t>(i))));
+    std::vector<std::size_t> storeOrder(boxes_.size());
+    std::iota(storeOrder.begin(), storeOrder.end(), std::size_t{0});
+    std::stable_sort(storeOrder.begin(), storeOrder.end(), [this](std::size_t a, std::size_t b) {
+        return spec_.fields[a].storePlace < spec_.fields[b].storePlace;
+    });
+    for (std::size_t i : storeOrder)
+        spec_.fields[i].write(static_cast<float>(value(i)));
     QSTextBox *totalBox = spec_.total == TotalBox::DeadLoad    ? target_.deadLoadBox
                           : spec_.total == TotalBox::SuperLoad ? target_.superLoadBox
                                                                : nullptr;

@@ -34,6 +34,7 @@ struct DetailField {
     bool compositeOnly; // disabled, unchecked and stored as shown for permanent shuttering
     float (*read)();
     void (*write)(float);
+    int storePlace; // its turn, from 0, when OK stores every field
 };
 
 struct DetailLabel {
@@ -49,14 +50,12 @@ struct DetailDialogSpec {
     const char *formName;
     const char *caption;
     int width_tw, height_tw;
-    std::vector<DetailField> fields;
+    std::vector<DetailField> fields; // in the order OK checks them
     std::vector<DetailLabel> labels;
     const char *okName;
     int okLeft, okTop, cancelLeft, cancelTop;
     // The sum of all parts may not exceed the largest part; its failure focuses the first box.
     const char *sumMessage;
-    // Positions in fields, in the order OK stores them.
-    std::vector<int> storeOrder;
     TotalBox total;
 };
 

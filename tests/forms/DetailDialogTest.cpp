@@ -1,11 +1,14 @@
 // The four detail dialogs opened from the expert form: the checks of OK in order, storing only
 // when all pass, the sum into the expert form's box, Cancel, and the shuttering case.
 #include <QPushButton>
+#include <string_view>
+#include <vector>
 
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "forms/expert/DetailDialog.h"
 #include "model/Loads.h"
 #include "model/Udl.h"
+#include "platform/VbText.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
@@ -65,6 +68,52 @@ TEST_F(DetailDialogTest, MakeUpSumGoesIntoTheExpertFormsBox) {
     fill(dialog, {{"txtSuperLoadPermanent", "120"}});
     EXPECT_FALSE(dialog->OK());
     EXPECT_EQ(messages.last().text, "Permanent Super Load Must be Less Than 100 kN/m²!");
+}
+
+// OK stores every field of each dialog, each through its own accessor pair: a number of its own
+// in every box comes back from the field's data-model value.
+TEST_F(DetailDialogTest, OKStoresEveryFieldOfEachDialog) {
+    deck::ModifyDesignDefaults(-1);
+    open();
+    struct Case {
+        QPushButton *button;
+        std::vector<std::pair<const char *, const char *>> boxes;
+    };
+    const Case cases[] = {
+        {form->cmdUDLDeadLoad,
+         {{"txtFinishes", "1.25"}, {"txtServices", "2.5"}, {"txtCeilings", "3.75"}}},
+        {form->cmdUDLSuperLoad,
+         {{"txtSuperLoadPermanent", "1.25"},
+          {"txtSuperLoadTemporary", "2.5"},
+          {"txtPartitions", "3.75"}}},
+        {form->cmdDefLimit,
+         {{"txtConStageDefLim", "200"},
+          {"txtConStageDefLimMax", "12"},
+          {"txtSuperLoadDefLim", "300"},
+          {"txtSuperLoadDefLimMax", "15"},
+          {"txtTotalLoadDefLim", "400"}}},
+        {form->cmdLoadFact,
+         {{"txtConLoadFact", "1.25"},
+          {"txtDeadLoadFact", "1.5"},
+          {"txtSuperLoadFact", "1.75"},
+          {"txtFireLoadFact", "2.25"}}},
+    };
+    for (const Case &c : cases) {
+        DetailDialog *dialog = openDialog(c.button);
+        const forms::DetailDialogSpec &spec = dialog->spec();
+        SCOPED_TRACE(spec.formName);
+        ASSERT_EQ(spec.fields.size(), c.boxes.size());
+        for (auto [box, text] : c.boxes) {
+            ASSERT_NE(dialog->Box(box), nullptr) << box;
+            dialog->Box(box)->Text(QString::fromLatin1(text));
+        }
+        ASSERT_TRUE(dialog->OK());
+        for (auto [box, text] : c.boxes)
+            for (const forms::DetailField &field : spec.fields)
+                if (std::string_view(field.boxName) == box)
+                    EXPECT_EQ(field.read(), static_cast<float>(vx::Val(text))) << box;
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(DetailDialogTest, CancelStoresNothing) {
