@@ -22,6 +22,8 @@
 #include "engine/DesignProcedure.h"
 #include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
+#include "forms/common/FormPieces.h"
+#include "forms/wizard/DesignDefaultsRules.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "model/Fire.h"
@@ -31,6 +33,7 @@
 #include "platform/Variant.h"
 #include "platform/ui/MessageRecorder.h"
 #include "shell/mdiMain.h"
+#include "tests/forms/EveryNumberFieldLoaded.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/forms/common/DesignFormFixture.h"
 
@@ -130,6 +133,38 @@ TEST_F(DesignDefaultsPageTest, NewDesignShowsItsDefaultsClosed) {
     // Filling the page ran its change handlers: the design counts as changed.
     EXPECT_TRUE(host.dirty);
     EXPECT_FALSE(page->cmdFinish->isEnabled());
+}
+
+// Every row of the page's number table is loaded, wherever it stands: each box shows its row's
+// stored value, a whole number of its own.
+TEST_F(DesignDefaultsPageTest, LoadShowsEveryNumberFieldOfTheTable) {
+    formstest::ExpectEveryNumberFieldLoaded(
+        wizard::DefaultsNumbers(),
+        [this](const wizard::DefaultsNumber &row) {
+            return page->findChild<QWidget *>(QString::fromLatin1(row.box));
+        },
+        [](const wizard::DefaultsNumber &row) { return std::string(row.box); },
+        [this] { openPage(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        });
+}
+
+// Every row of the page's number table is stored, wherever it stands: each box's number, a whole
+// number of its own, reaches the row's data-model value.
+TEST_F(DesignDefaultsPageTest, SaveStoresEveryNumberFieldOfTheTable) {
+    openPage();
+    double number = 10;
+    for (const wizard::DefaultsNumber &row : wizard::DefaultsNumbers()) {
+        auto *box = page->findChild<QSTextBox *>(QString::fromLatin1(row.box));
+        ASSERT_NE(box, nullptr) << row.box;
+        box->NumericValue(vx::Variant(++number));
+    }
+    page->SaveControls();
+    number = 10;
+    for (const wizard::DefaultsNumber &row : wizard::DefaultsNumbers())
+        EXPECT_EQ(vx::ToDouble(row.model.Value()), ++number) << row.box;
 }
 
 TEST_F(DesignDefaultsPageTest, TickingOnPermanentShutteringOpensTheDeckAloneFields) {
