@@ -182,6 +182,7 @@ void frmDeckRes::buildLayout() {
         {"Total Deflection:", "(mm)", 4260},       {"Fire Moment:", "(kNm/m)", 4500},
         {"Fire Insulation:", "(mm)", 4740},
     };
+    static_assert(std::size(rows) == kCheckRows.size(), "words and a place for every check row");
     for (std::size_t i = 0; i < kCheckRows.size(); ++i) {
         const Row &row = rows[i];
         const CheckRow labels = kCheckRows[i];
@@ -262,7 +263,7 @@ void frmDeckRes::formLoad(const results::DesignResults &results, bool shuttering
                                     *lblLabel(labelsOf.capacity));
     };
 
-    hide({95}); // the insulation row has no ratio
+    hide({kCheckRows[results::kInsulationRow - 1].ratio}); // the insulation row has no ratio
 
     const results::ResultTexts t = results::ResultTextsOf(results);
     caption(1, t.selectedDeck);

@@ -75,8 +75,9 @@ TEST_F(DesignResultRowsTest, EveryReaderGetsTheSameNumbersInItsOwnWords) {
     // Only the verdict's governing check is marked; the insulation row has no ratio.
     EXPECT_TRUE(report[1].governing);
     EXPECT_FALSE(report[0].governing);
-    EXPECT_EQ(report[8].check, results::kNoCheck);
-    EXPECT_EQ(report[8].ratio, 0.0f);
+    const results::CheckRow &insulation = report[results::kInsulationRow - 1];
+    EXPECT_EQ(insulation.check, results::kNoCheck);
+    EXPECT_EQ(insulation.ratio, 0.0f);
 }
 
 TEST_F(DesignResultRowsTest, ThePunchingRowFollowsEachReadersRule) {
@@ -113,8 +114,8 @@ TEST_F(DesignResultRowsTest, FireRowsStandByTheRating) {
         SCOPED_TRACE(c.rating_h);
         deck::qs_fire_rate(c.rating_h);
         const auto rows = results::CheckRows(results, RowReader::Report);
-        EXPECT_EQ(rows[7].shown, c.fire);
-        EXPECT_EQ(rows[8].shown, c.insulation);
+        EXPECT_EQ(rows[results::kFireCheck - 1].shown, c.fire);
+        EXPECT_EQ(rows[results::kInsulationRow - 1].shown, c.insulation);
         EXPECT_EQ(results::ShownCheckRows(results, RowReader::Report).size(),
                   std::size_t{6} + c.fire + c.insulation);
     }

@@ -110,8 +110,9 @@ TEST_F(DetailDialogTest, OKStoresEveryFieldOfEachDialog) {
         ASSERT_TRUE(dialog->OK());
         for (auto [box, text] : c.boxes)
             for (const forms::DetailField &field : spec.fields)
-                if (std::string_view(field.boxName) == box)
+                if (std::string_view(field.boxName) == box) {
                     EXPECT_EQ(field.read(), static_cast<float>(vx::Val(text))) << box;
+                }
         QApplication::processEvents();
     }
 }

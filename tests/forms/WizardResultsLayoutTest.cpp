@@ -23,8 +23,10 @@ using wizard::kResultsRed;
 using wizard::LayOutResults;
 using wizard::ResultsLayout;
 
-// The home tops of the check rows: 3660 + 240 (row - 1).
-constexpr int kRow[10] = {0, 3660, 3900, 4140, 4380, 4620, 4860, 5100, 5340, 5580};
+// The home top of a check row.
+constexpr int HomeTop(int row) {
+    return 3660 + 240 * (row - 1);
+}
 
 class ResultsLayoutTest : public ::testing::Test {
 protected:
@@ -49,8 +51,8 @@ protected:
     }
     static void ExpectRowShown(const ResultsLayout &l, int row, bool shown) {
         const auto names = ResultsLayout::RowLabels(row);
-        // Row 9 never shows a ratio.
-        for (std::size_t i = 0; i < (row == 9 ? 4u : 5u); ++i)
+        // The insulation row never shows a ratio.
+        for (std::size_t i = 0; i < (row == results::kInsulationRow ? 4u : 5u); ++i)
             EXPECT_EQ(l.at(names[i]).visible, shown) << names[i];
     }
     static bool Shown(const ResultsLayout &l, const std::string &stem) {
@@ -78,9 +80,9 @@ TEST_F(ResultsLayoutTest, AFullCompositeDesignShowsEveryRowAtItsHomeTop) {
     EXPECT_EQ(l.at("lblMesh").text, "A142");
     EXPECT_EQ(l.at("lblEndAnchorStrength").text, "100.0 kN");
     EXPECT_EQ(l.at("lblFireRating").text, "1.0 hrs");
-    for (int row = 1; row <= 9; ++row) {
+    for (int row = 1; row <= results::kCheckRowCount; ++row) {
         ExpectRowShown(l, row, true);
-        ExpectRowAt(l, row, kRow[row]);
+        ExpectRowAt(l, row, HomeTop(row));
     }
     EXPECT_FALSE(l.at("lblFireInsRatio").visible);
     EXPECT_EQ(l.at("lblFireInsCritical").text, "90.000");
@@ -103,10 +105,10 @@ TEST_F(ResultsLayoutTest, MissingChecksCloseUpTheRowsBelowThem) {
     };
     const Case cases[] = {
         // No punching: Imposed, Total, fire row and insulation move up one row.
-        {"no punching", 0.0f, 1.0f, kRow[7], kRow[8], "1.0 hrs"},
+        {"no punching", 0.0f, 1.0f, HomeTop(7), HomeTop(8), "1.0 hrs"},
         // Half an hour is no fire design: insulation takes the fire row's place.
-        {"half an hour", 20.0f, 0.5f, 0, kRow[8], "0.5 hrs"},
-        {"no punching, half an hour", 0.0f, 0.5f, 0, kRow[7], "0.5 hrs"},
+        {"half an hour", 20.0f, 0.5f, 0, HomeTop(8), "0.5 hrs"},
+        {"no punching, half an hour", 0.0f, 0.5f, 0, HomeTop(7), "0.5 hrs"},
         // No rating: neither fire row nor insulation.
         {"no rating", 20.0f, 0.0f, 0, 0, "0.0 hrs"},
     };
@@ -117,14 +119,14 @@ TEST_F(ResultsLayoutTest, MissingChecksCloseUpTheRowsBelowThem) {
         const ResultsLayout l = LayOutResults(results);
         const bool punching = c.punchCapacity > 0.0f;
         ExpectRowShown(l, 5, punching);
-        ExpectRowAt(l, 6, punching ? kRow[6] : kRow[5]);
-        ExpectRowAt(l, 7, punching ? kRow[7] : kRow[6]);
+        ExpectRowAt(l, 6, punching ? HomeTop(6) : HomeTop(5));
+        ExpectRowAt(l, 7, punching ? HomeTop(7) : HomeTop(6));
         ExpectRowShown(l, 8, c.fireRowTop != 0);
         if (c.fireRowTop != 0)
             ExpectRowAt(l, 8, c.fireRowTop);
-        ExpectRowShown(l, 9, c.insulationTop != 0);
+        ExpectRowShown(l, results::kInsulationRow, c.insulationTop != 0);
         if (c.insulationTop != 0)
-            ExpectRowAt(l, 9, c.insulationTop);
+            ExpectRowAt(l, results::kInsulationRow, c.insulationTop);
         EXPECT_FALSE(l.at("lblFireInsRatio").visible);
         EXPECT_EQ(l.at("lblFireRating").text, c.ratingText);
         const bool fire = c.rating > 0.5f;
@@ -241,7 +243,7 @@ TEST_F(ResultsLayoutTest, PermanentShutteringKeepsRowOneAndTheLinesOfBothDesigns
     EXPECT_EQ(l.at("lblConStageSpanRatio").text, "1.200*");
     EXPECT_EQ(l.at("lblConStageSpanRatio").colour, kResultsRed);
     ExpectRowShown(l, 1, true);
-    for (int row = 2; row <= 9; ++row)
+    for (int row = 2; row <= results::kCheckRowCount; ++row)
         ExpectRowShown(l, row, false);
     for (const char *stem : {"Span", "SpanType", "Props", "Width", "SlabDepth", "Profile", "Gauge",
                              "Yield", "ConcreteType", "WetDensity"})
@@ -262,7 +264,7 @@ TEST_F(ResultsLayoutTest, ASecondCallFollowsTheNewResultsNotTheFirstCall) {
     results.out.punch_capacity = 0.0f;
     const ResultsLayout first = LayOutResults(results);
     ExpectRowShown(first, 5, false);
-    ExpectRowAt(first, 6, kRow[5]);
+    ExpectRowAt(first, 6, HomeTop(5));
 
     // The switched design checks punching, its construction stage by deflection and its
     // deflections by span/depth ratio.
@@ -278,8 +280,8 @@ TEST_F(ResultsLayoutTest, ASecondCallFollowsTheNewResultsNotTheFirstCall) {
     results.out.tl_allow = 30.0f;
     const ResultsLayout second = LayOutResults(results);
     ExpectRowShown(second, 5, true);
-    for (int row = 1; row <= 9; ++row)
-        ExpectRowAt(second, row, kRow[row]);
+    for (int row = 1; row <= results::kCheckRowCount; ++row)
+        ExpectRowAt(second, row, HomeTop(row));
     EXPECT_EQ(second.at("lblCapConStageSpan").text, "Construction Stage Deflection:");
     EXPECT_EQ(second.at("lblCapConStageSpan_m").text, "(mm)");
     EXPECT_EQ(second.at("lblConStageSpanCritical").text, "8.000");

@@ -218,7 +218,7 @@ TEST_F(Inventory, EveryCompositeSummaryBookmarkIsFilledBySomeDesignAndNoneRemain
     };
     for (const Design &d : designs) {
         // Every check governs once, so that every marker is filled by some design.
-        for (int16_t check = 0; check <= 8; ++check) {
+        for (int16_t check = 0; check <= results::kLastCheck; ++check) {
             basVxDsn::ResetEngineDataToStart();
             ProfileCollection profiles;
             ResetDesignData(profiles);
