@@ -373,15 +373,6 @@ std::vector<std::string> Without(std::vector<std::string> records,
     return records;
 }
 
-// One record in the file layout, as the tables are written.
-std::string MeshRecord(const char *code, char concrete, char propping, int minutes, char location,
-                       int depth, const char *mesh, double load, double span) {
-    char record[32];
-    std::snprintf(record, sizeof record, "%-2.2s%c%c%3d%c%3d%3.3s%4.1f%5.2f\r\n", code, concrete,
-                  propping, minutes, location, depth, mesh, load, span);
-    return record;
-}
-
 // Every way of losing rows leaves a table a design could be looked up in and get another span
 // than the sound table gives, or none. Each is one warning naming the file and the rows, and
 // the table is then empty, as a missing one.
@@ -770,7 +761,7 @@ TEST_F(DamagedReferenceFiles, AnInstallersFilesWithMoreLoadQuietlyAndChangeNoDes
         std::size_t first = i;
         while (first > 0 && KeyOf(sound[first - 1]) == KeyOf(sound[i]))
             --first;
-        char depth[4];
+        char depth[12];
         std::snprintf(depth, sizeof depth, "%3d", std::stoi(sound[i].substr(8, 3)) + 10);
         for (std::size_t j = first; j <= i; ++j) {
             std::string deeper = sound[j];

@@ -84,8 +84,9 @@ TEST(LoadGuideChecks, FirstFailingStepMessageAndBox) {
         const GuideCheck check = CheckGuideEntries(c.entries, c.span, c.width, c.unit, c.limit);
         EXPECT_EQ(check.Step, c.step);
         EXPECT_EQ(check.Message, c.message);
-        if (c.step != 0)
+        if (c.step != 0) {
             EXPECT_EQ(check.Focus, c.focus);
+        }
     }
 }
 
