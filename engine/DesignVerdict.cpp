@@ -116,11 +116,9 @@ void DesignVerdict(int16_t /*unused*/) {
             deckout.crit_check = check;
         }
     };
-    for (int check = results::kConstructionCheck + 1; check <= results::kLastCheck; ++check) {
-        const auto c = static_cast<results::DesignCheck>(check);
-        if (c != results::kFireCheck || r.fire_counted)
-            consider(r[c], static_cast<int16_t>(c));
-    }
+    // A fire ratio that does not count is 0, and so never governs.
+    for (int check = results::kConstructionCheck + 1; check <= results::kLastCheck; ++check)
+        consider(r[static_cast<results::DesignCheck>(check)], static_cast<int16_t>(check));
     const bool compositeFailed = deckout.crit_ratio > kFailureRatio;
     consider(Rc, results::kConstructionCheck);
 

@@ -411,35 +411,27 @@ std::string StrovaneFireTable::GridFault() const {
                        std::to_string(depthOf(depths[d])) + " mm, where its depths are " +
                        std::to_string(step) + " mm apart";
 
-        auto loadsOf = [&](const Range &d) {
-            std::vector<float> loads;
-            for (std::size_t k = d.from; k < d.to; ++k)
-                loads.push_back(numbers_[order[k]].load);
-            return loads;
-        };
-        const std::vector<float> firstLoads = loadsOf(depths.front());
-        if (std::all_of(depths.begin(), depths.end(),
-                        [&](const Range &d) { return loadsOf(d) == firstLoads; }))
-            continue;
-        // The loads most depths list are the group's: the depth that lost a row, or gained
-        // one, is the one to name.
+        // Each depth's loads, in the order of `depths`.
+        std::vector<std::vector<float>> loads(depths.size());
+        for (std::size_t d = 0; d < depths.size(); ++d)
+            for (std::size_t k = depths[d].from; k < depths[d].to; ++k)
+                loads[d].push_back(numbers_[order[k]].load);
+        // The loads most depths list are the group's (of two as common, the shallower depth's):
+        // the depth that lost a row, or gained one, is the one to name.
         std::map<std::vector<float>, std::size_t> listed;
-        for (const Range &d : depths)
-            ++listed[loadsOf(d)];
-        const std::vector<float> *common = &firstLoads;
-        for (const Range &d : depths) {
-            const auto it = listed.find(loadsOf(d));
-            if (it->second > listed[*common])
-                common = &it->first;
-        }
-        for (const Range &d : depths) {
-            const std::vector<float> loads = loadsOf(d);
-            if (loads == *common)
+        for (const std::vector<float> &l : loads)
+            ++listed[l];
+        const std::vector<float> *common = &loads.front();
+        for (const std::vector<float> &l : loads)
+            if (listed[l] > listed[*common])
+                common = &l;
+        for (std::size_t d = 0; d < depths.size(); ++d) {
+            if (loads[d] == *common)
                 continue;
-            return "its rows at " + std::to_string(depthOf(d)) + " mm for " + group +
-                   " (from row " + std::to_string(d.firstRow + 1) + ") hold " +
-                   (loads.size() < common->size()
-                        ? std::to_string(loads.size()) + " loads where its other depths hold " +
+            return "its rows at " + std::to_string(depthOf(depths[d])) + " mm for " + group +
+                   " (from row " + std::to_string(depths[d].firstRow + 1) + ") hold " +
+                   (loads[d].size() < common->size()
+                        ? std::to_string(loads[d].size()) + " loads where its other depths hold " +
                               std::to_string(common->size())
                         : std::string("other loads than its other depths"));
         }

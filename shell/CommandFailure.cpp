@@ -1,6 +1,7 @@
 #include "shell/CommandFailure.h"
 
 #include "common/Globals.h"
+#include "common/clsCommon.h"
 #include "common/clsErrorLog.h"
 #include "enginedata/VbErrors.h"
 #include "platform/Variant.h"
@@ -46,6 +47,21 @@ void ReportCommandFailure(const std::string &what, const std::exception *failure
     g_failureShown = true;
     vx::ui::ShowMessage(message); // answers 0 rather than fail
     g_failureShown = false;
+}
+
+void RunWindowCommand(const char *what, const std::function<void()> &command) {
+    try {
+        command();
+    } catch (const std::exception &e) {
+        if (!HasWordsForTheUser(e)) {
+            ReportCommandFailure(what, &e);
+            return;
+        }
+        LogFailure(std::string(what) + ": " + e.what());
+        clsCommon().MsgBox(e.what(), vx::ui::vbCritical, "Cannot Proceed");
+    } catch (...) {
+        ReportCommandFailure(what, nullptr);
+    }
 }
 
 } // namespace shell

@@ -11,6 +11,7 @@
 // (vxerr::AlreadyReported) is logged and not shown again.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -29,5 +30,10 @@ std::string CommandFailureText(const std::exception *failure);
 // icon titled "Cannot Proceed". A failure met while such a box is open (in an event the box's
 // own loop runs) is only logged, so one fault never stacks message upon message.
 void ReportCommandFailure(const std::string &what, const std::exception *failure);
+
+// Runs a command of the main window's or the print preview's menus and buttons. A failure whose
+// own text means something to the user (HasWordsForTheUser) is logged as "<what>: <text>" and
+// shown as it stands under "Cannot Proceed"; any other is reported by ReportCommandFailure.
+void RunWindowCommand(const char *what, const std::function<void()> &command);
 
 } // namespace shell

@@ -56,18 +56,7 @@ void UseMeshAndBars() {
 } // namespace
 
 void mdiMain::guarded(const char *what, const std::function<void()> &command) {
-    try {
-        command();
-    } catch (const std::exception &e) {
-        if (!shell::HasWordsForTheUser(e)) {
-            shell::ReportCommandFailure(what, &e);
-            return;
-        }
-        shell::LogFailure(std::string(what) + ": " + e.what());
-        CannotProceed(e.what());
-    } catch (...) {
-        shell::ReportCommandFailure(what, nullptr);
-    }
+    shell::RunWindowCommand(what, command);
 }
 
 void mdiMain::notAvailable(const char *feature) {

@@ -188,18 +188,7 @@ QAction *frmPreview::tbrButton(int Button) const {
 }
 
 void frmPreview::guarded(const char *what, const std::function<void()> &command) {
-    try {
-        command();
-    } catch (const std::exception &e) {
-        if (!shell::HasWordsForTheUser(e)) {
-            shell::ReportCommandFailure(what, &e);
-            return;
-        }
-        shell::LogFailure(std::string(what) + ": " + e.what());
-        clsCommon().MsgBox(e.what(), vx::ui::vbCritical, "Cannot Proceed");
-    } catch (...) {
-        shell::ReportCommandFailure(what, nullptr);
-    }
+    shell::RunWindowCommand(what, command);
 }
 
 void frmPreview::showEvent(QShowEvent *event) {
