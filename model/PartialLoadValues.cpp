@@ -1,5 +1,7 @@
 #include "model/PartialLoadValues.h"
 
+#include <cmath>
+
 #include "model/PaIn.h"
 #include "platform/VbText.h"
 
@@ -51,8 +53,15 @@ std::string StripUnit(std::string_view LoadText) {
 }
 
 double LoadTextNumber(std::string_view LoadText) {
-    // The "0" in front makes a text that starts at its decimal point read as a number.
-    return vx::Val("0" + StripUnit(LoadText));
+    const std::string number = StripUnit(LoadText);
+    const double value = vx::EnteredNumber(number);
+    // A sign cannot be typed into these boxes. A signed number has always read as 0 here (the
+    // reading put a "0" before the text), and that stays: only a text that is no number at all
+    // is refused rather than read as 0.
+    const std::string trimmed = vx::Trim(number);
+    if (!std::isnan(value) && !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+'))
+        return 0.0;
+    return value;
 }
 
 float SpreadingDimension(float DimAlongSpan, float DimAcrossSpan, int16_t Transverse) {
@@ -147,7 +156,7 @@ int16_t LineDirectionOfRectangle(float DimAlongSpan, float DimAcrossSpan) {
 
 std::optional<std::string> LoadLimitMessage(std::string_view BoxText, std::string_view LoadName,
                                             std::string_view Unit, double Limit) {
-    if (vx::Val(StripUnit(BoxText)) < Limit)
+    if (LoadTextNumber(BoxText) < Limit)
         return std::nullopt;
     return std::string(LoadName) + " Must be Less Than " + vx::CStr(Limit) + " " +
            std::string(Unit) + "!";

@@ -30,7 +30,9 @@ inline constexpr const char *kLoadTypeItems[] = {"Area", "Line", "Point"};
 // blank is not the first character; otherwise the text unchanged.
 std::string StripUnit(std::string_view LoadText);
 
-// The number a load text shows, unit stripped; 0 for an empty or non-numeric text.
+// The number a load text shows, unit stripped, read as every box is (vx::EnteredNumber): 0 for
+// an empty text, NaN for one that is no number, which every load check refuses; a signed number
+// reads 0.
 double LoadTextNumber(std::string_view LoadText);
 
 float SpreadingDimension(float DimAlongSpan, float DimAcrossSpan, int16_t Transverse);

@@ -421,8 +421,19 @@ double ParseAtRangeEdge(const std::string &clean) {
 
 } // namespace
 
-double Val(std::string_view text) {
+namespace {
+
+// The Val rule's scan: the number's characters without blanks, ready for the locale-free
+// reader, and where the number ends in the text (just after its last digit, point or exponent
+// digit; 0 when the text holds no digit before anything else).
+struct LeadingNumber {
     std::string clean;
+    std::size_t end = 0;
+};
+
+LeadingNumber ScanLeadingNumber(std::string_view text) {
+    LeadingNumber number;
+    std::string &clean = number.clean;
     std::size_t i = 0;
     auto skip = [&]() {
         while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
@@ -433,6 +444,7 @@ double Val(std::string_view text) {
         clean += text[i++];
     }
     bool digits = false, point = false;
+    std::size_t end = 0;
     for (;;) {
         skip();
         if (i >= text.size())
@@ -441,17 +453,19 @@ double Val(std::string_view text) {
         if (IsDigit(c)) {
             clean += c;
             digits = true;
-            ++i;
+            end = ++i;
         } else if (c == '.' && !point) {
             clean += c;
             point = true;
-            ++i;
+            end = ++i;
         } else {
             break;
         }
     }
-    if (!digits)
-        return 0.0;
+    if (!digits) {
+        clean.clear();
+        return number;
+    }
     skip();
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         std::size_t j = i + 1;
@@ -461,6 +475,7 @@ double Val(std::string_view text) {
         if (j < text.size() && (text[j] == '-' || text[j] == '+'))
             exp += text[j++];
         bool expDigits = false;
+        std::size_t expEnd = 0;
         for (; j < text.size(); ++j) {
             const char c = text[j];
             if (c == ' ' || c == '\t' || c == '\n')
@@ -469,16 +484,54 @@ double Val(std::string_view text) {
                 break;
             exp += c;
             expDigits = true;
+            expEnd = j + 1;
         }
-        if (expDigits)
+        if (expDigits) {
             clean += exp;
+            end = expEnd;
+        }
     }
     if (clean[0] == '.' ||
         ((clean[0] == '-' || clean[0] == '+') && clean.size() > 1 && clean[1] == '.'))
         clean.insert(clean[0] == '.' ? 0 : 1, "0");
     if (clean.back() == '.')
         clean.pop_back();
-    return ParseAtRangeEdge(clean);
+    number.end = end;
+    return number;
+}
+
+} // namespace
+
+double Val(std::string_view text) {
+    const LeadingNumber number = ScanLeadingNumber(text);
+    if (number.clean.empty())
+        return 0.0;
+    return ParseAtRangeEdge(number.clean);
+}
+
+std::size_t ValLength(std::string_view text) {
+    return ScanLeadingNumber(text).end;
+}
+
+double EnteredNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    const std::size_t first =
+        static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), blank) - text.begin());
+    if (first == text.size())
+        return 0.0;
+    const LeadingNumber number = ScanLeadingNumber(text);
+    // A unit stands apart from its number; anything run on to it ("0x10", "12abc") makes the
+    // whole text something other than a number.
+    if (number.clean.empty() || (number.end < text.size() && !blank(text[number.end])))
+        return std::numeric_limits<double>::quiet_NaN();
+    try {
+        return ParseAtRangeEdge(number.clean);
+    } catch (const VbError &e) {
+        if (e.code() != VbErrorCode::Overflow)
+            throw;
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        return text[first] == '-' ? -infinity : infinity;
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The number and text rules the whole program shares. Locale-free on purpose: "." is always
 // the decimal separator and "," the thousands separator, so what is shown is what is read back.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,17 @@ class Variant;
 // skipped, "." is the only decimal separator, an exponent E or D is accepted; reading stops
 // at the first other character. An empty or non-numeric text gives 0.
 double Val(std::string_view text);
+// How far into the text the number Val reads runs: the index just after its last digit, point
+// or exponent digit, 0 when Val reads no number. What follows it is what Val passes over.
+std::size_t ValLength(std::string_view text);
+
+// The number a user entered in a box, read as the forms read it: the number at the start of
+// the text, so a unit after a blank is passed over ("150 mm" reads 150) and a blank text reads 0.
+// A text that is no number (a drop from another program or an input method's text: "0x10",
+// "NaN", Arabic digits, a number run on into other characters) reads as NaN, which every range
+// check refuses, so it can never pass as 0; a number too large for a Double ("1e400") reads as
+// an infinity of its sign, refused by its range in the same way rather than failing the command.
+double EnteredNumber(std::string_view text);
 
 // Whether a text reads as a number: optional blanks, an optional sign, digits with at most one
 // ".", an optional exponent, optional blanks. Commas are accepted only as thousands

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "forms/common/InputRules.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
 
@@ -30,10 +31,15 @@ namespace forms {
 // is not held to a box's keystroke mask: the store must not fail before the checks can speak.
 // Every check of an Integer box has its bounds well inside the range, so the end refuses with
 // the box's own message, at the check's place in the chain, exactly as a number just beyond the
-// bound does; where nothing checks the box, the number beyond passes as any other would.
+// bound does; where nothing checks the box, the number beyond passes as any other would. A text
+// that is no number at all (NaN, ReadBoxNumber) is stored as the top of the range, beyond every
+// check's bound in the same way: an Integer has no place for "not a number", and 0 would pass
+// as a value the designer never gave.
 inline int16_t IntegerOfBox(double number) {
     constexpr double most = std::numeric_limits<int16_t>::max();
     constexpr double least = std::numeric_limits<int16_t>::min();
+    if (std::isnan(number))
+        return std::numeric_limits<int16_t>::max();
     const double whole = std::nearbyint(number);
     if (whole > most)
         return std::numeric_limits<int16_t>::max();
@@ -82,12 +88,15 @@ constexpr bool StoredPlainly(Stored stored, bool composite) {
 }
 
 // A row of a form whose input record keeps each box's number (the wizard's pages): the box's
-// object name, the record's member, the data-model value and when it is stored.
+// object name, the record's member, the data-model value, when it is stored and the field of
+// the input rules (InputRules.h) the box edits, where a refusal of the design gate takes the
+// designer (None for a box no rule judges).
 template <class Input, class Number> struct NamedNumberField {
     const char *box;
     Number Input::*value;
     ModelNumber model;
     Stored stored;
+    DesignField design = DesignField::None;
 };
 
 // Stores the numbers of the rows that a plain store writes, in the rows' order.

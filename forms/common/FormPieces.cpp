@@ -179,7 +179,7 @@ void KeepCaptionClear(QWidget *caption, QWidget *box, std::initializer_list<QWid
 
 namespace forms {
 double BoxNumber(const QString &text) {
-    return vx::Val(text.toStdString());
+    return vx::EnteredNumber(text.toStdString());
 }
 
 float BoxSingle(const QSTextBox *box) {

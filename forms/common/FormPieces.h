@@ -68,8 +68,8 @@ template <class... Controls> void Enable(bool enabled, Controls *...controls) {
 } // namespace forms
 
 namespace forms {
-// The number a box holds for the forms: the number at the start of its text, 0 when it has
-// none (an empty box included).
+// The number a box holds for the forms (vx::EnteredNumber): the number at the start of its text,
+// 0 for an empty box, NaN for a text that is no number, so the box's check refuses it.
 double BoxNumber(const QString &text);
 // The same number, in single precision.
 float BoxSingle(const QSTextBox *box);

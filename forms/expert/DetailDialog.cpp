@@ -128,6 +128,16 @@ void DetailDialog::formLoad() {
     }
 }
 
+DetailDialog::Place DetailDialog::PlaceOf(DesignField field) {
+    for (const DetailDialogSpec *spec :
+         {&DetailDialogSpecs::DeadLoad(), &DetailDialogSpecs::SuperLoad(),
+          &DetailDialogSpecs::DeflectionLimits(), &DetailDialogSpecs::LoadFactors()})
+        for (const DetailField &box : spec->fields)
+            if (FieldOf(box.rule) == field)
+                return {spec, box.boxName};
+    return {};
+}
+
 QSTextBox *DetailDialog::Box(const char *name) const {
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         if (qstrcmp(spec_.fields[i].boxName, name) == 0)
@@ -148,11 +158,12 @@ bool DetailDialog::OK() {
         sum += value(i);
         if (field.compositeOnly && !target_.composite)
             continue;
-        if (value(i) < field.min || value(i) > field.max)
-            return refuse(field.message, i);
+        if (const std::optional<std::string> message = Refusal(field.rule, value(i)))
+            return refuse(message->c_str(), i);
     }
-    if (spec_.sumMessage && sum > spec_.fields.front().max)
-        return refuse(spec_.sumMessage, 0);
+    if (spec_.sumRule)
+        if (const std::optional<std::string> message = Refusal(*spec_.sumRule, sum))
+            return refuse(message->c_str(), 0);
 
     std::vector<std::size_t> storeOrder(boxes_.size());
     std::iota(storeOrder.begin(), storeOrder.end(), std::size_t{0});

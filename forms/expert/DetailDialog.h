@@ -7,9 +7,11 @@
 // when all pass; Cancel, Escape and closing store nothing.
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "forms/common/DesignFormConventions.h"
+#include "forms/common/InputRules.h"
 
 class QPushButton;
 class QS2Label;
@@ -29,8 +31,7 @@ struct DetailField {
     const char *helpText;
     const char *format;
     const char *mask;
-    double min, max; // accepted range, inclusive
-    const char *message;
+    Rule rule;          // the input rule that judges the box: its range and message
     bool compositeOnly; // disabled, unchecked and stored as shown for permanent shuttering
     float (*read)();
     void (*write)(float);
@@ -54,8 +55,8 @@ struct DetailDialogSpec {
     std::vector<DetailLabel> labels;
     const char *okName;
     int okLeft, okTop, cancelLeft, cancelTop;
-    // The sum of all parts may not exceed the largest part; its failure focuses the first box.
-    const char *sumMessage;
+    // The rule on the sum of all parts (a load's make-up); its failure focuses the first box.
+    std::optional<Rule> sumRule;
     TotalBox total;
 };
 
@@ -88,6 +89,14 @@ public:
 
     // OK: true when every check passed and the values were stored (the dialog then closes).
     bool OK();
+
+    // The dialog among the four whose box edits a field of the input rules, and the box; none
+    // when no dialog edits it.
+    struct Place {
+        const DetailDialogSpec *spec = nullptr;
+        const char *box = nullptr;
+    };
+    static Place PlaceOf(DesignField field);
 
 private:
     void formLoad();

@@ -51,6 +51,9 @@ struct NumberField {
     const char *format;                // display format; nullptr: a list showing the plain value
     const char *mask;                  // keystroke mask
     forms::Stored stored;
+    // The field of the input rules the box edits, where a refusal of the design gate takes the
+    // designer; None for a box no rule judges.
+    forms::DesignField design = forms::DesignField::None;
 };
 
 // Every number field, in the form's order.

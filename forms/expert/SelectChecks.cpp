@@ -11,9 +11,9 @@
 #include "engine/NumericRules.h"
 #include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
+#include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
-#include "forms/common/ProfileLimits.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -24,26 +24,14 @@
 namespace expert_select {
 
 using forms::BlankLed;
-using forms::kBarYieldRangeMessage;
-using forms::kLeastBarYield_Nmm2;
-using forms::kMostBarYield_Nmm2;
 using forms::Plain;
 using forms::RequiredInsulationDepth;
+using forms::Rule;
 using forms::TwoDigits;
 
 namespace {
 
 constexpr char CR = '\r';
-
-float MinimumSlabDepth(const DeckProfileRecord &record) {
-    return forms::MinimumSlabDepth(deck::qs_profile(), record.NominalDepth);
-}
-float ConstructionLoadLowerBound() {
-    return forms::MinimumConstructionLoad(deck::qs_profile());
-}
-float MinimumBarHeight() {
-    return deck::IsVX146() ? 59.0f : 0.0f;
-}
 
 bool Yes(const std::string &flag) {
     return flag == "Y";
@@ -137,39 +125,29 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
     const bool twoBarFields = fireBars && b.bars != Bars::One;
     const bool anchorBox = composite && box(b.endAnchors) != 0.0;
     const std::nullopt_t pass = std::nullopt;
+    const forms::ProfileBounds bounds{deck::qs_profile(), record.NominalDepth};
+    // A check of one input's rule (InputRules.h): its message, the box, and whether the
+    // design-defaults box is ticked first.
+    const auto judge = [&bounds](int check, Rule rule, auto value, Field field,
+                                 bool tick = false) -> std::optional<ChainStop> {
+        if (std::optional<std::string> message = forms::Refusal(rule, value, bounds))
+            return Fail(check, std::move(*message), field, tick);
+        return std::nullopt;
+    };
 
     const std::vector<Check> checks = {
         // 1
-        [&]() -> std::optional<ChainStop> {
-            const double span = box(b.span);
-            if (span < 1 || span > 10)
-                return Fail(1, "Span Must be Between 1 and 10 m!", Field::txtSpan);
-            return pass;
-        },
+        [&]() { return judge(1, Rule::Span, box(b.span), Field::txtSpan); },
         // 2: no support width is a span between centres
-        [&]() -> std::optional<ChainStop> {
-            const double width = box(b.supportWidth);
-            if (width != 0 && (width < 75 || width > 1000))
-                return Fail(2, "Support Width Must be Between 75 mm and 1000 mm!",
-                            Field::txtSupportWidth);
-            return pass;
-        },
+        [&]() { return judge(2, Rule::SupportWidth, box(b.supportWidth), Field::txtSupportWidth); },
         // 3
         [&]() -> std::optional<ChainStop> {
-            const double width = box(b.slabWidth);
-            if (composite && (width < 1 || width > 10))
-                return Fail(3, "Slab Width Must be Between 1 and 10 m!", Field::txtSlabWidth);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(3, Rule::SlabWidth, box(b.slabWidth), Field::txtSlabWidth);
         },
         // 4
-        [&]() -> std::optional<ChainStop> {
-            const float depth = single(b.slabDepth);
-            const float minimum = MinimumSlabDepth(record);
-            if (depth < minimum || depth > 400.0f)
-                return Fail(4, "Slab Depth Must be Between " + TwoDigits(minimum) + " and 400 mm!",
-                            Field::txtSlabDepth);
-            return pass;
-        },
+        [&]() { return judge(4, Rule::SlabDepth, single(b.slabDepth), Field::txtSlabDepth); },
         // 5
         [&]() -> std::optional<ChainStop> {
             if (record.NominalDepth + 50.0f > float(deck::SlabDepth()))
@@ -214,55 +192,36 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         [&]() -> std::optional<ChainStop> {
             if (!designDepths)
                 return pass;
-            const float depth = single(b.maxSlabDepth);
-            const float minimum = MinimumSlabDepth(record);
-            if (depth < minimum || depth > 400.0f)
-                return Fail(
-                    9, "Maximum Slab Depth Must be Between " + TwoDigits(minimum) + " and 400 mm!",
-                    Field::txtMaxSlabDepth);
-            return pass;
+            return judge(9, Rule::MaxSlabDepth, single(b.maxSlabDepth), Field::txtMaxSlabDepth);
         },
         // 10
         [&]() -> std::optional<ChainStop> {
-            if (designDepths && deck::MaxSlabDepth() < deck::SlabDepth())
-                return Fail(10, "The max slab depth must not be less than the input slab depth",
-                            Field::txtMaxSlabDepth);
-            return pass;
+            if (!designDepths)
+                return pass;
+            return judge(10, Rule::MaxSlabDepthNotBelowSlabDepth,
+                         float(deck::MaxSlabDepth() - deck::SlabDepth()), Field::txtMaxSlabDepth);
         },
         // 11
         [&]() -> std::optional<ChainStop> {
-            if (composite && box(b.screedDepth) > 400)
-                return Fail(11, "Screed Depth Must Not be Greater than 400 mm!",
-                            Field::txtScreedDepth);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(11, Rule::ScreedDepth, box(b.screedDepth), Field::txtScreedDepth);
         },
         // 12
-        [&]() -> std::optional<ChainStop> {
-            const float load = single(b.consLoad);
-            const float lower = ConstructionLoadLowerBound();
-            if (load < lower || load > 15.0f)
-                return Fail(12,
-                            "Construction Load Must be Between " + Plain(lower) + " and 15 kN/m²!",
-                            Field::txtConsLd);
-            return pass;
-        },
+        [&]() { return judge(12, Rule::ConstructionLoad, single(b.consLoad), Field::txtConsLd); },
         // 13
         [&]() -> std::optional<ChainStop> { return ConstructionLoadQuestion(record); },
         // 14
         [&]() -> std::optional<ChainStop> {
-            const double load = box(b.deadLoad);
-            if (composite && (load < 0 || load > 99.999))
-                return Fail(14, "Total UDL Dead Load Must be Between 0 and 100 kN/m²!",
-                            Field::txtDeadLd);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(14, Rule::DeadLoad, box(b.deadLoad), Field::txtDeadLd);
         },
         // 15
         [&]() -> std::optional<ChainStop> {
-            const double load = box(b.superLoad);
-            if (composite && (load < 0 || load > 99.999))
-                return Fail(15, "Total UDL Super Load Must be Between 0 and 100 kN/m²!",
-                            Field::txtSuperLd);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(15, Rule::SuperLoad, box(b.superLoad), Field::txtSuperLd);
         },
         // 16
         [&]() -> std::optional<ChainStop> {
@@ -279,12 +238,13 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                 return pass;
             for (int16_t n = 1; n <= PaIn::NumLoads(); ++n) {
                 const std::string which = std::to_string(n);
-                if (PaIn::XStart(n) + PaIn::DimAlongSpan(n) > deck::qs_inp_span())
+                // Written so that a load that is no number (NaN) fails.
+                if (!(PaIn::XStart(n) + PaIn::DimAlongSpan(n) <= deck::qs_inp_span()))
                     return Fail(17,
                                 "The X Start Point Plus Length of Partial Area Load " + which +
                                     " Exceeds the Input Slab Span!",
                                 Field::cmdPartialAreaLoads);
-                if (PaIn::YStart(n) + PaIn::DimAcrossSpan(n) > deck::SlabWidth())
+                if (!(PaIn::YStart(n) + PaIn::DimAcrossSpan(n) <= deck::SlabWidth()))
                     return Fail(18,
                                 "The Y Start Point Plus Width of Partial Area Load " + which +
                                     " Exceeds the Input Slab Width!",
@@ -296,33 +256,29 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         [&]() -> std::optional<ChainStop> { return pass; },
         // 19
         [&]() -> std::optional<ChainStop> {
-            if (twoBarFields && box(b.barCentres) <= 0)
-                return Fail(19, "Bar Centres Must be Entered!", Field::txtBarCentres);
-            return pass;
+            if (!twoBarFields)
+                return pass;
+            return judge(19, Rule::BarCentresEntered, box(b.barCentres), Field::txtBarCentres);
         },
         // 20
         [&]() -> std::optional<ChainStop> {
-            if (twoBarFields && box(b.barCentres) - box(b.barDiameter) < 20)
-                return Fail(20,
-                            "Centres and Bar Diameter Must Allow a Clear" + std::string(1, CR) +
-                                "Distance Between Bars of at Least 20 mm!",
-                            Field::txtBarCentres);
-            return pass;
+            if (!twoBarFields)
+                return pass;
+            return judge(20, Rule::BarsClearOfEachOther, box(b.barCentres) - box(b.barDiameter),
+                         Field::txtBarCentres);
         },
         // 21
         [&]() -> std::optional<ChainStop> {
-            const float minimum = MinimumBarHeight();
-            if (fireBars && box(b.barHeight) <= minimum)
-                return Fail(21, "Bar Height Must be > " + Plain(minimum) + "!",
-                            Field::txtBarHeight);
-            return pass;
+            if (!fireBars)
+                return pass;
+            return judge(21, Rule::BarHeight, box(b.barHeight), Field::txtBarHeight);
         },
         // 22
         [&]() -> std::optional<ChainStop> {
-            if (fireBars && box(b.barDiameter) / 2 + 25 > box(b.barHeight))
-                return Fail(22, "Minimum Bar Height Must be 25 + Half the Bar Diameter!",
-                            Field::txtBarHeight);
-            return pass;
+            if (!fireBars)
+                return pass;
+            return judge(22, Rule::BarHeightOverDiameter,
+                         box(b.barHeight) - (box(b.barDiameter) / 2 + 25), Field::txtBarHeight);
         },
         // 23: a yield given, within what the box's help line states (a yield the design
         // cannot use, 0 say, would otherwise fail as a composite stage with nothing pointing
@@ -332,12 +288,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                 return pass;
             const std::string yield = vx::Trim(b.barYield);
             if (yield.empty() || yield == "Other")
-                return Fail(23, "Bar Yield Must be Selected or a Yield Value Entered!",
-                            Field::cboBarYield);
-            const double value = box(b.barYield);
-            if (value < kLeastBarYield_Nmm2 || value > kMostBarYield_Nmm2)
-                return Fail(23, kBarYieldRangeMessage, Field::cboBarYield);
-            return pass;
+                return Fail(23, forms::MessageOf(Rule::BarYieldChosen), Field::cboBarYield);
+            return judge(23, Rule::BarYield, forms::YieldOfBox(yield), Field::cboBarYield);
         },
         // 24: the fire-rating question, once for each changed rating
         [&]() -> std::optional<ChainStop> {
@@ -392,36 +344,25 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         // 28 is made with 27
         [&]() -> std::optional<ChainStop> { return pass; },
         // 29
-        [&]() -> std::optional<ChainStop> {
-            const double wet = box(b.wetDensity);
-            if (wet < 1750 || wet > 5000)
-                return Fail(29, "Wet Concrete Density Must be Between 1750 and 5000 kg/m³!",
-                            Field::txtConcreteDensityWet, true);
-            return pass;
+        [&]() {
+            return judge(29, Rule::WetDensity, box(b.wetDensity), Field::txtConcreteDensityWet,
+                         true);
         },
         // 30
-        [&]() -> std::optional<ChainStop> {
-            const double dry = box(b.dryDensity);
-            if (dry < 1750 || dry > 5000)
-                return Fail(30, "Dry Concrete Density Must be Between 1750 and 5000 kg/m³!",
-                            Field::txtConcreteDensityDry, true);
-            return pass;
+        [&]() {
+            return judge(30, Rule::DryDensity, box(b.dryDensity), Field::txtConcreteDensityDry,
+                         true);
         },
         // 31
-        [&]() -> std::optional<ChainStop> {
-            if (box(b.dryDensity) >= box(b.wetDensity))
-                return Fail(31, "Wet Concrete Density Must be Greater than Dry Density!",
-                            Field::txtConcreteDensityWet, true);
-            return pass;
+        [&]() {
+            return judge(31, Rule::WetDensityAboveDry, box(b.wetDensity) - box(b.dryDensity),
+                         Field::txtConcreteDensityWet, true);
         },
         // 32
         [&]() -> std::optional<ChainStop> {
-            if (composite && box(b.endAnchors) > 10)
-                return Fail(32,
-                            "Number of End Anchors Per Metre Width Must be Less Than or Equal "
-                            "to 10!",
-                            Field::txtNoOfEndAnchors, true);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(32, Rule::EndAnchors, box(b.endAnchors), Field::txtNoOfEndAnchors, true);
         },
         // 33: at most one anchor per trough
         [&]() -> std::optional<ChainStop> {
@@ -436,27 +377,23 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 34
         [&]() -> std::optional<ChainStop> {
-            const double strength = box(b.endAnchorStrength);
-            if (anchorBox && (strength < 5 || strength > 200))
-                return Fail(34, "End Anchor Strength Must be Between 5 and 200 kN!",
-                            Field::txtEndAnchorStrength, true);
-            return pass;
+            if (!anchorBox)
+                return pass;
+            return judge(34, Rule::EndAnchorStrength, box(b.endAnchorStrength),
+                         Field::txtEndAnchorStrength, true);
         },
         // 35
         [&]() -> std::optional<ChainStop> {
-            const double height = box(b.endAnchorHeight);
-            if (anchorBox && (height < 75 || height > 200))
-                return Fail(35, "End Anchor Height Must be Between 75 and 200 mm!",
-                            Field::txtEndAnchorHeight, true);
-            return pass;
+            if (!anchorBox)
+                return pass;
+            return judge(35, Rule::EndAnchorHeight, box(b.endAnchorHeight),
+                         Field::txtEndAnchorHeight, true);
         },
         // 36
         [&]() -> std::optional<ChainStop> {
-            const double ratio = box(b.modularRatio);
-            if (composite && (ratio < 0 || ratio > 99))
-                return Fail(36, "Modular Ratio Must be Between 0 and 99!", Field::txtModularRatio,
-                            true);
-            return pass;
+            if (!composite)
+                return pass;
+            return judge(36, Rule::ModularRatio, box(b.modularRatio), Field::txtModularRatio, true);
         },
     };
 

@@ -16,6 +16,7 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignRun.h"
 #include "forms/common/DesignFormConventions.h"
+#include "forms/common/DesignGate.h"
 #include "forms/common/FormPieces.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectStore.h"
@@ -84,6 +85,50 @@ bool Validate(frmDeckMain &form, const ExpertEntries &entries, const EnteredProf
         }
         }
     }
+}
+
+// Takes the designer to where the field the design gate refused is changed: its box on the form
+// or in a detail dialog, opened for it. The design-defaults box is ticked first for a field it
+// governs, as the checks tick it. The steel-fibre adjustment factor has no place on this form:
+// its message says what to change, in the wizard.
+void TakeTo(frmDeckMain &form, const forms::GateRefusal &refusal) {
+    switch (refusal.field) {
+    case forms::DesignField::Profile:
+        Focus(form, Field::DeckListBox);
+        return;
+    case forms::DesignField::PartialLoads:
+        Focus(form, Field::cmdPartialAreaLoads);
+        return;
+    default:
+        break;
+    }
+    for (const NumberField &row : NumberFields())
+        if (row.design == refusal.field) {
+            QWidget *control = form.FieldControl(row.field);
+            if (control && form.fraDesignDefaults->isAncestorOf(control))
+                TickDefaults(form);
+            Focus(form, row.field);
+            return;
+        }
+    const forms::DetailDialog::Place place = forms::DetailDialog::PlaceOf(refusal.field);
+    if (!place.spec)
+        return;
+    // The deflection limits and load factors open only while the defaults box is ticked.
+    if (place.spec->total == forms::TotalBox::None)
+        TickDefaults(form);
+    form.OpenDialog(*place.spec, place.box);
+}
+
+// The gate every design run passes: a stored value the form does not show (a detail dialog's,
+// one left by the wizard's Cancel or held by a design file) is refused here with its own
+// message; true when the design may run.
+bool PassesGate(frmDeckMain &form) {
+    const std::optional<forms::GateRefusal> refusal = forms::CheckStoredDesign();
+    if (!refusal)
+        return true;
+    ShowFailure(refusal->message);
+    TakeTo(form, *refusal);
+    return false;
 }
 
 // The results window, a child of the document area that holds the expert form (a window of
@@ -172,10 +217,10 @@ void Select(frmDeckMain &form, forms::DesignFormHost &host) {
         }
         design_run::UseEnteredProfile();
 
-        if (!Validate(form, entries, *profile))
+        if (!Validate(form, entries, *profile) || !PassesGate(form))
             return;
 
-        const results::DesignResults results = design_run::RunDesign(design_run::FrontEnd::Expert);
+        const results::DesignResults results = forms::RunGatedDesign(design_run::FrontEnd::Expert);
         host.LastResults(results);
         ShowResults(form, host, results);
     } catch (const std::exception &e) {

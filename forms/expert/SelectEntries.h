@@ -4,8 +4,8 @@
 // as they stand. Storing and checking work on this record, so they need no window; the form
 // fills it and afterwards only shows messages, sets values and moves the focus.
 //
-// Box values follow the one reading rule of the entry forms: the number at the start of the
-// text, 0 when there is none (BoxValue).
+// Box values follow the one reading rule of the entry forms (BoxValue, vx::EnteredNumber): the
+// number at the start of the text, 0 for an empty box, NaN for a text that is no number.
 
 #include <optional>
 #include <string>
@@ -53,7 +53,8 @@ struct ExpertEntries {
     std::string endAnchors, endAnchorStrength, endAnchorHeight, modularRatio;
 };
 
-// The number a box holds: the number at the start of its text, 0 when it has none.
+// The number a box holds: the number at the start of its text, 0 for an empty box, NaN for a
+// text that is no number (the box's check refuses it), an infinity for one beyond a Double.
 double BoxValue(const std::string &text);
 
 } // namespace expert_select

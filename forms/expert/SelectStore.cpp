@@ -26,11 +26,11 @@ constexpr float kNoFireDesign_h = 0.5f;
 } // namespace
 
 double BoxValue(const std::string &text) {
-    return vx::Val(text);
+    return vx::EnteredNumber(text);
 }
 
 std::string GaugeText(const std::string &entry) {
-    return vx::Format(BoxValue(entry), "0.00");
+    return vx::Format(vx::Val(entry), "0.00");
 }
 
 void StoreEntries(const ExpertEntries &e) {

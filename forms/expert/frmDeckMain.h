@@ -59,6 +59,8 @@ public:
 
     // The detail dialog open over this form, if any.
     forms::DetailDialog *OpenDialog() const { return dialog_; }
+    // Opens a detail dialog, as its button does, with the focus on one of its boxes.
+    void OpenDialog(const forms::DetailDialogSpec &spec, const char *box);
 
     // Frames and their title labels.
     QWidget *fraUseOfProduct, *fraAnalysisType, *fraDeck, *fraFireData, *fraSpanDetails,

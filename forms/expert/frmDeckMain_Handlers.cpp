@@ -440,6 +440,12 @@ void frmDeckMain::partialAreaLoadsClick() {
     conventions_->host().ShowPartialLoadForm();
 }
 
+void frmDeckMain::OpenDialog(const forms::DetailDialogSpec &spec, const char *box) {
+    openDialog(spec);
+    if (dialog_)
+        common_ui::FocusIfOpen(dialog_->Box(box));
+}
+
 void frmDeckMain::openDialog(const forms::DetailDialogSpec &spec) {
     UnloadResultsForm();
     forms::DetailDialogTarget target;

@@ -32,20 +32,21 @@ GuideCheck CheckEntries(const GuideEntries &entries, float Span_m, float SlabWid
     const std::string alongName = names.Along;
     const std::string acrossName = names.Across;
 
+    // Each bound is written so that a box holding no number (NaN) fails it.
     auto fail = [](int step, std::string message, GuideBox focus) {
         return GuideCheck{step, std::move(message), focus};
     };
-    if (x >= 10)
+    if (!(x < 10))
         return fail(1, "X Start Must be Less Than 10 m!", GuideBox::XStart);
-    if (along >= 10)
+    if (!(along < 10))
         return fail(2, alongName + " Must be Less Than 10 m!", GuideBox::Length);
-    if (y >= 10)
+    if (!(y < 10))
         return fail(3, "Y Start Must be Less Than 10 m!", GuideBox::YStart);
-    if (across >= 10)
+    if (!(across < 10))
         return fail(4, acrossName + " Must be Less Than 10 m!", GuideBox::Width);
-    if (along <= 0)
+    if (!(along > 0))
         return fail(5, alongName + " Must be Entered!", GuideBox::Length);
-    if (across <= 0)
+    if (!(across > 0))
         return fail(6, acrossName + " Must be Entered!", GuideBox::Width);
     if (!(dead > 0 || perm > 0 || temp > 0))
         return fail(7, "At Least One Load Must be Entered!", GuideBox::DeadLoad);
@@ -74,10 +75,10 @@ GuideCheck CheckEntries(const GuideEntries &entries, float Span_m, float SlabWid
 
     // The sums are taken in double and compared in single precision, so a load that ends
     // exactly at the span or the slab width fits.
-    if (Span_m < static_cast<float>(x + along))
+    if (!(static_cast<float>(x + along) <= Span_m))
         return fail(step, "The X Start Point Plus Length of Load Exceeds the Input Slab Span!",
                     GuideBox::XStart);
-    if (SlabWidth_m < static_cast<float>(y + across))
+    if (!(static_cast<float>(y + across) <= SlabWidth_m))
         return fail(step + 1, "The Y Start Point Plus Width of Load Exceeds the Input Slab Width!",
                     GuideBox::YStart);
     return {};

@@ -6,6 +6,7 @@
 
 #include "enginedata/VbErrors.h"
 #include "forms/partialloads/PartialLoadState.h"
+#include "model/Deck.h"
 #include "model/PaIn.h"
 #include "model/PartialLoadValues.h"
 #include "platform/VbText.h"
@@ -47,11 +48,7 @@ void CopySlot(int16_t from, int16_t to) {
 }
 
 float LeadingSingle(const std::string &text) {
-    return static_cast<float>(vx::Val(text));
-}
-
-LoadValidation Failure(int step, std::string message) {
-    return LoadValidation{false, step, std::move(message), false, RowField::DeadLoad};
+    return static_cast<float>(vx::EnteredNumber(text));
 }
 
 LoadValidation Failure(int step, std::string message, RowField focus) {
@@ -113,30 +110,37 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
     const float across = PaIn::DimAcrossSpan(n);
 
     // The ends are summed in single precision, so a load that ends exactly at the edge fits.
+    // Each bound is written so that a value that is no number (NaN) fails it.
     const float xEnd = xStart + along;
     const float yEnd = yStart + across;
-    if (Span_m < xEnd)
-        return Failure(2, "The X Start Point Plus Length of Partial Area Load " + load +
-                              " Exceeds the Input Slab Span!");
-    if (SlabWidth_m < yEnd)
-        return Failure(3, "The Y Start Point Plus Width of Partial Area Load " + load +
-                              " Exceeds the Input Slab Width!");
-    if (xStart >= 10.0f)
+    // A load that runs past the span or the slab width is corrected in its extent, where the
+    // designer is taken as for every other refusal.
+    if (!(xEnd <= Span_m))
+        return Failure(2,
+                       "The X Start Point Plus Length of Partial Area Load " + load +
+                           " Exceeds the Input Slab Span!",
+                       RowField::DimAlongSpan);
+    if (!(yEnd <= SlabWidth_m))
+        return Failure(3,
+                       "The Y Start Point Plus Width of Partial Area Load " + load +
+                           " Exceeds the Input Slab Width!",
+                       RowField::DimAcrossSpan);
+    if (!(xStart < 10.0f))
         return Failure(4, "X start must be less than 10 m for load " + load + "!",
                        RowField::XStart);
-    if (along >= 10.0f)
+    if (!(along < 10.0f))
         return Failure(5, "Dimension along the span must be less than 10 m for load " + load + "!",
                        RowField::DimAlongSpan);
-    if (yStart >= 10.0f)
+    if (!(yStart < 10.0f))
         return Failure(6, "Y start must be less than 10 m for load " + load + "!",
                        RowField::YStart);
-    if (across >= 10.0f)
+    if (!(across < 10.0f))
         return Failure(7, "Dimension across the span must be less than 10 m for load " + load + "!",
                        RowField::DimAcrossSpan);
-    if (along <= 0.0f)
+    if (!(along > 0.0f))
         return Failure(8, "Dimension along the span must be given for load " + load + "!",
                        RowField::DimAlongSpan);
-    if (across <= 0.0f)
+    if (!(across > 0.0f))
         return Failure(9, "Dimension across the span must be given for load " + load + "!",
                        RowField::DimAcrossSpan);
 
@@ -154,7 +158,7 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
         ConvertAreaLoad(vx::CStr(limit) + " " + unit, along, across, PaIn::LineLoadTransverse(n));
     int step = 11;
     for (const RowLoad &box : kRowLoads) {
-        if (box.Read(n) >= areaLimit)
+        if (!(box.Read(n) < areaLimit))
             return Failure(step,
                            "Load " + load + " " + box.Name + " Must be Less Than " +
                                vx::Format(limit, "0") + " " + unit + "!",
@@ -162,6 +166,18 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
         ++step;
     }
     return LoadValidation{};
+}
+
+std::optional<forms::GateRefusal> PartialLoadRefusal() {
+    if (deck::CompositeDesign() != "Y")
+        return std::nullopt;
+    for (int16_t n = 1; n <= 5; ++n) {
+        const LoadValidation load = ValidateLoad(n, deck::qs_inp_span(), deck::SlabWidth());
+        if (!load.Valid)
+            return forms::GateRefusal{forms::DesignField::PartialLoads, load.Message, n,
+                                      load.HasFocus ? static_cast<int>(load.Focus) : -1};
+    }
+    return std::nullopt;
 }
 
 SavedLoadSlots SaveSlots() {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "forms/common/DesignGate.h"
 #include "model/PaIn.h"
 #include "model/PartialLoadValues.h"
 
@@ -96,6 +97,11 @@ struct LoadValidation {
 // The slot is judged against the span and slab width (m) it must fit: a host's entered ones, or
 // the stored design's.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m);
+
+// The design gate's look at the partial loads (forms/common/DesignGate.h): the first of the five
+// slots that ValidateLoad refuses against the stored span and slab width, for a composite design
+// (permanent shuttering carries none).
+std::optional<forms::GateRefusal> PartialLoadRefusal();
 
 // The five slots and the count as they stand, to be put back when a confirmation is refused.
 struct SavedLoadSlots {

@@ -1,5 +1,6 @@
 #include "forms/wizard/DesignDefaultsChecks.h"
 
+#include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
 #include "model/BasWizard.h"
@@ -15,11 +16,7 @@ namespace {
 
 constexpr char CR = '\r';
 
-// Both ends of a range pass; the stored single is compared as it is, so a value a hair
-// outside fails.
-bool Within(float value, double low, double high) {
-    return value >= low && value <= high;
-}
+using forms::Rule;
 
 DesignDefaultsFailure Fail(int step, std::string message, const char *focus, bool tick = true) {
     DesignDefaultsFailure failure;
@@ -30,34 +27,45 @@ DesignDefaultsFailure Fail(int step, std::string message, const char *focus, boo
     return failure;
 }
 
+// A check of one input's rule (InputRules.h) over its stored value; the stored Single is judged
+// as it is, so a value a hair outside fails.
+std::optional<DesignDefaultsFailure> Judge(int step, Rule rule, float value, const char *focus) {
+    if (std::optional<std::string> message = forms::Refusal(rule, value))
+        return Fail(step, std::move(*message), focus);
+    return std::nullopt;
+}
+
 // Steps 1 to 19: the ranges, the anchors question and the anchor geometry on the entered
 // profile.
 std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOptions &options,
                                                  bool composite,
                                                  const std::optional<EnteredProfile> &profile) {
-    if (!Within(loads::ConstructionLoadFactor(), 1.0, 3.0))
-        return Fail(1, "Construction Load Factor Must be Between 1.0 and 3.0!",
-                    "txtLF_ConstructionLoad");
-    if (!Within(loads::DeadLoadFactor(), 1.0, 3.0))
-        return Fail(2, "Dead Load Factor Must be Between 1.0 and 3.0!", "txtLF_DeadLoad");
-    if (composite && !Within(loads::SuperLoadFactor(), 1.0, 3.0))
-        return Fail(3, "Super Load Factor Must be Between 1.0 and 3.0!", "txtLF_SuperLoad");
-    if (composite && !Within(loads::FireLoadFactor(), 0.5, 3.0))
-        return Fail(4, "Fire Load Factor Must be Between 0.5 and 3.0!", "txtLF_FireLoad");
-    if (!Within(deck::qs_wc_wet(), 1750, 5000))
-        return Fail(5, "Wet Concrete Density Must be Between 1750 and 5000 kg/m³!", "txtWet");
-    if (!Within(deck::qs_wc_dry(), 1750, 5000))
-        return Fail(6, "Dry Concrete Density Must be Between 1750 and 5000 kg/m³!", "txtDry");
-    if (deck::qs_wc_dry() >= deck::qs_wc_wet())
-        return Fail(7, "Wet Concrete Density Must be Greater than Dry Density!", "txtWet");
+    if (auto failure = Judge(1, Rule::ConstructionLoadFactor, loads::ConstructionLoadFactor(),
+                             "txtLF_ConstructionLoad"))
+        return failure;
+    if (auto failure = Judge(2, Rule::DeadLoadFactor, loads::DeadLoadFactor(), "txtLF_DeadLoad"))
+        return failure;
+    if (composite) {
+        if (auto failure =
+                Judge(3, Rule::SuperLoadFactor, loads::SuperLoadFactor(), "txtLF_SuperLoad"))
+            return failure;
+        if (auto failure =
+                Judge(4, Rule::FireLoadFactor, loads::FireLoadFactor(), "txtLF_FireLoad"))
+            return failure;
+    }
+    if (auto failure = Judge(5, Rule::WetDensity, deck::qs_wc_wet(), "txtWet"))
+        return failure;
+    if (auto failure = Judge(6, Rule::DryDensity, deck::qs_wc_dry(), "txtDry"))
+        return failure;
+    if (auto failure =
+            Judge(7, Rule::WetDensityAboveDry, deck::qs_wc_wet() - deck::qs_wc_dry(), "txtWet"))
+        return failure;
 
     const float anchors = deck::EndAnchorsPerMetre();
     const float height = deck::EndAnchorHeight();
     if (composite) {
-        if (anchors > 10.0f)
-            return Fail(8,
-                        "Number of End Anchors Per Metre Width Must be Less Than or Equal to 10!",
-                        "txtAnchorsPerMetre");
+        if (auto failure = Judge(8, Rule::EndAnchors, anchors, "txtAnchorsPerMetre"))
+            return failure;
         // The first page refuses a profile and gauge without data; nothing here may judge the
         // anchors against some other profile's.
         if (!profile)
@@ -74,12 +82,15 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
                 failure.anchorsShown = troughs_per_m;
             return failure;
         }
-        if (anchors != 0.0f && !Within(deck::EndAnchorStrength(), 5, 200))
-            return Fail(10, "End Anchor Strength Must be Between 5 and 200 kN!", "txtStrength_kN");
-        if (anchors != 0.0f && !Within(height, 75, 200))
-            return Fail(11, "End Anchor Height Must be Between 75 and 200 mm!", "txtHeight_mm");
-        if (!Within(deck::ModularRatio(), 0, 99))
-            return Fail(12, "Modular Ratio Must be Between 0 and 99!", "txtModularRatio");
+        if (anchors != 0.0f) {
+            if (auto failure =
+                    Judge(10, Rule::EndAnchorStrength, deck::EndAnchorStrength(), "txtStrength_kN"))
+                return failure;
+            if (auto failure = Judge(11, Rule::EndAnchorHeight, height, "txtHeight_mm"))
+                return failure;
+        }
+        if (auto failure = Judge(12, Rule::ModularRatio, deck::ModularRatio(), "txtModularRatio"))
+            return failure;
         // The stud's head must stand well clear of the ribs and stay inside the slab.
         if (anchors > 0.0f && profile->record.NominalDepth + 35.0f > height)
             return Fail(13,
@@ -93,24 +104,23 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
                         "txtHeight_mm");
     }
 
-    if (!Within(deck::ConstructionStageSpanOver(), 130, 999))
-        return Fail(15, "Construction Stage Deflection Limit Must be Between 130 and 999!",
-                    "txtDL_ConstructionStageLimit_Ratio");
-    if (!Within(deck::ConstructionStageMaxDeflection(), 1, 30))
-        return Fail(16, "Construction Stage Deflection Limit Max Must be Between 1 and 30 mm!",
-                    "txtDL_ConstructionStageLimit_mm");
-    if (composite) {
-        if (!Within(deck::SuperLoadSpanOver(), 100, 999))
-            return Fail(17, "Super Load Deflection Limit Must be Between 100 and 999!",
-                        "txtDL_SuperLoadLimit_Ratio");
-        if (!Within(deck::SuperLoadMaxDeflection(), 1, 30))
-            return Fail(18, "Super Load Deflection Limit Max Must be Between 1 and 30 mm!",
-                        "txtDL_SuperLoadLimit_mm");
-        if (!Within(deck::TotalLoadSpanOver(), 100, 999))
-            return Fail(19, "Total Load Deflection Limit Must be Between 100 and 999!",
-                        "txtDL_TotalLoadLimit_Ratio");
-    }
-    return std::nullopt;
+    if (auto failure = Judge(15, Rule::ConstructionStageSpanOver, deck::ConstructionStageSpanOver(),
+                             "txtDL_ConstructionStageLimit_Ratio"))
+        return failure;
+    if (auto failure =
+            Judge(16, Rule::ConstructionStageMaxDeflection, deck::ConstructionStageMaxDeflection(),
+                  "txtDL_ConstructionStageLimit_mm"))
+        return failure;
+    if (!composite)
+        return std::nullopt;
+    if (auto failure = Judge(17, Rule::SuperLoadSpanOver, deck::SuperLoadSpanOver(),
+                             "txtDL_SuperLoadLimit_Ratio"))
+        return failure;
+    if (auto failure = Judge(18, Rule::SuperLoadMaxDeflection, deck::SuperLoadMaxDeflection(),
+                             "txtDL_SuperLoadLimit_mm"))
+        return failure;
+    return Judge(19, Rule::TotalLoadSpanOver, deck::TotalLoadSpanOver(),
+                 "txtDL_TotalLoadLimit_Ratio");
 }
 
 // Step 20: the insulation depth on the entered profile.
@@ -143,11 +153,11 @@ std::optional<DesignDefaultsFailure> CheckFibres(float fireLoad_kN_m2) {
                         "or alternatively reduce the input loadings and/or the Load Factor for "
                         "Fire Load (temporary super).",
                     "cmdBack", false);
-    if (!Within(deck::StrovaneReductionFactor(), 0.10, 2.00))
-        // The factor's box takes input only while anchors are entered: without them the
-        // designer is taken to the count that opens it.
-        return Fail(22, "Strovane Adjustment Factor must be between 0.10 and 2.00",
-                    anchors != 0.0f ? "txtStrovaneReductionFactor" : "txtAnchorsPerMetre");
+    // The factor's box takes input only while anchors are entered: without them the designer
+    // is taken to the count that opens it.
+    if (auto failure = Judge(22, Rule::StrovaneFactor, deck::StrovaneReductionFactor(),
+                             anchors != 0.0f ? "txtStrovaneReductionFactor" : "txtAnchorsPerMetre"))
+        return failure;
     if (deck::ConcreteGrade() < 30.0f && noBars)
         return Fail(23,
                     "The minimum tested Concrete Grade with Strovane Fibres is 30 N/mm²." +

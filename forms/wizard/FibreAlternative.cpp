@@ -6,6 +6,7 @@
 
 #include "common/Globals.h"
 #include "engine/DesignRun.h"
+#include "forms/common/DesignGate.h"
 #include "forms/wizard/DesignDefaultsRules.h"
 #include "model/Deck.h"
 #include "model/DesignDataSnapshot.h"
@@ -50,7 +51,7 @@ bool ProfileMayBeOffered() {
 } // namespace
 
 results::DesignResults RunWizardDesign() {
-    return design_run::RunDesign(design_run::FrontEnd::Wizard);
+    return forms::RunGatedDesign(design_run::FrontEnd::Wizard);
 }
 
 bool TryFibreAlternative(const std::vector<TrialCheck> &checks) {

@@ -17,7 +17,8 @@ namespace wizard {
 // them. False stops the trial without an offer.
 using TrialCheck = std::function<bool()>;
 
-// The design run of the wizard's pages on the inputs as they stand, and its results.
+// The design run of the wizard's pages on the inputs as they stand, and its results; a design the
+// design gate refuses does not run (forms::RunGatedDesign).
 results::DesignResults RunWizardDesign();
 
 // The trial for a composite mesh design on display. Tries the same design with steel fibres
@@ -30,8 +31,8 @@ results::DesignResults RunWizardDesign();
 bool TryFibreAlternative(const std::vector<TrialCheck> &checks);
 
 // The switches: the reinforcement type and the densities for the concrete type, then the
-// design run, whose results they answer. A failing run reaches the caller with the inputs
-// already switched.
+// design run, whose results they answer. A failing run, a design the gate refuses among them,
+// reaches the caller with the inputs already switched.
 results::DesignResults SwitchToFibres();
 results::DesignResults SwitchToMesh();
 

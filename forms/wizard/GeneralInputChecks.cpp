@@ -6,7 +6,7 @@
 #include "enginedata/VbErrors.h"
 #include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
-#include "forms/common/ProfileLimits.h"
+#include "forms/common/InputRules.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -145,78 +145,80 @@ std::optional<CheckFailure> CheckMeshArea(const DeckProfileRecord &record) {
 } // namespace
 
 std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
+    using forms::Rule;
     const bool composite = deck::CompositeDesign() == "Y";
-    const float span = deck::qs_inp_span();
-    if (span < 1.0f || span > 10.0f)
-        return Fail(1, "Span Must be Between 1 and 10 m!", "txtSpan_m");
-    const float width = deck::SlabWidth();
-    if (composite && (width < 1.0f || width > 10.0f))
-        return Fail(2, "Slab Width Must be Between 1 and 10 m!", "txtSlabWidth_m");
+    const std::string profile = deck::qs_profile();
+    forms::ProfileBounds bounds{profile, 0};
+    // A check of one input's rule (InputRules.h) over its stored value.
+    const auto judge = [&bounds](int step, Rule rule, float value,
+                                 const char *focus) -> std::optional<CheckFailure> {
+        if (std::optional<std::string> message = forms::Refusal(rule, value, bounds))
+            return Fail(step, std::move(*message), focus);
+        return std::nullopt;
+    };
+    if (auto failure = judge(1, Rule::Span, deck::qs_inp_span(), "txtSpan_m"))
+        return failure;
+    if (composite)
+        if (auto failure = judge(2, Rule::SlabWidth, deck::SlabWidth(), "txtSlabWidth_m"))
+            return failure;
     const std::optional<EnteredProfile> entered = EnteredProfileIfLoaded();
     if (!entered)
         return Fail(3, kNoProfileData, "DeckListBox");
     // The design that passes has its profile data ready; one that fails later keeps them too.
     design_run::UseEnteredProfile();
     const DeckProfileRecord &record = entered->record;
+    bounds.nominalDepth_mm = record.NominalDepth;
 
-    const float support = deck::SupportWidth();
-    if (support != 0.0f && (support < 75.0f || support > 1000.0f))
-        return Fail(4, "Support Width Must be Between 75 mm and 1000 mm!", "txtSupportWidth_mm");
+    if (auto failure = judge(4, Rule::SupportWidth, deck::SupportWidth(), "txtSupportWidth_mm"))
+        return failure;
 
-    const std::string profile = deck::qs_profile();
-    const bool vx14 = profile.substr(0, 4) == "VX14";
-    const float dmin = forms::MinimumSlabDepth(profile, record.NominalDepth);
-    const std::string dminText = vx::Format(dmin, "#00");
     const int16_t depth = deck::SlabDepth();
-    if (depth < dmin || depth > 400)
-        return Fail(5, "Slab Depth Must be Between " + dminText + " and 400 mm!",
-                    "txtMinSlabDepth_mm");
+    if (auto failure = judge(5, Rule::SlabDepth, depth, "txtMinSlabDepth_mm"))
+        return failure;
     if (record.NominalDepth + 50.0f > depth)
         return Fail(6, "Slab depth must exceed profile depth by at least 50 mm.",
                     "txtMaxSlabDepth_mm");
     if (deck::AnalysisAndDesign() == "Y" && composite) {
         const int16_t maxDepth = deck::MaxSlabDepth();
-        if (maxDepth < dmin || maxDepth > 400)
-            return Fail(7, "Maximum Slab Depth Must be Between " + dminText + " and 400 mm!",
-                        "txtMaxSlabDepth_mm");
-        if (maxDepth < depth)
-            return Fail(7, "The max slab depth must not be less than the input slab depth",
-                        "txtMaxSlabDepth_mm");
+        if (auto failure = judge(7, Rule::MaxSlabDepth, maxDepth, "txtMaxSlabDepth_mm"))
+            return failure;
+        if (auto failure = judge(7, Rule::MaxSlabDepthNotBelowSlabDepth,
+                                 static_cast<float>(maxDepth - depth), "txtMaxSlabDepth_mm"))
+            return failure;
     }
-    if (composite && deck::ScreedDepth() > 400.0f)
-        return Fail(8, "Screed Depth Must Not be Greater than 400 mm!", "txtScreedDepth_mm");
+    if (composite)
+        if (auto failure = judge(8, Rule::ScreedDepth, deck::ScreedDepth(), "txtScreedDepth_mm"))
+            return failure;
     if (!composite)
         return std::nullopt;
 
     const float rating = deck::qs_fire_rate();
     const std::string bars = fire::BarsPerTrough();
     if (rating >= 1.0f && bars != "0") {
-        const int16_t hmin = vx14 ? 59 : 0;
+        const int16_t centres = fire::BarCentres(), height = fire::BarHeight();
+        const int16_t diameter = fire::BarDiameter();
         if (bars != "1") {
-            if (fire::BarCentres() < 1)
-                return Fail(10, "Bar Centres Must be Entered!", "txtCentres_mm");
-            if (fire::BarCentres() - fire::BarDiameter() < 20)
-                return Fail(10,
-                            std::string("Centres and Bar Diameter Must Allow a Clear") + kCR +
-                                "Distance Between Bars of at Least 20 mm!",
-                            "txtCentres_mm");
+            if (auto failure = judge(10, Rule::BarCentresEntered, centres, "txtCentres_mm"))
+                return failure;
+            if (auto failure = judge(10, Rule::BarsClearOfEachOther,
+                                     static_cast<float>(centres - diameter), "txtCentres_mm"))
+                return failure;
         }
-        if (fire::BarHeight() <= hmin)
-            return Fail(10, "Bar Height Must be > " + std::to_string(hmin) + "!", "txtHeight_mm");
-        if (static_cast<double>(fire::BarDiameter()) / 2.0 + 25.0 >
-            static_cast<double>(fire::BarHeight()))
-            return Fail(10, "Minimum Bar Height Must be 25 + Half the Bar Diameter!",
-                        "txtHeight_mm");
+        if (auto failure = judge(10, Rule::BarHeight, height, "txtHeight_mm"))
+            return failure;
+        if (auto failure =
+                judge(10, Rule::BarHeightOverDiameter,
+                      static_cast<float>(height - (diameter / 2.0 + 25.0)), "txtHeight_mm"))
+            return failure;
         if (!options.silent && options.yieldText) {
+            // An empty box and "Other" give no yield; a yield the design cannot use, 0 say,
+            // would otherwise fail as a composite stage with nothing pointing at it.
             const std::string yield = vx::Trim(*options.yieldText);
             if (yield.empty() || yield == "Other")
-                return Fail(10, "Bar Yield Must be Selected or a Yield Value Entered!",
-                            "cboYield_Nmm2");
-            // A yield the design cannot use, 0 say, would otherwise fail as a composite stage
-            // with nothing pointing at it.
-            const double value = vx::Val(yield);
-            if (value < forms::kLeastBarYield_Nmm2 || value > forms::kMostBarYield_Nmm2)
-                return Fail(10, forms::kBarYieldRangeMessage, "cboYield_Nmm2");
+                return Fail(10, forms::MessageOf(Rule::BarYieldChosen), "cboYield_Nmm2");
+            if (auto failure =
+                    judge(10, Rule::BarYield, float(forms::YieldOfBox(yield)), "cboYield_Nmm2"))
+                return failure;
         }
     }
 

@@ -116,33 +116,35 @@ void StoreBarPlacing(double centres_mm, double height_mm) {
 
 std::span<const GeneralNumber> GeneralNumbers() {
     using I = GeneralInput;
+    using F = forms::DesignField;
     using forms::ModelNumber;
     using forms::Stored;
     static const GeneralNumber numbers[] = {
-        {"txtSpan_m", &I::span_m, ModelNumber(deck::qs_inp_span, deck::qs_inp_span),
-         Stored::Always},
+        {"txtSpan_m", &I::span_m, ModelNumber(deck::qs_inp_span, deck::qs_inp_span), Stored::Always,
+         F::Span},
         {"txtSupportWidth_mm", &I::supportWidth_mm,
-         ModelNumber(deck::SupportWidth, deck::SupportWidth), Stored::Always},
+         ModelNumber(deck::SupportWidth, deck::SupportWidth), Stored::Always, F::SupportWidth},
         {"txtSlabWidth_m", &I::slabWidth_m, ModelNumber(deck::SlabWidth, deck::SlabWidth),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::SlabWidth},
         {"txtMinSlabDepth_mm", &I::minSlabDepth_mm, ModelNumber(deck::SlabDepth, deck::SlabDepth),
-         Stored::Always},
+         Stored::Always, F::SlabDepth},
         {"txtMaxSlabDepth_mm", &I::maxSlabDepth_mm,
-         ModelNumber(deck::MaxSlabDepth, deck::MaxSlabDepth), Stored::CompositeOnly},
+         ModelNumber(deck::MaxSlabDepth, deck::MaxSlabDepth), Stored::CompositeOnly,
+         F::MaxSlabDepth},
         {"txtScreedDepth_mm", &I::screedDepth_mm, ModelNumber(deck::ScreedDepth, deck::ScreedDepth),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::ScreedDepth},
         {"cboFireRating", &I::fireRating_h, ModelNumber(deck::qs_fire_rate, deck::qs_fire_rate),
          Stored::CompositeOnly},
         {"cboStrovaneFibreDosage", &I::fibreDosage_kgm3,
          ModelNumber(fire::FibreDosage, fire::FibreDosage), Stored::CompositeOnly},
         {"txtCentres_mm", &I::centres_mm, ModelNumber(fire::BarCentres, fire::BarCentres),
-         Stored::ByBarCount},
+         Stored::ByBarCount, F::BarCentres},
         {"txtHeight_mm", &I::height_mm, ModelNumber(fire::BarHeight, fire::BarHeight),
-         Stored::ByBarCount},
+         Stored::ByBarCount, F::BarHeight},
         {"cboDiameter_mm", &I::diameter_mm, ModelNumber(fire::BarDiameter, fire::BarDiameter),
          Stored::Always},
         {"cboYield_Nmm2", &I::yield_Nmm2, ModelNumber(fire::BarYield, fire::BarYield),
-         Stored::Always},
+         Stored::Always, F::BarYield},
     };
     return numbers;
 }

@@ -6,8 +6,8 @@
 #include "engine/ConstructionStage.h"
 #include "engine/NumericRules.h"
 #include "forms/common/FormMemos.h"
+#include "forms/common/InputRules.h"
 #include "forms/common/MessageNumbers.h"
-#include "forms/common/ProfileLimits.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
@@ -22,8 +22,6 @@ namespace wizard {
 namespace {
 
 constexpr char CR = '\r';
-// The bound of the uniform loads; the messages speak of 100.
-constexpr float kUdlLimit = 99.999f;
 
 std::optional<LoadingFailure> Fail(int step, std::string message, std::string focus) {
     LoadingFailure failure;
@@ -49,9 +47,7 @@ void SetAll(std::initializer_list<std::string *> flags) {
         *flag = "Y";
 }
 
-bool InUdlRange(float value) {
-    return value >= 0.0f && value <= kUdlLimit;
-}
+} // namespace
 
 std::string RowBoxName(basPALoads::RowField field, int16_t n) {
     using basPALoads::RowField;
@@ -74,8 +70,6 @@ std::string RowBoxName(basPALoads::RowField field, int16_t n) {
     }
     return {};
 }
-
-} // namespace
 
 std::optional<float> RecommendedConstructionLoad(float L_m, bool deepProfile) {
     if (L_m >= 3.0f)
@@ -107,23 +101,27 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
         return options.ask && options.ask(question);
     };
 
+    using forms::Rule;
+    const forms::ProfileBounds bounds{deck::qs_profile(), 0};
+    const auto refusal = [&bounds](Rule rule, float value) {
+        return forms::Refusal(rule, value, bounds);
+    };
+
     // The plan preview of this page changes the span and slab width, and nothing after this
     // page checks them again: a span the first page would refuse must not reach the design.
     const float span = deck::qs_inp_span();
-    if (!(span >= 1.0f && span <= 10.0f))
-        return Fail(0, "Span Must be Between 1 and 10 m!", "cmdBack");
+    if (auto message = refusal(Rule::Span, span))
+        return Fail(0, *message, "cmdBack");
     const float width = deck::SlabWidth();
-    if (composite && !(width >= 1.0f && width <= 10.0f))
-        return Fail(0, "Slab Width Must be Between 1 and 10 m!", "cmdBack");
+    if (composite)
+        if (auto message = refusal(Rule::SlabWidth, width))
+            return Fail(0, *message, "cmdBack");
 
     // 1. The construction load's range.
     const bool deep = IsDeepProfile();
-    const float minimum = forms::MinimumConstructionLoad(deck::qs_profile());
     const float construction = loads::ConstructionLoad();
-    if (!(construction >= minimum && construction <= 15.0f))
-        return Fail(1,
-                    "Construction Load Must be Between " + forms::Plain(minimum) + " and 15 kN/m²!",
-                    "txtConstructionLoad_kNm2");
+    if (auto message = refusal(Rule::ConstructionLoad, construction))
+        return Fail(1, *message, "txtConstructionLoad_kNm2");
 
     // 2. The code's recommended construction load, over the entered profile's depth. The first
     // page refuses a profile and gauge without data; no other profile's depth may stand in.
@@ -150,40 +148,28 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options) {
 
     // 4. The uniform loads.
     struct UdlCheck {
+        Rule rule;
         float value;
-        const char *message;
         const char *focus;
     };
     const float finishes = UDL::Finishes(), services = UDL::Services(), ceilings = UDL::Ceilings();
     const float permanent = UDL::Permanent(), temporary = UDL::Temporary(),
                 partitions = UDL::Partitions();
-    const float deadSum = finishes + services + ceilings;
-    const float superSum = permanent + temporary + partitions;
     const UdlCheck udls[] = {
-        {finishes, "Finishes Load Must be Less Than 100 kN/m²!", "txtUDLDead_Finishes_kNm2"},
-        {services, "Services Load Must be Less Than 100 kN/m²!", "txtUDLDead_Services_kNm2"},
-        {ceilings, "Ceilings Load Must be Less Than 100 kN/m²!", "txtUDLDead_Ceilings_kNm2"},
-        {deadSum, "The Sum of the UDL Dead Loads Must be Less Than 100 kN/m²!",
-         "txtUDLDead_Finishes_kNm2"},
-        {permanent, "Permanent Super Load Must be Less Than 100 kN/m²!",
-         "txtUDLSuper_Permanent_kNm2"},
-        {temporary, "Temporary Super Load Must be Less Than 100 kN/m²!",
-         "txtUDLSuper_Temporary_kNm2"},
-        {partitions, "Partitions Load Must be Less Than 100 kN/m²!", "txtUDLSuper_Partitions_kNm2"},
-        {superSum, "The Sum of the UDL Super Loads Must be Less Than 100 kN/m²!",
-         "txtUDLSuper_Permanent_kNm2"},
-        {loads::DeadLoad(), "Total UDL Dead Load Must be Between 0 and 100 kN/m²!",
-         "txtUDLDead_UDL_kNm2"},
-        {loads::SuperLoad(), "Total UDL Super Load Must be Between 0 and 100 kN/m²!",
-         "txtUDLSuper_UDL_kNm2"},
+        {Rule::Finishes, finishes, "txtUDLDead_Finishes_kNm2"},
+        {Rule::Services, services, "txtUDLDead_Services_kNm2"},
+        {Rule::Ceilings, ceilings, "txtUDLDead_Ceilings_kNm2"},
+        {Rule::DeadLoadMakeUp, finishes + services + ceilings, "txtUDLDead_Finishes_kNm2"},
+        {Rule::Permanent, permanent, "txtUDLSuper_Permanent_kNm2"},
+        {Rule::Temporary, temporary, "txtUDLSuper_Temporary_kNm2"},
+        {Rule::Partitions, partitions, "txtUDLSuper_Partitions_kNm2"},
+        {Rule::SuperLoadMakeUp, permanent + temporary + partitions, "txtUDLSuper_Permanent_kNm2"},
+        {Rule::DeadLoad, loads::DeadLoad(), "txtUDLDead_UDL_kNm2"},
+        {Rule::SuperLoad, loads::SuperLoad(), "txtUDLSuper_UDL_kNm2"},
     };
-    for (std::size_t i = 0; i < std::size(udls); ++i) {
-        const UdlCheck &c = udls[i];
-        // The sums are bounded above only: their parts were checked on their own.
-        const bool sum = i == 3 || i == 7;
-        if (sum ? !(c.value <= kUdlLimit) : !InUdlRange(c.value))
-            return Fail(4, c.message, c.focus);
-    }
+    for (const UdlCheck &c : udls)
+        if (auto message = refusal(c.rule, c.value))
+            return Fail(4, *message, c.focus);
 
     // 5. Both uniform loads zero.
     if (loads::DeadLoad() <= 0.0f && loads::SuperLoad() <= 0.0f &&

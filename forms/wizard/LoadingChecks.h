@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/partialloads/PartialLoadRows.h"
 #include "forms/wizard/GeneralInputChecks.h"
 
 namespace wizard {
@@ -35,6 +36,9 @@ std::optional<LoadingFailure> CheckLoading(const LoadingCheckOptions &options);
 // 1.5 kN/m² from 3 m on, 4.5 / L to thousandths below for every profile but the deep one,
 // which has none below 3 m. A span of 0 or less has none either.
 std::optional<float> RecommendedConstructionLoad(float L_m, bool deepProfile);
+
+// The page's box of a partial load's row field, for load n (1 to 5).
+std::string RowBoxName(basPALoads::RowField field, int16_t n);
 
 // The question offering the recommended value R for the effective span L.
 std::string ConstructionLoadQuestion(float L_m, float R_kNm2);

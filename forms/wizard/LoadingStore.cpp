@@ -10,27 +10,29 @@ namespace wizard {
 
 std::span<const LoadingNumber> LoadingNumbers() {
     using I = LoadingInput;
+    using F = forms::DesignField;
     using forms::ModelNumber;
     using forms::Stored;
     static const LoadingNumber numbers[] = {
         {"txtConstructionLoad_kNm2", &I::constructionLoad_kNm2,
-         ModelNumber(loads::ConstructionLoad, loads::ConstructionLoad), Stored::Always},
+         ModelNumber(loads::ConstructionLoad, loads::ConstructionLoad), Stored::Always,
+         F::ConstructionLoad},
         {"txtUDLDead_Finishes_kNm2", &I::finishes_kNm2, ModelNumber(UDL::Finishes, UDL::Finishes),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::Finishes},
         {"txtUDLDead_Services_kNm2", &I::services_kNm2, ModelNumber(UDL::Services, UDL::Services),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::Services},
         {"txtUDLDead_Ceilings_kNm2", &I::ceilings_kNm2, ModelNumber(UDL::Ceilings, UDL::Ceilings),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::Ceilings},
         {"txtUDLDead_UDL_kNm2", &I::deadTotal_kNm2, ModelNumber(loads::DeadLoad, loads::DeadLoad),
-         Stored::CompositeOnly},
+         Stored::CompositeOnly, F::DeadLoad},
         {"txtUDLSuper_Permanent_kNm2", &I::permanent_kNm2,
-         ModelNumber(UDL::Permanent, UDL::Permanent), Stored::CompositeOnly},
+         ModelNumber(UDL::Permanent, UDL::Permanent), Stored::CompositeOnly, F::Permanent},
         {"txtUDLSuper_Temporary_kNm2", &I::temporary_kNm2,
-         ModelNumber(UDL::Temporary, UDL::Temporary), Stored::CompositeOnly},
+         ModelNumber(UDL::Temporary, UDL::Temporary), Stored::CompositeOnly, F::Temporary},
         {"txtUDLSuper_Partitions_kNm2", &I::partitions_kNm2,
-         ModelNumber(UDL::Partitions, UDL::Partitions), Stored::CompositeOnly},
+         ModelNumber(UDL::Partitions, UDL::Partitions), Stored::CompositeOnly, F::Partitions},
         {"txtUDLSuper_UDL_kNm2", &I::superTotal_kNm2,
-         ModelNumber(loads::SuperLoad, loads::SuperLoad), Stored::CompositeOnly},
+         ModelNumber(loads::SuperLoad, loads::SuperLoad), Stored::CompositeOnly, F::SuperLoad},
     };
     return numbers;
 }

@@ -43,14 +43,14 @@ QWidget *CreatePage(int number, forms::DesignFormHost &host) {
     return page;
 }
 
-bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host) {
+QWidget *ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host) {
     auto *frame = current ? qobject_cast<QMdiSubWindow *>(current->parentWidget()) : nullptr;
     QMdiArea *area = frame ? frame->mdiArea() : nullptr;
     if (!area)
-        return false;
+        return nullptr;
     QWidget *page = CreatePage(number, host);
     if (!page)
-        return false;
+        return nullptr;
     page->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *next = vx::ui::AddChildWindow(area, page);
     // The page left behind closes first, so that its unloading does not undo what the new
@@ -58,7 +58,7 @@ bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host
     frame->close();
     next->show();
     area->setActiveSubWindow(next);
-    return true;
+    return page;
 }
 
 } // namespace wizard

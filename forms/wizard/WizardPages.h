@@ -15,8 +15,8 @@ namespace wizard {
 // program does not have.
 QWidget *CreatePage(int number, forms::DesignFormHost &host);
 
-// Shows page `number` in the document area of `current`'s window and closes `current`. False,
-// with `current` left as it is, when there is no such page.
-bool ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host);
+// Shows page `number` in the document area of `current`'s window and closes `current`; the page
+// shown. Nothing, with `current` left as it is, when there is no such page.
+QWidget *ShowPageInPlaceOf(QWidget *current, int number, forms::DesignFormHost &host);
 
 } // namespace wizard

@@ -9,6 +9,7 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
 #include "forms/wizard/GeneralInputStore.h"
@@ -17,15 +18,11 @@
 #include "forms/wizard/WizardPages.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
-#include "platform/Variant.h"
+#include "platform/VbText.h"
 
 using forms::DesignFormConventions;
 
 namespace {
-
-double NumberOf(const vx::Variant &value) {
-    return vx::ToDouble(value);
-}
 
 // Selects the first entry with exactly this text; no such entry leaves the list as it is.
 void SelectEntry(QListWidget *list, const QString &text) {
@@ -98,8 +95,13 @@ void frmFDWizard1::LoadControls() {
 
 void frmFDWizard1::SaveControls() {
     wizard::GeneralInput in;
-    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers())
-        in.*number.value = NumberOf(forms::NumberIn(numberBox(number.box)));
+    // The boxes' texts are read as the forms read every box: a text that is no number stays no
+    // number, for the page's checks to refuse.
+    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers()) {
+        const std::string text = forms::TextIn(numberBox(number.box));
+        in.*number.value = qstrcmp(number.box, "cboYield_Nmm2") == 0 ? forms::YieldOfBox(text)
+                                                                     : vx::EnteredNumber(text);
+    }
     in.productUse = cboProductUse->Text().toStdString();
     in.analysisType = cboAnalysisType->Text().toStdString();
     if (const QListWidgetItem *profile = DeckListBox->currentItem())

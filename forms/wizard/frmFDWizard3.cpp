@@ -16,10 +16,12 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignRun.h"
 #include "engine/basStrovane.h"
+#include "forms/common/DesignGate.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
 #include "forms/wizard/DesignDefaultsValidation.h"
 #include "forms/wizard/WizardButtons.h"
+#include "forms/wizard/WizardGate.h"
 #include "forms/wizard/WizardPages.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "model/Deck.h"
@@ -225,9 +227,13 @@ void frmFDWizard3::nextClick() {
         fibreFireLoad_kN_m2_ = basStrovane::EffectiveFireLoad();
         if (!IsValid(false))
             return;
+        // The other pages' values as stored (a page left by Cancel after its store, a design
+        // file) are judged too, before anything runs.
+        if (!wizard::PassesDesignGate(this, 3, conventions_->host()))
+            return;
         clsMousePointer pointer;
         pointer.PointerType(11);
-        conventions_->host().LastResults(design_run::RunDesign(design_run::FrontEnd::Wizard));
+        conventions_->host().LastResults(forms::RunGatedDesign(design_run::FrontEnd::Wizard));
     } catch (const std::exception &e) {
         if (self)
             shell::ReportCommandFailure("Wizard design run", &e);

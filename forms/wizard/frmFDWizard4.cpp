@@ -118,6 +118,8 @@ void frmFDWizard4::toggle(bool toFibres) {
     // A switch whose design cannot run leaves the inputs and the page as they were.
     const DesignDataSnapshot before;
     try {
+        // The switched design passes the design gate as every run does; the offer's trial has
+        // judged the same inputs by it, and a refusal is a switch that cannot run.
         keep(toFibres ? wizard::SwitchToFibres() : wizard::SwitchToMesh());
         ShowResults();
     } catch (const std::exception &e) {

@@ -501,7 +501,7 @@ TEST_F(HelpLineLimitsTest, ExpertDetailDialogs) {
                     return Outcome{held, {-1, {}, "refused without a message"}};
                 const std::string shown = messages.last().text;
                 for (const forms::DetailField &f : spec.fields)
-                    if (shown == f.message)
+                    if (shown == forms::MessageOf(f.rule))
                         return Outcome{held, {1, QString::fromLatin1(f.boxName), shown}};
                 return Outcome{held, {2, QString::fromLatin1(spec.fields.front().boxName), shown}};
             };

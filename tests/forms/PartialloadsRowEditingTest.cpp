@@ -184,7 +184,7 @@ TEST_F(PartialLoadHostTest, FailedCheckShowsItsMessageAndFocusesTheBox) {
     EXPECT_EQ(QApplication::focusWidget(), row.XStartBox->txtSingleLine());
 }
 
-TEST_F(PartialLoadHostTest, SpanCheckLeavesTheFocusWhereItIs) {
+TEST_F(PartialLoadHostTest, SpanCheckTakesTheFocusToTheExtentAlongTheSpan) {
     Span(5.9f);
     SlabWidth(3);
     SetTypeFromCode(2, kAreaLoad);
@@ -198,7 +198,7 @@ TEST_F(PartialLoadHostTest, SpanCheckLeavesTheFocusWhereItIs) {
     EXPECT_FALSE(ValidateLoad(2, row, false));
     EXPECT_EQ(messages.last().text,
               "The X Start Point Plus Length of Partial Area Load 2 Exceeds the Input Slab Span!");
-    EXPECT_EQ(QApplication::focusWidget(), row.PermBox->txtSingleLine());
+    EXPECT_EQ(QApplication::focusWidget(), row.DimAlongBox->txtSingleLine());
     Span(6);
     EXPECT_TRUE(ValidateLoad(2, row, false));
     EXPECT_EQ(messages.count(), 1u);

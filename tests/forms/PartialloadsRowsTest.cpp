@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "enginedata/VbErrors.h"
 #include "forms/partialloads/PartialLoadRows.h"
 #include "forms/partialloads/PartialLoadState.h"
@@ -191,20 +193,35 @@ TEST_P(ValidateLoadTable, FirstFailingStep) {
 }
 
 constexpr RowField kNone = RowField::DeadLoad;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     PartialLoadChecks, ValidateLoadTable,
     ::testing::Values(
         CheckCase{"ends exactly at the span", 6, 3, 3, 3, 0, 1, 1, 0, 0, kAreaLoad, 14, "", false,
                   kNone},
+        // A load beyond the slab is corrected in its extent, where its refusal takes the
+        // designer as every other refusal does.
         CheckCase{"beyond the span", 5.9f, 3, 3, 3, 0, 1, 1, 0, 0, kAreaLoad, 2,
                   "The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input Slab "
                   "Span!",
-                  false, kNone},
+                  true, RowField::DimAlongSpan},
         CheckCase{"beyond the slab width", 6, 1, 0, 1, 0.5f, 0.6f, 1, 0, 0, kAreaLoad, 3,
                   "The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input Slab "
                   "Width!",
-                  false, kNone},
+                  true, RowField::DimAcrossSpan},
+        // What a typed box never holds, dropped or put in by an input method, is refused by
+        // the box's own checks, never taken as 0.
+        CheckCase{"32767 m along", 12, 3, 0, 32767, 0, 1, 1, 0, 0, kAreaLoad, 2,
+                  "The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input Slab "
+                  "Span!",
+                  true, RowField::DimAlongSpan},
+        CheckCase{"X start no number", 12, 3, kNaN, 1, 0, 1, 1, 0, 0, kAreaLoad, 2,
+                  "The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input Slab "
+                  "Span!",
+                  true, RowField::DimAlongSpan},
+        CheckCase{"a dead load that is no number", 12, 3, 0, 2, 0, 1, kNaN, 1, 0, kAreaLoad, 11,
+                  "Load 1 Dead Load Must be Less Than 100000 kN/m²!", true, RowField::DeadLoad},
         CheckCase{"X start 10 m", 12, 3, 10, 1, 0, 1, 1, 0, 0, kAreaLoad, 4,
                   "X start must be less than 10 m for load 1!", true, RowField::XStart},
         CheckCase{"10 m along", 12, 3, 0, 10, 0, 1, 1, 0, 0, kAreaLoad, 5,

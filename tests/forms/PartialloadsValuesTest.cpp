@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "model/PaIn.h"
 #include "model/PartialLoadValues.h"
 
@@ -55,7 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A text that starts at its decimal point still reads as its number.
         ConversionCase{".5 kN/m²", 1, 1, 0, 0.5},
         // Texts that are no number read 0 instead of failing.
-        ConversionCase{"abc kN/m", 2, 3, 0, 0}, ConversionCase{"-5 kN/m²", 2, 3, 0, 0}));
+        ConversionCase{"-5 kN/m²", 2, 3, 0, 0}));
+
+// A text that is no number, dropped or put in by an input method, is never a load of 0: it stays
+// no number, which the load's checks refuse.
+TEST(PartialLoadUnits, ATextThatIsNoNumberIsNoLoad) {
+    for (const char *text : {"abc kN/m", "0x10", "NaN", "inf", "\u0661\u0662\u0663", "12abc kN"})
+        EXPECT_TRUE(std::isnan(ConvertAreaLoad(text, 2, 3, 0))) << text;
+    EXPECT_EQ(ConvertAreaLoad("1e400", 2, 3, 0), std::numeric_limits<double>::infinity());
+}
 
 TEST(PartialLoadUnits, StoredLoadAsLineAndPointLoadForTheReports) {
     // 1.5 kN/m² on 2 m along by 4 m across, line along the span: spread over 4 m -> 6 kN/m;

@@ -301,11 +301,11 @@ TEST_F(LoadingValidationTest, PartialLoadsAreJudgedAgainstTheStoredSpanAndWidth)
     PaIn::NumLoads(1);
     EXPECT_EQ(failsWith("The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input "
                         "Slab Span!"),
-              "");
+              "txtDimAlong1_m");
     PutAreaLoad(1, 0, 2, 2.5f, 1, 2);
     EXPECT_EQ(failsWith("The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input "
                         "Slab Width!"),
-              "");
+              "txtDimAcross1_m");
     EXPECT_EQ(basPALoads::Span(), 20.0f);
     EXPECT_EQ(basPALoads::SlabWidth(), 20.0f);
     basPALoads::ActiveForm(nullptr);

@@ -1,0 +1,133 @@
+#pragma once
+// The rules the design forms judge a design's inputs by, in one list: for each rule the range a
+// box or a detail dialog accepts, the message that refuses anything else, when the rule applies
+// to a stored design (always, for a composite design, with end anchors, with fire bars...) and
+// the field where the designer changes the input. The boxes' checks of the expert form and the
+// wizard's pages and the expert form's detail dialogs take their bounds and messages from here,
+// and the design gate (DesignGate.h) judges the stored design by every rule before any design
+// run, so a value a form refuses can never reach the engine by another road: a page or dialog
+// left by Cancel after its store, a design file, the other mode.
+//
+// A rule judges one number. Most judge a field's own value; a few judge a quantity of two
+// fields, named with the rule (the clear distance between bars, the sum of a load's make-up).
+// Every bound is written so that a value that is no number (NaN, as a box whose text is no
+// number reads) fails it.
+
+#include <optional>
+#include <string>
+
+namespace forms {
+
+// Where the designer changes an input. Each form maps the fields it edits to its own boxes (its
+// field tables name them), so a refusal can take the designer to the box.
+enum class DesignField {
+    None,
+    Profile, // the entered profile and gauge
+    Span,
+    SupportWidth,
+    SlabWidth,
+    SlabDepth,
+    MaxSlabDepth,
+    ScreedDepth,
+    ConstructionLoad,
+    DeadLoad,
+    SuperLoad,
+    Finishes,
+    Services,
+    Ceilings,
+    Permanent,
+    Temporary,
+    Partitions,
+    PartialLoads,
+    BarCentres,
+    BarHeight,
+    BarYield,
+    WetDensity,
+    DryDensity,
+    EndAnchors,
+    EndAnchorStrength,
+    EndAnchorHeight,
+    ModularRatio,
+    StrovaneFactor,
+    ConstructionLoadFactor,
+    DeadLoadFactor,
+    SuperLoadFactor,
+    FireLoadFactor,
+    ConstructionStageSpanOver,
+    ConstructionStageMaxDeflection,
+    SuperLoadSpanOver,
+    SuperLoadMaxDeflection,
+    TotalLoadSpanOver,
+};
+
+// The rules, in the order the gate judges them (the order of the expert form's checks).
+enum class Rule {
+    Span,
+    SupportWidth, // 0 (no support width) passes
+    SlabWidth,
+    SlabDepth,                     // from the profile's least slab depth
+    MaxSlabDepth,                  // the same range
+    MaxSlabDepthNotBelowSlabDepth, // the maximum less the input slab depth, mm
+    ScreedDepth,
+    ConstructionLoad, // from the profile's least construction load
+    DeadLoad,
+    SuperLoad,
+    Finishes,
+    Services,
+    Ceilings,
+    DeadLoadMakeUp, // finishes + services + ceilings
+    Permanent,
+    Temporary,
+    Partitions,
+    SuperLoadMakeUp,       // permanent + temporary + partitions
+    BarCentresEntered,     // bar centres, mm
+    BarsClearOfEachOther,  // bar centres less bar diameter, mm
+    BarHeight,             // above the profile's least bar height
+    BarHeightOverDiameter, // bar height less (half the diameter + 25 mm)
+    BarYieldChosen,        // a yield given ("Other" stores none)
+    BarYield,
+    WetDensity,
+    DryDensity,
+    WetDensityAboveDry, // wet less dry density
+    EndAnchors,
+    EndAnchorStrength,
+    EndAnchorHeight,
+    ModularRatio,
+    StrovaneFactor,
+    ConstructionLoadFactor,
+    DeadLoadFactor,
+    SuperLoadFactor,
+    FireLoadFactor,
+    ConstructionStageSpanOver,
+    ConstructionStageMaxDeflection,
+    SuperLoadSpanOver,
+    SuperLoadMaxDeflection,
+    TotalLoadSpanOver,
+    Count
+};
+
+// What a rule needs of the entered profile: its name as the profile lists hold it and its
+// nominal depth, mm (the least slab depth, construction load and bar height depend on them).
+struct ProfileBounds {
+    std::string profile;
+    float nominalDepth_mm = 0;
+};
+
+// The rule's verdict on a value: the message that refuses it, none when it passes. A box's
+// number is judged in double precision, a stored Single in single precision, as the forms
+// always have (a make-up of 99.999 kN/m² stored as a Single passes).
+std::optional<std::string> Refusal(Rule rule, double value, const ProfileBounds &profile = {});
+std::optional<std::string> Refusal(Rule rule, float value, const ProfileBounds &profile = {});
+
+// The message the rule refuses with.
+std::string MessageOf(Rule rule, const ProfileBounds &profile = {});
+
+// The field a rule's refusal takes the designer to.
+DesignField FieldOf(Rule rule);
+
+// The rule's verdict on the design as stored: none where the rule does not apply to it (a
+// composite design's rules do not judge a permanent-shuttering design, the anchors' size only
+// where anchors are given, ...), else the verdict on the stored quantity.
+std::optional<std::string> StoredRefusal(Rule rule, const ProfileBounds &profile);
+
+} // namespace forms
