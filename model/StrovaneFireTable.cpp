@@ -103,6 +103,45 @@ bool OnlyAttributes(std::string_view rest) {
     }
 }
 
+// The name of the first data tag that starts in a stretch of text, or empty when none does.
+std::string_view DataTagIn(std::string_view stretch) {
+    static constexpr std::string_view kDataNames[] = {
+        "Profile",      "FireRating", "DeckGauge", "FibreReference", "FibreDosage",
+        "ConcreteType", "Depth",      "Load",      "Value"};
+    for (std::size_t at = stretch.find('<'); at != std::string_view::npos;
+         at = stretch.find('<', at + 1)) {
+        const std::string_view rest = stretch.substr(at + 1);
+        for (const std::string_view name : kDataNames)
+            if (rest.substr(0, name.size()) == name &&
+                (rest.size() == name.size() || !NameCharacter(rest[name.size()])))
+                return name;
+    }
+    return {};
+}
+
+// The first place at or after a position where a search finds what it looks for. The scanner
+// asks from positions that only grow, so an answer stands until the scanner has passed it: each
+// stretch of text is searched once, however long its lines and however far the next match.
+class ForwardSearch {
+public:
+    using Find = std::size_t (*)(std::string_view text, std::size_t from);
+    ForwardSearch(std::string_view text, Find find) : text_(text), find_(find) {}
+    std::size_t From(std::size_t from) {
+        if (!known_ || from < from_ || (found_ != std::string_view::npos && found_ < from))
+            found_ = find_(text_, from);
+        known_ = true;
+        from_ = from;
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    Find find_;
+    bool known_ = false;
+    std::size_t from_ = 0;
+    std::size_t found_ = std::string_view::npos;
+};
+
 // A tag as a message quotes it: a tag that runs on for lines is cut short.
 std::string Quoted(std::string_view tag) {
     constexpr std::size_t kLongest = 60;
@@ -179,11 +218,17 @@ void StrovaneFireTable::Scan() {
         ++values;
     rows_.reserve(values);
     numbers_.reserve(values);
+    ForwardSearch lineEnd(
+        text, [](std::string_view t, std::size_t from) { return t.find_first_of("\r\n", from); });
+    ForwardSearch endTag(text,
+                         [](std::string_view t, std::size_t from) { return t.find("</", from); });
+    ForwardSearch valueEnd(
+        text, [](std::string_view t, std::size_t from) { return t.find("</Value>", from); });
     bool rootOpened = false;
     std::size_t p = 0;        // where the search for the next tag starts
     bool afterEndTag = false; // p stands inside an end tag ("</" was the content's end)
-    for (;;) {
-        const std::size_t lt = p < size ? text.find('<', p) : npos;
+    while (p < size) {
+        const std::size_t lt = text.find('<', p);
         if (lt == npos)
             break;
         // Between elements there are only blanks and line ends: other text there is what is
@@ -203,11 +248,11 @@ void StrovaneFireTable::Scan() {
         const std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         const std::string_view name = tag.substr(0, tag.find_first_of(kBlanks));
         const std::size_t contentStart = gt + 1;
-        // The content ends at the first line end or the first "</", whichever comes first; it has
-        // no end when either is missing.
-        const std::size_t r = contentStart < size ? text.find_first_of("\r\n", contentStart) : npos;
-        const std::size_t t = contentStart < size ? text.find("</", contentStart) : npos;
-        std::size_t e = (r == npos || t == npos) ? npos : std::min(r, t);
+        // The content ends at the first line end or the first "</", whichever comes first. The
+        // text's last line needs no line end: a file written on one line ends its line with the
+        // text.
+        const std::size_t t = endTag.From(contentStart);
+        std::size_t e = std::min({lineEnd.From(contentStart), t, size});
 
         std::string_view *field = nullptr;
         bool value = false;
@@ -242,22 +287,27 @@ void StrovaneFireTable::Scan() {
         }
 
         if (field) {
-            if (e == npos)
-                throw ScanError("the element <" + std::string(tag) + "> has no end on its line");
+            if (t == npos)
+                throw ScanError("no end tag follows the element <" + std::string(tag) + ">");
             *field = text.substr(contentStart, e - contentStart);
         } else if (value) {
-            e = contentStart < size ? text.find("</Value>", contentStart) : npos;
+            e = valueEnd.From(contentStart);
             if (e == npos)
                 throw ScanError("a <Value> element has no </Value>");
-            const std::string_view value = text.substr(contentStart, e - contentStart);
-            if (!value.empty())
-                AddRow(current, value, lastRatingText, ratingKnown, groupKey);
         }
-        if (e == npos)
-            break;
-        afterEndTag = text[e] == '<';
         // Scanning resumes after the first character of the content's end, as the tag scanner
-        // has always done: a tag between the content and that end is passed over.
+        // has always done: a tag between the content and that end is passed over. A data element
+        // there (after the root or a grouping tag on its line, as a file written on one line
+        // has it) would be lost, and the rows after it would take the value before it.
+        const std::string_view hidden = DataTagIn(text.substr(lt + 1, e - lt - 1));
+        if (!hidden.empty())
+            NoteFault("its element <" + std::string(hidden) + "> before row " +
+                      std::to_string(rows_.size() + 1) + " stands after " + Quoted(tag) +
+                      " on one line and is passed over with it");
+        if (value && e > contentStart)
+            AddRow(current, text.substr(contentStart, e - contentStart), lastRatingText,
+                   ratingKnown, groupKey);
+        afterEndTag = e < size && text[e] == '<';
         p = e + 1;
     }
     // A file cut short loses the end of its root element with the rows that stood before it.
@@ -266,6 +316,10 @@ void StrovaneFireTable::Scan() {
         NoteFault("it has no <StrovaneFireTable> element");
     else if (rootEnd == npos || text.find_first_not_of(kBlanks, rootEnd + kRootEnd.size()) != npos)
         NoteFault("the end of its <StrovaneFireTable> element is missing");
+    // Without a row every fibre design fails for want of a capacity: a file that was meant to
+    // be the table (a missing one gives no message) is damage when none of it reads as a row.
+    if (rows_.empty())
+        NoteFault("it gives no rows");
     if (fault_.empty())
         NoteFault(GridFault());
 }

@@ -920,6 +920,15 @@ std::string ReplacedEverywhere(std::string text, const std::string &from, const 
     return text;
 }
 
+// The lines from `from` on, without their indentation, run together on one line with no line
+// end after it.
+std::string OnOneLine(const std::vector<std::string> &lines, std::size_t from) {
+    std::string line;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        line += lines[i].substr(lines[i].find_first_not_of(' '));
+    return line;
+}
+
 // Every <Value> element's content times a factor, as the table writes it.
 std::string ValuesTimes(const std::string &line, double factor) {
     const auto value = Element(line, "Value");
@@ -934,10 +943,10 @@ std::string ValuesTimes(const std::string &line, double factor) {
 // The fire tables, each as its file is read once it is edited: an edit that changes what the
 // tables answer is refused with one warning that names the file and what is wrong; every other
 // edit (a byte-order mark, a DOS end-of-file mark, blank lines at the end, attributes on the
-// root element, a table richer than the shipped one) reads as the sound file and changes no
-// design. Judged by a VX60 one-hour fibre design of 2.5 m spans at 130 mm under 1.0 dead and
-// 3.5 super load, which the fibre table carries, and the one-hour VX60 A193 mesh design, which
-// the mesh table carries.
+// root element, elements run together on one line, a table richer than the shipped one) reads as
+// the sound file and changes no design. Judged by a VX60 one-hour fibre design of 2.5 m spans at
+// 130 mm under 1.0 dead and 3.5 super load, which the fibre table carries, and the one-hour VX60
+// A193 mesh design, which the mesh table carries.
 TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceOrChangeNothing) {
     SetTraceSink([](const std::string &) {});
     const std::string xml = ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml");
@@ -1062,7 +1071,20 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          },
          {"rows 1 and " + std::to_string(std::stoi(rowOf(group.end)) + 1) + " both give " +
           vx60Hour + " at 130 mm and 1.5 kN/m²"}},
+        // As an XML writer without indentation leaves it: the declaration on its line, the root
+        // and every element on the next, and no line end after them. The scanner passes over
+        // what follows a tag on its line: here the first profile.
+        {"fibre table written on one line",
+         "StrovaneFireTable.xml",
+         [&] { return lines[0] + "\r\n" + OnOneLine(lines, 2); },
+         {"its element <Profile> before row 1 stands after <StrovaneFireTable> on one line"}},
         // Harmless differences of the fibre table.
+        {"fibre table with every element on one line after the root's",
+         "StrovaneFireTable.xml",
+         [&] {
+             return CrLfText({lines[0], lines[1], lines[2]}) + OnOneLine(lines, 3);
+         },
+         {}},
         {"fibre table with a byte-order mark",
          "StrovaneFireTable.xml",
          [&] { return bom + xml; },
