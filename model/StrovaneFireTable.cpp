@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -391,66 +393,82 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
 // apart, a depth lost from depths further apart, and of two rows for the same depth and load
 // the first wins. Each depth lists the same loads as the others, the depths run from the first
 // to the last no further apart than the group's own step, and no depth and load is given
-// twice. A group with more depths or loads than another, or a rating more, is as sound.
+// twice. The gauges and concretes of one profile and rating are siblings that list the same
+// depths and loads: a group that lost its first or last depth, its top load at every depth or
+// every other depth is still a grid of its own, but the lookup finds no capacity there for its
+// designs alone. A group with more depths or loads than its siblings, or a rating more, is as
+// sound.
 std::string StrovaneFireTable::GridFault() const {
-    auto groupKey = [this](std::size_t i) {
+    struct Group {
+        std::size_t firstRow;
+        // Each depth's rows as (load, row), in order of load and then of the file.
+        std::map<int32_t, std::vector<std::pair<float, std::size_t>>> depths;
+        std::map<float, std::size_t> loads; // each load and the first row giving it
+    };
+    // The first four characters of the profile, the concrete, the rating and the gauge.
+    using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
+    std::map<GroupKey, Group> groups;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Numbers &n = numbers_[i];
-        return std::make_tuple(Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge);
-    };
-    auto cellKey = [this](std::size_t i) {
-        return std::make_tuple(numbers_[i].depth, numbers_[i].load);
-    };
-    std::vector<std::size_t> order(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // Within a group by depth and load, and rows of one cell in file order.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (groupKey(a) != groupKey(b))
-            return groupKey(a) < groupKey(b);
-        return cellKey(a) < cellKey(b);
-    });
+        Group &g = groups
+                       .try_emplace(GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType,
+                                             n.rating, n.gauge},
+                                    Group{i, {}, {}})
+                       .first->second;
+        g.depths[n.depth].emplace_back(n.load, i);
+        g.loads.try_emplace(n.load, i);
+    }
 
-    struct Range {
-        std::size_t from, to; // in `order`
-        std::size_t firstRow; // the earliest row, from 0
+    // For each profile and rating: its groups, and how many of them list each depth and load
+    // (with a row that gives the load, whose text the message quotes).
+    struct Siblings {
+        std::size_t groups = 0;
+        std::map<int32_t, std::size_t> depths;
+        std::map<float, std::pair<std::size_t, std::size_t>> loads;
     };
-    std::vector<Range> groups;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k == 0 || groupKey(order[k]) != groupKey(order[k - 1]))
-            groups.push_back({k, k, order[k]});
-        groups.back().to = k + 1;
-        groups.back().firstRow = std::min(groups.back().firstRow, order[k]);
+    std::map<std::pair<std::string_view, double>, Siblings> families;
+    auto siblingsOf = [&families](const GroupKey &key) -> Siblings & {
+        return families[{std::get<0>(key), std::get<2>(key)}];
+    };
+    std::vector<const std::pair<const GroupKey, Group> *> inFileOrder;
+    for (auto &entry : groups) {
+        Group &g = entry.second;
+        Siblings &s = siblingsOf(entry.first);
+        ++s.groups;
+        for (auto &[depth, cells] : g.depths) {
+            std::sort(cells.begin(), cells.end());
+            ++s.depths[depth];
+        }
+        for (const auto &[load, row] : g.loads) {
+            auto &listed = s.loads.try_emplace(load, 0, row).first->second;
+            ++listed.first;
+        }
+        inFileOrder.push_back(&entry);
     }
     // The message names the first group of the file that is wrong.
-    std::sort(groups.begin(), groups.end(),
-              [](const Range &a, const Range &b) { return a.firstRow < b.firstRow; });
+    std::sort(inFileOrder.begin(), inFileOrder.end(),
+              [](const auto *a, const auto *b) { return a->second.firstRow < b->second.firstRow; });
 
-    for (const Range &g : groups) {
+    for (const auto *entry : inFileOrder) {
+        const Group &g = entry->second;
         const StrovaneFireTableRow &first = rows_[g.firstRow];
         const std::string group = std::string(first.Profile) + " " +
                                   vx::Trim(std::string(first.DeckGauge)) + " in " +
                                   (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
                                   " concrete at " + std::string(first.FireRating) + " hours";
-        for (std::size_t k = g.from + 1; k < g.to; ++k)
-            if (cellKey(order[k]) == cellKey(order[k - 1]))
-                return "rows " + std::to_string(order[k - 1] + 1) + " and " +
-                       std::to_string(order[k] + 1) + " both give " + group + " at " +
-                       std::to_string(numbers_[order[k]].depth) + " mm and " +
-                       vx::Trim(std::string(rows_[order[k]].Load)) + " kN/m²";
+        for (const auto &[depth, cells] : g.depths)
+            for (std::size_t k = 1; k < cells.size(); ++k)
+                if (cells[k].first == cells[k - 1].first)
+                    return "rows " + std::to_string(cells[k - 1].second + 1) + " and " +
+                           std::to_string(cells[k].second + 1) + " both give " + group + " at " +
+                           std::to_string(depth) + " mm and " +
+                           vx::Trim(std::string(rows_[cells[k].second].Load)) + " kN/m²";
 
-        std::vector<Range> depths;
-        for (std::size_t k = g.from; k < g.to; ++k) {
-            if (k == g.from || numbers_[order[k]].depth != numbers_[order[k - 1]].depth)
-                depths.push_back({k, k, order[k]});
-            depths.back().to = k + 1;
-            depths.back().firstRow = std::min(depths.back().firstRow, order[k]);
-        }
-        auto depthOf = [&](const Range &d) { return int64_t{numbers_[order[d.from]].depth}; };
         // The step most neighbouring depths keep (the smaller of two as common): the first and
         // the last depth of a range may stand nearer, as 215, 220, 230 ... 300, 305 mm do.
         std::map<int64_t, std::size_t> gaps;
-        for (std::size_t d = 1; d < depths.size(); ++d)
-            ++gaps[depthOf(depths[d]) - depthOf(depths[d - 1])];
+        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
+            ++gaps[int64_t{d->first} - std::prev(d)->first];
         int64_t step = 0;
         std::size_t most = 0;
         for (const auto &[gap, count] : gaps)
@@ -458,18 +476,19 @@ std::string StrovaneFireTable::GridFault() const {
                 step = gap;
                 most = count;
             }
-        for (std::size_t d = 1; d < depths.size(); ++d)
-            if (depthOf(depths[d]) - depthOf(depths[d - 1]) > step)
+        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
+            if (int64_t{d->first} - std::prev(d)->first > step)
                 return "it has no rows for " + group + " between " +
-                       std::to_string(depthOf(depths[d - 1])) + " and " +
-                       std::to_string(depthOf(depths[d])) + " mm, where its depths are " +
-                       std::to_string(step) + " mm apart";
+                       std::to_string(std::prev(d)->first) + " and " + std::to_string(d->first) +
+                       " mm, where its depths are " + std::to_string(step) + " mm apart";
 
-        // Each depth's loads, in the order of `depths`.
-        std::vector<std::vector<float>> loads(depths.size());
-        for (std::size_t d = 0; d < depths.size(); ++d)
-            for (std::size_t k = depths[d].from; k < depths[d].to; ++k)
-                loads[d].push_back(numbers_[order[k]].load);
+        // Each depth's loads, in order of depth.
+        std::vector<std::vector<float>> loads;
+        for (const auto &[depth, cells] : g.depths) {
+            loads.emplace_back();
+            for (const auto &cell : cells)
+                loads.back().push_back(cell.first);
+        }
         // The loads most depths list are the group's (of two as common, the shallower depth's):
         // the depth that lost a row, or gained one, is the one to name.
         std::map<std::vector<float>, std::size_t> listed;
@@ -479,16 +498,37 @@ std::string StrovaneFireTable::GridFault() const {
         for (const std::vector<float> &l : loads)
             if (listed[l] > listed[*common])
                 common = &l;
-        for (std::size_t d = 0; d < depths.size(); ++d) {
-            if (loads[d] == *common)
+        std::size_t d = 0;
+        for (const auto &[depth, cells] : g.depths) {
+            const std::vector<float> &l = loads[d++];
+            if (l == *common)
                 continue;
-            return "its rows at " + std::to_string(depthOf(depths[d])) + " mm for " + group +
-                   " (from row " + std::to_string(depths[d].firstRow + 1) + ") hold " +
-                   (loads[d].size() < common->size()
-                        ? std::to_string(loads[d].size()) + " loads where its other depths hold " +
+            std::size_t firstRow = cells.front().second;
+            for (const auto &cell : cells)
+                firstRow = std::min(firstRow, cell.second);
+            return "its rows at " + std::to_string(depth) + " mm for " + group + " (from row " +
+                   std::to_string(firstRow + 1) + ") hold " +
+                   (l.size() < common->size()
+                        ? std::to_string(l.size()) + " loads where its other depths hold " +
                               std::to_string(common->size())
                         : std::string("other loads than its other depths"));
         }
+
+        // What most of its siblings list, the group lists too.
+        const Siblings &s = siblingsOf(entry->first);
+        auto mostSiblingsList = [&s](std::size_t listing) { return 2 * listing > s.groups - 1; };
+        const std::string lacks =
+            "its rows for " + group + " (from row " + std::to_string(g.firstRow + 1) + ") list no ";
+        const std::string siblings = ", which the other gauges and concretes of " +
+                                     std::string(first.Profile) + " at " +
+                                     std::string(first.FireRating) + " hours list";
+        for (const auto &[depth, listing] : s.depths)
+            if (!g.depths.count(depth) && mostSiblingsList(listing))
+                return lacks + "depth of " + std::to_string(depth) + " mm" + siblings;
+        for (const auto &[load, listing] : s.loads)
+            if (!g.loads.count(load) && mostSiblingsList(listing.first))
+                return lacks + "load of " + vx::Trim(std::string(rows_[listing.second].Load)) +
+                       " kN/m²" + siblings;
     }
     return {};
 }
@@ -500,45 +540,38 @@ std::string StrovaneFireTable::CoverageFault() const {
     const auto &profiles = basVxDsn::profile_file;
     if (!profiles)
         return {};
-    struct Group {
-        std::string_view profile4, rating, concrete;
-        double gauge;
+    // The concretes and gauges each profile and rating lists, in the order the file first
+    // gives them.
+    struct Listed {
+        std::string_view profile4, rating;
+        std::set<std::pair<std::string_view, double>> groups;
     };
-    std::vector<Group> groups;
+    std::vector<Listed> families;
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> index;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Group g{Left4(rows_[i].Profile), rows_[i].FireRating, rows_[i].ConcreteType,
-                      numbers_[i].gauge};
-        if (groups.empty() || groups.back().profile4 != g.profile4 ||
-            groups.back().rating != g.rating || groups.back().concrete != g.concrete ||
-            groups.back().gauge != g.gauge)
-            groups.push_back(g);
+        const std::string_view profile4 = Left4(rows_[i].Profile), rating = rows_[i].FireRating;
+        const auto [at, added] = index.try_emplace({profile4, rating}, families.size());
+        if (added)
+            families.push_back({profile4, rating, {}});
+        families[at->second].groups.emplace(rows_[i].ConcreteType, numbers_[i].gauge);
     }
-    auto listed = [&groups](std::string_view profile4, std::string_view rating,
-                            std::string_view concrete, double gauge) {
-        for (const Group &g : groups)
-            if (g.profile4 == profile4 && g.rating == rating && g.concrete == concrete &&
-                std::fabs(g.gauge - gauge) < 0.0001)
-                return true;
-        return false;
-    };
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Group &g = groups[i];
-        bool seen = false;
-        for (std::size_t j = 0; j < i && !seen; ++j)
-            seen = groups[j].profile4 == g.profile4 && groups[j].rating == g.rating;
-        if (seen)
-            continue;
+    for (const Listed &f : families) {
         for (int n = 1; n <= profiles->RecordCount(); ++n) {
             const DeckProfileRecord &record = profiles->Record(n);
             const std::string name = record.ProfileName.str();
-            if (Left4(name) != g.profile4)
+            if (Left4(name) != f.profile4)
                 continue;
-            for (const char *concrete : {"N", "L"})
-                if (!listed(g.profile4, g.rating, concrete, double(record.Gauge)))
+            const double gauge = record.Gauge;
+            for (const char *concrete : {"N", "L"}) {
+                // The record's Single gauge matches a row's within a ten-thousandth.
+                const auto near = f.groups.upper_bound({concrete, gauge - 0.0001});
+                if (near == f.groups.end() || near->first != concrete ||
+                    near->second >= gauge + 0.0001)
                     return "it has no rows for " + vx::Trim(name) + " " +
                            vx::Trim(record.GaugeText.str()) + " in " +
                            (concrete[0] == 'N' ? "normal-weight" : "lightweight") +
-                           " concrete at " + std::string(g.rating) + " hours";
+                           " concrete at " + std::string(f.rating) + " hours";
+            }
         }
     }
     return {};

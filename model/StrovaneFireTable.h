@@ -52,10 +52,11 @@ public:
     // the scanner's rules, lacks its root element's end, has a data tag with attributes or
     // blanks or one the scanner passes over, gives no row at all, or has a row with an empty
     // text, a number that does not read, is not above zero or is too large for its field, or an
-    // unknown concrete code, or rows that are no whole grid (see GridFault), or rows for a
-    // profile that miss a concrete or a gauge of the loaded profile data), a file that cannot be
-    // read, and any other error met while reading the rows show the message for a damaged file and
-    // give an empty table, as a missing one. Nothing is raised.
+    // unknown concrete code, or rows that are no whole grid or list less than their siblings
+    // (see GridFault), or rows for a profile that miss a concrete or a gauge of the loaded
+    // profile data), a file that cannot be read, and any other error met while reading the rows
+    // show the message for a damaged file and give an empty table, as a missing one. Nothing is
+    // raised.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();
@@ -124,7 +125,9 @@ private:
     void NoteFault(const std::string &fault);
     // The first group of one profile, rating, gauge and concrete whose rows are no whole grid:
     // a depth listing other loads than the group's other depths, two neighbouring depths further
-    // apart than the step most of its depths keep, or a depth and load given twice.
+    // apart than the step most of its depths keep, or a depth and load given twice; or that
+    // lacks a depth or a load most of its siblings (the other gauges and concretes of its
+    // profile and rating) list.
     std::string GridFault() const;
     std::string CoverageFault() const;
 
