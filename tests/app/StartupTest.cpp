@@ -178,6 +178,14 @@ std::vector<std::string> Warnings(const vx::ui::MessageRecorder &messages) {
     return warned;
 }
 
+// Whether a line of the log holds a warning as it was shown, its line breaks as blanks.
+bool Logged(const std::vector<std::string> &log, std::string warning) {
+    std::replace(warning.begin(), warning.end(), '\r', ' ');
+    return std::any_of(log.begin(), log.end(), [&warning](const std::string &line) {
+        return line.find("Warning: " + warning) != std::string::npos;
+    });
+}
+
 TEST_F(StartupTest, AnEmptyProfileFileGivesItsOneMessageAndNoWindow) {
     vxtest::TempDir data;
     CopyReferenceData(data.path(), "DECKPROP.BIN", "");
@@ -350,12 +358,7 @@ TEST_F(StartupTest, AMeshFireTableCutAtARowEndWarnsOnceInTheLogTooAndStartUpGoes
         << warned[0];
     ASSERT_TRUE(g_objFireTable);
     EXPECT_EQ(g_objFireTable->RecCount(), 0);
-    std::string logged = warned[0];
-    std::replace(logged.begin(), logged.end(), '\r', ' ');
-    const std::vector<std::string> lines = logLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&logged](const std::string &line) {
-        return line.find("Warning: " + logged) != std::string::npos;
-    }));
+    EXPECT_TRUE(Logged(logLines(), warned[0]));
 }
 
 // The steel-fibre table as an XML writer without indentation leaves it: the declaration on its
@@ -386,12 +389,7 @@ TEST_F(StartupTest, AFibreFireTableWrittenOnOneLineWarnsOnceInTheLogTooAndStartU
         << warned[0];
     ASSERT_TRUE(g_objStrovaneFireTable);
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
-    std::string logged = warned[0];
-    std::replace(logged.begin(), logged.end(), '\r', ' ');
-    const std::vector<std::string> lines = logLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&logged](const std::string &line) {
-        return line.find("Warning: " + logged) != std::string::npos;
-    }));
+    EXPECT_TRUE(Logged(logLines(), warned[0]));
 }
 
 // Whatever ends start-up with a message, the log ends with that message, so a log sent in by a
