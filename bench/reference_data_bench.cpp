@@ -4,13 +4,15 @@
 // timed in a fresh process for every measurement (this program started again with
 // --first-load=mesh or --first-load=fibre, which loads the tables in start-up's order and times
 // the one named). A reload in a warm process, where the memory of the last table is reused, is
-// timed beside it. Run it from a release build:
+// timed beside it, and the reading of files of growing size that hold only unknown tags. Run it
+// from a release build:
 //     build/release/bin/reference_data_bench
 // "time" is per whole table (read and parse); the repetitions report the median.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,6 +72,42 @@ void BM_WarmReloadFibreFireTable(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_WarmReloadFibreFireTable)->Unit(benchmark::kMillisecond);
+
+// Reading a fibre table file whose root holds only elements the scanner does not know (a table
+// buried in tags of its own), of growing size: one tag to a line, and elements run together on
+// one line. The time should grow with the file's size alone, each doubling of the size about
+// doubling it; the fitted complexity is reported beside the times.
+std::string UnknownTags(std::size_t bytes, bool oneLine) {
+    const std::string element = oneLine ? "<Note>1</Note>" : "<Note>\r\n";
+    std::string text = "<StrovaneFireTable>\r\n";
+    text.reserve(bytes + 64);
+    while (text.size() < bytes)
+        text += element;
+    return text + (oneLine ? "\r\n" : "") + "</StrovaneFireTable>\r\n";
+}
+
+void BM_ReadFileOfUnknownTags(benchmark::State &state, bool oneLine) {
+    const std::string text = UnknownTags(static_cast<std::size_t>(state.range(0)), oneLine);
+    for (auto _ : state) {
+        auto table = StrovaneFireTable::FromText(text);
+        benchmark::DoNotOptimize(table->RowCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+    state.SetComplexityN(state.range(0));
+}
+void FileSizes(benchmark::internal::Benchmark *b) {
+    for (const int64_t kilobytes : {100, 200, 400, 800, 1600})
+        b->Arg(kilobytes * 1024);
+}
+BENCHMARK_CAPTURE(BM_ReadFileOfUnknownTags, OnePerLine, false)
+    ->Apply(FileSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ReadFileOfUnknownTags, OnOneLine, true)
+    ->Apply(FileSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The child: the tables in start-up's order, the one named timed. The tables stay loaded, as
 // they do in the program.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -103,6 +105,45 @@ bool OnlyAttributes(std::string_view rest) {
     }
 }
 
+// The name of the first data tag that starts in a stretch of text, or empty when none does.
+std::string_view DataTagIn(std::string_view stretch) {
+    static constexpr std::string_view kDataNames[] = {
+        "Profile",      "FireRating", "DeckGauge", "FibreReference", "FibreDosage",
+        "ConcreteType", "Depth",      "Load",      "Value"};
+    for (std::size_t at = stretch.find('<'); at != std::string_view::npos;
+         at = stretch.find('<', at + 1)) {
+        const std::string_view rest = stretch.substr(at + 1);
+        for (const std::string_view name : kDataNames)
+            if (rest.substr(0, name.size()) == name &&
+                (rest.size() == name.size() || !NameCharacter(rest[name.size()])))
+                return name;
+    }
+    return {};
+}
+
+// The first place at or after a position where a search finds what it looks for. The scanner
+// asks from positions that only grow, so an answer stands until the scanner has passed it: each
+// stretch of text is searched once, however long its lines and however far the next match.
+class ForwardSearch {
+public:
+    using Find = std::size_t (*)(std::string_view text, std::size_t from);
+    ForwardSearch(std::string_view text, Find find) : text_(text), find_(find) {}
+    std::size_t From(std::size_t from) {
+        if (!known_ || from < from_ || (found_ != std::string_view::npos && found_ < from))
+            found_ = find_(text_, from);
+        known_ = true;
+        from_ = from;
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    Find find_;
+    bool known_ = false;
+    std::size_t from_ = 0;
+    std::size_t found_ = std::string_view::npos;
+};
+
 // A tag as a message quotes it: a tag that runs on for lines is cut short.
 std::string Quoted(std::string_view tag) {
     constexpr std::size_t kLongest = 60;
@@ -179,11 +220,17 @@ void StrovaneFireTable::Scan() {
         ++values;
     rows_.reserve(values);
     numbers_.reserve(values);
+    ForwardSearch lineEnd(
+        text, [](std::string_view t, std::size_t from) { return t.find_first_of("\r\n", from); });
+    ForwardSearch endTag(text,
+                         [](std::string_view t, std::size_t from) { return t.find("</", from); });
+    ForwardSearch valueEnd(
+        text, [](std::string_view t, std::size_t from) { return t.find("</Value>", from); });
     bool rootOpened = false;
     std::size_t p = 0;        // where the search for the next tag starts
     bool afterEndTag = false; // p stands inside an end tag ("</" was the content's end)
-    for (;;) {
-        const std::size_t lt = p < size ? text.find('<', p) : npos;
+    while (p < size) {
+        const std::size_t lt = text.find('<', p);
         if (lt == npos)
             break;
         // Between elements there are only blanks and line ends: other text there is what is
@@ -203,11 +250,11 @@ void StrovaneFireTable::Scan() {
         const std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         const std::string_view name = tag.substr(0, tag.find_first_of(kBlanks));
         const std::size_t contentStart = gt + 1;
-        // The content ends at the first line end or the first "</", whichever comes first; it has
-        // no end when either is missing.
-        const std::size_t r = contentStart < size ? text.find_first_of("\r\n", contentStart) : npos;
-        const std::size_t t = contentStart < size ? text.find("</", contentStart) : npos;
-        std::size_t e = (r == npos || t == npos) ? npos : std::min(r, t);
+        // The content ends at the first line end or the first "</", whichever comes first. The
+        // text's last line needs no line end: a file written on one line ends its line with the
+        // text.
+        const std::size_t t = endTag.From(contentStart);
+        std::size_t e = std::min({lineEnd.From(contentStart), t, size});
 
         std::string_view *field = nullptr;
         bool value = false;
@@ -242,22 +289,27 @@ void StrovaneFireTable::Scan() {
         }
 
         if (field) {
-            if (e == npos)
-                throw ScanError("the element <" + std::string(tag) + "> has no end on its line");
+            if (t == npos)
+                throw ScanError("no end tag follows the element <" + std::string(tag) + ">");
             *field = text.substr(contentStart, e - contentStart);
         } else if (value) {
-            e = contentStart < size ? text.find("</Value>", contentStart) : npos;
+            e = valueEnd.From(contentStart);
             if (e == npos)
                 throw ScanError("a <Value> element has no </Value>");
-            const std::string_view value = text.substr(contentStart, e - contentStart);
-            if (!value.empty())
-                AddRow(current, value, lastRatingText, ratingKnown, groupKey);
         }
-        if (e == npos)
-            break;
-        afterEndTag = text[e] == '<';
         // Scanning resumes after the first character of the content's end, as the tag scanner
-        // has always done: a tag between the content and that end is passed over.
+        // has always done: a tag between the content and that end is passed over. A data element
+        // there (after the root or a grouping tag on its line, as a file written on one line
+        // has it) would be lost, and the rows after it would take the value before it.
+        const std::string_view hidden = DataTagIn(text.substr(lt + 1, e - lt - 1));
+        if (!hidden.empty())
+            NoteFault("its element <" + std::string(hidden) + "> before row " +
+                      std::to_string(rows_.size() + 1) + " stands after " + Quoted(tag) +
+                      " on one line and is passed over with it");
+        if (value && e > contentStart)
+            AddRow(current, text.substr(contentStart, e - contentStart), lastRatingText,
+                   ratingKnown, groupKey);
+        afterEndTag = e < size && text[e] == '<';
         p = e + 1;
     }
     // A file cut short loses the end of its root element with the rows that stood before it.
@@ -266,6 +318,10 @@ void StrovaneFireTable::Scan() {
         NoteFault("it has no <StrovaneFireTable> element");
     else if (rootEnd == npos || text.find_first_not_of(kBlanks, rootEnd + kRootEnd.size()) != npos)
         NoteFault("the end of its <StrovaneFireTable> element is missing");
+    // Without a row every fibre design fails for want of a capacity: a file that was meant to
+    // be the table (a missing one gives no message) is damage when none of it reads as a row.
+    if (rows_.empty())
+        NoteFault("it gives no rows");
     if (fault_.empty())
         NoteFault(GridFault());
 }
@@ -337,66 +393,82 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
 // apart, a depth lost from depths further apart, and of two rows for the same depth and load
 // the first wins. Each depth lists the same loads as the others, the depths run from the first
 // to the last no further apart than the group's own step, and no depth and load is given
-// twice. A group with more depths or loads than another, or a rating more, is as sound.
+// twice. The gauges and concretes of one profile and rating are siblings that list the same
+// depths and loads: a group that lost its first or last depth, its top load at every depth or
+// every other depth is still a grid of its own, but the lookup finds no capacity there for its
+// designs alone. A group with more depths or loads than its siblings, or a rating more, is as
+// sound.
 std::string StrovaneFireTable::GridFault() const {
-    auto groupKey = [this](std::size_t i) {
+    struct Group {
+        std::size_t firstRow;
+        // Each depth's rows as (load, row), in order of load and then of the file.
+        std::map<int32_t, std::vector<std::pair<float, std::size_t>>> depths;
+        std::map<float, std::size_t> loads; // each load and the first row giving it
+    };
+    // The first four characters of the profile, the concrete, the rating and the gauge.
+    using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
+    std::map<GroupKey, Group> groups;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Numbers &n = numbers_[i];
-        return std::make_tuple(Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge);
-    };
-    auto cellKey = [this](std::size_t i) {
-        return std::make_tuple(numbers_[i].depth, numbers_[i].load);
-    };
-    std::vector<std::size_t> order(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // Within a group by depth and load, and rows of one cell in file order.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (groupKey(a) != groupKey(b))
-            return groupKey(a) < groupKey(b);
-        return cellKey(a) < cellKey(b);
-    });
+        Group &g = groups
+                       .try_emplace(GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType,
+                                             n.rating, n.gauge},
+                                    Group{i, {}, {}})
+                       .first->second;
+        g.depths[n.depth].emplace_back(n.load, i);
+        g.loads.try_emplace(n.load, i);
+    }
 
-    struct Range {
-        std::size_t from, to; // in `order`
-        std::size_t firstRow; // the earliest row, from 0
+    // For each profile and rating: its groups, and how many of them list each depth and load
+    // (with a row that gives the load, whose text the message quotes).
+    struct Siblings {
+        std::size_t groups = 0;
+        std::map<int32_t, std::size_t> depths;
+        std::map<float, std::pair<std::size_t, std::size_t>> loads;
     };
-    std::vector<Range> groups;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k == 0 || groupKey(order[k]) != groupKey(order[k - 1]))
-            groups.push_back({k, k, order[k]});
-        groups.back().to = k + 1;
-        groups.back().firstRow = std::min(groups.back().firstRow, order[k]);
+    std::map<std::pair<std::string_view, double>, Siblings> families;
+    auto siblingsOf = [&families](const GroupKey &key) -> Siblings & {
+        return families[{std::get<0>(key), std::get<2>(key)}];
+    };
+    std::vector<const std::pair<const GroupKey, Group> *> inFileOrder;
+    for (auto &entry : groups) {
+        Group &g = entry.second;
+        Siblings &s = siblingsOf(entry.first);
+        ++s.groups;
+        for (auto &[depth, cells] : g.depths) {
+            std::sort(cells.begin(), cells.end());
+            ++s.depths[depth];
+        }
+        for (const auto &[load, row] : g.loads) {
+            auto &listed = s.loads.try_emplace(load, 0, row).first->second;
+            ++listed.first;
+        }
+        inFileOrder.push_back(&entry);
     }
     // The message names the first group of the file that is wrong.
-    std::sort(groups.begin(), groups.end(),
-              [](const Range &a, const Range &b) { return a.firstRow < b.firstRow; });
+    std::sort(inFileOrder.begin(), inFileOrder.end(),
+              [](const auto *a, const auto *b) { return a->second.firstRow < b->second.firstRow; });
 
-    for (const Range &g : groups) {
+    for (const auto *entry : inFileOrder) {
+        const Group &g = entry->second;
         const StrovaneFireTableRow &first = rows_[g.firstRow];
         const std::string group = std::string(first.Profile) + " " +
                                   vx::Trim(std::string(first.DeckGauge)) + " in " +
                                   (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
                                   " concrete at " + std::string(first.FireRating) + " hours";
-        for (std::size_t k = g.from + 1; k < g.to; ++k)
-            if (cellKey(order[k]) == cellKey(order[k - 1]))
-                return "rows " + std::to_string(order[k - 1] + 1) + " and " +
-                       std::to_string(order[k] + 1) + " both give " + group + " at " +
-                       std::to_string(numbers_[order[k]].depth) + " mm and " +
-                       vx::Trim(std::string(rows_[order[k]].Load)) + " kN/m²";
+        for (const auto &[depth, cells] : g.depths)
+            for (std::size_t k = 1; k < cells.size(); ++k)
+                if (cells[k].first == cells[k - 1].first)
+                    return "rows " + std::to_string(cells[k - 1].second + 1) + " and " +
+                           std::to_string(cells[k].second + 1) + " both give " + group + " at " +
+                           std::to_string(depth) + " mm and " +
+                           vx::Trim(std::string(rows_[cells[k].second].Load)) + " kN/m²";
 
-        std::vector<Range> depths;
-        for (std::size_t k = g.from; k < g.to; ++k) {
-            if (k == g.from || numbers_[order[k]].depth != numbers_[order[k - 1]].depth)
-                depths.push_back({k, k, order[k]});
-            depths.back().to = k + 1;
-            depths.back().firstRow = std::min(depths.back().firstRow, order[k]);
-        }
-        auto depthOf = [&](const Range &d) { return int64_t{numbers_[order[d.from]].depth}; };
         // The step most neighbouring depths keep (the smaller of two as common): the first and
         // the last depth of a range may stand nearer, as 215, 220, 230 ... 300, 305 mm do.
         std::map<int64_t, std::size_t> gaps;
-        for (std::size_t d = 1; d < depths.size(); ++d)
-            ++gaps[depthOf(depths[d]) - depthOf(depths[d - 1])];
+        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
+            ++gaps[int64_t{d->first} - std::prev(d)->first];
         int64_t step = 0;
         std::size_t most = 0;
         for (const auto &[gap, count] : gaps)
@@ -404,18 +476,19 @@ std::string StrovaneFireTable::GridFault() const {
                 step = gap;
                 most = count;
             }
-        for (std::size_t d = 1; d < depths.size(); ++d)
-            if (depthOf(depths[d]) - depthOf(depths[d - 1]) > step)
+        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
+            if (int64_t{d->first} - std::prev(d)->first > step)
                 return "it has no rows for " + group + " between " +
-                       std::to_string(depthOf(depths[d - 1])) + " and " +
-                       std::to_string(depthOf(depths[d])) + " mm, where its depths are " +
-                       std::to_string(step) + " mm apart";
+                       std::to_string(std::prev(d)->first) + " and " + std::to_string(d->first) +
+                       " mm, where its depths are " + std::to_string(step) + " mm apart";
 
-        // Each depth's loads, in the order of `depths`.
-        std::vector<std::vector<float>> loads(depths.size());
-        for (std::size_t d = 0; d < depths.size(); ++d)
-            for (std::size_t k = depths[d].from; k < depths[d].to; ++k)
-                loads[d].push_back(numbers_[order[k]].load);
+        // Each depth's loads, in order of depth.
+        std::vector<std::vector<float>> loads;
+        for (const auto &[depth, cells] : g.depths) {
+            loads.emplace_back();
+            for (const auto &cell : cells)
+                loads.back().push_back(cell.first);
+        }
         // The loads most depths list are the group's (of two as common, the shallower depth's):
         // the depth that lost a row, or gained one, is the one to name.
         std::map<std::vector<float>, std::size_t> listed;
@@ -425,16 +498,37 @@ std::string StrovaneFireTable::GridFault() const {
         for (const std::vector<float> &l : loads)
             if (listed[l] > listed[*common])
                 common = &l;
-        for (std::size_t d = 0; d < depths.size(); ++d) {
-            if (loads[d] == *common)
+        std::size_t d = 0;
+        for (const auto &[depth, cells] : g.depths) {
+            const std::vector<float> &l = loads[d++];
+            if (l == *common)
                 continue;
-            return "its rows at " + std::to_string(depthOf(depths[d])) + " mm for " + group +
-                   " (from row " + std::to_string(depths[d].firstRow + 1) + ") hold " +
-                   (loads[d].size() < common->size()
-                        ? std::to_string(loads[d].size()) + " loads where its other depths hold " +
+            std::size_t firstRow = cells.front().second;
+            for (const auto &cell : cells)
+                firstRow = std::min(firstRow, cell.second);
+            return "its rows at " + std::to_string(depth) + " mm for " + group + " (from row " +
+                   std::to_string(firstRow + 1) + ") hold " +
+                   (l.size() < common->size()
+                        ? std::to_string(l.size()) + " loads where its other depths hold " +
                               std::to_string(common->size())
                         : std::string("other loads than its other depths"));
         }
+
+        // What most of its siblings list, the group lists too.
+        const Siblings &s = siblingsOf(entry->first);
+        auto mostSiblingsList = [&s](std::size_t listing) { return 2 * listing > s.groups - 1; };
+        const std::string lacks =
+            "its rows for " + group + " (from row " + std::to_string(g.firstRow + 1) + ") list no ";
+        const std::string siblings = ", which the other gauges and concretes of " +
+                                     std::string(first.Profile) + " at " +
+                                     std::string(first.FireRating) + " hours list";
+        for (const auto &[depth, listing] : s.depths)
+            if (!g.depths.count(depth) && mostSiblingsList(listing))
+                return lacks + "depth of " + std::to_string(depth) + " mm" + siblings;
+        for (const auto &[load, listing] : s.loads)
+            if (!g.loads.count(load) && mostSiblingsList(listing.first))
+                return lacks + "load of " + vx::Trim(std::string(rows_[listing.second].Load)) +
+                       " kN/m²" + siblings;
     }
     return {};
 }
@@ -446,45 +540,38 @@ std::string StrovaneFireTable::CoverageFault() const {
     const auto &profiles = basVxDsn::profile_file;
     if (!profiles)
         return {};
-    struct Group {
-        std::string_view profile4, rating, concrete;
-        double gauge;
+    // The concretes and gauges each profile and rating lists, in the order the file first
+    // gives them.
+    struct Listed {
+        std::string_view profile4, rating;
+        std::set<std::pair<std::string_view, double>> groups;
     };
-    std::vector<Group> groups;
+    std::vector<Listed> families;
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> index;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Group g{Left4(rows_[i].Profile), rows_[i].FireRating, rows_[i].ConcreteType,
-                      numbers_[i].gauge};
-        if (groups.empty() || groups.back().profile4 != g.profile4 ||
-            groups.back().rating != g.rating || groups.back().concrete != g.concrete ||
-            groups.back().gauge != g.gauge)
-            groups.push_back(g);
+        const std::string_view profile4 = Left4(rows_[i].Profile), rating = rows_[i].FireRating;
+        const auto [at, added] = index.try_emplace({profile4, rating}, families.size());
+        if (added)
+            families.push_back({profile4, rating, {}});
+        families[at->second].groups.emplace(rows_[i].ConcreteType, numbers_[i].gauge);
     }
-    auto listed = [&groups](std::string_view profile4, std::string_view rating,
-                            std::string_view concrete, double gauge) {
-        for (const Group &g : groups)
-            if (g.profile4 == profile4 && g.rating == rating && g.concrete == concrete &&
-                std::fabs(g.gauge - gauge) < 0.0001)
-                return true;
-        return false;
-    };
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Group &g = groups[i];
-        bool seen = false;
-        for (std::size_t j = 0; j < i && !seen; ++j)
-            seen = groups[j].profile4 == g.profile4 && groups[j].rating == g.rating;
-        if (seen)
-            continue;
+    for (const Listed &f : families) {
         for (int n = 1; n <= profiles->RecordCount(); ++n) {
             const DeckProfileRecord &record = profiles->Record(n);
             const std::string name = record.ProfileName.str();
-            if (Left4(name) != g.profile4)
+            if (Left4(name) != f.profile4)
                 continue;
-            for (const char *concrete : {"N", "L"})
-                if (!listed(g.profile4, g.rating, concrete, double(record.Gauge)))
+            const double gauge = record.Gauge;
+            for (const char *concrete : {"N", "L"}) {
+                // The record's Single gauge matches a row's within a ten-thousandth.
+                const auto near = f.groups.upper_bound({concrete, gauge - 0.0001});
+                if (near == f.groups.end() || near->first != concrete ||
+                    near->second >= gauge + 0.0001)
                     return "it has no rows for " + vx::Trim(name) + " " +
                            vx::Trim(record.GaugeText.str()) + " in " +
                            (concrete[0] == 'N' ? "normal-weight" : "lightweight") +
-                           " concrete at " + std::string(g.rating) + " hours";
+                           " concrete at " + std::string(f.rating) + " hours";
+            }
         }
     }
     return {};

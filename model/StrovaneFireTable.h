@@ -3,11 +3,13 @@
 // profile, rating, deck gauge, concrete, slab depth and applied fire load, read once from
 // StrovaneFireTable.xml in the program folder.
 //
-// The file is read by a tag scanner, not a general XML reader: one data element per line
+// The file is read by a tag scanner, not a general XML reader: each data element on one line
 // (<Depth>130</Depth>), data tags without attributes, and a <Value> element closing each row
-// with the values most recently given for the eight other fields. A UTF-8 byte-order mark before
-// the text and attributes on the root element, which editors and XML writers leave, are passed
-// over.
+// with the values most recently given for the eight other fields. Data elements may share a
+// line, and the last line needs no line end, but the scanner passes over a data element that
+// follows another tag on its line (the root's or a grouping tag), which is therefore damage. A
+// UTF-8 byte-order mark before the text and attributes on the root element, which editors and
+// XML writers leave, are passed over. Reading takes time in proportion to the file's size.
 
 #include <cstdint>
 #include <deque>
@@ -48,8 +50,9 @@ public:
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
     // and is not created: the program folder is never written. A damaged file (one that breaks
     // the scanner's rules, lacks its root element's end, has a data tag with attributes or
-    // blanks, or has a row with an empty text, a number that does not read, is not above zero or
-    // is too large for its field, or an unknown concrete code, or rows that are no whole grid
+    // blanks or one the scanner passes over, gives no row at all, or has a row with an empty
+    // text, a number that does not read, is not above zero or is too large for its field, or an
+    // unknown concrete code, or rows that are no whole grid or list less than their siblings
     // (see GridFault), or rows for a profile that miss a concrete or a gauge of the loaded
     // profile data), a file that cannot be read, and any other error met while reading the rows
     // show the message for a damaged file and give an empty table, as a missing one. Nothing is
@@ -122,7 +125,9 @@ private:
     void NoteFault(const std::string &fault);
     // The first group of one profile, rating, gauge and concrete whose rows are no whole grid:
     // a depth listing other loads than the group's other depths, two neighbouring depths further
-    // apart than the step most of its depths keep, or a depth and load given twice.
+    // apart than the step most of its depths keep, or a depth and load given twice; or that
+    // lacks a depth or a load most of its siblings (the other gauges and concretes of its
+    // profile and rating) list.
     std::string GridFault() const;
     std::string CoverageFault() const;
 

@@ -178,6 +178,14 @@ std::vector<std::string> Warnings(const vx::ui::MessageRecorder &messages) {
     return warned;
 }
 
+// Whether a line of the log holds a warning as it was shown, its line breaks as blanks.
+bool Logged(const std::vector<std::string> &log, std::string warning) {
+    std::replace(warning.begin(), warning.end(), '\r', ' ');
+    return std::any_of(log.begin(), log.end(), [&warning](const std::string &line) {
+        return line.find("Warning: " + warning) != std::string::npos;
+    });
+}
+
 TEST_F(StartupTest, AnEmptyProfileFileGivesItsOneMessageAndNoWindow) {
     vxtest::TempDir data;
     CopyReferenceData(data.path(), "DECKPROP.BIN", "");
@@ -350,12 +358,38 @@ TEST_F(StartupTest, AMeshFireTableCutAtARowEndWarnsOnceInTheLogTooAndStartUpGoes
         << warned[0];
     ASSERT_TRUE(g_objFireTable);
     EXPECT_EQ(g_objFireTable->RecCount(), 0);
-    std::string logged = warned[0];
-    std::replace(logged.begin(), logged.end(), '\r', ' ');
-    const std::vector<std::string> lines = logLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&logged](const std::string &line) {
-        return line.find("Warning: " + logged) != std::string::npos;
-    }));
+    EXPECT_TRUE(Logged(logLines(), warned[0]));
+}
+
+// The steel-fibre table as an XML writer without indentation leaves it: the declaration on its
+// line, the root and every element on the next, no line end after them. The scanner would lose
+// the first profile behind the root: one warning naming the file and that element, also in the
+// log, and start-up goes on with the table empty, never with a table that fails every fibre
+// design without a word.
+TEST_F(StartupTest, AFibreFireTableWrittenOnOneLineWarnsOnceInTheLogTooAndStartUpGoesOn) {
+    const std::string xml = ShippedFile("StrovaneFireTable.xml");
+    std::string oneLine = xml.substr(0, xml.find("\r\n") + 2);
+    for (std::size_t at = xml.find("<StrovaneFireTable>"), end; at < xml.size(); at = end + 2) {
+        end = xml.find("\r\n", at);
+        const std::string line = xml.substr(at, end - at);
+        oneLine += line.substr(line.find_first_not_of(' '));
+    }
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "StrovaneFireTable.xml", oneLine);
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    const std::vector<std::string> warned = Warnings(messages);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].rfind(
+                  "The program's data file StrovaneFireTable.xml is damaged or incomplete: its "
+                  "element <Profile> before row 1 stands after <StrovaneFireTable> on one line",
+                  0),
+              0u)
+        << warned[0];
+    ASSERT_TRUE(g_objStrovaneFireTable);
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
+    EXPECT_TRUE(Logged(logLines(), warned[0]));
 }
 
 // Whatever ends start-up with a message, the log ends with that message, so a log sent in by a

@@ -920,6 +920,21 @@ std::string ReplacedEverywhere(std::string text, const std::string &from, const 
     return text;
 }
 
+// The lines of a text without those from `from` up to `to`, with CR LF line ends.
+std::string WithoutLines(std::vector<std::string> lines, std::size_t from, std::size_t to) {
+    lines.erase(lines.begin() + std::ptrdiff_t(from), lines.begin() + std::ptrdiff_t(to));
+    return CrLfText(lines);
+}
+
+// The lines from `from` on, without their indentation, run together on one line with no line
+// end after it.
+std::string OnOneLine(const std::vector<std::string> &lines, std::size_t from) {
+    std::string line;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        line += lines[i].substr(lines[i].find_first_not_of(' '));
+    return line;
+}
+
 // Every <Value> element's content times a factor, as the table writes it.
 std::string ValuesTimes(const std::string &line, double factor) {
     const auto value = Element(line, "Value");
@@ -934,10 +949,10 @@ std::string ValuesTimes(const std::string &line, double factor) {
 // The fire tables, each as its file is read once it is edited: an edit that changes what the
 // tables answer is refused with one warning that names the file and what is wrong; every other
 // edit (a byte-order mark, a DOS end-of-file mark, blank lines at the end, attributes on the
-// root element, a table richer than the shipped one) reads as the sound file and changes no
-// design. Judged by a VX60 one-hour fibre design of 2.5 m spans at 130 mm under 1.0 dead and
-// 3.5 super load, which the fibre table carries, and the one-hour VX60 A193 mesh design, which
-// the mesh table carries.
+// root element, elements run together on one line, a table or a group richer than the shipped
+// one) reads as the sound file and changes no design. Judged by a VX60 one-hour fibre design of 2.5
+// m spans at 130 mm under 1.0 dead and 3.5 super load, which the fibre table carries, and the
+// one-hour VX60 A193 mesh design, which the mesh table carries.
 TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceOrChangeNothing) {
     SetTraceSink([](const std::string &) {});
     const std::string xml = ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml");
@@ -992,6 +1007,9 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         std::vector<std::string> named; // what its one warning says; none: no warning
     };
     const std::string vx60Hour = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    const std::string vx60Lacks = "its rows for " + vx60Hour + " (from row 1) list no ";
+    const std::string vx60Siblings =
+        ", which the other gauges and concretes of VX60 at 1.0 hours list";
     const std::vector<Case> cases = {
         // A <Value> tag with more than its name adds no row: the table loses the rows.
         {"<Value unit=\"m\"> on every row",
@@ -1062,7 +1080,78 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          },
          {"rows 1 and " + std::to_string(std::stoi(rowOf(group.end)) + 1) + " both give " +
           vx60Hour + " at 130 mm and 1.5 kN/m²"}},
+        // A group that lists less than the other gauges and concretes of its profile and
+        // rating, though a whole grid in itself: its designs alone would find no capacity.
+        {"the first depth block of a group lost",
+         "StrovaneFireTable.xml",
+         [&] { return WithoutLines(lines, group.depths[0], group.depths[1]); },
+         {vx60Lacks + "depth of 130 mm" + vx60Siblings}},
+        {"the last depth block of a group lost",
+         "StrovaneFireTable.xml",
+         [&] { return WithoutLines(lines, group.depths.back(), group.end); },
+         {vx60Lacks + "depth of 250 mm" + vx60Siblings}},
+        {"the top load of a group lost at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l;
+             for (std::size_t i = 0; i < lines.size(); ++i)
+                 if (i < group.first || i >= group.end ||
+                     (Element(lines[i], "Load") != "12.0" &&
+                      Element(lines[i - 1], "Load") != "12.0"))
+                     l.push_back(lines[i]);
+             return CrLfText(l);
+         },
+         {vx60Lacks + "load of 12.0 kN/m²" + vx60Siblings}},
+        {"every other depth block of a group lost",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             for (std::size_t d = group.depths.size() - 1; d > 0; --d)
+                 if (d % 2 == 1)
+                     l.erase(l.begin() + std::ptrdiff_t(group.depths[d]),
+                             l.begin() + std::ptrdiff_t(group.depths[d + 1]));
+             return CrLfText(l);
+         },
+         {vx60Lacks + "depth of 140 mm" + vx60Siblings}},
+        {"all depth blocks of a group but its first and last lost",
+         "StrovaneFireTable.xml",
+         [&] { return WithoutLines(lines, group.depths[1], group.depths.back()); },
+         {vx60Lacks + "depth of 140 mm" + vx60Siblings}},
+        // As an XML writer without indentation leaves it: the declaration on its line, the root
+        // and every element on the next, and no line end after them. The scanner passes over
+        // what follows a tag on its line: here the first profile.
+        {"fibre table written on one line",
+         "StrovaneFireTable.xml",
+         [&] { return lines[0] + "\r\n" + OnOneLine(lines, 2); },
+         {"its element <Profile> before row 1 stands after <StrovaneFireTable> on one line"}},
         // Harmless differences of the fibre table.
+        {"fibre table with every element on one line after the root's",
+         "StrovaneFireTable.xml",
+         [&] {
+             return CrLfText({lines[0], lines[1], lines[2]}) + OnOneLine(lines, 3);
+         },
+         {}},
+        {"fibre table with a depth and a load more in one group than in its siblings",
+         "StrovaneFireTable.xml",
+         [&] {
+             // A 13.0 kN/m² row after each 12.0 one, and a 260 mm copy of the 250 mm block.
+             std::vector<std::string> l(lines.begin(), lines.begin() + std::ptrdiff_t(group.first));
+             std::size_t lastDepth = 0;
+             for (std::size_t i = group.first; i < group.end; ++i) {
+                 if (i == group.depths.back())
+                     lastDepth = l.size();
+                 l.push_back(lines[i]);
+                 if (Element(lines[i - 1], "Load") == "12.0")
+                     l.insert(l.end(), {"      <Load>13.0</Load>", ValuesTimes(lines[i], 0.9)});
+             }
+             std::vector<std::string> deeper(l.begin() + std::ptrdiff_t(lastDepth), l.end());
+             deeper[0] = "    <Depth>260</Depth>";
+             for (const std::string &line : deeper)
+                 l.push_back(ValuesTimes(line, 1.02));
+             l.insert(l.end(), lines.begin() + std::ptrdiff_t(group.end), lines.end());
+             return CrLfText(l);
+         },
+         {}},
         {"fibre table with a byte-order mark",
          "StrovaneFireTable.xml",
          [&] { return bom + xml; },

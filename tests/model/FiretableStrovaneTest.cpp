@@ -91,6 +91,57 @@ TEST(StrovaneFireTableScanner, AGroupingTagOnTheSameLineHidesTheDataElement) {
         Lines({"<Load>1.5</Load>", "<Row><Load>9.0</Load>", "<Value>2.0</Value>"}));
     ASSERT_EQ(t->RowCount(), 1);
     EXPECT_EQ(t->Row(1).Load, "1.5");
+    // The row took the load before the hidden one: damage, never a silent change.
+    EXPECT_EQ(t->Fault(),
+              "its element <Load> before row 1 stands after <Row> on one line and is passed over "
+              "with it");
+}
+
+// Each data element stands on one line, start tag, content and end tag; several may share it, and
+// the text's last line ends with the text.
+TEST(StrovaneFireTableScanner, ElementsMayShareALineThatEndsWithTheText) {
+    auto t = StrovaneFireTable::FromText(
+        "<StrovaneFireTable>\r\n<Profile>VX60</Profile><FireRating>1.0</FireRating>"
+        "<DeckGauge>0.90</DeckGauge><FibreReference>SF 65/35</FibreReference>"
+        "<FibreDosage>30</FibreDosage><ConcreteType>N</ConcreteType><Depth>130</Depth>"
+        "<Load>1.5</Load><Value>3.95</Value><Load>2.0</Load><Value>3.72</Value>"
+        "</StrovaneFireTable>");
+    EXPECT_EQ(t->Fault(), "");
+    ASSERT_EQ(t->RowCount(), 2);
+    EXPECT_EQ(t->Row(1).Profile, "VX60");
+    EXPECT_EQ(t->Row(1).Value, "3.95");
+    EXPECT_EQ(t->Row(2).Load, "2.0");
+    EXPECT_EQ(t->Row(2).ConcreteType, "N");
+}
+
+// A table without a row fails every fibre design for want of a capacity: the file was meant to be
+// the table, and is damage.
+TEST(StrovaneFireTableScanner, AFileThatGivesNoRowIsDamage) {
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"the root alone", Lines({"<StrovaneFireTable>", "</StrovaneFireTable>"}),
+         "it gives no rows"},
+        {"empty values",
+         File({{"  <Profile>VX60</Profile>", "  <Value></Value>", "  <Value></Value>"}}),
+         "it gives no rows"},
+        // The root's content runs to the first "</" on its line: the first profile is lost.
+        {"written on one line",
+         "<?xml version=\"1.0\"?>\r\n<StrovaneFireTable><Profile>VX60</Profile>"
+         "<FireRating>1.0</FireRating><DeckGauge>0.90</DeckGauge>"
+         "<FibreReference>SF 65/35</FibreReference><FibreDosage>30</FibreDosage>"
+         "<ConcreteType>N</ConcreteType><Depth>130</Depth><Load>1.5</Load><Value>3.95</Value>"
+         "</StrovaneFireTable>",
+         "its element <Profile> before row 1 stands after <StrovaneFireTable> on one line and is "
+         "passed over with it"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StrovaneFireTable::FromText(c.text)->Fault(), c.fault);
+    }
 }
 
 TEST(StrovaneFireTableScanner, BrokenFilesFailTheCreation) {
