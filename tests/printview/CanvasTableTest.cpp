@@ -240,10 +240,14 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
     }
 }
 
-// A number is never broken: one wider than its cell at the table's size is set in the largest
-// half-point step at which it fits, on the line of the caption beside it; a number that fits,
-// and a word that is not a number, keep the table's size. The widest value the forms can bring
-// about, a deflection of 143,935,200 mm, stands in a value column of 1.5 cm.
+// The units of the tables of values below.
+const std::vector<std::string> kUnits = {"mm", "kN/m²", "kNm/m"};
+
+// In a table of values a number is never broken: one wider than its cell at the table's size,
+// alone or with one of the table's units, is set in the largest half-point step at which it
+// fits, on the line of the caption beside it; a number that fits, and a word that is not a
+// number, keep the table's size. The widest value the forms can bring about, a deflection of
+// 143,935,200 mm, stands in a value column of 1.5 cm.
 TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBroken) {
     const struct {
         const char *what, *width, *text, *shown;
@@ -253,6 +257,7 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
          8},
         {"a punching shear just too wide", "2.2cm", "7360000.000", "7360000.000", 8},
         {"a negative value with its unit", "1.5cm", "-1059519.000 mm", "-1059519.000 mm", 0},
+        {"a load with its unit", "2cm", "99999.999 kN/m²", "99999.999 kN/m²", 8},
         {"a value padded with blanks, centred", "2cm", "19996000.000        ", "19996000.000", 7},
     };
     TextMeasure measure;
@@ -263,6 +268,7 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
         fresh.FontSize(10);
         fresh.StartDoc();
         fresh.StartTable();
+        fresh.TableKeepsNumbersWhole(kUnits);
         fresh.TableCell(kCols, {}, 2);
         fresh.TableCell(kRows, {}, 1);
         fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
@@ -292,6 +298,61 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
         EXPECT_GT(measure.Width(larger, value.text), inner);
         EXPECT_NEAR(value.y + value.ascent, caption.y + caption.ascent, 1e-6) << "one baseline";
         EXPECT_DOUBLE_EQ(caption.font.sizePt, 10.0);
+    }
+}
+
+// Only a number, or a number and one of the units of a table of values, is set smaller: a number
+// followed by any other word, and any text of a table that is not a table of values (a page
+// header's job title of digits alone), wraps within its cell at the table's size like any other
+// text, a word wider than the cell broken inside it.
+TEST_F(CanvasTest, AnyOtherTextWithDigitsWrapsAtTheTablesSize) {
+    const QString longWord = "Northgate_Hospital_Block_C_Level_4_Composite_Floor_Slab_Rev_D";
+    const struct {
+        const char *what;
+        bool tableOfValues;
+        QString text;
+    } cases[] = {
+        {"a number and a word that is no unit", true, "1 " + longWord},
+        {"a value and a unit the table does not print", true, "143935200.000 kN"},
+        {"a number and a word in a table of texts", false, "1 " + longWord},
+        {"digits alone in a table of texts", false, QString(50, '7')},
+        {"a number and its unit in a table of texts", false, "-1059519.000 mm"},
+    };
+    const double cellLeft = kMargin + 3 * 567.0, cellRight = cellLeft + 2 * 567.0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintCanvas fresh;
+        fresh.MarginLeft("1.5cm");
+        fresh.FontSize(10);
+        fresh.StartDoc();
+        fresh.StartTable();
+        if (c.tableOfValues)
+            fresh.TableKeepsNumbersWhole(kUnits);
+        fresh.TableCell(kCols, {}, 2);
+        fresh.TableCell(kRows, {}, 1);
+        fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
+        fresh.TableCell(kWidth, {std::nullopt, 2}, "2cm");
+        fresh.TableCell(kText, {1, 1}, "Job Title:");
+        fresh.TableCell(kText, {1, 2}, c.text.toStdString());
+        fresh.EndTable();
+
+        std::vector<TextRun> runs;
+        for (const auto &item : fresh.Model().PageAt(1).items)
+            if (const auto *run = std::get_if<TextRun>(&item))
+                runs.push_back(*run);
+        EXPECT_GT(runs.size(), 2u) << "the text takes more than one line";
+        QString shown;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            const TextRun &run = runs[i];
+            EXPECT_DOUBLE_EQ(run.font.sizePt, 10.0) << run.text.toStdString();
+            EXPECT_GE(run.x, cellLeft) << run.text.toStdString();
+            EXPECT_LE(run.x + run.width, cellRight) << run.text.toStdString();
+            if (i > 1) {
+                EXPECT_GT(run.y, runs[i - 1].y) << "a line of its own";
+            }
+            shown += run.text;
+        }
+        EXPECT_EQ(shown.remove(' ').toStdString(), QString(c.text).remove(' ').toStdString());
     }
 }
 
@@ -340,6 +401,7 @@ TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {
 
 TEST_F(CanvasTest, BadTableSettingsRaise) {
     EXPECT_THROW(canvas.TableCell(kRows, {}, 2), PrintViewError); // no table started
+    EXPECT_THROW(canvas.TableKeepsNumbersWhole(kUnits), PrintViewError);
     canvas.StartTable();
     canvas.TableCell(kRows, {}, 2);
     canvas.TableCell(kCols, {}, 2);
