@@ -16,6 +16,38 @@ constexpr TableSetting kRows = TableSetting::Rows;
 constexpr TableSetting kCols = TableSetting::Columns;
 constexpr TableSetting kWidth = TableSetting::ColumnWidth;
 constexpr TableSetting kText = TableSetting::Text;
+
+// The units of the tables of values below.
+const std::vector<std::string> kUnits = {"mm", "kN/m²", "kNm/m"};
+
+// The text runs of a table of one row laid out on a fresh page (left margin 1.5 cm, 10 pt): its
+// cells' column widths and texts, the last cell aligned by its code, a table of values of kUnits
+// where asked.
+std::vector<TextRun> LaidOutRow(const std::vector<std::pair<std::string, std::string>> &cells,
+                                int lastAlign = 0, bool tableOfValues = false) {
+    PrintCanvas fresh;
+    fresh.MarginLeft("1.5cm");
+    fresh.FontSize(10);
+    fresh.StartDoc();
+    fresh.StartTable();
+    if (tableOfValues)
+        fresh.TableKeepsNumbersWhole(kUnits);
+    const int columns = static_cast<int>(cells.size());
+    fresh.TableCell(kCols, {}, columns);
+    fresh.TableCell(kRows, {}, 1);
+    for (int column = 1; column <= columns; ++column) {
+        const auto &[width, text] = cells[static_cast<std::size_t>(column - 1)];
+        fresh.TableCell(kWidth, {std::nullopt, column}, width);
+        fresh.TableCell(kText, {1, column}, text);
+    }
+    fresh.TableCell(TableSetting::Align, {1, columns}, lastAlign);
+    fresh.EndTable();
+    std::vector<TextRun> runs;
+    for (const auto &item : fresh.Model().PageAt(1).items)
+        if (const auto *run = std::get_if<TextRun>(&item))
+            runs.push_back(*run);
+    return runs;
+}
 } // namespace
 
 TEST_F(CanvasTest, ATableLandsCellByCellAndATrimmedRowCountDropsTheRest) {
@@ -205,21 +237,7 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
     const double cellLeft = kMargin, cellRight = kMargin + 2551.5; // 4.5 cm
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintCanvas fresh;
-        fresh.MarginLeft("1.5cm");
-        fresh.FontSize(10);
-        fresh.StartDoc();
-        fresh.StartTable();
-        fresh.TableCell(kCols, {}, 1);
-        fresh.TableCell(kRows, {}, 1);
-        fresh.TableCell(kWidth, {std::nullopt, 1}, "4.5cm");
-        fresh.TableCell(kText, {1, 1}, c.text.toStdString());
-        fresh.EndTable();
-
-        std::vector<TextRun> runs;
-        for (const auto &item : fresh.Model().PageAt(1).items)
-            if (const auto *run = std::get_if<TextRun>(&item))
-                runs.push_back(*run);
+        const std::vector<TextRun> runs = LaidOutRow({{"4.5cm", c.text.toStdString()}});
         ASSERT_FALSE(runs.empty());
         QString shown;
         for (const TextRun &run : runs) {
@@ -239,9 +257,6 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
         }
     }
 }
-
-// The units of the tables of values below.
-const std::vector<std::string> kUnits = {"mm", "kN/m²", "kNm/m"};
 
 // In a table of values a number is never broken: one wider than its cell at the table's size,
 // alone or with one of the table's units, is set in the largest half-point step at which it
@@ -263,30 +278,13 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
     TextMeasure measure;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintCanvas fresh;
-        fresh.MarginLeft("1.5cm");
-        fresh.FontSize(10);
-        fresh.StartDoc();
-        fresh.StartTable();
-        fresh.TableKeepsNumbersWhole(kUnits);
-        fresh.TableCell(kCols, {}, 2);
-        fresh.TableCell(kRows, {}, 1);
-        fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
-        fresh.TableCell(kWidth, {std::nullopt, 2}, c.width);
-        fresh.TableCell(kText, {1, 1}, "Deflection:");
-        fresh.TableCell(kText, {1, 2}, c.text);
-        fresh.TableCell(TableSetting::Align, {1, 2}, c.align);
-        fresh.EndTable();
-
-        std::vector<TextRun> runs;
-        for (const auto &item : fresh.Model().PageAt(1).items)
-            if (const auto *run = std::get_if<TextRun>(&item))
-                runs.push_back(*run);
+        const std::vector<TextRun> runs =
+            LaidOutRow({{"3cm", "Deflection:"}, {c.width, c.text}}, c.align, true);
         ASSERT_EQ(runs.size(), 2u);
         const TextRun &caption = runs[0], &value = runs[1];
         EXPECT_EQ(value.text.toStdString(), c.shown);
         const double cellLeft = kMargin + 3 * 567.0;
-        const double cellRight = cellLeft + fresh.Model().tables[0].columnWidths[1];
+        const double cellRight = cellLeft + Length(c.width).Twips();
         EXPECT_GE(value.x, cellLeft);
         EXPECT_LE(value.x + value.width, cellRight);
         // The largest step that fits: half a point more does not.
@@ -321,25 +319,8 @@ TEST_F(CanvasTest, AnyOtherTextWithDigitsWrapsAtTheTablesSize) {
     const double cellLeft = kMargin + 3 * 567.0, cellRight = cellLeft + 2 * 567.0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintCanvas fresh;
-        fresh.MarginLeft("1.5cm");
-        fresh.FontSize(10);
-        fresh.StartDoc();
-        fresh.StartTable();
-        if (c.tableOfValues)
-            fresh.TableKeepsNumbersWhole(kUnits);
-        fresh.TableCell(kCols, {}, 2);
-        fresh.TableCell(kRows, {}, 1);
-        fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
-        fresh.TableCell(kWidth, {std::nullopt, 2}, "2cm");
-        fresh.TableCell(kText, {1, 1}, "Job Title:");
-        fresh.TableCell(kText, {1, 2}, c.text.toStdString());
-        fresh.EndTable();
-
-        std::vector<TextRun> runs;
-        for (const auto &item : fresh.Model().PageAt(1).items)
-            if (const auto *run = std::get_if<TextRun>(&item))
-                runs.push_back(*run);
+        const std::vector<TextRun> runs =
+            LaidOutRow({{"3cm", "Job Title:"}, {"2cm", c.text.toStdString()}}, 0, c.tableOfValues);
         EXPECT_GT(runs.size(), 2u) << "the text takes more than one line";
         QString shown;
         for (std::size_t i = 1; i < runs.size(); ++i) {
