@@ -129,12 +129,23 @@ std::vector<QString> WrapInColumn(TextMeasure &measure, const FontSpec &font, co
     return lines;
 }
 
-// A cell that holds one number (a sign, digits, a point and decimals), with or without a unit
-// after a blank and the blanks that follow it: the value cells of the reports.
-bool IsNumberText(const QString &text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)( \\S+)? *$"));
-    return number.match(text).hasMatch();
+// A cell of a table of values that holds one number (a sign, digits, a point and decimals),
+// alone or followed by a blank and one of the table's units, and the blanks that pad it. A number
+// followed by any other word ("1 Northgate Hospital") is text like any other.
+bool IsNumberText(const QString &text, const std::vector<QString> &units) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return false;
+    qsizetype end = text.size();
+    while (end > match.capturedEnd() && text[end - 1] == QLatin1Char(' '))
+        --end;
+    const QStringView after =
+        QStringView(text).sliced(match.capturedEnd(), end - match.capturedEnd());
+    if (after.isEmpty())
+        return true;
+    return after.front() == QLatin1Char(' ') &&
+           std::find(units.begin(), units.end(), after.sliced(1)) != units.end();
 }
 
 // A number is never broken: one wider than its cell's width (a deflection of millions of
@@ -304,6 +315,16 @@ void PrintCanvas::TableCell(TableSetting setting, const CellRange &at, const Cel
             }
         }
     }
+}
+
+void PrintCanvas::TableKeepsNumbersWhole(const std::vector<std::string> &units) {
+    if (!table_)
+        throw PrintViewError("TableKeepsNumbersWhole: no table is being defined");
+    TableRecord &record = table_->record;
+    record.keepsNumbersWhole = true;
+    record.numberUnits.clear();
+    for (const std::string &unit : units)
+        record.numberUnits.push_back(QString::fromStdString(unit));
 }
 
 void PrintCanvas::TablePicture(const QImage &picture) {
@@ -477,7 +498,8 @@ void PrintCanvas::LayOutTable(PendingTable &t) {
                 const bool wraps = t.wrap[static_cast<std::size_t>(c)];
                 lines.lines = wraps ? WrapInColumn(measure_, lines.font, cell.text, inner)
                                     : measure_.Wrap(lines.font, cell.text, 1e12, 1e12);
-                if (lines.lines.size() > 1 && IsNumberText(cell.text)) {
+                if (lines.lines.size() > 1 && record.keepsNumbersWhole &&
+                    IsNumberText(cell.text, record.numberUnits)) {
                     lines.font = SmallerNumberFont(measure_, lines.font, cell.text, inner);
                     lines.smaller = true;
                     lines.lines = {cell.text.trimmed()};

@@ -73,6 +73,10 @@ struct TableRecord {
     std::vector<std::vector<TableCellData>> cells; // [row][column], 0-based
     double fontSizePt = 10.0;
     std::string fontName = "Arial";
+    // A table of values (PrintCanvas::TableKeepsNumbersWhole): a number, alone or followed by a
+    // blank and one of these units, is never broken. In any other table every text wraps.
+    bool keepsNumbersWhole = false;
+    std::vector<QString> numberUnits;
     int firstPage = 0; // 1-based page of the first row
     int lastPage = 0;
 

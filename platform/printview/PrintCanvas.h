@@ -146,6 +146,12 @@ public:
     void TableBorder(int border); // only 0, no border lines
     void TableCell(TableSetting setting, const CellRange &at, const CellValue &value);
     void EndTable();
+    // Makes the table being defined a table of values, whose numbers are never broken: a cell
+    // holding one number (a sign, digits, a point and decimals), alone or followed by a blank and
+    // one of units, that is too wide for its column is set smaller, half a point at a time down
+    // to 4 pt, until it fits on one line. In any other table (a page header's) every text wraps
+    // within its column, whatever digits it holds.
+    void TableKeepsNumbersWhole(const std::vector<std::string> &units);
     // Whether a table is being defined (StartTable called, EndTable not yet).
     bool IsTableOpen() const { return table_ != nullptr; }
     // A picture handed in ahead of AddTable; its natural extent is read back.

@@ -97,7 +97,9 @@ void clsReports::PrintPageHeader(PrintCanvas &canvas, bool FirstPage) {
     canvas.DrawPicture(logo, canvas.PageWidth() - canvas.MarginRight() - naturalWidth / 5.0, "2cm",
                        "20%", "20%");
 
-    // The job table at the top left.
+    // The job table at the top left. Like the firm's table it is no table of values: a job title
+    // of digits, or of a number and a word, wraps in its column at the header's size as any text
+    // does, and is never set smaller to run out of it over the firm's details.
     canvas.CurrentY("1.5cm");
     canvas.StartTable();
     canvas.TableBorder(0);

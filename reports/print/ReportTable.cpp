@@ -6,6 +6,13 @@ namespace reports {
 
 using vx::printview::TableSetting;
 
+const std::vector<std::string> &PrintedUnits() {
+    static const std::vector<std::string> units = {
+        "m",    "mm",    "mm²",   "mm²/m",  "mm/m",  "mm4/m", "cm4/m",     "m³/m²", "kN",
+        "kN/m", "kN/m²", "kNm/m", "kN/mm²", "N/mm²", "kg/m³", "kN/Anchor", "hrs",   "%"};
+    return units;
+}
+
 ReportTable::CellPuts &ReportTable::CellPuts::Bold() {
     canvas_.TableCell(TableSetting::Bold, {row_, column_}, true);
     return *this;
@@ -26,6 +33,7 @@ ReportTable::ReportTable(vx::printview::PrintCanvas &canvas, int plannedRows,
     : canvas_(canvas), columns_(static_cast<int>(columnWidths.size())) {
     canvas_.StartTable();
     canvas_.TableBorder(0);
+    canvas_.TableKeepsNumbersWhole(PrintedUnits());
     canvas_.TableCell(TableSetting::Rows, {}, plannedRows);
     canvas_.TableCell(TableSetting::Columns, {}, columns_);
     for (int column = 1; column <= columns_; ++column)

@@ -13,6 +13,12 @@ class PrintCanvas;
 
 namespace reports {
 
+// Every unit the printed reports put after a number, in the number's cell ("5.000 m") or in a
+// cell of its own beside it. A report table keeps a number with one of them whole on one line,
+// set smaller where it is too wide for its column; a number followed by any other word is text,
+// which wraps.
+const std::vector<std::string> &PrintedUnits();
+
 // Alignment codes of the report tables.
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignCentre = 7;
@@ -37,7 +43,8 @@ public:
         int column_;
     };
 
-    // Starts the table: planned rows, then one column per width ("5.5cm", ".25cm", "0cm").
+    // Starts the table, a table of values whose numbers are never broken: planned rows, then one
+    // column per width ("5.5cm", ".25cm", "0cm").
     ReportTable(vx::printview::PrintCanvas &canvas, int plannedRows,
                 const std::vector<std::string> &columnWidths);
 

@@ -16,6 +16,38 @@ constexpr TableSetting kRows = TableSetting::Rows;
 constexpr TableSetting kCols = TableSetting::Columns;
 constexpr TableSetting kWidth = TableSetting::ColumnWidth;
 constexpr TableSetting kText = TableSetting::Text;
+
+// The units of the tables of values below.
+const std::vector<std::string> kUnits = {"mm", "kN/m²", "kNm/m"};
+
+// The text runs of a table of one row laid out on a fresh page (left margin 1.5 cm, 10 pt): its
+// cells' column widths and texts, the last cell aligned by its code, a table of values of kUnits
+// where asked.
+std::vector<TextRun> LaidOutRow(const std::vector<std::pair<std::string, std::string>> &cells,
+                                int lastAlign = 0, bool tableOfValues = false) {
+    PrintCanvas fresh;
+    fresh.MarginLeft("1.5cm");
+    fresh.FontSize(10);
+    fresh.StartDoc();
+    fresh.StartTable();
+    if (tableOfValues)
+        fresh.TableKeepsNumbersWhole(kUnits);
+    const int columns = static_cast<int>(cells.size());
+    fresh.TableCell(kCols, {}, columns);
+    fresh.TableCell(kRows, {}, 1);
+    for (int column = 1; column <= columns; ++column) {
+        const auto &[width, text] = cells[static_cast<std::size_t>(column - 1)];
+        fresh.TableCell(kWidth, {std::nullopt, column}, width);
+        fresh.TableCell(kText, {1, column}, text);
+    }
+    fresh.TableCell(TableSetting::Align, {1, columns}, lastAlign);
+    fresh.EndTable();
+    std::vector<TextRun> runs;
+    for (const auto &item : fresh.Model().PageAt(1).items)
+        if (const auto *run = std::get_if<TextRun>(&item))
+            runs.push_back(*run);
+    return runs;
+}
 } // namespace
 
 TEST_F(CanvasTest, ATableLandsCellByCellAndATrimmedRowCountDropsTheRest) {
@@ -205,21 +237,7 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
     const double cellLeft = kMargin, cellRight = kMargin + 2551.5; // 4.5 cm
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintCanvas fresh;
-        fresh.MarginLeft("1.5cm");
-        fresh.FontSize(10);
-        fresh.StartDoc();
-        fresh.StartTable();
-        fresh.TableCell(kCols, {}, 1);
-        fresh.TableCell(kRows, {}, 1);
-        fresh.TableCell(kWidth, {std::nullopt, 1}, "4.5cm");
-        fresh.TableCell(kText, {1, 1}, c.text.toStdString());
-        fresh.EndTable();
-
-        std::vector<TextRun> runs;
-        for (const auto &item : fresh.Model().PageAt(1).items)
-            if (const auto *run = std::get_if<TextRun>(&item))
-                runs.push_back(*run);
+        const std::vector<TextRun> runs = LaidOutRow({{"4.5cm", c.text.toStdString()}});
         ASSERT_FALSE(runs.empty());
         QString shown;
         for (const TextRun &run : runs) {
@@ -240,10 +258,11 @@ TEST_F(CanvasTest, AWordWiderThanItsCellBreaksInsideTheCell) {
     }
 }
 
-// A number is never broken: one wider than its cell at the table's size is set in the largest
-// half-point step at which it fits, on the line of the caption beside it; a number that fits,
-// and a word that is not a number, keep the table's size. The widest value the forms can bring
-// about, a deflection of 143,935,200 mm, stands in a value column of 1.5 cm.
+// In a table of values a number is never broken: one wider than its cell at the table's size,
+// alone or with one of the table's units, is set in the largest half-point step at which it
+// fits, on the line of the caption beside it; a number that fits, and a word that is not a
+// number, keep the table's size. The widest value the forms can bring about, a deflection of
+// 143,935,200 mm, stands in a value column of 1.5 cm.
 TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBroken) {
     const struct {
         const char *what, *width, *text, *shown;
@@ -253,34 +272,19 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
          8},
         {"a punching shear just too wide", "2.2cm", "7360000.000", "7360000.000", 8},
         {"a negative value with its unit", "1.5cm", "-1059519.000 mm", "-1059519.000 mm", 0},
+        {"a load with its unit", "2cm", "99999.999 kN/m²", "99999.999 kN/m²", 8},
         {"a value padded with blanks, centred", "2cm", "19996000.000        ", "19996000.000", 7},
     };
     TextMeasure measure;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintCanvas fresh;
-        fresh.MarginLeft("1.5cm");
-        fresh.FontSize(10);
-        fresh.StartDoc();
-        fresh.StartTable();
-        fresh.TableCell(kCols, {}, 2);
-        fresh.TableCell(kRows, {}, 1);
-        fresh.TableCell(kWidth, {std::nullopt, 1}, "3cm");
-        fresh.TableCell(kWidth, {std::nullopt, 2}, c.width);
-        fresh.TableCell(kText, {1, 1}, "Deflection:");
-        fresh.TableCell(kText, {1, 2}, c.text);
-        fresh.TableCell(TableSetting::Align, {1, 2}, c.align);
-        fresh.EndTable();
-
-        std::vector<TextRun> runs;
-        for (const auto &item : fresh.Model().PageAt(1).items)
-            if (const auto *run = std::get_if<TextRun>(&item))
-                runs.push_back(*run);
+        const std::vector<TextRun> runs =
+            LaidOutRow({{"3cm", "Deflection:"}, {c.width, c.text}}, c.align, true);
         ASSERT_EQ(runs.size(), 2u);
         const TextRun &caption = runs[0], &value = runs[1];
         EXPECT_EQ(value.text.toStdString(), c.shown);
         const double cellLeft = kMargin + 3 * 567.0;
-        const double cellRight = cellLeft + fresh.Model().tables[0].columnWidths[1];
+        const double cellRight = cellLeft + Length(c.width).Twips();
         EXPECT_GE(value.x, cellLeft);
         EXPECT_LE(value.x + value.width, cellRight);
         // The largest step that fits: half a point more does not.
@@ -292,6 +296,44 @@ TEST_F(CanvasTest, ANumberWiderThanItsCellIsSetSmallerOnTheCaptionsLineNeverBrok
         EXPECT_GT(measure.Width(larger, value.text), inner);
         EXPECT_NEAR(value.y + value.ascent, caption.y + caption.ascent, 1e-6) << "one baseline";
         EXPECT_DOUBLE_EQ(caption.font.sizePt, 10.0);
+    }
+}
+
+// Only a number, or a number and one of the units of a table of values, is set smaller: a number
+// followed by any other word, and any text of a table that is not a table of values (a page
+// header's job title of digits alone), wraps within its cell at the table's size like any other
+// text, a word wider than the cell broken inside it.
+TEST_F(CanvasTest, AnyOtherTextWithDigitsWrapsAtTheTablesSize) {
+    const QString longWord = "Northgate_Hospital_Block_C_Level_4_Composite_Floor_Slab_Rev_D";
+    const struct {
+        const char *what;
+        bool tableOfValues;
+        QString text;
+    } cases[] = {
+        {"a number and a word that is no unit", true, "1 " + longWord},
+        {"a value and a unit the table does not print", true, "143935200.000 kN"},
+        {"a number and a word in a table of texts", false, "1 " + longWord},
+        {"digits alone in a table of texts", false, QString(50, '7')},
+        {"a number and its unit in a table of texts", false, "-1059519.000 mm"},
+    };
+    const double cellLeft = kMargin + 3 * 567.0, cellRight = cellLeft + 2 * 567.0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<TextRun> runs =
+            LaidOutRow({{"3cm", "Job Title:"}, {"2cm", c.text.toStdString()}}, 0, c.tableOfValues);
+        EXPECT_GT(runs.size(), 2u) << "the text takes more than one line";
+        QString shown;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            const TextRun &run = runs[i];
+            EXPECT_DOUBLE_EQ(run.font.sizePt, 10.0) << run.text.toStdString();
+            EXPECT_GE(run.x, cellLeft) << run.text.toStdString();
+            EXPECT_LE(run.x + run.width, cellRight) << run.text.toStdString();
+            if (i > 1) {
+                EXPECT_GT(run.y, runs[i - 1].y) << "a line of its own";
+            }
+            shown += run.text;
+        }
+        EXPECT_EQ(shown.remove(' ').toStdString(), QString(c.text).remove(' ').toStdString());
     }
 }
 
@@ -340,6 +382,7 @@ TEST_F(CanvasTest, ALongTableBreaksBetweenRowsWithFullPagesAlike) {
 
 TEST_F(CanvasTest, BadTableSettingsRaise) {
     EXPECT_THROW(canvas.TableCell(kRows, {}, 2), PrintViewError); // no table started
+    EXPECT_THROW(canvas.TableKeepsNumbersWhole(kUnits), PrintViewError);
     canvas.StartTable();
     canvas.TableCell(kRows, {}, 2);
     canvas.TableCell(kCols, {}, 2);

@@ -137,11 +137,20 @@ TEST_F(ReportTest, EveryFirmLineAndEveryCharacterOfTheJobTitleShowOnEveryPage) {
 }
 
 // What a user types into the job details and an installer into the firm's details prints as
-// typed, every character in order, inside its own column on every page: a word wider than its
-// column breaks inside it, the values column ends before the firm's and the firm's where the logo
-// begins, and a ";" or "|" in a firm line is part of the line.
+// typed, every character in order, inside its own column on every page, at the header's own
+// size, whatever digits it holds: a word wider than its column breaks inside it, the values
+// column ends before the firm's and the firm's where the logo begins, no text of the one stands
+// over the other's, and a ";" or "|" in a firm line is part of the line.
 TEST_F(ReportTest, HeaderTextsPrintAsTypedInsideTheirColumns) {
     const std::string url = "https://projects.example.co.uk/northgate/blockC/level4/slab-rev-D";
+    // A job number followed by one unbroken word, of the given length.
+    const auto numberAndWord = [](std::size_t length) {
+        const std::string title =
+            "1 Northgate_Hospital_Block_C_Level_4_Composite_Floor_Slab_on_Profiled_Steel_Decking_"
+            "Grid_Lines_A_to_H_and_1_to_9_Unpropped_Construction_90_Minutes_Fire_Revision_D_"
+            "Issued_for_Construction";
+        return title.substr(0, length);
+    };
     struct Case {
         const char *what;
         std::string title;
@@ -154,6 +163,10 @@ TEST_F(ReportTest, HeaderTextsPrintAsTypedInsideTheirColumns) {
     const std::string tel = "+44 (0)1536 555 0142";
     const Case cases[] = {
         {"a web address as the job title", url, address, tel},
+        {"a number and a word of 164 characters as the job title", numberAndWord(166), address,
+         tel},
+        {"a number and a word of 81 characters as the job title", numberAndWord(83), address, tel},
+        {"50 digits as the job title", std::string(50, '7'), address, tel},
         {"a web address as a firm line",
          "Office floor, level 2",
          {"www.quorvane-decking-technical-services.example.co.uk", address[1], address[2],
@@ -212,8 +225,17 @@ TEST_F(ReportTest, HeaderTextsPrintAsTypedInsideTheirColumns) {
             const PrintedHeader header = HeaderOf(model.PageAt(page), *firmTable);
             EXPECT_EQ(solid(header.values).toStdString(), solid(values).toStdString());
             EXPECT_EQ(solid(header.firm).toStdString(), solid(firm).toStdString());
-            for (const auto *run : header.valueRuns)
+            for (const auto *run : header.valueRuns) {
                 EXPECT_LE(run->x + run->width, valuesRight) << run->text.toStdString();
+                EXPECT_DOUBLE_EQ(run->font.sizePt, 10.0) << run->text.toStdString();
+                for (const auto *firmRun : header.firmRuns)
+                    EXPECT_FALSE(run->x + run->width > firmRun->x &&
+                                 firmRun->x + firmRun->width > run->x &&
+                                 run->y + run->lineHeight > firmRun->y &&
+                                 firmRun->y + firmRun->lineHeight > run->y)
+                        << "[" << run->text.toStdString() << "] over ["
+                        << firmRun->text.toStdString() << "]";
+            }
             for (const auto *run : header.firmRuns)
                 EXPECT_LE(run->x + run->width, header.logoLeft) << run->text.toStdString();
             EXPECT_GE(header.bandTop, header.textBottom);

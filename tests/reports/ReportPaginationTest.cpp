@@ -5,6 +5,7 @@
 // and no unit stands on a line of its own. A failed design says so in its design summary.
 #include "platform/VbText.h"
 #include "platform/printview/PdfOutput.h"
+#include "reports/print/ReportTable.h"
 #include "reports/texts/CalculationTexts.h"
 #include "reports/texts/DesignSummaryTexts.h"
 #include "tests/reports/ReportFixture.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 using namespace reporttest;
@@ -201,11 +204,25 @@ TEST_F(ReportPagination, NoTextStandsOverTextAndNoUnitStandsOnALineOfItsOwn) {
     }
 }
 
-// A cell that holds a number: digits with a point and decimals, a sign, a unit after a blank,
-// and the blanks that pad it.
+// A cell that holds a number (digits with a point and decimals, a sign) with a word after a
+// blank or without one, and the blanks that pad it: the word, empty for a number alone.
+std::optional<QString> WordAfterNumber(const QString &text) {
+    static const QRegularExpression number(R"(^-?\d+(\.\d+)?(?: (?<word>\S+))? *$)");
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(u"word");
+}
+
+bool IsPrintedUnit(const QString &text) {
+    const std::vector<std::string> &units = reports::PrintedUnits();
+    return std::find(units.begin(), units.end(), text.toStdString()) != units.end();
+}
+
+// A cell that holds a number, alone or with one of the units the reports print.
 bool IsNumberCell(const QString &text) {
-    static const QRegularExpression number(R"(^-?\d+(\.\d+)?( \S+)? *$)");
-    return number.match(text).hasMatch();
+    const std::optional<QString> word = WordAfterNumber(text);
+    return word && (word->isEmpty() || IsPrintedUnit(*word));
 }
 
 // Every number of the report's tables, with the unit its cell holds, is drawn whole on one line
@@ -239,6 +256,53 @@ void ExpectEveryNumberWholeInItsCell(const vx::printview::PageModel &model, doub
         EXPECT_GE(shown, count) << number.toStdString() << " between " << left << " and " << right
                                 << " twips";
     }
+}
+
+// The units a report's tables keep whole with their numbers are the units the reports print, and
+// only the page header's tables (the firm's, the job table, the title band) wrap a number like
+// any text: every other table of the reports keeps its numbers whole with those units, a word
+// after a number in its cell is one of them, and each of them stands in the reports of the
+// designs, after a number in its cell or in the cell beside one.
+TEST_F(ReportPagination, TheReportTablesKeepNumbersWholeWithTheUnitsTheReportsPrint) {
+    std::vector<QString> units;
+    for (const std::string &unit : reports::PrintedUnits())
+        units.push_back(QString::fromStdString(unit));
+    std::vector<vxtest::ReportDesign> designs = vxtest::ReportDesigns();
+    for (const vxtest::ReportDesign &design : vxtest::DesignsAtTheFormsLimits())
+        designs.push_back(design);
+    std::set<QString> printed;
+    for (const vxtest::ReportDesign &design : designs) {
+        SCOPED_TRACE(design.name);
+        Design(design);
+        for (const char *procedure : {"repSummary", "repDetailed"}) {
+            SCOPED_TRACE(procedure);
+            for (const vx::printview::TableRecord &table : Run(procedure).tables) {
+                const QString first = table.Rows() > 0 ? table.Cell(1, 1).text : QString();
+                if (!table.keepsNumbersWhole) {
+                    EXPECT_TRUE(first == "Version:" || first == "Quorvane Deck Systems" ||
+                                first == Title())
+                        << first.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(table.numberUnits, units) << first.toStdString();
+                for (int row = 1; row <= table.Rows(); ++row)
+                    for (int column = 1; column <= table.Columns(); ++column) {
+                        const QString text = table.Cell(row, column).text;
+                        const std::optional<QString> word = WordAfterNumber(text);
+                        if (!word)
+                            continue;
+                        if (!word->isEmpty()) {
+                            EXPECT_TRUE(IsPrintedUnit(*word)) << text.toStdString();
+                            printed.insert(*word);
+                        } else if (column < table.Columns()) {
+                            printed.insert(table.Cell(row, column + 1).text.trimmed());
+                        }
+                    }
+            }
+        }
+    }
+    for (const QString &unit : units)
+        EXPECT_TRUE(printed.count(unit)) << unit.toStdString() << " is printed by no report";
 }
 
 // At the limits the forms accept the deflections run to hundreds of millions of millimetres and
