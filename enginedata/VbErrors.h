@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/UserMessage.h"
 #include "platform/Variant.h"
 
 namespace vxerr {
@@ -58,15 +59,16 @@ inline vx::VbErrorCode ApplicationErrorCode(long n) {
     return static_cast<vx::VbErrorCode>(kObjectErrorBase + n);
 }
 
-// A reference data file that exists but whose contents break the rules its readers rely on.
-class DataFileError : public RuntimeError {
+// A reference data file that exists but whose contents break the rules its readers rely on. Its
+// description names the file and the fault for the user.
+class DataFileError : public RuntimeError, public vx::ForTheUser {
 public:
     DataFileError(std::string source, const std::string &description)
         : RuntimeError(ApplicationErrorCode(1003), std::move(source), description) {}
 };
 
-// Application error numbered n above the object-error base.
-class ApplicationError : public RuntimeError {
+// Application error numbered n above the object-error base, described for the user.
+class ApplicationError : public RuntimeError, public vx::ForTheUser {
 public:
     ApplicationError(long n, std::string source, const std::string &description)
         : RuntimeError(ApplicationErrorCode(n), std::move(source), description) {}

@@ -1,10 +1,9 @@
 #include "shell/CommandFailure.h"
 
 #include "common/Globals.h"
-#include "common/clsCommon.h"
 #include "common/clsErrorLog.h"
 #include "enginedata/VbErrors.h"
-#include "platform/Variant.h"
+#include "platform/UserMessage.h"
 #include "platform/ui/MessageService.h"
 #include "shell/ShellLog.h"
 
@@ -12,23 +11,23 @@ namespace shell {
 
 namespace {
 
-bool DescribedForTheUser(const std::exception &failure) {
-    return dynamic_cast<const vxerr::ApplicationError *>(&failure) != nullptr ||
-           dynamic_cast<const vxerr::DataFileError *>(&failure) != nullptr;
-}
-
 // While a failure's message is open its own event loop runs, and the same fault may well strike
 // again in the events it delivers.
 bool g_failureShown = false;
 
 } // namespace
 
-bool HasWordsForTheUser(const std::exception &failure) {
-    return dynamic_cast<const vx::VbError *>(&failure) == nullptr || DescribedForTheUser(failure);
+FailureKind ClassifyFailure(const std::exception *failure) {
+    // An already reported failure is an application error too: it is asked first.
+    if (dynamic_cast<const vxerr::AlreadyReported *>(failure))
+        return FailureKind::AlreadyReported;
+    if (dynamic_cast<const vx::ForTheUser *>(failure))
+        return FailureKind::ForTheUser;
+    return FailureKind::Unforeseen;
 }
 
 std::string CommandFailureText(const std::exception *failure) {
-    if (failure && DescribedForTheUser(*failure))
+    if (ClassifyFailure(failure) == FailureKind::ForTheUser)
         return failure->what();
     std::string text = std::string(kCommandNotCompleted) + "\rThe details are in the program's log";
     if (g_objErrorLog && !g_objErrorLog->PathToErrorLog().empty())
@@ -37,8 +36,9 @@ std::string CommandFailureText(const std::exception *failure) {
 }
 
 void ReportCommandFailure(const std::string &what, const std::exception *failure) {
-    LogFailure(what + " failed" + (failure ? std::string(": ") + failure->what() : std::string()));
-    if (dynamic_cast<const vxerr::AlreadyReported *>(failure) || g_failureShown)
+    LogFailure(what + " failed: " +
+               (failure ? std::string(failure->what()) : "an exception of unknown type"));
+    if (ClassifyFailure(failure) == FailureKind::AlreadyReported || g_failureShown)
         return;
     vx::ui::MessageRequest message;
     message.prompt = CommandFailureText(failure);
@@ -49,19 +49,16 @@ void ReportCommandFailure(const std::string &what, const std::exception *failure
     g_failureShown = false;
 }
 
-void RunWindowCommand(const char *what, const std::function<void()> &command) {
+bool RunWindowCommand(const std::string &what, const std::function<void()> &command) {
     try {
         command();
+        return true;
     } catch (const std::exception &e) {
-        if (!HasWordsForTheUser(e)) {
-            ReportCommandFailure(what, &e);
-            return;
-        }
-        LogFailure(std::string(what) + ": " + e.what());
-        clsCommon().MsgBox(e.what(), vx::ui::vbCritical, "Cannot Proceed");
+        ReportCommandFailure(what, &e);
     } catch (...) {
         ReportCommandFailure(what, nullptr);
     }
+    return false;
 }
 
 } // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/ShellDialog.h"
 
 #include <QShortcut>
-#include <exception>
 
 #include "controls/QS3_Form/QSForm.h"
 #include "platform/ui/Twips.h"
@@ -46,23 +45,19 @@ void ShellDialog::setUpPersistence(int height_tw, int width_tw, controls::HelpLi
 }
 
 void ShellDialog::showWindowHelp() {
-    try {
+    RunWindowCommand("Help", [this] {
         if (links_.showWindowHelp)
             links_.showWindowHelp(objectName().toStdString());
         else if (links_.showHelpContents)
             links_.showHelpContents();
-    } catch (const std::exception &e) {
-        ReportCommandFailure("Help", &e);
-    }
+    });
 }
 
 void ShellDialog::showHelpContents() {
-    try {
+    RunWindowCommand("Help contents", [this] {
         if (links_.showHelpContents)
             links_.showHelpContents();
-    } catch (const std::exception &e) {
-        ReportCommandFailure("Help contents", &e);
-    }
+    });
 }
 
 } // namespace shell

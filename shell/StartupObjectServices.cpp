@@ -1,7 +1,6 @@
 #include "shell/StartupObjectServices.h"
 
-#include <stdexcept>
-
+#include "platform/UserMessage.h"
 #include "shell/clsQSCommonDialog.h"
 #include "shell/mdiMain.h"
 #include "wordoutput/WordOutput.h"
@@ -14,7 +13,7 @@ namespace {
 
 clsQSCommonDialog &CommonDialog() {
     if (!g_objCommonDialog)
-        throw std::runtime_error(mdiMain::FeatureNotAvailable);
+        throw vx::UserMessage(mdiMain::FeatureNotAvailable);
     return *g_objCommonDialog;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <exception>
 
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
@@ -49,12 +48,10 @@ frmJobDetails::frmJobDetails(clsTovrin &tovrin, const shell::ShellWindowLinks &l
 }
 
 void frmJobDetails::okClicked() {
-    try {
+    shell::RunWindowCommand("Storing the job details", [this] {
         QApplication::processEvents();
         job_.Store(tovrin_);
         updated_ = true;
         accept();
-    } catch (const std::exception &e) {
-        shell::ReportCommandFailure("Storing the job details", &e);
-    }
+    });
 }

@@ -8,13 +8,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <exception>
+#include <utility>
 
 #include "common/clsCommon.h"
 #include "common/ui/clsMousePointer.h"
-#include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
 #include "platform/VbText.h"
 #include "platform/ui/MessageService.h"
+#include "shell/CommandFailure.h"
 #include "shell/DesignDocumentObject.h"
 #include "shell/ShellLog.h"
 #include "shell/clsMain.h"
@@ -27,24 +28,11 @@ bool Named(const clsSaveFile &controller) {
     return !vx::Trim(controller.FileName()).empty();
 }
 
-// A failure inside an event handler stops the command: it is logged, shown and cancelled.
-void HandlerFailed(const char *what, const std::string &reason, bool &Cancel) {
-    shell::LogFailure(std::string(what) + ": " + reason);
-    clsCommon().MsgBox(reason, vx::ui::vbCritical, "Cannot Proceed");
-    Cancel = true;
-}
-
+// A failure inside the controller's event stops its command: the guard reports it, and the
+// controller is told to leave the document's state as it was.
 template <typename F> void GuardedHandler(const char *what, bool &Cancel, F &&body) {
-    try {
-        body();
-    } catch (const vxerr::AlreadyReported &e) {
-        shell::LogFailure(std::string(what) + ": " + e.what());
+    if (!shell::RunWindowCommand(what, std::forward<F>(body)))
         Cancel = true;
-    } catch (const std::exception &e) {
-        HandlerFailed(what, e.what(), Cancel);
-    } catch (...) {
-        HandlerFailed(what, std::string(what) + " could not be completed.", Cancel);
-    }
 }
 
 // The question before the open design is replaced; true when the user goes on.

@@ -62,13 +62,13 @@ void RenderPages(QPagedPaintDevice &device, const PageModel &model, int fromPage
                              std::to_string(toPage) + " to print");
     QPainter painter;
     if (!painter.begin(&device))
-        throw PrintViewError("The printer or file cannot be written to");
+        throw PrintOutputError("The printer or file cannot be written to");
     const double scaleX = device.logicalDpiX() / kTwipsPerInch;
     const double scaleY = device.logicalDpiY() / kTwipsPerInch;
     for (int page = fromPage; page <= toPage; ++page) {
         if (page > fromPage && !device.newPage()) {
             painter.end();
-            throw PrintViewError("The printer refused a new page");
+            throw PrintOutputError("The printer refused a new page");
         }
         painter.save();
         painter.scale(scaleX, scaleY);
@@ -76,7 +76,7 @@ void RenderPages(QPagedPaintDevice &device, const PageModel &model, int fromPage
         painter.restore();
     }
     if (!painter.end())
-        throw PrintViewError("The printer or file could not be finished");
+        throw PrintOutputError("The printer or file could not be finished");
 }
 
 } // namespace vx::printview

@@ -13,7 +13,8 @@ namespace vx::printview {
 void WritePdf(const PageModel &model, const std::string &path, int fromPage, int toPage) {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
-        throw PrintViewError("Cannot write \"" + path + "\": " + file.errorString().toStdString());
+        throw PrintOutputError("Cannot write \"" + path +
+                               "\": " + file.errorString().toStdString());
     {
         QPdfWriter writer(&file);
         writer.setTitle(QString::fromStdString(model.jobName));
@@ -25,11 +26,12 @@ void WritePdf(const PageModel &model, const std::string &path, int fromPage, int
                                      : QPageLayout::Portrait,
                                  QMarginsF(0, 0, 0, 0));
         if (!writer.setPageLayout(layout))
-            throw PrintViewError("Cannot set the PDF page size for \"" + path + "\"");
+            throw PrintOutputError("Cannot set the PDF page size for \"" + path + "\"");
         RenderPages(writer, model, fromPage, toPage);
     }
     if (!file.commit())
-        throw PrintViewError("Cannot write \"" + path + "\": " + file.errorString().toStdString());
+        throw PrintOutputError("Cannot write \"" + path +
+                               "\": " + file.errorString().toStdString());
 }
 
 void WritePdf(const PageModel &model, const std::string &path) {

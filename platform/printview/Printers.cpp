@@ -152,7 +152,7 @@ void PrinterTarget::PrintPages(const PageModel &model, const PrinterSettings &se
     Configure(printer, asLaidOut);
     printer.setDocName(QString::fromStdString(model.jobName));
     if (!printer.isValid())
-        throw PrintViewError("The printer \"" + settings.deviceName + "\" is not available");
+        throw PrintOutputError("The printer \"" + settings.deviceName + "\" is not available");
     RenderPages(printer, model, fromPage, toPage);
 }
 

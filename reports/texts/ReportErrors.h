@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/UserMessage.h"
+
 namespace reports {
 
 // A report procedure was asked for by a name the report object does not have. The command that
@@ -17,10 +19,10 @@ private:
 };
 
 // A report was asked for on a design that has not been run: there are no results to show.
-class NoDesignResults : public std::runtime_error {
+class NoDesignResults : public vx::UserMessage {
 public:
     NoDesignResults()
-        : std::runtime_error("The design has not been run: there are no results to report.") {}
+        : vx::UserMessage("The design has not been run: there are no results to report.") {}
 };
 
 // An embedded resource of the reports (the logo or the firm's texts) cannot be read.

@@ -13,6 +13,7 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_Resize/QSResize.h"
+#include "platform/UserMessage.h"
 #include "platform/VbText.h"
 #include "platform/printview/PreviewView.h"
 #include "platform/printview/PrintCanvas.h"
@@ -324,7 +325,7 @@ void frmPreview::GenerateReport() {
     setPrintTooltips();
     try {
         if (!links_.runReport)
-            throw std::runtime_error("The reports are not available");
+            throw vx::UserMessage("The reports are not available");
         links_.runReport(report_, vspPreview_->Canvas());
     } catch (...) {
         // Whatever the run left is shown as it stands; the command reports the failure.

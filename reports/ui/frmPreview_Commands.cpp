@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <stdexcept>
 
 #include "common/ui/clsMousePointer.h"
+#include "platform/UserMessage.h"
 #include "platform/printview/PreviewView.h"
 #include "platform/printview/PrintCanvas.h"
 #include "platform/printview/PrinterRoles.h"
@@ -20,10 +20,10 @@ namespace {
 constexpr int16_t kHourglass = 11;
 
 // Not yet part of the program: said as the main window says it.
-class FeatureNotAvailable : public std::runtime_error {
+class FeatureNotAvailable : public vx::UserMessage {
 public:
     FeatureNotAvailable()
-        : std::runtime_error("This feature is not available in this version of the program.") {}
+        : vx::UserMessage("This feature is not available in this version of the program.") {}
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <exception>
 
 #include "common/ui/HostedControlFocus.h"
 #include "controls/QS2Label/QS2Label.h"
@@ -81,7 +80,7 @@ void frmReport::enableOK() {
 }
 
 void frmReport::okClicked() {
-    try {
+    shell::RunWindowCommand("Storing the report details", [this] {
         QApplication::processEvents();
         const int selected = cboChosenReport_->ListIndex();
         if (selected < 0)
@@ -90,9 +89,7 @@ void frmReport::okClicked() {
         catalogue_.ChosenReport(cboChosenReport_->ItemData(selected));
         successful_ = true;
         accept();
-    } catch (const std::exception &e) {
-        shell::ReportCommandFailure("Storing the report details", &e);
-    }
+    });
 }
 
 namespace reports_ui {

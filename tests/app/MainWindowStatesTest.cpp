@@ -16,6 +16,7 @@
 #include "model/Fire.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/DocumentOpener.h"
+#include "shell/CommandFailure.h"
 
 namespace apptest {
 namespace {
@@ -243,6 +244,7 @@ TEST_F(MainWindowApp, FeaturesNotYetBuiltSayTheyAreNotAvailable) {
     EXPECT_EQ(designWindows(), 0);
 }
 
+// The text of an exception the program did not write for the user goes to the log only.
 TEST_F(MainWindowApp, AFailingCommandIsShownAsCannotProceed) {
     shell::MainWindowServices services;
     services.expertForm = []() -> QWidget * { throw std::runtime_error("form failed to load"); };
@@ -250,7 +252,9 @@ TEST_F(MainWindowApp, AFailingCommandIsShownAsCannotProceed) {
     w.mnuDesign()(0)->trigger();
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().title, "Cannot Proceed");
-    EXPECT_EQ(messages.last().prompt, "form failed to load");
+    EXPECT_EQ(messages.last().prompt.rfind(shell::kCommandNotCompleted, 0), 0u)
+        << messages.last().prompt;
+    EXPECT_EQ(messages.last().prompt.find("form failed to load"), std::string::npos);
 }
 
 TEST_F(MainWindowApp, ResetCurrentWindowEntryUsesTheFormsOwnResetElseTheGenericOne) {

@@ -79,8 +79,9 @@ TEST_F(CanvasTest, AFailedPdfWriteLeavesTheFormerFileAsItWas) {
     EXPECT_EQ(kept.readAll(), QByteArray("former contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
 
+    // A file that cannot be made is the machine's fault, told to the user in words.
     EXPECT_THROW(WritePdf(canvas.Model(), dir.filePath("missing/folder/x.pdf").toStdString()),
-                 PrintViewError);
+                 PrintOutputError);
 }
 
 // A logo drawn on every page from the one picture is written once; a flat-coloured picture is

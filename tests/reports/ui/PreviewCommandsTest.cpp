@@ -10,6 +10,7 @@
 
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "platform/printview/PreviewView.h"
+#include "platform/printview/PrintViewError.h"
 #include "platform/printview/PrinterRoles.h"
 #include "platform/ui/VbKeys.h"
 #include "reports/ui/PreviewZoomRules.h"
@@ -165,7 +166,7 @@ public:
 
 void RecordingPrinter::PrintPages(int From, int To) {
     if (failPrint)
-        throw std::runtime_error("The printer is out of paper");
+        throw vx::printview::PrintOutputError("The printer is out of paper");
     runs.push_back({From, To, canvas_.Copies(),
                     static_cast<PreviewCommands &>(test_).generationCount(),
                     QApplication::overrideCursor() != nullptr});

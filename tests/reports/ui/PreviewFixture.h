@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/UserMessage.h"
 #include "platform/printview/PrintCanvas.h"
 #include "platform/ui/MessageRecorder.h"
 #include "reports/print/clsReports.h"
@@ -83,8 +84,10 @@ protected:
         l.catalogue = &catalogue;
         l.runReport = [this](const std::string &procName, vx::printview::PrintCanvas &canvas) {
             runs.push_back(procName);
+            // A report that cannot run says why in words for the user, as a design without
+            // results does.
             if (failure)
-                throw std::runtime_error(failure);
+                throw vx::UserMessage(failure);
             canvas.StartDoc();
             for (int page = 1; page <= pages; ++page) {
                 if (page > 1)
