@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include <clocale>
@@ -23,6 +24,41 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(vx::Val(c.text), c.expected) << c.text;
+}
+
+// What a box holds is read as Val reads it, but a text the keystroke masks would never let
+// through is no number at all, never 0, and a number beyond a Double is an infinity, never a
+// failure of the command.
+TEST(EnteredNumber, ReadsABoxAsTheFormsDoAndNeverTakesOtherTextAsZero) {
+    struct Case {
+        const char *text;
+        double expected;
+    } numbers[] = {
+        {"", 0.0},        {"   ", 0.0},      {"0", 0.0},       {"12.5", 12.5},
+        {"150 mm", 150.0}, {" 0.000 ", 0.0}, {".5", 0.5},      {"12.", 12.0},
+        {"1 2", 12.0},    {"-3", -3.0},      {"2.5e2", 250.0}, {"12.500 kN/m²", 12.5},
+    };
+    for (const auto &c : numbers)
+        EXPECT_DOUBLE_EQ(vx::EnteredNumber(c.text), c.expected) << c.text;
+    for (const char *text : {"0x10", "NaN", "nan", "inf", "-inf", "abc", "12abc", "1,5", "1e",
+                             ".", "-", "\u0661\u0662\u0663", "\uFF11\uFF12"})
+        EXPECT_TRUE(std::isnan(vx::EnteredNumber(text))) << text;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(vx::EnteredNumber("1e400"), infinity);
+    EXPECT_EQ(vx::EnteredNumber(" -1e400"), -infinity);
+    const std::string digits300(300, '9');
+    EXPECT_EQ(vx::EnteredNumber(digits300), vx::Val(digits300));
+    EXPECT_TRUE(std::isinf(static_cast<float>(vx::EnteredNumber(digits300))));
+}
+
+TEST(Val, TellsWhereItsNumberEnds) {
+    EXPECT_EQ(vx::ValLength(""), 0u);
+    EXPECT_EQ(vx::ValLength("abc"), 0u);
+    EXPECT_EQ(vx::ValLength("12 mm"), 2u);
+    EXPECT_EQ(vx::ValLength("0x10"), 1u);
+    EXPECT_EQ(vx::ValLength("2.5e2mm"), 5u);
+    EXPECT_EQ(vx::ValLength("7e"), 1u);
+    EXPECT_EQ(vx::ValLength(" 1 2 "), 4u);
 }
 
 namespace {
