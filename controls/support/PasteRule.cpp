@@ -65,30 +65,35 @@ bool dropUnderRules(QLineEdit *edit, QDropEvent &event, const KeystrokeRules &ru
 void InputMethodGate::judge(QLineEdit *edit, QInputMethodEvent &event, const KeystrokeRules &rules,
                             int lengthLimit) {
     const bool composes = !event.preeditString().isEmpty();
+    const bool wasComposing = composing_;
+    composing_ = composes;
     if (rules.inputMask.isEmpty() || edit->isReadOnly()) {
-        composing_ = composes;
+        originLength_ = 0;
         return; // taken as the edit box takes it, as a paste is
     }
-    if (composes && !composing_) {
+    if (composes && !wasComposing) {
         originText_ = edit->text();
         originLength_ = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
         originStart_ = originLength_ > 0 ? edit->selectionStart() : edit->cursorPosition();
         // The caret to the selection's start, which the commit replaces from there.
         edit->setCursorPosition(originStart_);
     }
-    composing_ = composes;
-    if (event.commitString().isEmpty())
+    const int originLength = edit->text() == originText_ ? originLength_ : 0;
+    const QString commit = event.commitString();
+    // This commit replaces the selection, or the composition ends without one.
+    if (!composes || !commit.isEmpty())
+        originLength_ = 0;
+    if (commit.isEmpty())
         return; // a composition shown, or text taken out: no text goes in
 
     int replaceFrom = event.replacementStart();
     int replaceLength = event.replacementLength();
-    if (replaceLength == 0 && originLength_ > 0 && edit->text() == originText_) {
+    if (replaceLength == 0 && originLength > 0) {
         replaceFrom = originStart_ - edit->cursorPosition();
-        replaceLength = originLength_;
+        replaceLength = originLength;
     }
-    originLength_ = 0;
-    const std::optional<QString> accepted = filterPaste(
-        event.commitString(), commitPlace(*edit, replaceFrom, replaceLength), rules, lengthLimit);
+    const std::optional<QString> accepted =
+        filterPaste(commit, commitPlace(*edit, replaceFrom, replaceLength), rules, lengthLimit);
     if (!accepted) {
         QApplication::beep();
         event.setCommitString(QString());

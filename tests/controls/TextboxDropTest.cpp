@@ -111,6 +111,17 @@ TEST_F(ArrivalForm, ARefusedCompositionLeavesTheTextItWouldHaveReplaced) {
     edit()->selectAll();
     compose(QStringLiteral("2"), QStringLiteral("2.5"));
     EXPECT_EQ(edit()->text(), "2.5");
+
+    // One given up replaces nothing: a later commit goes over the selection it then finds.
+    edit()->selectAll();
+    QInputMethodEvent composing(QStringLiteral("7"), {});
+    QApplication::sendEvent(edit(), &composing);
+    QInputMethodEvent givenUp(QString(), {});
+    QApplication::sendEvent(edit(), &givenUp);
+    EXPECT_EQ(edit()->text(), "2.5");
+    edit()->setSelection(2, 1);
+    commitText(QStringLiteral("75"));
+    EXPECT_EQ(edit()->text(), "2.75");
 }
 
 TEST_F(ArrivalForm, ReformattingLeavesATextThatShowsNoNumberAsItStands) {
