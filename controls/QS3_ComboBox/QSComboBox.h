@@ -20,6 +20,7 @@
 #include "controls/QS3_ComboBox/QS3_ComboBoxExport.h"
 #include "controls/support/EditClipboard.h"
 #include "controls/support/HelpLineTarget.h"
+#include "controls/support/PasteRule.h"
 #include "controls/support/PropertyBag.h"
 #include "platform/Variant.h"
 
@@ -231,6 +232,7 @@ private:
     ComboConstituent *combo_ = nullptr; // cboDropdownCombo
     ComboConstituent *list_ = nullptr;  // cboDropdownList
     ComboConstituent *active_ = nullptr;
+    controls::InputMethodGate inputMethod_; // of the drop-down combo's edit
 
     bool settingText_ = false;
     bool autoComplete_ = false;

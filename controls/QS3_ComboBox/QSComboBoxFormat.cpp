@@ -26,7 +26,7 @@ bool hasNoBlanksOnly(const QString &pattern) {
 
 // The zero-as-blank rule, where it applies.
 QString QSComboBox::zeroRule(const QString &text, bool applies) const {
-    return applies ? controls::zeroAsBlank(text) : text;
+    return applies && controls::showsZero(text, format_) ? QString() : text;
 }
 
 // --- Format and value -----------------------------------------------------------------------
@@ -78,8 +78,7 @@ void QSComboBox::onGotFocus(const QFocusEvent &event) {
 
     if (controls::isNumericPattern(format_)) {
         // The bare number for editing.
-        const QString bare = controls::editForm(Text(), controls::decimalSeparator(),
-                                                controls::thousandsSeparator());
+        const QString bare = controls::editFormOf(Text(), format_);
         Text(zeroRule(bare, formatZeroAsBlank_));
     }
     if (controls::HelpLineTarget *help = HelpLine())

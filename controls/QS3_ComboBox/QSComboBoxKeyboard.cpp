@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@
 #include "controls/support/FormNavigation.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/KeyRouting.h"
+#include "controls/support/PasteRule.h"
 #include "controls/support/TextRules.h"
 #include "platform/ui/VbKeys.h"
 
@@ -225,9 +228,9 @@ void QSComboBox::runKeyPress(int16_t &keyAscii) {
 // --- Events of the constituents -------------------------------------------------------------
 
 bool QSComboBox::eventFilter(QObject *watched, QEvent *event) {
-    // A key whose handling failed is dropped rather than let through unchecked; any other
-    // event goes on to its widget.
-    const bool dropOnFailure = event->type() == QEvent::KeyPress;
+    // Text whose handling failed is dropped rather than let through unchecked; any other event
+    // goes on to the its widget.
+    const bool dropOnFailure = controls::bringsText(*event);
     return controls::runGuarded("QSComboBox event handler", dropOnFailure,
                                 [&] { return filterConstituentEvent(watched, event); });
 }
@@ -245,8 +248,8 @@ bool QSComboBox::filterConstituentEvent(QObject *watched, QEvent *event) {
         return true;
     }
     if (!constituent) {
-        // The edit of the drop-down combo: its double clicks, and its context menu, whose
-        // Paste goes under the mask.
+        // The edit of the drop-down combo: its double clicks, its context menu, whose Paste
+        // goes under the mask, and drops, which are pastes at the drop point.
         const bool ownEdit = combo_ == active_ && watched == combo_->lineEdit() && !switching_;
         if (ownEdit && event->type() == QEvent::MouseButtonDblClick)
             emit DblClick();
@@ -256,6 +259,9 @@ bool QSComboBox::filterConstituentEvent(QObject *watched, QEvent *event) {
                                           [this] { pasteFromClipboard(); });
             return true;
         }
+        if (ownEdit && event->type() == QEvent::Drop)
+            return controls::dropUnderRules(combo_->lineEdit(), *static_cast<QDropEvent *>(event),
+                                            keystrokeRules(), 0);
         if (ownEdit && event->type() == QEvent::MouseButtonRelease)
             return controls::pasteSelectionOnMiddleClick(
                 combo_->lineEdit(), *static_cast<QMouseEvent *>(event), keystrokeRules(), 0);
@@ -273,8 +279,14 @@ bool QSComboBox::filterConstituentEvent(QObject *watched, QEvent *event) {
             onGotFocus(*static_cast<QFocusEvent *>(event));
         return false;
     case QEvent::FocusOut:
+        inputMethod_.reset();
         if (!switching_)
             onLostFocus(*static_cast<QFocusEvent *>(event));
+        return false;
+    case QEvent::InputMethod:
+        // The combo box hands an input method's events on to its edit.
+        if (QLineEdit *edit = constituent->lineEdit())
+            inputMethod_.judge(edit, *static_cast<QInputMethodEvent *>(event), keystrokeRules(), 0);
         return false;
     case QEvent::MouseButtonDblClick:
         emit DblClick();

@@ -18,6 +18,7 @@
 #include "controls/support/EditClipboard.h"
 #include "controls/support/EventHooks.h"
 #include "controls/support/HelpLineTarget.h"
+#include "controls/support/PasteRule.h"
 #include "controls/support/PropertyBag.h"
 #include "platform/Variant.h"
 
@@ -240,6 +241,7 @@ private:
     int focusByForSearch() const { return focusBy_; }
 
     QLineEdit *edit_ = nullptr;
+    controls::InputMethodGate inputMethod_;
 
     bool settingText_ = false;
     bool keyHeld_ = false;

@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 
 #include "common/CommonCopies.h"
+#include "controls/support/DisplayFormat.h"
 #include "controls/support/FocusArrival.h"
 #include "controls/support/TextRules.h"
 #include "platform/VbText.h"
@@ -59,7 +60,7 @@ void QSTextBox::Text(const QString &value) {
     if (!format_.isEmpty()) {
         old = formatted(old, format_);
         shown = formatted(shown, format_);
-        if (zeroRuleApplies() && controls::zeroAsBlank(shown).isEmpty()) {
+        if (zeroRuleApplies() && controls::showsZero(shown, format_)) {
             old.clear();
             shown.clear();
         }
@@ -91,7 +92,7 @@ void QSTextBox::Format(const QString &value) {
     if (value.trimmed().isEmpty())
         return;
     QString shown = formatted(Text(), value);
-    if (NumericFormat(value) && formatZeroAsBlank_ && controls::zeroAsBlank(shown).isEmpty())
+    if (NumericFormat(value) && formatZeroAsBlank_ && controls::showsZero(shown, value))
         shown.clear();
     Text(shown);
 }
@@ -102,7 +103,7 @@ void QSTextBox::FormatZeroAsBlank(bool value) {
     if (!value)
         return;
     QString shown = format_.isEmpty() ? Text() : formatted(Text(), format_);
-    if (NumericFormat() && controls::zeroAsBlank(shown).isEmpty())
+    if (NumericFormat() && controls::showsZero(shown, format_))
         shown.clear();
     Text(shown);
 }
@@ -112,7 +113,7 @@ QString QSTextBox::displayForm(const vx::Variant &value) const {
     if (format_.trimmed().isEmpty())
         return QString::fromStdString(vx::ToString(value));
     QString shown = QString::fromStdString(vx::Format(value, format_.toStdString()));
-    if (zeroRuleApplies() && controls::zeroAsBlank(shown).isEmpty())
+    if (zeroRuleApplies() && controls::showsZero(shown, format_))
         shown.clear();
     return shown;
 }
@@ -144,9 +145,8 @@ void QSTextBox::onEditGotFocus(const QFocusEvent &event) {
     oldText_ = Text();
 
     if (NumericFormat()) {
-        QString bare = controls::editForm(edit_->text(), controls::decimalSeparator(),
-                                          controls::thousandsSeparator());
-        if (formatZeroAsBlank_ && controls::zeroAsBlank(bare).isEmpty())
+        QString bare = controls::editFormOf(edit_->text(), format_);
+        if (formatZeroAsBlank_ && controls::showsZero(bare, format_))
             bare.clear();
         // Straight into the edit box, not through Text: the host sees this as a Change.
         if (bare != edit_->text())
@@ -172,7 +172,7 @@ void QSTextBox::onEditLostFocus(const QFocusEvent &event) {
 
     if (!format_.isEmpty()) {
         QString shown = formatted(edit_->text(), format_);
-        if (zeroRuleApplies() && controls::zeroAsBlank(shown).isEmpty())
+        if (zeroRuleApplies() && controls::showsZero(shown, format_))
             shown.clear();
         Text(shown);
     }

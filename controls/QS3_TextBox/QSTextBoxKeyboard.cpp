@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include "controls/support/FormNavigation.h"
 #include "controls/support/HandlerGuard.h"
 #include "controls/support/KeyRouting.h"
+#include "controls/support/PasteRule.h"
 #include "controls/support/TextRules.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
@@ -31,9 +34,9 @@ constexpr int KeyF2 = 113;
 bool QSTextBox::eventFilter(QObject *watched, QEvent *event) {
     if (watched != edit_)
         return QWidget::eventFilter(watched, event);
-    // A key whose handling failed is dropped rather than let through unchecked; any other
-    // event goes on to the edit box.
-    const bool dropOnFailure = event->type() == QEvent::KeyPress;
+    // Text whose handling failed is dropped rather than let through unchecked; any other event
+    // goes on to the edit box.
+    const bool dropOnFailure = controls::bringsText(*event);
     return controls::runGuarded("QSTextBox event handler", dropOnFailure,
                                 [&] { return filterEditEvent(event); });
 }
@@ -45,7 +48,16 @@ bool QSTextBox::filterEditEvent(QEvent *event) {
     case QEvent::KeyRelease:
         return onEditKeyRelease(static_cast<QKeyEvent *>(event));
     case QEvent::FocusOut:
+        inputMethod_.reset();
         onEditLostFocus(*static_cast<QFocusEvent *>(event));
+        return false;
+    case QEvent::Drop:
+        // A drop is a paste at the drop point.
+        return controls::dropUnderRules(edit_, *static_cast<QDropEvent *>(event), keystrokeRules(),
+                                        maxLength_);
+    case QEvent::InputMethod:
+        inputMethod_.judge(edit_, *static_cast<QInputMethodEvent *>(event), keystrokeRules(),
+                           maxLength_);
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

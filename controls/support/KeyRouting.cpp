@@ -6,6 +6,17 @@
 
 namespace controls {
 
+bool bringsText(const QEvent &event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTabKey(const QKeyEvent &event) {
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }

@@ -8,6 +8,7 @@
 
 #include "controls/support/EditClipboard.h"
 
+class QEvent;
 class QKeyEvent;
 
 namespace controls {
@@ -41,6 +42,10 @@ struct KeyTranslation {
 // of the key is to stop: a cleared key code or character, a changed character (inserted here),
 // or an edit that no longer takes the key.
 bool translateKeyPress(const QKeyEvent &event, const KeyTranslation &translation);
+
+// Whether an event brings text into an edit box: a key, a drop or an input method's text. One
+// whose handling failed is dropped rather than let through unchecked.
+bool bringsText(const QEvent &event);
 
 // The button mask of mouse events: left 1, right 2, middle 4.
 int16_t mouseButtonMask(Qt::MouseButtons buttons);

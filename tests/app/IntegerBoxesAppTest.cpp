@@ -1,10 +1,8 @@
 // A whole number beyond what the design keeps in an Integer, in the whole program: a bar yield of
-// 40000 N/mm² put into the yield box by an input method (an on-screen keyboard or a compose
-// method hands the program the whole text at once, and the box's keystroke mask never sees it),
-// then Select or Next from the keyboard. The box's own range message answers, as for any yield
-// beyond 999, and the focus is back on the box.
+// 40000 N/mm² in the yield box, then Select or Next from the keyboard. The box's mask lets no
+// typing, paste, drop or input method put it there, but the forms do not count on the box: its
+// own range message answers, as for any yield beyond 999, and the focus is back on the box.
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 
 #include "controls/QS3_ComboBox/QSComboBox.h"
@@ -21,14 +19,13 @@ using namespace apptest;
 
 namespace {
 
-// Into the combo box's edit, over what it held, as an input method commits a text.
-void CommitWithInputMethod(QSComboBox *combo, const QString &text) {
+// Into the combo box's edit, over what it held, past its mask.
+void PutPastTheMask(QSComboBox *combo, const QString &text) {
     combo->activeConstituent()->setFocus(Qt::TabFocusReason);
     Settle();
-    combo->activeConstituent()->lineEdit()->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QLineEdit *edit = combo->activeConstituent()->lineEdit();
+    edit->selectAll();
+    edit->insert(text);
 }
 
 // A composite VX60 slab with two 10 mm bars of 460 N/mm² per trough for an hour's fire rating,
@@ -47,7 +44,7 @@ TEST_F(MainWindowApp, SelectRefusesAYieldBeyondTheIntegerRangeWithTheYieldsMessa
     PutDesignWithFireBars();
     frmDeckMain *form = openExpert();
     ASSERT_NE(form, nullptr);
-    CommitWithInputMethod(form->cboBarYield, QStringLiteral("40000"));
+    PutPastTheMask(form->cboBarYield, QStringLiteral("40000"));
     ASSERT_EQ(form->cboBarYield->Text(), QStringLiteral("40000"));
 
     PressAlt(Qt::Key_S, window); // "&Select"
@@ -63,7 +60,7 @@ TEST_F(MainWindowApp, NextOnTheFirstWizardPageRefusesAYieldBeyondTheIntegerRange
     mdiMain &main = openWizard();
     auto *page = main.findChild<frmFDWizard1 *>();
     ASSERT_NE(page, nullptr);
-    CommitWithInputMethod(page->cboYield_Nmm2, QStringLiteral("40000"));
+    PutPastTheMask(page->cboYield_Nmm2, QStringLiteral("40000"));
     ASSERT_EQ(page->cboYield_Nmm2->Text(), QStringLiteral("40000"));
 
     PressAlt(Qt::Key_N, &main); // "&Next  >"

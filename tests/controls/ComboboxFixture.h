@@ -10,15 +10,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "controls/QS3_ComboBox/QSComboBox.h"
+#include "tests/controls/ControlsTestSupport.h"
 #include "tests/controls/HelpLineStandIn.h"
-
-// Texts in failure messages as texts.
-inline void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 class ComboBoxForm : public ::testing::Test {
 protected:

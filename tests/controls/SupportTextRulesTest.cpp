@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controls/support/DisplayFormat.h"
 #include "controls/support/TextRules.h"
 #include "controls/support/basCommon.h"
 
@@ -28,6 +29,35 @@ TEST(TextRules, ZeroAsBlankEmptiesTextsWithoutASignificantDigit) {
 TEST(TextRules, EditFormKeepsDigitsSignAndSeparators) {
     EXPECT_EQ(controls::editForm("1.250 m", u'.', u','), "1.250");
     EXPECT_EQ(controls::editForm("-1,250.5 kN/m²", u'.', u','), "-1,250.5");
+}
+
+TEST(DisplayFormat, OnlyTheNumberAFieldShowsIsBaredOrBlanked) {
+    struct Case {
+        const char *text;
+        const char *pattern;
+        const char *bare; // the text while the field is entered
+        bool zero;        // shown as an empty field under the zero rule
+    };
+    const Case cases[] = {
+        {"1.250 m", "0.000 m", "1.250", false}, // the pattern's unit goes
+        {"-1,250.5 m", "0.000 m", "-1,250.5", false},
+        {"0.000 m", "0.000 m", "0.000", true},
+        {" 12.5", "0.000", " 12.5", false}, // a number as it stands
+        {"1e5", "0.000", "1e5", false},     // its digits alone would be 15
+        {"1e400", "0", "1e400", false},     // no number: as it stands
+        {"0x10", "0.000", "0x10", false},
+        {"0x0", "0.000", "0x0", false},
+        {"12 kg", "0.000 m", "12 kg", false}, // not the pattern's unit
+        {"abc12", "0.000", "abc12", false},
+        {"NaN", "0.000", "NaN", false},
+        {"-", "0", "-", false},
+        {"  ", "0", "  ", true}, // blanks show nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(controls::editFormOf(c.text, c.pattern), QString::fromUtf8(c.bare));
+        EXPECT_EQ(controls::showsZero(c.text, c.pattern), c.zero);
+    }
 }
 
 TEST(TextRules, NumericPatternsHoldADigitPlaceholder) {

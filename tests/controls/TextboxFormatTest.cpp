@@ -53,10 +53,13 @@ TEST(TextBoxFormat, WithoutZeroAsBlankZeroIsShown) {
     EXPECT_EQ(b.box.Text(), "0.000");
 }
 
-TEST(TextBoxFormat, ATextWithoutDigitsIsBlankedOnlyUnderTheZeroRule) {
+TEST(TextBoxFormat, TheZeroRuleBlanksAZeroButNoTextWithoutANumber) {
     NumericBox b;
-    b.box.Text("abc");
+    b.box.Text("0");
     EXPECT_EQ(b.box.Text(), "");
+    // No number is no zero: the text stays, for the form's check to refuse.
+    b.box.Text("abc");
+    EXPECT_EQ(b.box.Text(), "abc");
     b.box.FormatZeroAsBlank(false);
     b.box.Text("abc");
     EXPECT_EQ(b.box.Text(), "abc");
