@@ -1,5 +1,6 @@
 #include "forms/expert/SelectStore.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,9 +52,10 @@ void StoreEntries(const ExpertEntries &e) {
     if (composite)
         fire::SpanLocation(e.endSpan ? "E" : "I");
     StoreNumbers(e, numbers.Before(Field::cboFireRating));
-    // A total typed without a make-up becomes its permanent part.
+    // A total typed without a make-up becomes its permanent part; one that is no number stays
+    // the total's alone, for the total's own check to refuse.
     if (composite && UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f &&
-        UDL::Partitions() == 0.0f)
+        UDL::Partitions() == 0.0f && std::isfinite(loads::SuperLoad()))
         UDL::Permanent(loads::SuperLoad());
     StoreNumbers(e, numbers.Before(Field::txtBarCentres));
 

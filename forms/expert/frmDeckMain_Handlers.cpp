@@ -3,6 +3,9 @@
 // value-at-focus stashes and the buttons that open the dialogs and the partial-load form.
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/ui/FocusTarget.h"
@@ -15,6 +18,7 @@
 #include "forms/common/ConcreteDefaults.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
+#include "forms/common/InputRules.h"
 #include "forms/common/ProfileLimits.h"
 #include "forms/expert/DetailDialog.h"
 #include "forms/expert/frmDeckMain.h"
@@ -401,8 +405,11 @@ void frmDeckMain::anchorsChange() {
 }
 
 void frmDeckMain::slabDepthDirty() {
-    if (txtMaxSlabDepth->Enabled() &&
-        BoxNumber(txtMaxSlabDepth->Text()) < BoxNumber(txtSlabDepth->Text()))
+    // A depth that is no number, or none a slab can have, stays in its own box for Select to
+    // refuse there; it is not copied into the maximum.
+    const double depth = BoxNumber(txtSlabDepth->Text());
+    if (txtMaxSlabDepth->Enabled() && std::isfinite(depth) &&
+        BoxNumber(txtMaxSlabDepth->Text()) < depth)
         txtMaxSlabDepth->Text(txtSlabDepth->Text());
 }
 
@@ -425,18 +432,15 @@ void frmDeckMain::deadLoadLeft() {
 
 void frmDeckMain::partialAreaLoadsClick() {
     UnloadResultsForm();
-    const double span = BoxNumber(txtSpan->Text());
-    if (span < 1 || span > 10) {
-        DesignFormConventions::ShowCheckMessage("Span Must be Between 1 and 10 m!");
-        common_ui::FocusIfOpen(txtSpan);
-        return;
-    }
-    const double width = BoxNumber(txtSlabWidth->Text());
-    if (width < 1 || width > 10) {
-        DesignFormConventions::ShowCheckMessage("Slab Width Must be Between 1 and 10 m!");
-        common_ui::FocusIfOpen(txtSlabWidth);
-        return;
-    }
+    // The plan of the loads needs the span and slab width the form holds.
+    for (const auto &[rule, box] :
+         {std::pair{forms::Rule::Span, txtSpan}, std::pair{forms::Rule::SlabWidth, txtSlabWidth}})
+        if (const std::optional<std::string> message =
+                forms::Refusal(rule, BoxNumber(box->Text()))) {
+            DesignFormConventions::ShowCheckMessage(*message);
+            common_ui::FocusIfOpen(box);
+            return;
+        }
     conventions_->host().ShowPartialLoadForm();
 }
 

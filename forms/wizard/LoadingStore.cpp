@@ -1,5 +1,7 @@
 #include "forms/wizard/LoadingStore.h"
 
+#include <cmath>
+
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
@@ -51,13 +53,15 @@ void StoreLoading(const LoadingInput &in) {
 
     forms::StoreNumbers(numbers.Before("txtUDLSuper_Permanent_kNm2"), in, composite);
     // A total typed without its make-up is kept as the first component, so the reports'
-    // make-up adds up to the total.
-    if (composite && UDL::Finishes() == 0.0f && UDL::Services() == 0.0f && UDL::Ceilings() == 0.0f)
+    // make-up adds up to the total. One that is no number stays the total's alone, for the
+    // total's own check to refuse.
+    if (composite && UDL::Finishes() == 0.0f && UDL::Services() == 0.0f &&
+        UDL::Ceilings() == 0.0f && std::isfinite(loads::DeadLoad()))
         UDL::Finishes(loads::DeadLoad());
 
     forms::StoreNumbers(numbers.Rest(), in, composite);
     if (composite && UDL::Permanent() == 0.0f && UDL::Temporary() == 0.0f &&
-        UDL::Partitions() == 0.0f)
+        UDL::Partitions() == 0.0f && std::isfinite(loads::SuperLoad()))
         UDL::Permanent(loads::SuperLoad());
 
     int16_t count = 0;

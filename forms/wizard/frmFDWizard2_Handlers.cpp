@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <cmath>
 
 #include "common/clsCommon.h"
 #include "common/ui/HostedControlFocus.h"
@@ -245,10 +246,12 @@ void frmFDWizard2::connectUdlHandlers() {
             },
             [g] {
                 DesignFormConventions::Guarded("Load total left", [&g] {
-                    if (*g.typed) {
-                        // A typed total is the whole of the first component.
-                        const wizard::UdlMakeUp makeUp =
-                            wizard::MakeUpOfTypedTotal(vx::ToSingle(g.total->NumericValue()));
+                    const float total = BoxValue(g.total);
+                    // A typed total is the whole of the first component. One that is no number,
+                    // or none a load can be, stays the total's alone: its components stay
+                    // cleared, and the page's check refuses it in the total's own box.
+                    if (*g.typed && std::isfinite(total)) {
+                        const wizard::UdlMakeUp makeUp = wizard::MakeUpOfTypedTotal(total);
                         g.store[0](makeUp.first_kNm2);
                         g.store[1](makeUp.second_kNm2);
                         g.store[2](makeUp.third_kNm2);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "forms/common/DesignGate.h"
 #include "forms/expert/DetailDialog.h"
@@ -39,16 +40,21 @@ protected:
     void SetUp() override {
         ExpertFormTest::SetUp();
         forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
+        PutDesign();
+        for (std::string *flag :
+             {&modVxw::ConsLoadAskedA, &modVxw::ConsLoadAskedB, &modVxw::ConsLoadAskedC,
+              &modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB})
+            *flag = "Y";
+    }
+    // The wizard's VX60 sample with its loads: each case starts from it, as a refused value
+    // stays stored.
+    static void PutDesign() {
         vxtest::PutWizardSampleDesign();
         loads::ConstructionLoad(1.5f);
         loads::DeadLoad(1.0f);
         loads::SuperLoad(3.5f);
         UDL::Finishes(1.0f);
         UDL::Permanent(3.5f);
-        for (std::string *flag :
-             {&modVxw::ConsLoadAskedA, &modVxw::ConsLoadAskedB, &modVxw::ConsLoadAskedC,
-              &modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB})
-            *flag = "Y";
     }
     void TearDown() override {
         forms::UsePartialLoadCheck({});
@@ -76,27 +82,30 @@ protected:
 };
 
 TEST_F(NoNumberTest, ExpertFormBoxesAndTheirLeaveHandlers) {
-    open();
-    expert_select::ConnectSelect(*form, host);
     struct Case {
-        QSTextBox *box;
+        const char *box;
         const char *message;
     } cases[] = {
-        {form->txtSlabDepth, "Slab Depth Must be Between 110 and 400 mm!"},
-        {form->txtDeadLd, "Total UDL Dead Load Must be Between 0 and 100 kN/m²!"},
-        {form->txtSuperLd, "Total UDL Super Load Must be Between 0 and 100 kN/m²!"},
-        {form->txtSpan, "Span Must be Between 1 and 10 m!"},
+        {"txtSlabDepth", "Slab Depth Must be Between 110 and 400 mm!"},
+        {"txtDeadLd", "Total UDL Dead Load Must be Between 0 and 100 kN/m²!"},
+        {"txtSuperLd", "Total UDL Super Load Must be Between 0 and 100 kN/m²!"},
+        {"txtSpan", "Span Must be Between 1 and 10 m!"},
     };
     for (const Case &c : cases)
         for (const char *text : kTexts) {
-            SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::string(text, 12));
-            const QString kept = c.box->Text();
+            SCOPED_TRACE(std::string(c.box) + " " + std::string(text).substr(0, 12));
+            PutDesign();
+            open();
+            expert_select::ConnectSelect(*form, host);
+            auto *box = form->findChild<QSTextBox *>(c.box);
+            ASSERT_NE(box, nullptr);
             const std::size_t before = messages.count();
-            PutAndLeave(c.box, text, form->cmdSelectZeduzovez);
+            PutAndLeave(box, text, form->cmdSelectZeduzovez);
             Press(form->cmdSelectZeduzovez);
-            expectOneMessage(before, c.message, c.box);
+            expectOneMessage(before, c.message, box);
             EXPECT_EQ(form->ResultsForm(), nullptr);
-            c.box->Text(kept);
+            area.closeAllSubWindows();
+            QApplication::processEvents();
         }
 }
 
@@ -104,7 +113,7 @@ TEST_F(NoNumberTest, DetailDialogBoxes) {
     open();
     form->chkModifyDesignDefaults->Value(QS2CheckBox::Checked);
     for (const char *text : kTexts) {
-        SCOPED_TRACE(std::string(text, 12));
+        SCOPED_TRACE(std::string(text).substr(0, 12));
         form->OpenDialog(forms::DetailDialogSpecs::LoadFactors(), "txtDeadLoadFact");
         forms::DetailDialog *dialog = form->OpenDialog();
         ASSERT_NE(dialog, nullptr);
@@ -133,9 +142,8 @@ TEST_F(NoNumberTest, WizardPagesBoxesAndTheirLeaveHandlers) {
     };
     for (const Case &c : cases)
         for (const char *text : kTexts) {
-            SCOPED_TRACE(std::string(c.box) + " " + std::string(text, 12));
-            vxtest::PutWizardSampleDesign();
-            loads::ConstructionLoad(1.5f);
+            SCOPED_TRACE(std::string(c.box) + " " + std::string(text).substr(0, 12));
+            PutDesign();
             QWidget *page = nullptr;
             QPushButton *next = nullptr;
             if (c.page == 1) {
@@ -170,6 +178,7 @@ TEST_F(NoNumberTest, PartialLoadRowBoxes) {
     basPALoads::ResetModuleState();
     for (const char *text : {"32767", "1e5", "1e400", "0x10"}) {
         SCOPED_TRACE(text);
+        PutDesign();
         open();
         auto *entry = designformtest::ShowInArea(area, new frmPaLoads(host, form));
         const basPALoads::LoadRow row = entry->LoadRowControls(1);

@@ -34,14 +34,14 @@ TEST(EnteredNumber, ReadsABoxAsTheFormsDoAndNeverTakesOtherTextAsZero) {
         const char *text;
         double expected;
     } numbers[] = {
-        {"", 0.0},        {"   ", 0.0},      {"0", 0.0},       {"12.5", 12.5},
+        {"", 0.0},         {"   ", 0.0},     {"0", 0.0},       {"12.5", 12.5},
         {"150 mm", 150.0}, {" 0.000 ", 0.0}, {".5", 0.5},      {"12.", 12.0},
-        {"1 2", 12.0},    {"-3", -3.0},      {"2.5e2", 250.0}, {"12.500 kN/m²", 12.5},
+        {"1 2", 12.0},     {"-3", -3.0},     {"2.5e2", 250.0}, {"12.500 kN/m²", 12.5},
     };
     for (const auto &c : numbers)
         EXPECT_DOUBLE_EQ(vx::EnteredNumber(c.text), c.expected) << c.text;
-    for (const char *text : {"0x10", "NaN", "nan", "inf", "-inf", "abc", "12abc", "1,5", "1e",
-                             ".", "-", "\u0661\u0662\u0663", "\uFF11\uFF12"})
+    for (const char *text : {"0x10", "NaN", "nan", "inf", "-inf", "abc", "12abc", "1,5", "1e", ".",
+                             "-", "\u0661\u0662\u0663", "\uFF11\uFF12"})
         EXPECT_TRUE(std::isnan(vx::EnteredNumber(text))) << text;
     constexpr double infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(vx::EnteredNumber("1e400"), infinity);
