@@ -2,11 +2,9 @@
 #include <QApplication>
 #include <utility>
 
-#include "forms/common/DesignGate.h"
 #include "forms/common/FormMemos.h"
 #include "forms/expert/ExpertFormsApp.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
-#include "forms/partialloads/PartialLoadRows.h"
 #include "forms/wizard/WizardWindow.h"
 #include "pictures/ProgramPictures.h"
 #include "reports/ui/ReportServices.h"
@@ -23,8 +21,7 @@ int main(int argc, char **argv) {
     QApplication::setWindowIcon(pictures::ProgramIcon());
     basMain::StartupServices services = basMain::DefaultStartupServices();
     services.window.expertForm = &forms::CreateExpertForm;
-    services.window.partialLoadForm = &forms::CreatePartialLoadForm;
-    forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
+    forms::InstallPartialLoadForms(services.window);
     services.window.wizard = &wizard::CreateWizard;
     services.window.designDocumentReplaced = &modVxw::NewDesignDocument;
     reports_ui::InstallReportServices(services.window);

@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         MainWindowApp::SetUp();
         shell::MainWindowServices services;
-        services.partialLoadForm = &forms::CreatePartialLoadForm;
+        forms::InstallPartialLoadForms(services);
         services.help = [this] { return std::make_unique<RecordingHelp>(help); };
         frmDeckMain *expert = openExpert(std::move(services));
         Settle();

@@ -42,7 +42,7 @@ void Settle() {
 
 TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
     shell::MainWindowServices services;
-    services.partialLoadForm = &forms::CreatePartialLoadForm;
+    forms::InstallPartialLoadForms(services);
     frmPaLoads *form = OpenEntryForm(openExpert(std::move(services)));
     ASSERT_NE(form, nullptr);
     mdiMain &main = *window;
@@ -72,7 +72,7 @@ TEST_F(MainWindowApp, PartialAreaLoadsFromTheExpertFormStoresTheEnteredLoad) {
 
 TEST_F(MainWindowApp, ALineLoadAcrossTheSpanFromTheLineGuideIsStoredWithItsDirection) {
     shell::MainWindowServices services;
-    services.partialLoadForm = &forms::CreatePartialLoadForm;
+    forms::InstallPartialLoadForms(services);
     frmPaLoads *form = OpenEntryForm(openExpert(std::move(services)));
     ASSERT_NE(form, nullptr);
     mdiMain &main = *window;

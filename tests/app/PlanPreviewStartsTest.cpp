@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         services.window.expertForm = &forms::CreateExpertForm;
-        services.window.partialLoadForm = &forms::CreatePartialLoadForm;
+        forms::InstallPartialLoadForms(services.window);
         services.window.wizard = &wizard::CreateWizard;
         writeUserFile("Client.DAT", std::string(8, '\n'));
         writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=True\r\n");

@@ -44,7 +44,7 @@ void ExpectFrame(const mdiMain &main, QWidget *form, bool resizable) {
 TEST_F(MainWindowApp, EveryWindowHasItsFrameAndTheProgramsIcon) {
     shell::MainWindowServices services;
     services.expertForm = &forms::CreateExpertForm;
-    services.partialLoadForm = &forms::CreatePartialLoadForm;
+    forms::InstallPartialLoadForms(services);
     services.wizard = &wizard::CreateWizard;
     mdiMain &main = open(std::move(services));
     main.activateWindow();
