@@ -136,7 +136,11 @@ void SampleDesign() {
     deck::NumberOfProps(0);
     deck::qs_fire_rate(1.0f);
     fire::ReinforcementType(0);
+    // One 10 mm bar of 460 N/mm² per trough, 40 mm up: a fire design the forms accept.
     fire::BarsPerTrough("1");
+    fire::BarDiameter(10);
+    fire::BarHeight(40);
+    fire::BarYield(460);
     loads::ConstructionLoad(1.5f);
     loads::DeadLoad(1.0f);
     UDL::Finishes(1.0f);
