@@ -40,9 +40,6 @@ using forms::Rule;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The VX60 slab of the wizard's samples (composite, an hour's fire, two bars per trough of 10 mm
-// at 100 mm centres and 40 mm up, 460 N/mm²) with its loads and their make-up, so that each case
-// below breaks exactly one rule.
 // One anchor per metre, 95 mm high: 35 mm above the 60 mm profile and 15 mm below the slab's
 // 110 mm least depth.
 void PutAnchors() {
@@ -51,18 +48,11 @@ void PutAnchors() {
     deck::EndAnchorHeight(95.0f);
 }
 
+// The VX60 slab of the wizard's samples (composite, an hour's fire, two bars per trough of 10 mm
+// at 100 mm centres and 40 mm up, 460 N/mm²) with its loads and their make-up, so that each case
+// below breaks exactly one rule.
 void PutSoundDesign() {
-    vxtest::PutWizardSampleDesign();
-    // The load the code recommends over the 5 m spans, so the expert form asks nothing.
-    loads::ConstructionLoad(1.5f);
-    loads::DeadLoad(1.0f);
-    loads::SuperLoad(3.5f);
-    UDL::Finishes(1.0f);
-    UDL::Services(0.0f);
-    UDL::Ceilings(0.0f);
-    UDL::Permanent(3.5f);
-    UDL::Temporary(0.0f);
-    UDL::Partitions(0.0f);
+    vxtest::PutWizardSampleDesignWithLoads();
 }
 
 struct BrokenRule {

@@ -46,16 +46,8 @@ protected:
               &modVxw::ZeroUdlAskedA, &modVxw::ZeroUdlAskedB})
             *flag = "Y";
     }
-    // The wizard's VX60 sample with its loads: each case starts from it, as a refused value
-    // stays stored.
-    static void PutDesign() {
-        vxtest::PutWizardSampleDesign();
-        loads::ConstructionLoad(1.5f);
-        loads::DeadLoad(1.0f);
-        loads::SuperLoad(3.5f);
-        UDL::Finishes(1.0f);
-        UDL::Permanent(3.5f);
-    }
+    // Each case starts from the wizard's sample, as a refused value stays stored.
+    static void PutDesign() { vxtest::PutWizardSampleDesignWithLoads(); }
     void TearDown() override {
         forms::UsePartialLoadCheck({});
         ExpertFormTest::TearDown();

@@ -1,6 +1,8 @@
 #pragma once
 // The wizard's sample designs, from the shared design files.
 
+#include "model/Loads.h"
+#include "model/Udl.h"
 #include "tests/designs/SampleDesigns.h"
 
 namespace vxtest {
@@ -10,6 +12,22 @@ namespace vxtest {
 // trough at 100 mm centres and 40 mm up, for an hour's fire rating.
 inline void PutWizardSampleDesign() {
     sampledesigns::LoadSampleDesign("TwoSpanVX60MeshAndBars.VXF");
+}
+
+// The same slab with the construction load the code recommends over its 5 m spans (so the expert
+// form asks nothing) and uniform loads of 1.0 kN/m² dead, all finishes, and 3.5 kN/m² super, all
+// permanent: a design every check of both modes and the design gate let run.
+inline void PutWizardSampleDesignWithLoads() {
+    PutWizardSampleDesign();
+    loads::ConstructionLoad(1.5f);
+    loads::DeadLoad(1.0f);
+    loads::SuperLoad(3.5f);
+    UDL::Finishes(1.0f);
+    UDL::Services(0.0f);
+    UDL::Ceilings(0.0f);
+    UDL::Permanent(3.5f);
+    UDL::Temporary(0.0f);
+    UDL::Partitions(0.0f);
 }
 
 // A light two-span VX50 composite slab at half an hour that passes with mesh and with steel
