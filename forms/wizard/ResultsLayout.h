@@ -87,6 +87,13 @@ public:
     // value, capacity, ratio.
     static std::array<std::string, 5> RowLabels(int row);
 
+    // The input lines of the groups: each line's caption label and value label. The values of
+    // a group stand in one column, at one left.
+    struct InputLineLabels {
+        std::string caption, value;
+    };
+    static std::vector<InputLineLabels> InputLines();
+
 private:
     void add(ResultsLabel label);
     std::vector<ResultsLabel> labels_;
