@@ -16,12 +16,14 @@
 #include "engine/DesignResults.h"
 #include "enginedata/EngineData.h"
 #include "forms/wizard/FibreAlternative.h"
+#include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "platform/ui/Twips.h"
 #include "shell/ProgramFont.h"
 #include "tests/designs/SampleDesigns.h"
 #include "tests/forms/WizardFixture.h"
@@ -157,11 +159,13 @@ void ExpectCaptionsClearOfTheirValues(const frmFDWizard4 &page) {
         EXPECT_LT(drawnRight(caption), value->x())
             << '"' << caption->Caption().toStdString() << "\" runs into its value \""
             << value->Caption().toStdString() << '"';
-        for (const QFrame *frame : page.findChildren<QFrame *>())
-            if (frame->geometry().contains(caption->geometry().center()))
-                EXPECT_LT(drawnRight(value), frame->geometry().right())
-                    << '"' << value->Caption().toStdString() << "\" runs out of "
-                    << frame->objectName().toStdString();
+        for (const QFrame *frame : page.findChildren<QFrame *>()) {
+            if (!frame->geometry().contains(caption->geometry().center()))
+                continue;
+            EXPECT_LT(drawnRight(value), frame->geometry().right())
+                << '"' << value->Caption().toStdString() << "\" runs out of "
+                << frame->objectName().toStdString();
+        }
     }
     EXPECT_GE(lines, 10); // the lines of a composite design
 }
@@ -202,6 +206,36 @@ TEST_F(ResultsPageTest, EveryCaptionStandsClearOfItsValue) {
         << text("lblMesh").toStdString();
     SCOPED_TRACE("steel fibres with their product");
     ExpectCaptionsClearOfTheirValues(*page);
+}
+
+TEST_F(ResultsPageTest, EveryCheckRowStandsInsideItsFrameAboveTheButtons) {
+    // A floor with a concentrated load and an hour's fire: every row of the check table shows.
+    const ProgramFontInUse font;
+    sampledesigns::LoadSampleDesign("OfficeFloorOnePointLoad.VXF");
+    open();
+    const QFrame *frame = page->findChild<QFrame *>(QStringLiteral("fraDesignDetails"));
+    ASSERT_NE(frame, nullptr);
+    const int rule = vx::ui::TwipsToPixels(wizard::kBottomRule_tw);
+    EXPECT_TRUE(page->rect().contains(frame->geometry()));
+    EXPECT_LT(frame->geometry().bottom(), rule) << "the frame reaches the rule above the buttons";
+    // Inside the frame's lines.
+    const QRect inside = frame->geometry().adjusted(1, 1, -1, -1);
+    for (int row = 1; row <= results::kCheckRowCount; ++row) {
+        const auto names = wizard::ResultsLayout::RowLabels(row);
+        const QS2Label *caption = page->label(names[0].c_str());
+        ASSERT_NE(caption, nullptr) << names[0];
+        EXPECT_TRUE(caption->isVisibleTo(page)) << names[0];
+        for (const std::string &name : names) {
+            const QS2Label *label = page->label(name.c_str());
+            if (!label->isVisibleTo(page))
+                continue;
+            EXPECT_TRUE(inside.contains(label->geometry()))
+                << "row " << row << " (" << caption->Caption().toStdString() << "): " << name
+                << " at top " << label->y() << " and height " << label->height()
+                << " px leaves its frame, whose lines run from " << frame->geometry().top()
+                << " to " << frame->geometry().bottom() << " px";
+        }
+    }
 }
 
 TEST_F(ResultsPageTest, BackToMeshWithoutAnOfferFocusesFinish) {
