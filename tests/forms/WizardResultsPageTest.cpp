@@ -229,11 +229,15 @@ TEST_F(ResultsPageTest, EveryCheckRowStandsInsideItsFrameAboveTheButtons) {
             const QS2Label *label = page->label(name.c_str());
             if (!label->isVisibleTo(page))
                 continue;
+            const std::string where = "row " + std::to_string(row) + " (" +
+                                      caption->Caption().toStdString() + "): " + name + " at top " +
+                                      std::to_string(label->y()) + " and height " +
+                                      std::to_string(label->height()) + " px";
             EXPECT_TRUE(inside.contains(label->geometry()))
-                << "row " << row << " (" << caption->Caption().toStdString() << "): " << name
-                << " at top " << label->y() << " and height " << label->height()
-                << " px leaves its frame, whose lines run from " << frame->geometry().top()
+                << where << " leaves its frame, whose lines run from " << frame->geometry().top()
                 << " to " << frame->geometry().bottom() << " px";
+            EXPECT_LT(label->geometry().bottom(), rule)
+                << where << " reaches the rule above the buttons at " << rule << " px";
         }
     }
 }
