@@ -44,6 +44,9 @@ void DesignFormConventions::MarkEdit() {
 }
 
 void DesignFormConventions::MarkEditsOf(QWidget *box) {
+    // A row whose box the form lacks is named by the load and store tests of its table.
+    if (!box)
+        return;
     const auto mark = [this] { Guarded("Field change", [this] { MarkEdit(); }); };
     if (auto *text = qobject_cast<QSTextBox *>(box)) {
         connect(text, &QSTextBox::Change, this, mark);
@@ -51,7 +54,8 @@ void DesignFormConventions::MarkEditsOf(QWidget *box) {
         connect(combo, &QSComboBox::Change, this, mark);
         connect(combo, &QSComboBox::Click, this, mark);
     } else {
-        throw std::logic_error("A field table names a box its form does not have.");
+        throw std::logic_error("The field table's box " + box->objectName().toStdString() +
+                               " is neither a text box nor a combo box.");
     }
 }
 
