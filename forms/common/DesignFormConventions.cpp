@@ -6,9 +6,11 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <exception>
+#include <stdexcept>
 
 #include "common/Globals.h"
 #include "common/ui/HostedControlFocus.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "platform/VbText.h"
@@ -39,6 +41,22 @@ void DesignFormConventions::Dirty(bool value) {
 void DesignFormConventions::MarkEdit() {
     if (!loading_)
         Dirty(true);
+}
+
+void DesignFormConventions::MarkEditsOf(QWidget *box) {
+    // A row whose box the form lacks is named by the load and store tests of its table.
+    if (!box)
+        return;
+    const auto mark = [this] { Guarded("Field change", [this] { MarkEdit(); }); };
+    if (auto *text = qobject_cast<QSTextBox *>(box)) {
+        connect(text, &QSTextBox::Change, this, mark);
+    } else if (auto *combo = qobject_cast<QSComboBox *>(box)) {
+        connect(combo, &QSComboBox::Change, this, mark);
+        connect(combo, &QSComboBox::Click, this, mark);
+    } else {
+        throw std::logic_error("The field table's box " + box->objectName().toStdString() +
+                               " is neither a text box nor a combo box.");
+    }
 }
 
 QSForm *DesignFormConventions::SetUpPersistence(int height_tw, int width_tw, int defaultPosition,

@@ -44,6 +44,11 @@ public:
     void Loading(bool value) { loading_ = value; }
     // The first step of every change handler.
     void MarkEdit();
+    // A box of the form's field table marks the design changed on every edit: a text box's
+    // Change, a combo box's Change (typed) and Click (picked). The form calls it for each row of
+    // its table before it connects any handler of its own, so that a box whose Change does more
+    // has marked by the time that work runs, as every change handler begins.
+    void MarkEditsOf(QWidget *box);
 
     // Extra work of storing Dirty True (the expert form closes its results).
     std::function<void()> onDirty;

@@ -50,6 +50,10 @@ void frmDeckMain::connectHandlers() {
         };
     };
 
+    // The boxes of the field table mark every edit, before any handler of their own runs.
+    for (const expert_select::NumberField &field : expert_select::NumberFields())
+        conventions_->MarkEditsOf(FieldControl(field.field));
+
     forms::OnListClick(DeckListBox, guarded("Profile click", marked([this] { deckListClick(); })));
     forms::OnListClick(GaugeListBox, guarded("Gauge click", mark));
 
@@ -85,11 +89,10 @@ void frmDeckMain::connectHandlers() {
             guarded("Defaults click", marked([this] { defaultsClick(); })));
 
     // A pick from a drop-down list raises Click and no Change, yet it is an edit like any
-    // other: a changed fire rating must not be lost for want of a save question. Selections
-    // made in code happen during the load (nothing is marked) or inside a handler that marked
-    // already, so the combos mark on Click as well.
-    for (QSComboBox *combo :
-         {cboConcreteGrade, cboFireRating, cboMesh, cboBarDiameter, cboBarYield}) {
+    // other: a changed grade must not be lost for want of a save question. Selections made in
+    // code happen during the load (nothing is marked) or inside a handler that marked already,
+    // so the combos outside the field table mark on Click as well, as its combos do.
+    for (QSComboBox *combo : {cboConcreteGrade, cboMesh}) {
         connect(combo, &QSComboBox::Change, this, guarded("Combo change", mark));
         connect(combo, &QSComboBox::Click, this, guarded("Combo click", mark));
     }
@@ -116,12 +119,6 @@ void frmDeckMain::connectHandlers() {
             });
         });
 
-    for (QSTextBox *box :
-         {txtSpan, txtSupportWidth, txtSlabWidth, txtSlabDepth, txtMaxSlabDepth, txtScreedDepth,
-          txtConsLd, txtDeadLd, txtSuperLd, txtBarCentres, txtBarHeight, txtConcreteDensityWet,
-          txtConcreteDensityDry, txtNoOfEndAnchors, txtEndAnchorStrength, txtEndAnchorHeight,
-          txtModularRatio})
-        connect(box, &QSTextBox::Change, this, guarded("Text change", mark));
     connect(txtNoOfEndAnchors, &QSTextBox::Change, this,
             guarded("Anchors change", [this] { anchorsChange(); }));
     connect(txtSlabDepth, &QSTextBox::Dirty, this,

@@ -23,23 +23,137 @@ enum class Kind { Caption, Heading, Value, Number, Ratio };
 constexpr int kCellWidth_tw = 600;
 constexpr int kCellHeight_tw = 195;
 
-// A row of the check table: caption, unit, critical value, capacity and ratio labels.
+// A row of the check table: its designed caption and unit, and the numbers of its caption,
+// unit, critical value, capacity and ratio labels.
 struct CheckRow {
+    const char *words, *unitWords;
     int caption, unit, value, capacity, ratio;
 };
-// The rows of the check table, top to bottom, as the results module numbers them.
+// The rows of the check table, top to bottom, as the results module numbers them. A row's
+// label numbers are any the window does not use yet: the label count follows from them.
 constexpr auto kCheckRows = std::to_array<CheckRow>({
-    {35, 43, 72, 80, 88},   // construction stage
-    {36, 44, 73, 81, 89},   // ultimate moment
-    {37, 45, 74, 82, 90},   // shear bond
-    {38, 46, 75, 83, 91},   // vertical shear
-    {97, 101, 100, 99, 98}, // punching shear
-    {39, 47, 76, 84, 92},   // imposed-load deflection
-    {40, 48, 77, 85, 93},   // total-load deflection
-    {41, 49, 78, 86, 94},   // fire
-    {42, 50, 79, 87, 95},   // fire insulation
+    {"Construction Stage Span:", "(m)", 35, 43, 72, 80, 88},
+    {"Ultimate Moment:", "(kNm/m)", 36, 44, 73, 81, 89},
+    {"Shear Bond:", "(kN/m)", 37, 45, 74, 82, 90},
+    {"Vertical Shear:", "(kN/m)", 38, 46, 75, 83, 91},
+    {"Punching Shear:", "(kN)", 97, 101, 100, 99, 98},
+    {"Imposed Deflection:", "(mm)", 39, 47, 76, 84, 92},
+    {"Total Deflection:", "(mm)", 40, 48, 77, 85, 93},
+    {"Fire Moment:", "(kNm/m)", 41, 49, 78, 86, 94},
+    {"Fire Insulation:", "(mm)", 42, 50, 79, 87, 95},
 });
 static_assert(kCheckRows.size() == results::kCheckRowCount, "labels for every check row");
+
+// The check table's first row, and the room below its last.
+constexpr int kFirstRowTop_tw = 2820;
+constexpr int kBelowLastRow_tw = 15;
+// The OK button keeps its distance from the window's foot as the rows close up.
+constexpr int kOKAboveFoot_tw = 1435;
+
+constexpr int RowTop(int row) {
+    return kFirstRowTop_tw + frmDeckRes::kRowStep_tw * (row - 1);
+}
+
+struct Place {
+    int index;
+    const char *caption;
+    int left, top;
+    Kind kind;
+};
+constexpr Place kPlaces[] = {
+    // Header line.
+    {0, "Selected Zeduzovez:", 60, 60, Kind::Heading},
+    {1, "", 1860, 60, Kind::Value},
+    {2, "", 3435, 60, Kind::Value},
+    {4, "", 4680, 60, Kind::Value},
+    // Details block.
+    {5, "Slab Details", 60, 480, Kind::Heading},
+    {6, "Deck Details", 1920, 480, Kind::Heading},
+    {7, "Concrete Details", 3540, 480, Kind::Heading},
+    {8, "Reinforcement/Fire Details", 5850, 480, Kind::Heading},
+    {9, "Span:", 60, 720, Kind::Caption},
+    {51, "", 1140, 720, Kind::Value},
+    {10, "Type:", 60, 960, Kind::Caption},
+    {52, "", 1140, 960, Kind::Value},
+    {11, "Props:", 60, 1200, Kind::Caption},
+    {53, "", 1140, 1200, Kind::Value},
+    {3, "Width:", 60, 1440, Kind::Caption},
+    {96, "", 1140, 1440, Kind::Value},
+    {12, "Slab Depth:", 60, 1680, Kind::Caption},
+    {54, "", 1140, 1680, Kind::Value},
+    {13, "Screed Depth:", 60, 1920, Kind::Caption},
+    {55, "", 1140, 1920, Kind::Value},
+    {14, "Profile:", 1920, 720, Kind::Caption},
+    {56, "", 2520, 720, Kind::Value},
+    {15, "Gauge:", 1920, 960, Kind::Caption},
+    {57, "", 2520, 960, Kind::Value},
+    {16, "Yield:", 1920, 1200, Kind::Caption},
+    {58, "", 2520, 1200, Kind::Value},
+    {17, "End Anchors", 1920, 1680, Kind::Heading},
+    {18, "Number/m:", 1920, 1920, Kind::Caption},
+    {59, "", 3180, 1920, Kind::Value},
+    {19, "Anchor Strength:", 1920, 2160, Kind::Caption},
+    {60, "", 3180, 2160, Kind::Value},
+    {20, "Type:", 3540, 720, Kind::Caption},
+    {61, "", 4650, 720, Kind::Value},
+    {21, "Wet Density:", 3540, 960, Kind::Caption},
+    {62, "", 4650, 960, Kind::Value},
+    {22, "Dry Density:", 3540, 1200, Kind::Caption},
+    {63, "", 4650, 1200, Kind::Value},
+    {23, "Grade:", 3540, 1440, Kind::Caption},
+    {64, "", 4650, 1440, Kind::Value},
+    {102, "Modular Ratio:", 3540, 1680, Kind::Caption},
+    {103, "", 4650, 1680, Kind::Value},
+    {24, "Mesh:", 5850, 720, Kind::Caption},
+    {65, "", 6900, 720, Kind::Value},
+    {25, "Bars/Trough:", 5850, 960, Kind::Caption},
+    {66, "", 6900, 960, Kind::Value},
+    {26, "Bar Diameter:", 5850, 1200, Kind::Caption},
+    {67, "", 6900, 1200, Kind::Value},
+    {27, "Bar Centres:", 5850, 1440, Kind::Caption},
+    {68, "", 6900, 1440, Kind::Value},
+    {28, "Bar Height:", 5850, 1680, Kind::Caption},
+    {69, "", 6900, 1680, Kind::Value},
+    {29, "Bar Yield:", 5850, 1920, Kind::Caption},
+    {70, "", 6900, 1920, Kind::Value},
+    {30, "Fire Rating:", 5850, 2160, Kind::Caption},
+    {71, "", 6900, 2160, Kind::Value},
+    // Check table.
+    {31, "Design Details", 60, 2580, Kind::Heading},
+    {32, "Critical Value", 2880, 2580, Kind::Heading},
+    {33, "Capacity", 4560, 2580, Kind::Heading},
+    {34, "Ratio", 5940, 2580, Kind::Heading},
+};
+
+constexpr std::array<int, 5> LabelsOf(const CheckRow &row) {
+    return {row.caption, row.unit, row.value, row.capacity, row.ratio};
+}
+
+// One past the highest label number in use.
+constexpr int LabelCount() {
+    int highest = 0;
+    for (const Place &p : kPlaces)
+        highest = std::max(highest, p.index);
+    for (const CheckRow &row : kCheckRows)
+        for (int index : LabelsOf(row))
+            highest = std::max(highest, index);
+    return highest + 1;
+}
+
+// Whether every label number is used once: a row given a number in use would take that label.
+constexpr bool LabelNumbersUsedOnce() {
+    std::array<int, LabelCount()> uses{};
+    for (const Place &p : kPlaces)
+        ++uses[static_cast<std::size_t>(p.index)];
+    for (const CheckRow &row : kCheckRows)
+        for (int index : LabelsOf(row))
+            ++uses[static_cast<std::size_t>(index)];
+    for (int n : uses)
+        if (n > 1)
+            return false;
+    return true;
+}
+static_assert(LabelNumbersUsedOnce(), "a label number of a row is in use already");
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);
@@ -47,8 +161,17 @@ QString Text(const std::string &text) {
 
 } // namespace
 
+const int frmDeckRes::kLabelCount = LabelCount();
+// The composite window holds every row of the check table.
+const int frmDeckRes::kHeight_tw = RowTop(results::kCheckRowCount + 1) + kBelowLastRow_tw;
+
+std::array<int, 5> frmDeckRes::CheckRowLabels(int row) {
+    return LabelsOf(kCheckRows.at(static_cast<std::size_t>(row - 1)));
+}
+
 frmDeckRes::frmDeckRes(const results::DesignResults &results, bool shuttering, QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent), labels_(static_cast<std::size_t>(kLabelCount), nullptr),
+      height_tw_(kHeight_tw), okTop_tw_(kHeight_tw - kOKAboveFoot_tw) {
     setObjectName(QStringLiteral("frmDeckRes"));
     setWindowTitle(QStringLiteral("Composite Slab Design Results"));
     vx::ui::SetBorderStyle(this, vx::ui::BorderStyle::FixedDialog);
@@ -75,76 +198,6 @@ void frmDeckRes::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmDeckRes::buildLayout() {
-    struct Place {
-        int index;
-        const char *caption;
-        int left, top;
-        Kind kind;
-    };
-    static const Place places[] = {
-        // Header line.
-        {0, "Selected Zeduzovez:", 60, 60, Kind::Heading},
-        {1, "", 1860, 60, Kind::Value},
-        {2, "", 3435, 60, Kind::Value},
-        {4, "", 4680, 60, Kind::Value},
-        // Details block.
-        {5, "Slab Details", 60, 480, Kind::Heading},
-        {6, "Deck Details", 1920, 480, Kind::Heading},
-        {7, "Concrete Details", 3540, 480, Kind::Heading},
-        {8, "Reinforcement/Fire Details", 5850, 480, Kind::Heading},
-        {9, "Span:", 60, 720, Kind::Caption},
-        {51, "", 1140, 720, Kind::Value},
-        {10, "Type:", 60, 960, Kind::Caption},
-        {52, "", 1140, 960, Kind::Value},
-        {11, "Props:", 60, 1200, Kind::Caption},
-        {53, "", 1140, 1200, Kind::Value},
-        {3, "Width:", 60, 1440, Kind::Caption},
-        {96, "", 1140, 1440, Kind::Value},
-        {12, "Slab Depth:", 60, 1680, Kind::Caption},
-        {54, "", 1140, 1680, Kind::Value},
-        {13, "Screed Depth:", 60, 1920, Kind::Caption},
-        {55, "", 1140, 1920, Kind::Value},
-        {14, "Profile:", 1920, 720, Kind::Caption},
-        {56, "", 2520, 720, Kind::Value},
-        {15, "Gauge:", 1920, 960, Kind::Caption},
-        {57, "", 2520, 960, Kind::Value},
-        {16, "Yield:", 1920, 1200, Kind::Caption},
-        {58, "", 2520, 1200, Kind::Value},
-        {17, "End Anchors", 1920, 1680, Kind::Heading},
-        {18, "Number/m:", 1920, 1920, Kind::Caption},
-        {59, "", 3180, 1920, Kind::Value},
-        {19, "Anchor Strength:", 1920, 2160, Kind::Caption},
-        {60, "", 3180, 2160, Kind::Value},
-        {20, "Type:", 3540, 720, Kind::Caption},
-        {61, "", 4650, 720, Kind::Value},
-        {21, "Wet Density:", 3540, 960, Kind::Caption},
-        {62, "", 4650, 960, Kind::Value},
-        {22, "Dry Density:", 3540, 1200, Kind::Caption},
-        {63, "", 4650, 1200, Kind::Value},
-        {23, "Grade:", 3540, 1440, Kind::Caption},
-        {64, "", 4650, 1440, Kind::Value},
-        {102, "Modular Ratio:", 3540, 1680, Kind::Caption},
-        {103, "", 4650, 1680, Kind::Value},
-        {24, "Mesh:", 5850, 720, Kind::Caption},
-        {65, "", 6900, 720, Kind::Value},
-        {25, "Bars/Trough:", 5850, 960, Kind::Caption},
-        {66, "", 6900, 960, Kind::Value},
-        {26, "Bar Diameter:", 5850, 1200, Kind::Caption},
-        {67, "", 6900, 1200, Kind::Value},
-        {27, "Bar Centres:", 5850, 1440, Kind::Caption},
-        {68, "", 6900, 1440, Kind::Value},
-        {28, "Bar Height:", 5850, 1680, Kind::Caption},
-        {69, "", 6900, 1680, Kind::Value},
-        {29, "Bar Yield:", 5850, 1920, Kind::Caption},
-        {70, "", 6900, 1920, Kind::Value},
-        {30, "Fire Rating:", 5850, 2160, Kind::Caption},
-        {71, "", 6900, 2160, Kind::Value},
-        // Check table.
-        {31, "Design Details", 60, 2580, Kind::Heading},
-        {32, "Critical Value", 2880, 2580, Kind::Heading},
-        {33, "Capacity", 4560, 2580, Kind::Heading},
-        {34, "Ratio", 5940, 2580, Kind::Heading},
-    };
     const QFont font = shell::DialogFont();
     QFont bold = font;
     bold.setBold(true);
@@ -165,32 +218,19 @@ void frmDeckRes::buildLayout() {
             label->AutoSize(true);
             shell::MoveTwips(label, left, top_tw);
         }
-        labels_[static_cast<std::size_t>(index)] = label;
+        labels_.at(static_cast<std::size_t>(index)) = label;
     };
-    for (const Place &p : places)
+    for (const Place &p : kPlaces)
         add(p.index, QString::fromUtf8(p.caption), p.left, p.top, p.kind);
 
-    struct Row {
-        const char *caption;
-        const char *unit;
-        int top;
-    };
-    static const Row rows[] = {
-        {"Construction Stage Span:", "(m)", 2820}, {"Ultimate Moment:", "(kNm/m)", 3060},
-        {"Shear Bond:", "(kN/m)", 3300},           {"Vertical Shear:", "(kN/m)", 3540},
-        {"Punching Shear:", "(kN)", 3780},         {"Imposed Deflection:", "(mm)", 4020},
-        {"Total Deflection:", "(mm)", 4260},       {"Fire Moment:", "(kNm/m)", 4500},
-        {"Fire Insulation:", "(mm)", 4740},
-    };
-    static_assert(std::size(rows) == kCheckRows.size(), "words and a place for every check row");
     for (std::size_t i = 0; i < kCheckRows.size(); ++i) {
-        const Row &row = rows[i];
-        const CheckRow labels = kCheckRows[i];
-        add(labels.caption, QString::fromUtf8(row.caption), 60, row.top, Kind::Caption);
-        add(labels.unit, QString::fromUtf8(row.unit), 2220, row.top, Kind::Caption);
-        add(labels.value, QString(), 3240, row.top, Kind::Number);
-        add(labels.capacity, QString(), 4620, row.top, Kind::Number);
-        add(labels.ratio, QString(), 5970, row.top, Kind::Ratio);
+        const CheckRow &row = kCheckRows[i];
+        const int top_tw = RowTop(static_cast<int>(i) + 1);
+        add(row.caption, QString::fromUtf8(row.words), 60, top_tw, Kind::Caption);
+        add(row.unit, QString::fromUtf8(row.unitWords), 2220, top_tw, Kind::Caption);
+        add(row.value, QString(), 3240, top_tw, Kind::Number);
+        add(row.capacity, QString(), 4620, top_tw, Kind::Number);
+        add(row.ratio, QString(), 5970, top_tw, Kind::Ratio);
     }
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
@@ -236,15 +276,12 @@ void frmDeckRes::formLoad(const results::DesignResults &results, bool shuttering
         else
             hide({captionIndex, valueIndex});
     };
-    const auto labels = [](const CheckRow &row) {
-        return std::array<int, 5>{row.caption, row.unit, row.value, row.capacity, row.ratio};
-    };
     const auto hideRow = [&](const CheckRow &row) {
-        for (int index : labels(row))
+        for (int index : LabelsOf(row))
             lblLabel(index)->setVisible(false);
     };
     const auto rowTop = [&](const CheckRow &row, int top_tw) {
-        for (int index : labels(row))
+        for (int index : LabelsOf(row))
             top(index, top_tw);
     };
     const auto shorter = [&] {

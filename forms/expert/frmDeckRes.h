@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "engine/DesignResults.h"
 
@@ -22,15 +23,20 @@ class frmDeckRes : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth_tw = 8340;
-    static constexpr int kHeight_tw = 4995;
     static constexpr int kRowStep_tw = 240;
-    static constexpr int kLabelCount = 104;
+    // Both follow from the rows of the check table: the composite window is as high as all its
+    // rows need, and the labels run to the highest number a row or a line uses.
+    static const int kHeight_tw;
+    static const int kLabelCount;
 
     // Builds the window and fills it from the results of a design run. shuttering: the expert
     // form's "Permanent Shuttering" option.
     frmDeckRes(const results::DesignResults &results, bool shuttering, QWidget *parent = nullptr);
 
     QS2Label *lblLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+    // The label numbers of a row of the check table (1 to results::kCheckRowCount): caption,
+    // unit, critical value, capacity and ratio.
+    static std::array<int, 5> CheckRowLabels(int row);
     QPushButton *cmdCommand(int index) const { return index == 0 ? cmdOK_ : nullptr; }
     // The window's height in twips as the rows left it.
     int Height_tw() const { return height_tw_; }
@@ -49,8 +55,8 @@ private:
     void top(int index, int top_tw);
     void hide(std::initializer_list<int> indices);
 
-    std::array<QS2Label *, kLabelCount> labels_{};
+    std::vector<QS2Label *> labels_;
     QPushButton *cmdOK_ = nullptr;
-    int height_tw_ = kHeight_tw;
-    int okTop_tw_ = 3560;
+    int height_tw_;
+    int okTop_tw_;
 };

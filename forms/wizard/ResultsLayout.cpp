@@ -130,6 +130,13 @@ std::array<std::string, 5> ResultsLayout::RowLabels(int row) {
             "lbl" + stem + "Critical", "lbl" + stem + "Capacity", "lbl" + stem + "Ratio"};
 }
 
+std::vector<ResultsLayout::InputLineLabels> ResultsLayout::InputLines() {
+    std::vector<InputLineLabels> lines;
+    for (const auto &in : kInputLines)
+        lines.push_back({"lblCap" + std::string(in.stem), "lbl" + std::string(in.stem)});
+    return lines;
+}
+
 void ResultsLayout::add(ResultsLabel label) {
     index_.emplace(label.name, labels_.size());
     labels_.push_back(std::move(label));

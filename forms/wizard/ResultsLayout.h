@@ -46,6 +46,14 @@ struct ResultsLabel {
     void ForeColor(uint32_t value) { colour = value; }
 };
 
+// The rows of the check table, top to bottom: their label stems.
+inline constexpr auto kCheckRowStems =
+    std::to_array<const char *>({"ConStageSpan", "UltMoment", "ShearBond", "VertShear", "PuchShear",
+                                 "ImpDef", "TotDef", "FireMoment", "FireIns"});
+static_assert(kCheckRowStems.size() == results::kCheckRowCount, "a stem for every check row");
+inline constexpr int kFirstRowTop_tw = 3660;
+inline constexpr int kRowStep_tw = 240;
+
 // A group frame: a rectangle of thin grey lines, five line controls from firstLine, with a gap
 // in its top edge where its heading label sits.
 struct ResultsFrame {
@@ -59,16 +67,10 @@ inline constexpr std::array<ResultsFrame, 6> kResultsFrames{{
     {"lblCapConcreteDetails", 4440, 6840, 1500, 3060, 11},
     {"lblCapEndAnchors", 2190, 4350, 2460, 3060, 16},
     {"lblCapFireDetails", 6930, 9900, 1260, 3060, 21},
-    {"lblCapDesignDetails", 60, 9900, 3360, 5820, 26},
+    // Its foot is where a row after the check table's last would stand.
+    {"lblCapDesignDetails", 60, 9900, 3360, kFirstRowTop_tw + kRowStep_tw *results::kCheckRowCount,
+     26},
 }};
-
-// The rows of the check table, top to bottom: their label stems.
-inline constexpr auto kCheckRowStems =
-    std::to_array<const char *>({"ConStageSpan", "UltMoment", "ShearBond", "VertShear", "PuchShear",
-                                 "ImpDef", "TotDef", "FireMoment", "FireIns"});
-static_assert(kCheckRowStems.size() == results::kCheckRowCount, "a stem for every check row");
-inline constexpr int kFirstRowTop_tw = 3660;
-inline constexpr int kRowStep_tw = 240;
 
 class ResultsLayout {
 public:
@@ -86,6 +88,13 @@ public:
     // The five labels of a check row (1 to results::kCheckRowCount): caption, unit, critical
     // value, capacity, ratio.
     static std::array<std::string, 5> RowLabels(int row);
+
+    // The input lines of the groups: each line's caption label and value label. The values of
+    // a group stand in one column, at one left.
+    struct InputLineLabels {
+        std::string caption, value;
+    };
+    static std::vector<InputLineLabels> InputLines();
 
 private:
     void add(ResultsLabel label);

@@ -83,9 +83,8 @@ QFrame *AddGroupFrame(QWidget *page, const char *name, int left, int top, int ri
 
 namespace {
 constexpr QRgb kRuleBlue = qRgb(0x00, 0x33, 0x99);
-// Under the page heading and above the buttons, twips.
+// Under the page heading, twips.
 constexpr int kTopRule_tw = 660;
-constexpr int kBottomRule_tw = 6000;
 // The logo's height and its distance from the page's top and right edges, pixels.
 constexpr int kLogoHeight_px = 36;
 constexpr int kLogoMargin_px = 4;

@@ -42,5 +42,8 @@ QFrame *AddGroupFrame(QWidget *page, const char *name, int left, int top, int ri
 // PaintWizardRules draws the rules from the page's paint event, under everything else.
 void UseWizardBackground(QWidget *page);
 void PaintWizardRules(QWidget *page);
+// Where the rule above the buttons lies, twips from the page's top: nothing of a page's content
+// reaches it.
+inline constexpr int kBottomRule_tw = 6000;
 
 } // namespace wizard

@@ -69,6 +69,14 @@ void frmFDWizard1::connectHandlers() {
             (this->*work)();
         });
     };
+    // The work of a box of the field table, which has marked the edit already.
+    auto then = [this, guarded](const char *what, void (frmFDWizard1::*work)()) {
+        return guarded(what, [this, work] { (this->*work)(); });
+    };
+
+    // The boxes of the field table mark every edit, before any handler of their own runs.
+    for (const wizard::GeneralNumber &number : wizard::GeneralNumbers())
+        conventions_->MarkEditsOf(numberBox(number.box));
 
     connect(cboProductUse, &QSComboBox::Click, this,
             marked("Product use click", &frmFDWizard1::productUseClick));
@@ -79,14 +87,14 @@ void frmFDWizard1::connectHandlers() {
     forms::OnListClick(DeckListBox, marked("Profile click", &frmFDWizard1::profileClick));
     forms::OnListClick(GaugeListBox, guarded("Gauge click", mark));
     connect(cboFireRating, &QSComboBox::Click, this,
-            marked("Fire rating click", &frmFDWizard1::fireRatingClick));
+            then("Fire rating click", &frmFDWizard1::fireRatingClick));
     connect(optMeshReinforcement, &QS2OptionButton::Click, this,
             marked("Mesh option click", &frmFDWizard1::meshOptionClick));
     connect(optStrovaneFibresReinforcement, &QS2OptionButton::Click, this,
             marked("Fibres option click", &frmFDWizard1::fibresOptionClick));
     connect(cboBars, &QSComboBox::Click, this, marked("Bars click", &frmFDWizard1::barsClick));
     connect(cboYield_Nmm2, &QSComboBox::Click, this,
-            marked("Yield click", &frmFDWizard1::yieldClick));
+            then("Yield click", &frmFDWizard1::yieldClick));
     connect(cboYield_Nmm2, &QSComboBox::KeyUp, this, [this](int16_t &keyCode, int16_t &) {
         DesignFormConventions::Guarded("Yield key", [&] {
             if (wizard::YieldUpSelectsFirst(cboYield_Nmm2->Text().toStdString(), keyCode)) {
@@ -95,13 +103,10 @@ void frmFDWizard1::connectHandlers() {
             }
         });
     });
-    for (QSComboBox *combo : {cboProps, cboMesh, cboStrovaneFibreDosage, cboDiameter_mm})
+    for (QSComboBox *combo : {cboProps, cboMesh})
         connect(combo, &QSComboBox::Click, this, guarded("Combo click", mark));
     for (QS2OptionButton *option : {optEnd, optInternal})
         connect(option, &QS2OptionButton::Click, this, guarded("Option click", mark));
-    for (QSTextBox *box : {txtSpan_m, txtSupportWidth_mm, txtSlabWidth_m, txtMinSlabDepth_mm,
-                           txtMaxSlabDepth_mm, txtScreedDepth_mm, txtCentres_mm, txtHeight_mm})
-        connect(box, &QSTextBox::Change, this, guarded("Text change", mark));
     connect(txtMinSlabDepth_mm, &QSTextBox::Dirty, this,
             guarded("Slab depth", [this] { minDepthDirty(); }));
 

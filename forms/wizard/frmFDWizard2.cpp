@@ -262,6 +262,11 @@ void frmFDWizard2::connectHandlers() {
     };
     using common_ui::WatchHostedFocus;
 
+    // The boxes of the field table mark every edit, before any handler of their own runs (the
+    // make-up's and the totals', connectUdlHandlers).
+    for (const wizard::LoadingNumber &number : wizard::LoadingNumbers())
+        conventions_->MarkEditsOf(numberBox(number.box));
+
     for (int16_t n = 1; n <= 5; ++n) {
         const int i = n - 1;
         QSComboBox *type = cboArea[i];
@@ -313,8 +318,6 @@ void frmFDWizard2::connectHandlers() {
                 ToggleCheck(chkConcentratedLoad[n - 1]);
             }));
 
-    connect(txtConstructionLoad_kNm2, &QSTextBox::Change, this,
-            markEdit("Construction load change"));
     for (QWidget *field : {static_cast<QWidget *>(chkPreviewAreas),
                            static_cast<QWidget *>(txtConstructionLoad_kNm2)})
         WatchHostedFocus(field, [this] { outsideFocus(); }, {});

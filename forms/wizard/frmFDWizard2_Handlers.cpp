@@ -221,10 +221,8 @@ void frmFDWizard2::connectUdlHandlers() {
             QSTextBox *part = g.parts[k];
             // The design data follow every keystroke of a component; an empty box holds 0.
             connect(part, &QSTextBox::Change, this,
-                    Guarded("Load make-up change", [this, part, store = g.store[k]] {
-                        conventions_->MarkEdit();
-                        store(BoxValue(part));
-                    }));
+                    Guarded("Load make-up change",
+                            [part, store = g.store[k]] { store(BoxValue(part)); }));
             // Leaving a component shows the sum of the design data's make-up in the total.
             WatchHostedFocus(
                 part, [this] { outsideFocus(); },
@@ -264,8 +262,7 @@ void frmFDWizard2::connectUdlHandlers() {
             });
         // Only typing into the total clears its make-up: a sum written in from a component
         // arrives while the total does not have the focus.
-        connect(g.total, &QSTextBox::Change, this, Guarded("Load total change", [this, g] {
-                    conventions_->MarkEdit();
+        connect(g.total, &QSTextBox::Change, this, Guarded("Load total change", [g] {
                     if (!*g.editing)
                         return;
                     for (int k = 0; k < 3; ++k)

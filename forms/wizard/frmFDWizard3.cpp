@@ -138,6 +138,10 @@ void frmFDWizard3::connectHandlers() {
         });
     };
 
+    // The boxes of the field table mark every edit, before any handler of their own runs.
+    for (const wizard::DefaultsNumber &number : wizard::DefaultsNumbers())
+        conventions_->MarkEditsOf(numberBox(number));
+
     connect(chkModify, &QS2CheckBox::Click, this,
             marked("Modify click", [this] { modifyClick(); }));
     connect(optNormalWeight, &QS2OptionButton::Click, this,
@@ -149,13 +153,7 @@ void frmFDWizard3::connectHandlers() {
         DesignFormConventions::Guarded("Grade lost focus", [this] { gradeLostFocus(); });
     });
     connect(txtAnchorsPerMetre, &QSTextBox::Change, this,
-            marked("Anchors change", [this] { apply(wizard::AnchorCountRule(state())); }));
-    for (QSTextBox *box :
-         {txtWet, txtDry, txtStrength_kN, txtHeight_mm, txtStrovaneReductionFactor, txtModularRatio,
-          txtLF_ConstructionLoad, txtLF_DeadLoad, txtLF_SuperLoad, txtLF_FireLoad,
-          txtDL_ConstructionStageLimit_Ratio, txtDL_ConstructionStageLimit_mm,
-          txtDL_SuperLoadLimit_Ratio, txtDL_SuperLoadLimit_mm, txtDL_TotalLoadLimit_Ratio})
-        connect(box, &QSTextBox::Change, this, marked("Field change"));
+            guarded("Anchors change", [this] { apply(wizard::AnchorCountRule(state())); }));
 
     // A changed factor asks the loading page's questions again.
     conventions_->WatchValueAtFocus(

@@ -69,6 +69,8 @@ private:
     // Layout (frmFDWizard4_Layout.cpp).
     void buildLayout();
     void applyLayout(const wizard::ResultsLayout &layout);
+    // Moves the values of a group right where a caption of the group would run into its value.
+    void keepCaptionsClear(const wizard::ResultsLayout &layout);
     void applyChoice(wizard::FibreChoice choice);
 
     // Load and handlers (frmFDWizard4.cpp).

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "controls/QS2Label/QS2Label.h"
@@ -27,6 +29,8 @@ namespace {
 
 // One line of 8-point text.
 constexpr int kLineHeight_tw = 195;
+// The room a caption keeps before its value once it has moved the values of its group.
+constexpr int kCaptionGap_px = 4;
 
 QFont LabelFont(ResultsLabel::Style style) {
     QFont font = shell::DialogFont();
@@ -155,6 +159,7 @@ void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
         shell::MoveTwips(l, spec.left_tw, spec.top_tw);
         l->setVisible(spec.visible);
     }
+    keepCaptionsClear(layout);
     lineVisible_ = layout.lineVisible;
     // A frame's five lines show and hide together.
     for (std::size_t i = 0; i < frames_.size(); ++i) {
@@ -165,6 +170,27 @@ void frmFDWizard4::applyLayout(const wizard::ResultsLayout &layout) {
         frames_[i]->setVisible(drawn);
     }
     update();
+}
+
+void frmFDWizard4::keepCaptionsClear(const wizard::ResultsLayout &layout) {
+    // A group's values stand in one column: a caption that reaches into the column ("Strovane
+    // Fibres:" in the program font) moves the whole column right, clear of itself. The designed
+    // columns leave their widest captions a pixel, and stay where they are.
+    std::map<int, int> columns; // a column's designed left (twips) -> its left (pixels)
+    const auto lines = wizard::ResultsLayout::InputLines();
+    for (const auto &line : lines) {
+        const wizard::ResultsLabel &value = layout.at(line.value);
+        int &left =
+            columns.try_emplace(value.left_tw, vx::ui::TwipsToPixels(value.left_tw)).first->second;
+        const QS2Label *caption = label(line.caption.c_str());
+        if (!caption || !layout.at(line.caption).visible || !value.visible)
+            continue;
+        if (const int right = caption->x() + caption->width(); right >= left)
+            left = right + kCaptionGap_px;
+    }
+    for (const auto &line : lines)
+        if (QS2Label *value = label(line.value.c_str()))
+            value->move(columns.at(layout.at(line.value).left_tw), value->y());
 }
 
 void frmFDWizard4::paintEvent(QPaintEvent *event) {

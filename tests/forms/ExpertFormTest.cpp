@@ -13,6 +13,7 @@
 #include "model/PaIn.h"
 #include "platform/Variant.h"
 #include "tests/forms/EveryNumberFieldLoaded.h"
+#include "tests/forms/EveryNumberFieldMarks.h"
 #include "tests/forms/ExpertFixture.h"
 
 using namespace expertformtest;
@@ -133,6 +134,24 @@ TEST_F(ExpertFormTest, LoadShowsEveryNumberFieldOfTheTable) {
             area.closeAllSubWindows();
             QApplication::processEvents();
         });
+}
+
+// Every row of the form's number table marks the design changed when its box is edited after
+// the load, whatever the box does besides.
+TEST_F(ExpertFormTest, EditingEveryNumberFieldOfTheTableMarksTheDesign) {
+    formstest::ExpectEveryNumberFieldMarksTheDesign(
+        expert_select::NumberFields(),
+        [this](const expert_select::NumberField &row) { return form->FieldControl(row.field); },
+        [this](const expert_select::NumberField &row) {
+            const QWidget *box = form->FieldControl(row.field);
+            return box ? box->objectName().toStdString() : std::string("a row without its box");
+        },
+        [this]() -> forms::DesignFormConventions & { return open()->conventions(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        },
+        host);
 }
 
 TEST_F(ExpertFormTest, LoadEdgeCases) {

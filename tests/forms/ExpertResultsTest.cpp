@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/QS2Label/QS2Label.h"
+#include "engine/DesignResultRows.h"
 #include "enginedata/EngineData.h"
 #include "forms/expert/frmDeckRes.h"
 #include "model/Deck.h"
@@ -122,6 +123,29 @@ TEST_F(ResultsFormTest, PermanentShutteringShowsTheDeckAndTheConstructionStageOn
                                    61, 21, 62, 31, 32, 33, 34, 35, 43, 72, 80, 88};
     for (int index = 0; index < frmDeckRes::kLabelCount; ++index)
         EXPECT_EQ(shown(index), visible.count(index) == 1) << index;
+}
+
+TEST_F(ResultsFormTest, EveryCheckRowStandsInsideTheWindow) {
+    // Every row shown (a punching check and an hour's fire), then the rows closed up over the
+    // punching row and the window shortened.
+    for (const float punching : {20.0f, 0.0f}) {
+        results.out.punch_capacity = punching;
+        open();
+        const QRect window = form->rect();
+        for (int row = 1; row <= results::kCheckRowCount; ++row)
+            for (int index : frmDeckRes::CheckRowLabels(row)) {
+                const QS2Label *label = form->lblLabel(index);
+                if (!label->isVisibleTo(form))
+                    continue;
+                EXPECT_TRUE(window.contains(label->geometry()))
+                    << "row " << row << " ("
+                    << form->lblLabel(frmDeckRes::CheckRowLabels(row)[0])->Caption().toStdString()
+                    << "), label " << index << " at top " << label->y() << " and height "
+                    << label->height() << " px, leaves the window of " << window.height() << " px";
+            }
+        delete form;
+        form = nullptr;
+    }
 }
 
 TEST_F(ResultsFormTest, WithoutPunchingTheRowsCloseUp) {

@@ -34,6 +34,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "shell/mdiMain.h"
 #include "tests/forms/EveryNumberFieldLoaded.h"
+#include "tests/forms/EveryNumberFieldMarks.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/forms/common/DesignFormFixture.h"
 
@@ -149,6 +150,23 @@ TEST_F(DesignDefaultsPageTest, LoadShowsEveryNumberFieldOfTheTable) {
             area.closeAllSubWindows();
             QApplication::processEvents();
         });
+}
+
+// Every row of the page's number table marks the design changed when its box is edited after
+// the page is shown.
+TEST_F(DesignDefaultsPageTest, EditingEveryNumberFieldOfTheTableMarksTheDesign) {
+    formstest::ExpectEveryNumberFieldMarksTheDesign(
+        wizard::DefaultsNumbers(),
+        [this](const wizard::DefaultsNumber &row) {
+            return page->findChild<QWidget *>(QString::fromLatin1(row.box));
+        },
+        [](const wizard::DefaultsNumber &row) { return std::string(row.box); },
+        [this]() -> forms::DesignFormConventions & { return openPage()->conventions(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        },
+        host);
 }
 
 // Every row of the page's number table is stored, wherever it stands: each box's number, a whole

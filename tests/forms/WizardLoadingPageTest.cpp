@@ -5,6 +5,7 @@
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
 #include "forms/wizard/LoadingStore.h"
+#include "tests/forms/EveryNumberFieldMarks.h"
 #include "tests/forms/WizardLoadingPageFixture.h"
 
 using namespace wizardloadingtest;
@@ -61,6 +62,27 @@ TEST_F(LoadingPageTest, LoadShowsEveryNumberFieldOfTheTable) {
         ASSERT_NE(box, nullptr) << row.box;
         EXPECT_EQ(vx::ToDouble(forms::NumberIn(box)), vx::ToDouble(row.model.Value())) << row.box;
     }
+}
+
+// Every row of the page's number table marks the design changed when its box is edited after
+// the page is shown (showing it marks the design already: the page fills its boxes unguarded).
+TEST_F(LoadingPageTest, EditingEveryNumberFieldOfTheTableMarksTheDesign) {
+    frmFDWizard2 *p = nullptr;
+    formstest::ExpectEveryNumberFieldMarksTheDesign(
+        wizard::LoadingNumbers(),
+        [&p](const wizard::LoadingNumber &row) {
+            return p->findChild<QWidget *>(QString::fromLatin1(row.box));
+        },
+        [](const wizard::LoadingNumber &row) { return std::string(row.box); },
+        [this, &p]() -> forms::DesignFormConventions & {
+            p = openPage();
+            return p->conventions();
+        },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        },
+        host);
 }
 
 TEST_F(LoadingPageTest, DeepProfileWithNoConstructionLoadShowsOnePointFive) {

@@ -7,8 +7,10 @@
 #include "forms/common/FormMemos.h"
 #include "forms/common/FormPieces.h"
 #include "forms/wizard/GeneralInputStore.h"
+#include "model/Fire.h"
 #include "platform/Variant.h"
 #include "tests/forms/EveryNumberFieldLoaded.h"
+#include "tests/forms/EveryNumberFieldMarks.h"
 #include "tests/forms/WizardPageFixture.h"
 
 using namespace wizardpagetest;
@@ -27,6 +29,26 @@ TEST_F(WizardPageTest, LoadShowsEveryNumberFieldOfTheTable) {
             area.closeAllSubWindows();
             QApplication::processEvents();
         });
+}
+
+// Every row of the page's number table marks the design changed when its box is edited after
+// the load: typed into, or another entry picked. With steel fibres the dosage list holds the
+// fibre table's dosages.
+TEST_F(WizardPageTest, EditingEveryNumberFieldOfTheTableMarksTheDesign) {
+    fire::ReinforcementType(1);
+    fire::FibreDosage(30);
+    formstest::ExpectEveryNumberFieldMarksTheDesign(
+        wizard::GeneralNumbers(),
+        [this](const wizard::GeneralNumber &row) {
+            return page->findChild<QWidget *>(QString::fromLatin1(row.box));
+        },
+        [](const wizard::GeneralNumber &row) { return std::string(row.box); },
+        [this]() -> forms::DesignFormConventions & { return open()->conventions(); },
+        [this] {
+            area.closeAllSubWindows();
+            QApplication::processEvents();
+        },
+        host);
 }
 
 TEST_F(WizardPageTest, MaximumDepthFollowsALargerMinimumWhileEnabled) {

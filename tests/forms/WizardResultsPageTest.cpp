@@ -3,6 +3,8 @@
 // switch, a switch whose design cannot run, its help texts and its ways out.
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -14,12 +16,16 @@
 #include "engine/DesignResults.h"
 #include "enginedata/EngineData.h"
 #include "forms/wizard/FibreAlternative.h"
+#include "forms/wizard/WizardPagePieces.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
+#include "platform/ui/Twips.h"
+#include "shell/ProgramFont.h"
+#include "tests/designs/SampleDesigns.h"
 #include "tests/forms/WizardFixture.h"
 #include "tests/forms/WizardPageFixture.h"
 #include "tests/forms/common/DesignFormFixture.h"
@@ -132,6 +138,107 @@ TEST_F(ResultsPageTest, EachSwitchKeepsTheResultsItShowsAsTheDesignsLast) {
         EXPECT_EQ(text("lblSelReason").toStdString(), kept->failureText);
         EXPECT_EQ(kept->out.crit_ratio, results::CurrentDesignResults().out.crit_ratio);
         EXPECT_NE(kept->out.crit_ratio, first.out.crit_ratio);
+    }
+}
+
+// Every input line's caption ends before its value begins, and the value ends inside the group
+// frame around its caption; each line that does not is named.
+void ExpectCaptionsClearOfTheirValues(const frmFDWizard4 &page) {
+    const auto drawnRight = [](const QS2Label *label) {
+        return label->x() + QFontMetrics(label->Font()).horizontalAdvance(label->Caption());
+    };
+    int lines = 0;
+    for (const QS2Label *caption : page.findChildren<QS2Label *>()) {
+        const QString name = caption->objectName();
+        if (!name.startsWith(QStringLiteral("lblCap")) || !caption->isVisibleTo(&page))
+            continue;
+        const QS2Label *value = page.label(("lbl" + name.mid(6)).toLatin1().constData());
+        if (!value || !value->isVisibleTo(&page))
+            continue; // a heading or a check row's caption
+        ++lines;
+        EXPECT_LT(drawnRight(caption), value->x())
+            << '"' << caption->Caption().toStdString() << "\" runs into its value \""
+            << value->Caption().toStdString() << '"';
+        for (const QFrame *frame : page.findChildren<QFrame *>()) {
+            if (!frame->geometry().contains(caption->geometry().center()))
+                continue;
+            EXPECT_LT(drawnRight(value), frame->geometry().right())
+                << '"' << value->Caption().toStdString() << "\" runs out of "
+                << frame->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(lines, 10); // the lines of a composite design
+}
+
+// The program's font while it lives (the forms are laid out for it), the test program's after.
+class ProgramFontInUse {
+public:
+    ProgramFontInUse() { UseFormFont(); }
+    ~ProgramFontInUse() {
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        QFont::removeSubstitutions(QStringLiteral("Arial"));
+        QApplication::setFont(kept_);
+    }
+
+private:
+    QFont kept_ = QApplication::font();
+};
+
+TEST_F(ResultsPageTest, EveryCaptionStandsClearOfItsValue) {
+    const ProgramFontInUse font;
+    open();
+    {
+        SCOPED_TRACE("mesh");
+        ExpectCaptionsClearOfTheirValues(*page);
+    }
+    page->cmdToggleToStrovane->click();
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("switched to steel fibres");
+        ExpectCaptionsClearOfTheirValues(*page);
+    }
+    // A fibre design that the fibre table has a row for names the fibre product too.
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+    open();
+    ASSERT_TRUE(text("lblMesh").endsWith(QStringLiteral("SF 65/35")))
+        << text("lblMesh").toStdString();
+    SCOPED_TRACE("steel fibres with their product");
+    ExpectCaptionsClearOfTheirValues(*page);
+}
+
+TEST_F(ResultsPageTest, EveryCheckRowStandsInsideItsFrameAboveTheButtons) {
+    // A floor with a concentrated load and an hour's fire: every row of the check table shows.
+    const ProgramFontInUse font;
+    sampledesigns::LoadSampleDesign("OfficeFloorOnePointLoad.VXF");
+    open();
+    const QFrame *frame = page->findChild<QFrame *>(QStringLiteral("fraDesignDetails"));
+    ASSERT_NE(frame, nullptr);
+    const int rule = vx::ui::TwipsToPixels(wizard::kBottomRule_tw);
+    EXPECT_TRUE(page->rect().contains(frame->geometry()));
+    EXPECT_LT(frame->geometry().bottom(), rule) << "the frame reaches the rule above the buttons";
+    // Inside the frame's lines.
+    const QRect inside = frame->geometry().adjusted(1, 1, -1, -1);
+    for (int row = 1; row <= results::kCheckRowCount; ++row) {
+        const auto names = wizard::ResultsLayout::RowLabels(row);
+        const QS2Label *caption = page->label(names[0].c_str());
+        ASSERT_NE(caption, nullptr) << names[0];
+        EXPECT_TRUE(caption->isVisibleTo(page)) << names[0];
+        for (const std::string &name : names) {
+            const QS2Label *label = page->label(name.c_str());
+            if (!label->isVisibleTo(page))
+                continue;
+            const std::string where = "row " + std::to_string(row) + " (" +
+                                      caption->Caption().toStdString() + "): " + name + " at top " +
+                                      std::to_string(label->y()) + " and height " +
+                                      std::to_string(label->height()) + " px";
+            EXPECT_TRUE(inside.contains(label->geometry()))
+                << where << " leaves its frame, whose lines run from " << frame->geometry().top()
+                << " to " << frame->geometry().bottom() << " px";
+            EXPECT_LT(label->geometry().bottom(), rule)
+                << where << " reaches the rule above the buttons at " << rule << " px";
+        }
     }
 }
 

@@ -384,19 +384,31 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     ok &= VisitResults(gallery, *window, QStringLiteral("frmDeckRes_failed"));
 
     // The wizard's results page over a design run on the sample design, and a light VX50 slab
-    // that passes with mesh and with fibres, which the page offers steel fibres.
+    // that passes with mesh and with fibres, which the page offers steel fibres; then the
+    // same page once the user has switched to the fibres.
     SampleDesign();
     PaIn::NumLoads(0);
     forms::MainWindowDesignHost().LastResults(wizard::RunWizardDesign());
     ok &= VisitWizardPage(gallery, *window, 4);
-    sampledesigns::LoadSampleDesign("LightVX50Mesh.VXF");
-    forms::MainWindowDesignHost().LastResults(wizard::RunWizardDesign());
-    ok &= VisitWizardPage(
-        gallery, *window, 4, QStringLiteral("frmFDWizard4_offer"), [](QWidget &page) -> QWidget * {
-            auto *results = dynamic_cast<frmFDWizard4 *>(&page);
-            return results && results->cmdToggleToStrovane->isVisibleTo(results) ? results
-                                                                                 : nullptr;
-        });
+    for (const bool switched : {false, true}) {
+        sampledesigns::LoadSampleDesign("LightVX50Mesh.VXF");
+        forms::MainWindowDesignHost().LastResults(wizard::RunWizardDesign());
+        ok &= VisitWizardPage(
+            gallery, *window, 4,
+            switched ? QStringLiteral("frmFDWizard4_fibres") : QStringLiteral("frmFDWizard4_offer"),
+            [switched](QWidget &page) -> QWidget * {
+                auto *results = dynamic_cast<frmFDWizard4 *>(&page);
+                if (!results || !results->cmdToggleToStrovane->isVisibleTo(results))
+                    return nullptr;
+                if (switched) {
+                    results->cmdToggleToStrovane->click();
+                    QApplication::processEvents();
+                    if (!results->cmdToggleToMesh->isVisibleTo(results))
+                        return nullptr;
+                }
+                return results;
+            });
+    }
 
     // The report chooser and the preview of the detailed report of the sample design.
     FillClientAndJob(*g_objTovrin);
@@ -456,6 +468,7 @@ QStringList WindowNames() {
             QStringLiteral("frmDeckRes_failed"),
             QStringLiteral("frmFDWizard4"),
             QStringLiteral("frmFDWizard4_offer"),
+            QStringLiteral("frmFDWizard4_fibres"),
             QStringLiteral("frmReport"),
             QStringLiteral("frmPreview"),
             QStringLiteral("frmTitle"),
