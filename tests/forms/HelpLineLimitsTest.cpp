@@ -28,13 +28,18 @@
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "engine/DesignRun.h"
 #include "engine/basStrovane.h"
+#include "forms/common/InputRules.h"
 #include "forms/expert/DetailDialog.h"
+#include "forms/expert/ExpertFields.h"
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/expert/SelectStore.h"
 #include "forms/partialloads/LoadGuideForm.h"
 #include "forms/wizard/DesignDefaultsChecks.h"
+#include "forms/wizard/DesignDefaultsRules.h"
+#include "forms/wizard/GeneralInputStore.h"
 #include "forms/wizard/LoadingChecks.h"
+#include "forms/wizard/LoadingStore.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
@@ -261,6 +266,39 @@ void ExpectEveryRangedBoxListed(const QWidget *form, const std::vector<RangedBox
     }
 }
 
+// The field of the input rules a box's row names; nothing for a box another check than a rule
+// judges (a partial load's row, judged by the partial-load form's checks in the gate too).
+using FieldOfBox = std::function<std::optional<forms::DesignField>(const QString &box)>;
+
+// A box whose help line states a range is judged by the design gate as well as by its form: its
+// row in the form's field table names a field that a rule of the one list judges. A new box
+// checked only in its form's chain would let the value it refused reach a design run by another
+// road.
+void ExpectEveryRangedBoxJudgedByTheGate(const QWidget *form, const FieldOfBox &fieldOf) {
+    for (const QSTextBox *box : form->findChildren<QSTextBox *>())
+        if (StatedRangeOf(HelpOf(box))) {
+            const std::optional<forms::DesignField> field = fieldOf(box->objectName());
+            if (!field)
+                continue;
+            bool judged = false;
+            for (int i = 0; i < static_cast<int>(forms::Rule::Count); ++i)
+                judged = judged || (*field != forms::DesignField::None &&
+                                    forms::FieldOf(static_cast<forms::Rule>(i)) == *field);
+            EXPECT_TRUE(judged) << form->objectName().toStdString() << ": "
+                                << box->objectName().toStdString()
+                                << " states a range no rule of the design gate judges";
+        }
+}
+
+template <class Rows> FieldOfBox FieldOfNamedRow(const Rows &rows) {
+    return [rows](const QString &box) -> std::optional<forms::DesignField> {
+        for (const auto &row : rows)
+            if (box == QLatin1String(row.box))
+                return row.design;
+        return forms::DesignField::None;
+    };
+}
+
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -440,6 +478,14 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
         {form->txtModularRatio},
     };
     ExpectEveryRangedBoxListed(form, boxes);
+    ExpectEveryRangedBoxJudgedByTheGate(
+        form, [this](const QString &box) -> std::optional<forms::DesignField> {
+            for (const expert_select::NumberField &row : expert_select::NumberFields())
+                if (QWidget *control = form->FieldControl(row.field);
+                    control && control->objectName() == box)
+                    return row.design;
+            return forms::DesignField::None;
+        });
     for (const RangedBox &r : boxes)
         drive(r);
 
@@ -605,6 +651,7 @@ TEST_F(HelpLineLimitsTest, WizardGeneralInput) {
         {page->cboYield_Nmm2},
     };
     ExpectEveryRangedBoxListed(page, boxes);
+    ExpectEveryRangedBoxJudgedByTheGate(page, FieldOfNamedRow(wizard::GeneralNumbers()));
     for (const RangedBox &r : boxes)
         ExpectRangeEnforced(QStringLiteral("frmFDWizard1"), r, attempt);
 
@@ -664,6 +711,14 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
     std::vector<RangedBox> all = boxes;
     all.insert(all.end(), rows.begin(), rows.end());
     ExpectEveryRangedBoxListed(page, all);
+    const FieldOfBox tableRow = FieldOfNamedRow(wizard::LoadingNumbers());
+    ExpectEveryRangedBoxJudgedByTheGate(
+        page, [&rows, &tableRow](const QString &box) -> std::optional<forms::DesignField> {
+            for (const RangedBox &row : rows)
+                if (row.box->objectName() == box)
+                    return std::nullopt;
+            return tableRow(box);
+        });
     for (const RangedBox &r : boxes)
         ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), r, attempt);
     for (const RangedBox &r : rows)
@@ -736,6 +791,7 @@ TEST_F(HelpLineLimitsTest, WizardDesignDefaults) {
         {page->txtStrovaneReductionFactor},
     };
     ExpectEveryRangedBoxListed(page, boxes);
+    ExpectEveryRangedBoxJudgedByTheGate(page, FieldOfNamedRow(wizard::DefaultsNumbers()));
     for (const RangedBox &r : boxes)
         ExpectRangeEnforced(QStringLiteral("frmFDWizard3"), r, attempt);
 }
