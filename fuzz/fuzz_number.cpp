@@ -1,6 +1,6 @@
-// Number texts and numbers from outside: Val, IsNumeric and Format with any pattern must not
-// read outside their input or end the program; what CStr writes, Val reads back; a number that
-// is not finite is never shown as one.
+// Number texts and numbers from outside: Val, the box reading EnteredNumber, IsNumeric and
+// Format with any pattern must not read outside their input or end the program; what CStr
+// writes, Val reads back; a number that is not finite is never shown as one.
 
 #include <cmath>
 #include <cstdint>
@@ -31,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (e.code() != vx::VbErrorCode::Overflow)
             __builtin_trap();
     }
+    // A box's number: never a failure; no number, an infinity, or Val's own reading, which
+    // ends within the text.
+    const double entered = vx::EnteredNumber(text);
+    if (vx::ValLength(text) > text.size())
+        __builtin_trap();
+    if (std::isfinite(entered) && entered != vx::Val(text))
+        __builtin_trap();
     try {
         if (vx::IsNumeric(text))
             (void)vx::ParseNumeric(text);
