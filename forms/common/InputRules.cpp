@@ -1,6 +1,5 @@
 #include "forms/common/InputRules.h"
 
-#include <array>
 #include <cstddef>
 #include <limits>
 

@@ -211,7 +211,7 @@ void Select(frmDeckMain &form, forms::DesignFormHost &host) {
 
         const std::optional<EnteredProfile> profile = FindEnteredProfile();
         if (!profile) {
-            ShowFailure("There is No Data for the Input Profile and Gauge!");
+            ShowFailure(forms::kNoProfileDataMessage);
             Focus(form, Field::DeckListBox);
             return;
         }

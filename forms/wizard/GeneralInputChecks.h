@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "forms/common/DesignGate.h"
+
 namespace wizard {
 
 struct CheckFailure {
@@ -30,7 +32,7 @@ struct CheckOptions {
 std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options);
 
 // The profile data hold no record of the entered profile and gauge.
-inline constexpr const char *kNoProfileData = "There is No Data for the Input Profile and Gauge!";
+inline constexpr const char *kNoProfileData = forms::kNoProfileDataMessage;
 
 // A steel-fibre design without a chosen dosage.
 inline constexpr const char *kFibreDosageMissing = "Fibre Dosage Must be Selected!";
