@@ -66,6 +66,10 @@ struct LoadTypeSettings {
 };
 inline constexpr const char *kLoadDisabledKeys = "-";
 
+// A partial load's X and Y start and its two extents are each below this, m: the checks of a
+// slot and of the load guides' boxes share it.
+inline constexpr double kLoadPlaceLimit_m = 10.0;
+
 // The settings of a list index; nullptr for no type (or any other index).
 const LoadTypeSettings *SettingsForType(int16_t TypeIndex);
 

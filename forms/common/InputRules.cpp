@@ -6,6 +6,7 @@
 #include "forms/common/BarYieldLimits.h"
 #include "forms/common/MessageNumbers.h"
 #include "forms/common/ProfileLimits.h"
+#include "forms/common/TypedQuantities.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -51,6 +52,10 @@ struct Entry {
     const char *message;
     std::string (*withLeast)(float least);
     float (*stored)(); // the quantity the rule judges, as stored
+    // The rule judges a sum or difference of typed fields, at the finest step a box holds
+    // (TypedQuantities.h), so the dialog's sum of typed numbers, a chain's sum of Singles and the
+    // gate's agree.
+    bool ofFields = false;
 };
 
 float Sum3(float a, float b, float c) {
@@ -79,7 +84,7 @@ constexpr Entry kRules[] = {
     {Rule::MaxSlabDepthNotBelowSlabDepth, DesignField::MaxSlabDepth, When::CompositeDesignDepths,
      0, kNone, false, false, Least::Fixed,
      "The max slab depth must not be less than the input slab depth", nullptr,
-     [] { return float(deck::MaxSlabDepth() - deck::SlabDepth()); }},
+     [] { return float(deck::MaxSlabDepth() - deck::SlabDepth()); }, true},
     {Rule::ScreedDepth, DesignField::ScreedDepth, When::Composite, -kNone, 400, false, false,
      Least::Fixed, "Screed Depth Must Not be Greater than 400 mm!", nullptr,
      [] { return deck::ScreedDepth(); }},
@@ -107,7 +112,7 @@ constexpr Entry kRules[] = {
     // The sums are bounded above only: their parts are judged on their own.
     {Rule::DeadLoadMakeUp, DesignField::Finishes, When::Composite, -kNone, kUdlLimit, false,
      false, Least::Fixed, "The Sum of the UDL Dead Loads Must be Less Than 100 kN/m²!", nullptr,
-     [] { return Sum3(UDL::Finishes(), UDL::Services(), UDL::Ceilings()); }},
+     [] { return Sum3(UDL::Finishes(), UDL::Services(), UDL::Ceilings()); }, true},
     {Rule::Permanent, DesignField::Permanent, When::Composite, 0, kUdlLimit, false, false,
      Least::Fixed, "Permanent Super Load Must be Less Than 100 kN/m²!", nullptr,
      [] { return UDL::Permanent(); }},
@@ -119,21 +124,21 @@ constexpr Entry kRules[] = {
      [] { return UDL::Partitions(); }},
     {Rule::SuperLoadMakeUp, DesignField::Permanent, When::Composite, -kNone, kUdlLimit, false,
      false, Least::Fixed, "The Sum of the UDL Super Loads Must be Less Than 100 kN/m²!", nullptr,
-     [] { return Sum3(UDL::Permanent(), UDL::Temporary(), UDL::Partitions()); }},
+     [] { return Sum3(UDL::Permanent(), UDL::Temporary(), UDL::Partitions()); }, true},
     {Rule::BarCentresEntered, DesignField::BarCentres, When::TwoFireBarFields, 0, kNone, true,
      false, Least::Fixed, "Bar Centres Must be Entered!", nullptr,
      [] { return float(fire::BarCentres()); }},
     {Rule::BarsClearOfEachOther, DesignField::BarCentres, When::TwoFireBarFields, 20, kNone,
      false, false, Least::Fixed,
      "Centres and Bar Diameter Must Allow a Clear\rDistance Between Bars of at Least 20 mm!",
-     nullptr, [] { return float(fire::BarCentres() - fire::BarDiameter()); }},
+     nullptr, [] { return float(fire::BarCentres() - fire::BarDiameter()); }, true},
     {Rule::BarHeight, DesignField::BarHeight, When::FireBars, 0, kNone, true, false,
      Least::BarHeightOfProfile, nullptr,
      [](float least) { return "Bar Height Must be > " + Plain(least) + "!"; },
      [] { return float(fire::BarHeight()); }},
     {Rule::BarHeightOverDiameter, DesignField::BarHeight, When::FireBars, 0, kNone, false, false,
      Least::Fixed, "Minimum Bar Height Must be 25 + Half the Bar Diameter!", nullptr,
-     [] { return float(fire::BarHeight() - (fire::BarDiameter() / 2.0 + 25.0)); }},
+     [] { return float(fire::BarHeight() - (fire::BarDiameter() / 2.0 + 25.0)); }, true},
     {Rule::BarYieldChosen, DesignField::BarYield, When::FireBars, 0, kNone, true, false,
      Least::Fixed, "Bar Yield Must be Selected or a Yield Value Entered!", nullptr,
      [] { return float(fire::BarYield()); }},
@@ -148,7 +153,7 @@ constexpr Entry kRules[] = {
      [] { return deck::qs_wc_dry(); }},
     {Rule::WetDensityAboveDry, DesignField::WetDensity, When::Always, 0, kNone, true, false,
      Least::Fixed, "Wet Concrete Density Must be Greater than Dry Density!", nullptr,
-     [] { return deck::qs_wc_wet() - deck::qs_wc_dry(); }},
+     [] { return deck::qs_wc_wet() - deck::qs_wc_dry(); }, true},
     {Rule::EndAnchors, DesignField::EndAnchors, When::Composite, -kNone, 10, false, false,
      Least::Fixed, "Number of End Anchors Per Metre Width Must be Less Than or Equal to 10!",
      nullptr, [] { return deck::EndAnchorsPerMetre(); }},
@@ -228,6 +233,16 @@ float LeastOf(const Entry &entry, const ProfileBounds &profile) {
 // The bounds in the value's own precision; a bound that depends on the profile is a Single.
 template <class T>
 std::optional<std::string> Judge(const Entry &entry, T value, const ProfileBounds &profile) {
+    if (entry.ofFields) {
+        const double least =
+            entry.leastOf == Least::Fixed ? entry.least : double(LeastOf(entry, profile));
+        const double quantity = value;
+        const bool aboveLeast =
+            entry.leastOpen ? TypedAbove(quantity, least) : TypedAtLeast(quantity, least);
+        if (aboveLeast && TypedAtMost(quantity, entry.most))
+            return std::nullopt;
+        return MessageOf(entry.rule, profile);
+    }
     const T least = entry.leastOf == Least::Fixed ? static_cast<T>(entry.least)
                                                   : static_cast<T>(LeastOf(entry, profile));
     const T most = static_cast<T>(entry.most);

@@ -12,6 +12,11 @@
 // fields, named with the rule (the clear distance between bars, the sum of a load's make-up).
 // Every bound is written so that a value that is no number (NaN, as a box whose text is no
 // number reads) fails it.
+//
+// The one exception is a partial load: its ranges judge one load of five, name the load in
+// their messages and take a limit from the load's type and rectangle, so they are kept in the
+// partial-load module's check of a slot (basPALoads::ValidateLoad), which the gate calls for
+// every load through its partial-load check (DesignGate.h).
 
 #include <optional>
 #include <string>
@@ -115,7 +120,10 @@ struct ProfileBounds {
 
 // The rule's verdict on a value: the message that refuses it, none when it passes. A box's
 // number is judged in double precision, a stored Single in single precision, as the forms
-// always have (a make-up of 99.999 kN/m² stored as a Single passes).
+// always have (a finishes load of 99.999 kN/m² stored as a Single passes). A rule of a quantity
+// of fields (a sum, a difference) judges it at the finest step a box holds
+// (TypedQuantities.h): the same answer whether its parts were added as typed or as stored, in
+// single or double precision, so a make-up that sums to 99.999 kN/m² passes every road.
 std::optional<std::string> Refusal(Rule rule, double value, const ProfileBounds &profile = {});
 std::optional<std::string> Refusal(Rule rule, float value, const ProfileBounds &profile = {});
 

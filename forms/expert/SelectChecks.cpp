@@ -14,6 +14,7 @@
 #include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
+#include "forms/common/TypedQuantities.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
@@ -150,7 +151,7 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         [&]() { return judge(4, Rule::SlabDepth, single(b.slabDepth), Field::txtSlabDepth); },
         // 5
         [&]() -> std::optional<ChainStop> {
-            if (record.NominalDepth + 50.0f > float(deck::SlabDepth()))
+            if (forms::TypedAbove(double(record.NominalDepth) + 50.0, deck::SlabDepth()))
                 return Fail(5, "Slab depth must exceed profile depth by at least 50 mm.",
                             Field::txtSlabDepth);
             return pass;
@@ -161,7 +162,7 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                 return pass;
             const float m = basWizard::MinimumDepthForFire();
             const float required = RequiredInsulationDepth(deck::qs_fire_rate(), m, profile);
-            if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
+            if (forms::TypedAbove(required, double(deck::SlabDepth()) + deck::ScreedDepth()))
                 return Fail(6,
                             "Slab depth plus screed does not satisfy the fire" +
                                 std::string(1, CR) + "insulation requirement of " +
@@ -171,7 +172,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 7
         [&]() -> std::optional<ChainStop> {
-            if (anchors && record.NominalDepth + 35.0f > deck::EndAnchorHeight())
+            if (anchors &&
+                forms::TypedAbove(double(record.NominalDepth) + 35.0, deck::EndAnchorHeight()))
                 return Fail(7,
                             "End anchor height, " + TwoDigits(deck::EndAnchorHeight()) +
                                 " must exceed the" + CR + "nominal deck height by at least 35 mm!",
@@ -180,7 +182,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 8
         [&]() -> std::optional<ChainStop> {
-            if (anchors && deck::EndAnchorHeight() + 15.0f > float(deck::SlabDepth()))
+            if (anchors &&
+                forms::TypedAbove(double(deck::EndAnchorHeight()) + 15.0, deck::SlabDepth()))
                 return Fail(8,
                             "Slab depth must exceed the end anchor" + std::string(1, CR) +
                                 "height, " + TwoDigits(deck::EndAnchorHeight()) +
@@ -238,13 +241,16 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                 return pass;
             for (int16_t n = 1; n <= PaIn::NumLoads(); ++n) {
                 const std::string which = std::to_string(n);
-                // Written so that a load that is no number (NaN) fails.
-                if (!(PaIn::XStart(n) + PaIn::DimAlongSpan(n) <= deck::qs_inp_span()))
+                // As the partial-load form judges the load: one that ends at the edge fits, one
+                // that is no number (NaN) does not.
+                if (!forms::LoadEndsWithin(PaIn::XStart(n), PaIn::DimAlongSpan(n),
+                                           deck::qs_inp_span()))
                     return Fail(17,
                                 "The X Start Point Plus Length of Partial Area Load " + which +
                                     " Exceeds the Input Slab Span!",
                                 Field::cmdPartialAreaLoads);
-                if (!(PaIn::YStart(n) + PaIn::DimAcrossSpan(n) <= deck::SlabWidth()))
+                if (!forms::LoadEndsWithin(PaIn::YStart(n), PaIn::DimAcrossSpan(n),
+                                           deck::SlabWidth()))
                     return Fail(18,
                                 "The Y Start Point Plus Width of Partial Area Load " + which +
                                     " Exceeds the Input Slab Width!",

@@ -1,5 +1,6 @@
 #include "forms/partialloads/LoadGuideRules.h"
 
+#include "forms/common/TypedQuantities.h"
 #include "model/PartialLoadValues.h"
 
 namespace basPALoads {
@@ -32,17 +33,20 @@ GuideCheck CheckEntries(const GuideEntries &entries, float Span_m, float SlabWid
     const std::string alongName = names.Along;
     const std::string acrossName = names.Across;
 
-    // Each bound is written so that a box holding no number (NaN) fails it.
+    // The guide's ranges are a partial load's, as the load's row is judged by ValidateLoad
+    // (PartialLoadRows.cpp, which says why they are no rules of forms/common/InputRules.h); the
+    // guide judges its boxes by the same limits before the row holds them. Each bound is written
+    // so that a box holding no number (NaN) fails it.
     auto fail = [](int step, std::string message, GuideBox focus) {
         return GuideCheck{step, std::move(message), focus};
     };
-    if (!(x < 10))
+    if (!(x < kLoadPlaceLimit_m))
         return fail(1, "X Start Must be Less Than 10 m!", GuideBox::XStart);
-    if (!(along < 10))
+    if (!(along < kLoadPlaceLimit_m))
         return fail(2, alongName + " Must be Less Than 10 m!", GuideBox::Length);
-    if (!(y < 10))
+    if (!(y < kLoadPlaceLimit_m))
         return fail(3, "Y Start Must be Less Than 10 m!", GuideBox::YStart);
-    if (!(across < 10))
+    if (!(across < kLoadPlaceLimit_m))
         return fail(4, acrossName + " Must be Less Than 10 m!", GuideBox::Width);
     if (!(along > 0))
         return fail(5, alongName + " Must be Entered!", GuideBox::Length);
@@ -73,12 +77,12 @@ GuideCheck CheckEntries(const GuideEntries &entries, float Span_m, float SlabWid
         ++step;
     }
 
-    // The sums are taken in double and compared in single precision, so a load that ends
-    // exactly at the span or the slab width fits.
-    if (!(static_cast<float>(x + along) <= Span_m))
+    // A load that ends exactly at the span's end or the slab's edge fits, as the load's row
+    // judges it.
+    if (!forms::LoadEndsWithin(x, along, Span_m))
         return fail(step, "The X Start Point Plus Length of Load Exceeds the Input Slab Span!",
                     GuideBox::XStart);
-    if (!(static_cast<float>(y + across) <= SlabWidth_m))
+    if (!forms::LoadEndsWithin(y, across, SlabWidth_m))
         return fail(step + 1, "The Y Start Point Plus Width of Load Exceeds the Input Slab Width!",
                     GuideBox::YStart);
     return {};

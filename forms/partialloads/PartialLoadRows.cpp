@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "enginedata/VbErrors.h"
+#include "forms/common/TypedQuantities.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
@@ -98,6 +99,12 @@ void CompactLoads() {
     }
 }
 
+// The ranges of a slot are not rules of the one list of input rules (forms/common/InputRules.h),
+// and are kept here instead: they judge one load of five, name the load in their messages and
+// take a limit that depends on the load's type and rectangle. This is their one place: the entry
+// form, wizard page 2, the expert form's chain through the gate and the gate itself call it, and
+// the load guides judge their boxes by the same limits (kLoadPlaceLimit_m and the type's load
+// limit) before a row holds them.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
     if (EmptyForChecks(n))
@@ -109,32 +116,31 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
     const float along = PaIn::DimAlongSpan(n);
     const float across = PaIn::DimAcrossSpan(n);
 
-    // The ends are summed in single precision, so a load that ends exactly at the edge fits.
-    // Each bound is written so that a value that is no number (NaN) fails it.
-    const float xEnd = xStart + along;
-    const float yEnd = yStart + across;
+    // A load that ends exactly at the span's end or the slab's edge fits, in the decimals typed
+    // (TypedQuantities.h); a load, start or edge that is no number (NaN) fails, as does every
+    // bound below.
     // A load that runs past the span or the slab width is corrected in its extent, where the
     // designer is taken as for every other refusal.
-    if (!(xEnd <= Span_m))
+    if (!forms::LoadEndsWithin(xStart, along, Span_m))
         return Failure(2,
                        "The X Start Point Plus Length of Partial Area Load " + load +
                            " Exceeds the Input Slab Span!",
                        RowField::DimAlongSpan);
-    if (!(yEnd <= SlabWidth_m))
+    if (!forms::LoadEndsWithin(yStart, across, SlabWidth_m))
         return Failure(3,
                        "The Y Start Point Plus Width of Partial Area Load " + load +
                            " Exceeds the Input Slab Width!",
                        RowField::DimAcrossSpan);
-    if (!(xStart < 10.0f))
+    if (!(xStart < kLoadPlaceLimit_m))
         return Failure(4, "X start must be less than 10 m for load " + load + "!",
                        RowField::XStart);
-    if (!(along < 10.0f))
+    if (!(along < kLoadPlaceLimit_m))
         return Failure(5, "Dimension along the span must be less than 10 m for load " + load + "!",
                        RowField::DimAlongSpan);
-    if (!(yStart < 10.0f))
+    if (!(yStart < kLoadPlaceLimit_m))
         return Failure(6, "Y start must be less than 10 m for load " + load + "!",
                        RowField::YStart);
-    if (!(across < 10.0f))
+    if (!(across < kLoadPlaceLimit_m))
         return Failure(7, "Dimension across the span must be less than 10 m for load " + load + "!",
                        RowField::DimAcrossSpan);
     if (!(along > 0.0f))

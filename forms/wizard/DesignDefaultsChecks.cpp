@@ -3,6 +3,7 @@
 #include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
+#include "forms/common/TypedQuantities.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
@@ -92,12 +93,13 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
         if (auto failure = Judge(12, Rule::ModularRatio, deck::ModularRatio(), "txtModularRatio"))
             return failure;
         // The stud's head must stand well clear of the ribs and stay inside the slab.
-        if (anchors > 0.0f && profile->record.NominalDepth + 35.0f > height)
+        if (anchors > 0.0f &&
+            forms::TypedAbove(double(profile->record.NominalDepth) + 35.0, height))
             return Fail(13,
                         "End anchor height, " + forms::TwoDigits(height) + " must exceed the" + CR +
                             "nominal deck height by at least 35 mm!",
                         "txtHeight_mm");
-        if (anchors > 0.0f && height + 15.0f > float(deck::SlabDepth()))
+        if (anchors > 0.0f && forms::TypedAbove(double(height) + 15.0, deck::SlabDepth()))
             return Fail(14,
                         "Slab depth must exceed the end anchor" + std::string(1, CR) + "height, " +
                             forms::TwoDigits(height) + " by at least 15 mm!",
@@ -130,7 +132,7 @@ std::optional<DesignDefaultsFailure> CheckInsulation(const EnteredProfile &profi
         return std::nullopt;
     const float m = basWizard::MinimumDepthForFire();
     const float required = forms::RequiredInsulationDepth(rating, m, profile);
-    if (double(deck::SlabDepth()) + deck::ScreedDepth() < required)
+    if (forms::TypedAbove(required, double(deck::SlabDepth()) + deck::ScreedDepth()))
         return Fail(20,
                     "Slab depth plus screed does not satisfy the fire" + std::string(1, CR) +
                         "insulation requirement of " + forms::Plain(required) + " mm!",
@@ -142,7 +144,9 @@ std::optional<DesignDefaultsFailure> CheckInsulation(const EnteredProfile &profi
 std::optional<DesignDefaultsFailure> CheckFibres(float fireLoad_kN_m2) {
     const bool noBars = fire::BarsPerTrough() == "0";
     const float anchors = deck::EndAnchorsPerMetre();
-    if (noBars && deck::qs_fire_rate() > 0.5f && fireLoad_kN_m2 > 12.0f)
+    // The load is the uniform loads added up (the temporary super load factored): one that sums
+    // to 12.0 in the decimals typed, as the message prints it, is within what was tested.
+    if (noBars && deck::qs_fire_rate() > 0.5f && forms::TypedAbove(fireLoad_kN_m2, 12.0))
         return Fail(21,
                     "The effective total ultimate applied fire load is " +
                         vx::Format(fireLoad_kN_m2, "0.000") +

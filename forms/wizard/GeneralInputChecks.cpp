@@ -7,6 +7,7 @@
 #include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/InputRules.h"
+#include "forms/common/TypedQuantities.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -175,7 +176,7 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
     const int16_t depth = deck::SlabDepth();
     if (auto failure = judge(5, Rule::SlabDepth, depth, "txtMinSlabDepth_mm"))
         return failure;
-    if (record.NominalDepth + 50.0f > depth)
+    if (forms::TypedAbove(double(record.NominalDepth) + 50.0, depth))
         return Fail(6, "Slab depth must exceed profile depth by at least 50 mm.",
                     "txtMaxSlabDepth_mm");
     if (deck::AnalysisAndDesign() == "Y" && composite) {

@@ -12,11 +12,15 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "enginedata/EngineData.h"
 #include "forms/expert/frmDeckMain.h"
+#include "forms/expert/frmDeckRes.h"
 #include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/partialloads/frmLLdGuide.h"
 #include "forms/partialloads/frmPaLoads.h"
 #include "model/PaIn.h"
+#include "shell/DesignDocumentObject.h"
+#include "shell/clsMain.h"
 
 using namespace apptest;
 
@@ -114,4 +118,49 @@ TEST_F(MainWindowApp, ALineLoadAcrossTheSpanFromTheLineGuideIsStoredWithItsDirec
     EXPECT_NEAR(PaIn::DeadLoad(1), 20.0, 1e-4);
     EXPECT_EQ(PaIn::Concentrated(1), "Y");
     EXPECT_TRUE(main.SaveFile().Dirty());
+}
+
+// Loads that end exactly at the span's end and at the slab's edge, on a 3.3 m span and a 3.3 m
+// wide slab: in binary arithmetic 2.2 + 1.1 lands above 3.3, but in the decimals the designer
+// typed the loads fit, so OK takes them and Select runs the design.
+TEST_F(MainWindowApp, LoadsEndingAtTheSpansEndAndTheSlabsEdgeAreTakenAndTheDesignRuns) {
+    shell::MainWindowServices services;
+    forms::InstallPartialLoadForms(services);
+    frmDeckMain *expert = openExpert(std::move(services));
+    ASSERT_NE(expert, nullptr);
+    EnterOfficeSlab(*expert);
+    Type(expert->txtSpan, "3.3");
+    Type(expert->txtSlabWidth, "3.3");
+    QTest::mouseClick(expert->cmdPartialAreaLoads, Qt::LeftButton);
+    QApplication::processEvents();
+    auto *form = window->findChild<frmPaLoads *>();
+    ASSERT_NE(form, nullptr);
+
+    struct Load {
+        const char *x, *along, *y, *across;
+    };
+    const Load loads[] = {{"2.2", "1.1", "0", "1"}, {"1.1", "2.2", "1.1", "2.2"}};
+    for (int16_t n = 1; n <= 2; ++n) {
+        const basPALoads::LoadRow row = form->LoadRowControls(n);
+        const Load &load = loads[n - 1];
+        Type(row.XStartBox, load.x);
+        Type(row.DimAlongBox, load.along);
+        Type(row.YStartBox, load.y);
+        Type(row.DimAcrossBox, load.across);
+        Type(row.DeadBox, "4");
+    }
+    QTest::mouseClick(form->cmdCommandButton[0], Qt::LeftButton);
+    Settle();
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    EXPECT_EQ(window->findChild<frmPaLoads *>(), nullptr);
+    ASSERT_EQ(PaIn::NumLoads(), 2);
+
+    QTest::mouseClick(expert->cmdSelectZeduzovez, Qt::LeftButton);
+    Settle();
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    EXPECT_NE(window->findChild<frmDeckRes *>(), nullptr);
+    ASSERT_NE(g_objMain->LastResults(), nullptr);
+    EXPECT_EQ(basVxDsn::design_done, "Y");
 }

@@ -8,11 +8,16 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "enginedata/EngineData.h"
 #include "forms/partialloads/PartialLoadFormPieces.h"
+#include "forms/partialloads/PartialLoadFormsApp.h"
 #include "forms/partialloads/frmPaLdPrev.h"
 #include "forms/wizard/WizardWindow.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
+#include "forms/wizard/frmFDWizard3.h"
+#include "forms/wizard/frmFDWizard4.h"
+#include "model/Deck.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
@@ -229,4 +234,70 @@ TEST_F(PlanPreviewPlace, APreviewMovedOverThePagesControlsLetsThePageComeToTheFr
     basPALoads::FocusOnForm(opened.page, opened.page->cboArea[0]);
     Settle();
     EXPECT_TRUE(PlanInView(main, *opened.preview));
+}
+
+namespace {
+
+// Types into a box as a user does and leaves it with Tab.
+void TypeInto(QSTextBox *box, const char *text) {
+    QLineEdit *line = box->txtSingleLine();
+    line->setFocus(Qt::TabFocusReason);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, QString::fromLatin1(text));
+    QTest::keyClick(line, Qt::Key_Tab);
+}
+
+} // namespace
+
+// Loads that end exactly at the span's end and at the slab's edge, on a 3.3 m span and a 3.3 m
+// wide slab typed on the first page: in the decimals typed they fit, so the loading page's Next
+// takes them and the design runs from the third page.
+TEST_F(MainWindowApp, LoadsEndingAtTheSpansEndAndTheSlabsEdgeRunFromTheWizard) {
+    shell::MainWindowServices services;
+    services.wizard = &wizard::CreateWizard;
+    forms::InstallPartialLoadForms(services);
+    mdiMain &main = open(std::move(services));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    vxtest::PutWizardSampleDesignWithLoads();
+    main.mnuDesign()(1)->trigger();
+    Settle();
+    auto *first = Shown<frmFDWizard1>(main);
+    ASSERT_NE(first, nullptr);
+    TypeInto(first->txtSpan_m, "3.3");
+    TypeInto(first->txtSlabWidth_m, "3.3");
+    first->cmdNext->click();
+    Settle();
+    auto *loading = Shown<frmFDWizard2>(main);
+    ASSERT_NE(loading, nullptr) << (messages.messages().empty() ? std::string()
+                                                                : messages.last().prompt);
+
+    struct Load {
+        const char *x, *along, *y, *across;
+    };
+    const Load loads[] = {{"2.2", "1.1", "0", "1"}, {"1.1", "2.2", "1.1", "2.2"}};
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        TypeInto(loading->txtXStart_m[i], loads[i].x);
+        TypeInto(loading->txtDimAlong_m[i], loads[i].along);
+        TypeInto(loading->txtYStart_m[i], loads[i].y);
+        TypeInto(loading->txtDimAcross_m[i], loads[i].across);
+        TypeInto(loading->txtDeadLoad_kNm2[i], "4");
+    }
+    loading->cmdNext->click();
+    Settle();
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    auto *defaults = Shown<frmFDWizard3>(main);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(PaIn::NumLoads(), 2);
+    EXPECT_EQ(deck::qs_inp_span(), 3.3f);
+
+    basVxDsn::design_done = "N";
+    defaults->cmdNext->click();
+    Settle();
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.title << ": " << m.prompt;
+    EXPECT_NE(Shown<frmFDWizard4>(main), nullptr);
+    EXPECT_EQ(basVxDsn::design_done, "Y");
 }

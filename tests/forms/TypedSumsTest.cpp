@@ -1,0 +1,370 @@
+// Sums and differences of typed values at their limits. A partial load that ends exactly at the
+// span's end or the slab's edge, and a load make-up that adds up to its limit, pass every road
+// that judges them: the partial-load form and its guides, the wizard's loading page, the expert
+// form's Select chain and the design gate. One step of the finest decimal a box holds beyond the
+// limit is refused on every road. Each value is typed as text, as the designer types it: in binary
+// arithmetic 2.2 + 1.1 as Singles is 3.3000002, above the Single of 3.3, and 64.3 + 35.699 is
+// above the Single of 99.999.
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/common/DesignGate.h"
+#include "forms/common/InputRules.h"
+#include "forms/common/TypedQuantities.h"
+#include "forms/expert/DetailDialog.h"
+#include "forms/expert/SelectCommand.h"
+#include "forms/partialloads/LoadGuideRules.h"
+#include "forms/partialloads/PartialLoadRows.h"
+#include "forms/wizard/DesignDefaultsChecks.h"
+#include "forms/wizard/GeneralInputChecks.h"
+#include "forms/wizard/LoadingChecks.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
+#include "model/Loads.h"
+#include "model/PaIn.h"
+#include "model/Udl.h"
+#include "shell/designfile/DesignFileModel.h"
+#include "shell/designfile/DesignFileStorage.h"
+#include "tests/forms/ExpertFixture.h"
+#include "tests/forms/ExpertSelectFixture.h"
+#include "tests/support/WizardSampleDesign.h"
+
+namespace {
+
+using forms::DesignField;
+using forms::Rule;
+
+// A decimal as typed, from a whole number of thousandths: 3300 is "3.300".
+std::string Typed(int thousandths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
+    return text;
+}
+
+// ---- Partial loads that end at the span's end or the slab's edge ---------------------------
+
+// What each road makes of partial load 1 as the design holds it.
+struct Verdicts {
+    bool form;   // the entry form's check of the slot, which wizard page 2 and the gate share
+    bool guide;  // the area guide's OK on the same texts
+    bool line;   // the line guide's OK
+    bool chain;  // the expert form's Select, checks 17 and 18
+    bool wizard; // the loading page's checks, step 6
+    bool gate;   // the design gate
+};
+
+class PartialLoadEnds : public selecttest::SelectFixture {
+protected:
+    void SetUp() override {
+        SelectFixture::SetUp();
+        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
+    }
+    void TearDown() override {
+        forms::UsePartialLoadCheck({});
+        SelectFixture::TearDown();
+    }
+
+    // The office floor with the span and slab width typed, stored as Select stores it.
+    expert_select::ExpertEntries floorOf(int span, int width) {
+        expert_select::ExpertEntries entries = selecttest::OfficeFloor();
+        entries.span = Typed(span);
+        entries.slabWidth = Typed(width);
+        StoreEntries(entries);
+        design_run::UseEnteredProfile();
+        return entries;
+    }
+
+    // An area load of 4 kN/m² typed into row 1 and stored as the entry form stores it; each
+    // road's verdict on it.
+    Verdicts judge(const expert_select::ExpertEntries &entries, int x, int along, int y, int across,
+                   bool transverse) {
+        basPALoads::LoadRowTexts row;
+        row.XStart = Typed(x);
+        row.DimAlongSpan = Typed(along);
+        row.YStart = Typed(y);
+        row.DimAcrossSpan = Typed(across);
+        row.Dead = "4";
+        int16_t count = 0;
+        basPALoads::StoreLoad(1, row, 0, count);
+        PaIn::NumLoads(count);
+
+        const float span = deck::qs_inp_span(), width = deck::SlabWidth();
+        const basPALoads::GuideEntries guide{
+            row.XStart, row.DimAlongSpan, row.YStart, row.DimAcrossSpan, "4", "", ""};
+        const expert_select::ChainStop stop = RunChecks(entries, Entered(), 17);
+        const auto loading = wizard::CheckLoading({true, {}});
+        const auto gate = forms::CheckStoredDesign();
+        return {basPALoads::ValidateLoad(1, span, width).Valid,
+                basPALoads::CheckGuideEntries(guide, span, width, "kN/m²", 100000).Passed(),
+                basPALoads::CheckLineGuideEntries(guide, transverse, span, width).Passed(),
+                stop.check != 17 && stop.check != 18,
+                !(loading && loading->step == 6),
+                !(gate && gate->field == DesignField::PartialLoads)};
+    }
+};
+
+// The roads whose verdict is not the one wanted.
+std::string WrongRoads(const Verdicts &v, bool passWanted) {
+    std::string roads;
+    const std::pair<const char *, bool> all[] = {{"form", v.form},       {"area guide", v.guide},
+                                                 {"line guide", v.line}, {"Select", v.chain},
+                                                 {"wizard", v.wizard},   {"gate", v.gate}};
+    for (const auto &[road, passed] : all)
+        if (passed != passWanted)
+            roads += std::string(roads.empty() ? "" : ", ") + road;
+    return roads;
+}
+
+// Every span and slab width from 1.0 to 10.0 m, every start at 0.1 m steps: the load that ends
+// flush with the edge passes every road, the load 0.001 m longer is refused by every road.
+TEST_F(PartialLoadEnds, ALoadEndingAtTheEdgePassesEveryRoadAndOneAMillimetrePastFailsEvery) {
+    std::vector<std::string> faults;
+    int loads = 0;
+    for (const bool alongTheSpan : {true, false}) {
+        for (int edge = 1000; edge <= 10000; edge += 100) {
+            // The other direction keeps a 3 m span or width, and the load 0.1 m of it.
+            const expert_select::ExpertEntries entries =
+                alongTheSpan ? floorOf(edge, 3000) : floorOf(3000, edge);
+            for (int start = 100; start < edge; start += 100) {
+                for (const int past : {0, 1}) {
+                    const int extent = edge - start + past;
+                    // The line guide's width (the extent across, or along when the line runs
+                    // across the span) may not exceed its length.
+                    const Verdicts v = alongTheSpan ? judge(entries, start, extent, 0, 100, false)
+                                                    : judge(entries, 0, 100, start, extent, true);
+                    ++loads;
+                    if (const std::string roads = WrongRoads(v, past == 0); !roads.empty())
+                        faults.push_back((alongTheSpan ? "span " : "slab width ") + Typed(edge) +
+                                         ", load from " + Typed(start) + " over " + Typed(extent) +
+                                         ": " + (past ? "passed by " : "refused by ") + roads);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(loads, 2 * 2 * 4914);
+    EXPECT_TRUE(faults.empty()) << faults.size()
+                                << " loads judged wrongly, the first: " << faults.front();
+}
+
+// The comparison the roads share, at its extremes: no number never fits; a load past the edge
+// by less than half the finest step is the typed end.
+TEST(TypedQuantities, ASumIsJudgedInTheDecimalsABoxHolds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(forms::LoadEndsWithin(2.2f, 1.1f, 3.3f));
+    EXPECT_FALSE(forms::LoadEndsWithin(2.2f, 1.101f, 3.3f));
+    EXPECT_FALSE(forms::LoadEndsWithin(nan, 1.0, 3.3));
+    EXPECT_FALSE(forms::LoadEndsWithin(1.0, 1.0, nan));
+    EXPECT_FALSE(forms::LoadEndsWithin(inf, 1.0, 3.3));
+    EXPECT_TRUE(forms::TypedAtMost(64.3f + 35.699f, 99.999));
+    EXPECT_FALSE(forms::TypedAtMost(100.0, 99.999));
+    EXPECT_TRUE(forms::TypedAtLeast(-inf, -inf));
+    EXPECT_FALSE(forms::TypedAbove(2400.0f - 2400.0f, 0.0));
+    EXPECT_TRUE(forms::TypedAbove(2401.0f - 2400.0f, 0.0));
+}
+
+// ---- The other quantities of two fields ----------------------------------------------------
+
+// The rules of a difference of fields, on their limit and a step beyond it, judged by the expert
+// form's chain on the boxes' texts, by the wizard's page that holds them and by the gate on the
+// stored values: all three agree.
+TEST_F(PartialLoadEnds, EachDifferenceRuleGivesOneAnswerOnEveryRoad) {
+    struct Case {
+        const char *what;
+        Rule rule;
+        int check; // of the expert chain
+        std::function<void(expert_select::ExpertEntries &)> type;
+        bool passes;
+    };
+    auto bars = [](expert_select::ExpertEntries &e, const char *centres, const char *height,
+                   const char *diameter) {
+        e = selecttest::FireHours(e);
+        e.bars = expert_select::Bars::Two;
+        e.barCentres = centres;
+        e.barHeight = height;
+        e.barDiameter = diameter;
+    };
+    const Case cases[] = {
+        {"maximum depth equal to the depth", Rule::MaxSlabDepthNotBelowSlabDepth, 10,
+         [](auto &e) { e.maxSlabDepth = "130"; }, true},
+        {"maximum depth 1 mm under the depth", Rule::MaxSlabDepthNotBelowSlabDepth, 10,
+         [](auto &e) { e.maxSlabDepth = "129"; }, false},
+        // 10 mm bars at 30 mm centres stand 20 mm apart.
+        {"bars 20 mm apart", Rule::BarsClearOfEachOther, 20,
+         [&](auto &e) { bars(e, "30", "40", "10"); }, true},
+        {"bars 19 mm apart", Rule::BarsClearOfEachOther, 20,
+         [&](auto &e) { bars(e, "29", "40", "10"); }, false},
+        // 25 mm and half a 10 mm bar: 30 mm.
+        {"bar height 30 mm", Rule::BarHeightOverDiameter, 22,
+         [&](auto &e) { bars(e, "100", "30", "10"); }, true},
+        {"bar height 29 mm", Rule::BarHeightOverDiameter, 22,
+         [&](auto &e) { bars(e, "100", "29", "10"); }, false},
+        {"wet 1 kg/m³ above dry", Rule::WetDensityAboveDry, 31,
+         [](auto &e) { e.wetDensity = "2351"; }, true},
+        {"wet as heavy as dry", Rule::WetDensityAboveDry, 31,
+         [](auto &e) { e.wetDensity = "2350"; }, false},
+    };
+    const bool general[] = {true, true, true, true, true, true, false, false};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.what);
+        expert_select::ExpertEntries entries = selecttest::OfficeFloor();
+        c.type(entries);
+        const std::string message = forms::MessageOf(c.rule);
+        const expert_select::ChainStop stop = Select(entries, c.check);
+        const bool chain = !(stop.check == c.check && stop.message == message);
+        std::optional<wizard::CheckFailure> page;
+        if (general[i])
+            page = wizard::CheckGeneralInput({true, {}, {}});
+        else if (auto failure = wizard::CheckDesignDefaults({true, {}, 0}))
+            page = *failure;
+        const bool wizard = !(page && page->message == message);
+        const auto gate = forms::CheckStoredDesign();
+        const bool gated = !(gate && gate->message == message);
+        EXPECT_EQ(chain, c.passes);
+        EXPECT_EQ(wizard, c.passes);
+        EXPECT_EQ(gated, c.passes);
+    }
+}
+
+// ---- Load make-ups that sum to their limit -------------------------------------------------
+
+class MakeUpSums : public expertformtest::ExpertFormTest {
+protected:
+    void SetUp() override {
+        ExpertFormTest::SetUp();
+        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
+        vxtest::PutWizardSampleDesignWithLoads();
+        open();
+    }
+    void TearDown() override {
+        forms::UsePartialLoadCheck({});
+        ExpertFormTest::TearDown();
+    }
+
+    // The dialog of a make-up as its button opens it, kept for one case after another.
+    forms::DetailDialog *dialogOf(QPushButton *button) {
+        button->click();
+        QApplication::processEvents();
+        forms::DetailDialog *dialog = form->OpenDialog();
+        if (dialog)
+            dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        return dialog;
+    }
+};
+
+struct MakeUp {
+    int parts[3]; // thousandths of kN/m²
+};
+
+// A few thousand make-ups that add up to 99.999 kN/m², spread over the range: pairs from a part
+// of 0 upwards in steps of 0.037, and triples placed by two steady strides.
+std::vector<MakeUp> MakeUpsAtTheLimit() {
+    std::vector<MakeUp> makeUps;
+    for (int first = 0; first <= 99999; first += 37)
+        makeUps.push_back({{first, 99999 - first, 0}});
+    for (int i = 0; i < 1000; ++i) {
+        const int first = (i * 7919) % 99999;
+        const int second = (i * 104729) % (99999 - first + 1);
+        makeUps.push_back({{first, second, 99999 - first - second}});
+    }
+    return makeUps;
+}
+
+struct MakeUpDialog {
+    const char *boxes[3];
+    void (*store[3])(float);
+    const char *message;
+};
+
+// Each make-up typed into its dialog, and the same values stored as the dialog stores them and
+// judged by the gate and by the wizard's loading page: the three agree on every one.
+TEST_F(MakeUpSums, AMakeUpAtItsLimitPassesTheDialogTheWizardAndTheGateAndOneAStepAboveNone) {
+    const std::pair<QPushButton *, MakeUpDialog> dialogs[] = {
+        {form->cmdUDLDeadLoad,
+         {{"txtFinishes", "txtServices", "txtCeilings"},
+          {UDL::Finishes, UDL::Services, UDL::Ceilings},
+          "The Sum of the UDL Dead Loads Must be Less Than 100 kN/m²!"}},
+        {form->cmdUDLSuperLoad,
+         {{"txtSuperLoadPermanent", "txtSuperLoadTemporary", "txtPartitions"},
+          {UDL::Permanent, UDL::Temporary, UDL::Partitions},
+          "The Sum of the UDL Super Loads Must be Less Than 100 kN/m²!"}},
+    };
+    std::vector<MakeUp> atTheLimit = MakeUpsAtTheLimit();
+    // The two of the designer's report.
+    atTheLimit.push_back({{64300, 35699, 0}});
+    atTheLimit.push_back({{67800, 32199, 0}});
+    // 100.000 and 100.001 kN/m², however they are made up.
+    const std::vector<MakeUp> above = {{{64300, 35700, 0}}, {{50000, 50000, 0}},
+                                       {{99999, 1, 0}},     {{33334, 33333, 33333}},
+                                       {{64300, 35701, 0}}, {{0, 99999, 2}}};
+    for (const auto &[button, d] : dialogs) {
+        SCOPED_TRACE(d.boxes[0]);
+        forms::DetailDialog *dialog = dialogOf(button);
+        ASSERT_NE(dialog, nullptr);
+        std::vector<std::string> faults;
+        auto judge = [&](const MakeUp &m, bool passes) {
+            for (int k = 0; k < 3; ++k)
+                dialog->Box(d.boxes[k])->Text(QString::fromStdString(Typed(m.parts[k])));
+            const std::size_t before = messages.count();
+            const bool dialogTook = dialog->OK();
+            const bool dialogSaid = messages.count() > before && messages.last().text == d.message;
+            for (int k = 0; k < 3; ++k)
+                d.store[k](static_cast<float>(m.parts[k] / 1000.0));
+            const auto gate = forms::CheckStoredDesign();
+            const auto page = wizard::CheckLoading({true, {}});
+            const bool gateTook = !gate, pageTook = !page;
+            if (dialogTook != passes || gateTook != passes || pageTook != passes ||
+                (!passes &&
+                 (!dialogSaid || gate->message != d.message || page->message != d.message)))
+                faults.push_back(Typed(m.parts[0]) + " + " + Typed(m.parts[1]) + " + " +
+                                 Typed(m.parts[2]) + ": dialog " +
+                                 (dialogTook ? "took" : "refused") + ", gate " +
+                                 (gateTook ? "took" : gate->message) + ", page " +
+                                 (pageTook ? "took" : page->message));
+        };
+        for (const MakeUp &m : atTheLimit)
+            judge(m, true);
+        for (const MakeUp &m : above)
+            judge(m, false);
+        EXPECT_TRUE(faults.empty())
+            << faults.size() << " make-ups judged wrongly, the first: " << faults.front();
+        for (int k = 0; k < 3; ++k)
+            d.store[k](0.0f);
+        delete dialog;
+        QApplication::processEvents();
+    }
+}
+
+// A design saved by the previous version with a dead load made up to 99.999 kN/m², which it
+// designed, opens and runs.
+TEST_F(MakeUpSums, ADesignFileWithAMakeUpAtItsLimitOpensAndRuns) {
+    loads::DeadLoad(99.999f);
+    UDL::Finishes(64.3f);
+    UDL::Services(35.699f);
+    UDL::Ceilings(0.0f);
+    const std::filesystem::path file = dir.path() / "Heavy finishes.VXF";
+    ASSERT_EQ(designfile::WriteDesignFile(file, designfile::CaptureDesign()), "");
+    vxtest::PutWizardSampleDesignWithLoads();
+    form->close();
+    QApplication::processEvents();
+    const designfile::DecodeResult read = designfile::ReadDesignFile(file);
+    ASSERT_TRUE(read) << read.error;
+    designfile::ApplyDesign(*read.record, host.profiles);
+    ASSERT_EQ(UDL::Services(), 35.699f);
+    open();
+    expert_select::ConnectSelect(*form, host);
+    QTest::mouseClick(form->cmdSelectZeduzovez, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.count(), 0u) << messages.last().text;
+    EXPECT_TRUE(host.lastResults);
+    EXPECT_NE(form->ResultsForm(), nullptr);
+}
+
+} // namespace
