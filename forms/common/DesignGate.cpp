@@ -1,11 +1,13 @@
 #include "forms/common/DesignGate.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 #include "enginedata/VbErrors.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
+#include "model/PaIn.h"
 
 namespace forms {
 
@@ -14,6 +16,20 @@ namespace {
 PartialLoadCheck &PartialLoads() {
     static PartialLoadCheck check;
     return check;
+}
+
+// Whether any of the five slots holds a number other than 0, or a load count is given.
+bool HoldsPartialLoads() {
+    if (PaIn::NumLoads() != 0)
+        return true;
+    for (int16_t n = 1; n <= 5; ++n)
+        for (const double value :
+             {double(PaIn::XStart(n)), double(PaIn::DimAlongSpan(n)), double(PaIn::YStart(n)),
+              double(PaIn::DimAcrossSpan(n)), PaIn::DeadLoad(n), PaIn::SuperLoadPerm(n),
+              PaIn::SuperLoadTemp(n)})
+            if (value != 0.0)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -36,6 +52,13 @@ std::optional<GateRefusal> CheckStoredDesign() {
     }
     if (PartialLoads())
         return PartialLoads()();
+    // Without the partial-load module's check the gate cannot judge a partial load, and a
+    // design must never run on loads no one judged. The program gives the gate its check at
+    // start-up; a program put together without it is at fault, which the command's guard reports
+    // and logs as any fault of the program.
+    if (HoldsPartialLoads())
+        throw std::logic_error("the design gate was given no check of the partial loads, and the "
+                               "design holds partial loads");
     return std::nullopt;
 }
 

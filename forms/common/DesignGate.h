@@ -34,7 +34,9 @@ struct GateRefusal {
 using PartialLoadCheck = std::function<std::optional<GateRefusal>()>;
 void UsePartialLoadCheck(PartialLoadCheck check);
 
-// The first refusal of the design as stored; none when every rule passes.
+// The first refusal of the design as stored; none when every rule passes. A design that holds
+// partial loads while the gate was given no check of them raises std::logic_error: the loads
+// cannot be judged, and a fault of the program must not let them run unjudged.
 std::optional<GateRefusal> CheckStoredDesign();
 
 // The design run of the forms: refuses a design the gate refuses (vxerr::ApplicationError with

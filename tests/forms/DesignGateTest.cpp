@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
@@ -186,6 +187,12 @@ protected:
         ExpertFormTest::SetUp();
         forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
         PutSoundDesign();
+        // Every case breaks one rule of a design that passes them all: a field added without a
+        // value the sound design passes with would fail every case with its own message.
+        if (const std::optional<forms::GateRefusal> refusal = forms::CheckStoredDesign())
+            ADD_FAILURE() << "the sound design (PutWizardSampleDesignWithLoads of "
+                             "tests/support/WizardSampleDesign.h) is refused: \""
+                          << refusal->message << "\"; give its field a value the rule accepts";
     }
     void TearDown() override {
         forms::UsePartialLoadCheck({});
@@ -216,7 +223,9 @@ TEST_F(DesignGateTest, EveryRuleRefusesItsValueWithTheMessageOfItsBoxAndNeverRun
     }
     // A rule added to the list is tested here too.
     for (int i = 0; i < static_cast<int>(Rule::Count); ++i)
-        EXPECT_TRUE(broken.count(static_cast<Rule>(i))) << "no case breaks rule " << i;
+        EXPECT_TRUE(broken.count(static_cast<Rule>(i)))
+            << "no case of kBroken breaks rule " << i << ", \""
+            << forms::MessageOf(static_cast<Rule>(i)) << "\"";
 }
 
 // The rules of a composite design, of anchors, bars and fibres judge only a design that has
@@ -265,6 +274,29 @@ TEST_F(DesignGateTest, APartialLoadAndAProfileWithoutDataAreRefusedWithTheirForm
     refusal = forms::CheckStoredDesign();
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, "There is No Data for the Input Profile and Gauge!");
+}
+
+// A gate that was never given the partial-load module's check cannot judge a load: a design that
+// holds one is never run on it, and the fault of the program is raised for the command's guard
+// to report. A design without partial loads has nothing left unjudged.
+TEST_F(DesignGateTest, AGateWithoutItsPartialLoadCheckRunsNoDesignThatHoldsPartialLoads) {
+    forms::UsePartialLoadCheck({});
+    EXPECT_FALSE(forms::CheckStoredDesign());
+
+    const std::function<void()> loads[] = {
+        [] { PaIn::NumLoads(1); },
+        [] { PaIn::DimAlongSpan(3, 1.0f); },
+        [] { PaIn::SuperLoadTemp(5, 2.5); },
+        [] { PaIn::XStart(2, kNaN); },
+    };
+    for (const auto &give : loads) {
+        PutSoundDesign();
+        give();
+        basVxDsn::design_done = "N";
+        EXPECT_THROW(forms::CheckStoredDesign(), std::logic_error);
+        EXPECT_THROW(forms::RunGatedDesign(design_run::FrontEnd::Expert), std::logic_error);
+        EXPECT_EQ(basVxDsn::design_done, "N");
+    }
 }
 
 // Every field a rule judges has a place the designer can change it in each mode: a box of the

@@ -16,7 +16,9 @@
 #include "controls/QS2OptionButton/QS2OptionButton.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/common/DesignGate.h"
 #include "forms/common/FormMemos.h"
+#include "forms/partialloads/PartialLoadRows.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Fire.h"
 #include "tests/forms/WizardFixture.h"
@@ -37,6 +39,9 @@ protected:
         ResetDesignData(host.profiles);
         modVxw::ResetFormMemos();
         keptFibres_ = std::exchange(g_objStrovaneFireTable, wizardtest::FibreTableForVX60());
+        // The design gate judges partial loads as in the program, which gives it the check at
+        // start-up.
+        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
         g_objTovrin = std::make_unique<clsTovrin>();
         g_objTovrin->PathToWindowPositionsINI((dir.path() / "WindowPositions.INI").string());
         g_objTovrin->PathToApplicationINI((dir.path() / "VXDesign.INI").string());
@@ -50,6 +55,7 @@ protected:
         area.closeAllSubWindows();
         QApplication::processEvents();
         g_objTovrin.reset();
+        forms::UsePartialLoadCheck({});
         g_objStrovaneFireTable = std::move(keptFibres_);
         SetReferenceDataFolder({});
     }

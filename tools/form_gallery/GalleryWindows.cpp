@@ -298,7 +298,9 @@ bool ShowWindows(Gallery &gallery, AnsweringMessages &messages) {
     bool ok = true;
     shell::MainWindowServices services;
     services.expertForm = &forms::CreateExpertForm;
-    services.partialLoadForm = &forms::CreatePartialLoadForm;
+    // The partial-load form, and its check of the loads for the design gate, as the program has
+    // them.
+    forms::InstallPartialLoadForms(services);
     reports_ui::InstallReportServices(services);
     // The preview prints into a PDF file, whatever printers the desktop has.
     services.printer = [] {
