@@ -13,7 +13,7 @@
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_Form/QSForm.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "platform/VbText.h"
+#include "forms/common/FormPieces.h"
 #include "platform/ui/MessageService.h"
 #include "shell/CommandFailure.h"
 #include "shell/ProgramIdentity.h"
@@ -91,7 +91,7 @@ void DesignFormConventions::WatchValueAtFocus(QSTextBox *box, float &stash,
     common_ui::WatchHostedFocus(
         box, [&stash, modelValue] { stash = modelValue(); },
         [box, &stash, &questionFlag, after] {
-            const auto typed = static_cast<float>(vx::Val(box->Text().toStdString()));
+            const float typed = BoxSingle(box);
             const bool changed = typed != stash;
             if (changed)
                 questionFlag = "N";

@@ -74,7 +74,7 @@ public:
     }
 
     // Value at focus: entering the box stores the data model's value in the stash; leaving it
-    // with a number (read from the box's text, single precision) that differs from the stash
+    // with a number (the box's number, BoxSingle) that differs from the stash
     // stores "N" into the question flag. after(changed) runs last on leaving.
     void WatchValueAtFocus(QSTextBox *box, float &stash, std::function<float()> modelValue,
                            std::string &questionFlag, std::function<void(bool)> after = {});

@@ -32,9 +32,9 @@ namespace forms {
 // Every check of an Integer box has its bounds well inside the range, so the end refuses with
 // the box's own message, at the check's place in the chain, exactly as a number just beyond the
 // bound does; where nothing checks the box, the number beyond passes as any other would. A text
-// that is no number at all (NaN, ReadBoxNumber) is stored as the top of the range, beyond every
-// check's bound in the same way: an Integer has no place for "not a number", and 0 would pass
-// as a value the designer never gave.
+// that is no number at all (NaN, as vx::EnteredNumber reads it) is stored as the top of the range,
+// beyond every check's bound in the same way: an Integer has no place for "not a number", and 0
+// would pass as a value the designer never gave.
 inline int16_t IntegerOfBox(double number) {
     constexpr double most = std::numeric_limits<int16_t>::max();
     constexpr double least = std::numeric_limits<int16_t>::min();

@@ -7,12 +7,12 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/common/FormPieces.h"
 #include "forms/partialloads/PartialLoadState.h"
 #include "model/Deck.h"
 #include "model/PaIn.h"
 #include "model/PartialLoadValues.h"
 #include "platform/Variant.h"
-#include "platform/VbText.h"
 #include "platform/ui/MessageService.h"
 
 namespace basPALoads {
@@ -64,8 +64,8 @@ void FillLoadRow(int16_t LoadNumber, const LoadRow &Row) {
 }
 
 void ChangeLoadType(int16_t LoadNumber, const LoadRow &Row, int16_t Transverse) {
-    const auto along = static_cast<float>(vx::Val("0" + TextOf(Row.DimAlongBox)));
-    const auto across = static_cast<float>(vx::Val("0" + TextOf(Row.DimAcrossBox)));
+    const float along = forms::BoxSingle(Row.DimAlongBox);
+    const float across = forms::BoxSingle(Row.DimAcrossBox);
     const int16_t type = Row.TypeBox->ListIndex();
 
     if (const LoadTypeSettings *settings = SettingsForType(type)) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "forms/common/TypedQuantities.h"
 #include "platform/VbText.h"
 
 namespace basPALoads {
@@ -107,10 +108,11 @@ void OverrideWithGuide(PlanTable &table, const GuideLoad &guide) {
     if (guide.LoadNumber < 1 || guide.LoadNumber > 5)
         return;
     PlanRow &row = table[guide.LoadNumber - 1];
-    row.XStart = static_cast<float>(vx::Val(guide.XStart));
-    row.DimAlong = static_cast<float>(vx::Val(guide.DimAlong));
-    row.YStart = static_cast<float>(vx::Val(guide.YStart));
-    row.DimAcross = static_cast<float>(vx::Val(guide.DimAcross));
+    // Read as the guide's boxes are read, so the plan shows what the guide's OK will judge.
+    row.XStart = static_cast<float>(vx::EnteredNumber(guide.XStart));
+    row.DimAlong = static_cast<float>(vx::EnteredNumber(guide.DimAlong));
+    row.YStart = static_cast<float>(vx::EnteredNumber(guide.YStart));
+    row.DimAcross = static_cast<float>(vx::EnteredNumber(guide.DimAcross));
     row.Colour = guide.Colour;
 }
 
@@ -145,11 +147,14 @@ std::vector<PlanRect> PlanRectangles(const PlanTable &table, const PlanScale &sc
         double c = row.DimAcross;
         const double x = row.XStart;
         const double y = row.YStart;
-        if (a == 0 || c == 0 || x > S || y > W)
+        // A box that holds no number has no place on the plan.
+        if (a == 0 || c == 0 || x > S || y > W || !std::isfinite(a + c + x + y))
             continue;
-        if (x + a > S)
+        // A load that runs past the span or the slab's edge is drawn on beyond it; one that
+        // ends at the edge, in the decimals typed, is drawn up to it, as its checks accept it.
+        if (!forms::LoadEndsWithin(x, a, S))
             a = (S - x) + scale.ScaleWidth() / 10;
-        if (y + c > W)
+        if (!forms::LoadEndsWithin(y, c, W))
             c = std::fabs(scale.ScaleHeight()) / 10 + (W - y);
         rects.push_back({x, y, x + a, y + c, row.Colour});
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "forms/partialloads/PreviewPlan.h"
 
 using namespace basPALoads;
@@ -90,7 +92,10 @@ TEST(PreviewPlanTable, OpenGuideReplacesItsRowAsTyped) {
     EXPECT_FLOAT_EQ(table[2].XStart, 2.5f);
     EXPECT_FLOAT_EQ(table[2].DimAlong, 1.5f);
     EXPECT_FLOAT_EQ(table[2].YStart, 0.0f);
-    EXPECT_FLOAT_EQ(table[2].DimAcross, 0.0f);
+    // A text that is no number reads as none, as the guide's own boxes read it; the plan draws
+    // no rectangle for the row.
+    EXPECT_TRUE(std::isnan(table[2].DimAcross));
+    EXPECT_TRUE(PlanRectangles(table, {10.0f, 10.0f, 400, 400}).empty());
     // A load number outside 1 to 5 replaces nothing.
     PlanTable untouched{};
     OverrideWithGuide(untouched, {6, "1", "1", "1", "1", 1});
