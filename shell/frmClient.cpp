@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
-#include <exception>
 
-#include "common/clsCommon.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
-#include "platform/ui/MessageService.h"
+#include "platform/UserMessage.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/CommandFailure.h"
 #include "shell/ShellDialogFields.h"
-#include "shell/ShellLog.h"
 #include "shell/clsTovrin.h"
 
 namespace {
@@ -97,7 +95,7 @@ frmClient::frmClient(clsTovrin &tovrin, const shell::ShellWindowLinks &links)
 }
 
 void frmClient::okClicked() {
-    try {
+    shell::RunWindowCommand("Saving the client details", [this] {
         QApplication::processEvents();
         tovrin_.ClientName(txtName_->Text().toStdString());
         tovrin_.ClientAdd1(txtAdd_[0]->Text().toStdString());
@@ -107,15 +105,13 @@ void frmClient::okClicked() {
         tovrin_.ClientTel(txtTel_->Text().toStdString());
         tovrin_.ClientFax(txtFax_->Text().toStdString());
         tovrin_.ClientEmail(txtEmail_->Text().toStdString());
-        if (tovrin_.SaveClient()) {
-            updated_ = true;
-            accept();
-            return;
-        }
-    } catch (const std::exception &e) {
-        shell::LogFailure(std::string("client details not saved: ") + e.what());
-    }
-    clsCommon().MsgBox("Unable to Save Client Details", vx::ui::vbCritical, "Cannot Proceed");
+        // Why the file could not be written is in the log already; the dialog stays open for
+        // another try or Cancel.
+        if (!tovrin_.SaveClient())
+            throw vx::UserMessage("Unable to Save Client Details");
+        updated_ = true;
+        accept();
+    });
 }
 
 void frmClient::cancelClicked() {
