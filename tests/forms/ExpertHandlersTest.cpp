@@ -3,6 +3,10 @@
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "controls/QS2Label/QS2Label.h"
 #include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
+#include "controls/QS3_TextBox/QSTextBox.h"
+#include "forms/expert/ExpertFields.h"
+#include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Udl.h"
 #include "tests/forms/ExpertFixture.h"
@@ -142,4 +146,32 @@ TEST_F(ExpertFormTest, ShutteringLeavesOnlyTheConstructionStageFields) {
     EXPECT_TRUE(form->txtSlabWidth->Enabled());
     EXPECT_TRUE(form->cboFireRating->Enabled());
     EXPECT_EQ(form->lblSlabDepth->Caption(), QStringLiteral("Min. Slab Depth"));
+}
+
+// Every box of the form's number table that stands among the design defaults opens and closes
+// with "Modify Design Defaults": a box left out of the form's enabling groups would stay open,
+// and take a value, while the switch says the defaults are not modified.
+TEST_F(ExpertFormTest, EveryDesignDefaultsBoxOpensOnlyWhileItsSwitchIsTicked) {
+    deck::EndAnchorsPerMetre(2.0f); // so the anchors' size opens with the switch too
+    open();
+    int defaults = 0;
+    for (const bool ticked : {true, false}) {
+        form->chkModifyDesignDefaults->Value(ticked ? QS2CheckBox::Checked
+                                                    : QS2CheckBox::Unchecked);
+        for (const expert_select::NumberField &row : expert_select::NumberFields()) {
+            const QWidget *box = form->FieldControl(row.field);
+            if (!box || !form->fraDesignDefaults->isAncestorOf(box))
+                continue;
+            ++defaults;
+            const auto *text = qobject_cast<const QSTextBox *>(box);
+            const auto *combo = qobject_cast<const QSComboBox *>(box);
+            const bool open = text ? text->Enabled() : combo ? combo->Enabled() : box->isEnabled();
+            EXPECT_EQ(open, ticked)
+                << box->objectName().toStdString()
+                << (ticked ? " stays closed while Modify Design Defaults is ticked"
+                           : " stays open while Modify Design Defaults is unticked: give it its "
+                             "group in the form's enabling rules (ExpertFormRules.h)");
+        }
+    }
+    EXPECT_GT(defaults, 0);
 }

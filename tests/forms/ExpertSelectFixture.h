@@ -91,10 +91,23 @@ protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
+        // Every test starts from the office floor passing Select: a box added to the form
+        // without its value here would fail them all far from the cause, so the box is named.
+        newDesign();
+        const ChainStop stop = Select(OfficeFloor());
+        if (stop.outcome != Outcome::Passed)
+            ADD_FAILURE() << "OfficeFloor() of tests/forms/ExpertSelectFixture.h does not pass "
+                             "Select: check "
+                          << stop.check << " stops it with \"" << stop.message
+                          << "\"; give the box it names a value there that passes";
+        newDesign();
+    }
+    void TearDown() override { SetReferenceDataFolder({}); }
+
+    void newDesign() {
         ResetDesignData(profiles_);
         modVxw::ResetFormMemos();
     }
-    void TearDown() override { SetReferenceDataFolder({}); }
 
     // Select's first phases: store the entries, make the entered profile current, run the
     // chain.

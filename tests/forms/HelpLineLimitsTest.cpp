@@ -261,41 +261,61 @@ void ExpectEveryRangedBoxListed(const QWidget *form, const std::vector<RangedBox
         if (StatedRangeOf(HelpOf(box))) {
             EXPECT_TRUE(listedBoxes.contains(box))
                 << form->objectName().toStdString() << ": " << box->objectName().toStdString()
-                << " states a range no row drives: " << HelpOf(box).toStdString();
+                << " states a range no line of this test drives: " << HelpOf(box).toStdString();
         }
     }
 }
 
-// The field of the input rules a box's row names; nothing for a box another check than a rule
-// judges (a partial load's row, judged by the partial-load form's checks in the gate too).
-using FieldOfBox = std::function<std::optional<forms::DesignField>(const QString &box)>;
+// What a form's field table says of a box: the field its row names (None when the row names
+// none), no row at all, or a box that another check than a rule judges (a partial load's row,
+// judged by the partial-load form's checks in the gate too).
+struct RowOfBox {
+    enum Kind { Named, NoRow, OtherCheck } kind = NoRow;
+    forms::DesignField field = forms::DesignField::None;
+};
+using FieldOfBox = std::function<RowOfBox(const QString &box)>;
 
 // A box whose help line states a range is judged by the design gate as well as by its form: its
 // row in the form's field table names a field that a rule of the one list judges. A new box
 // checked only in its form's chain would let the value it refused reach a design run by another
 // road.
 void ExpectEveryRangedBoxJudgedByTheGate(const QWidget *form, const FieldOfBox &fieldOf) {
-    for (const QSTextBox *box : form->findChildren<QSTextBox *>())
-        if (StatedRangeOf(HelpOf(box))) {
-            const std::optional<forms::DesignField> field = fieldOf(box->objectName());
-            if (!field)
-                continue;
-            bool judged = false;
-            for (int i = 0; i < static_cast<int>(forms::Rule::Count); ++i)
-                judged = judged || (*field != forms::DesignField::None &&
-                                    forms::FieldOf(static_cast<forms::Rule>(i)) == *field);
-            EXPECT_TRUE(judged) << form->objectName().toStdString() << ": "
-                                << box->objectName().toStdString()
-                                << " states a range no rule of the design gate judges";
+    for (const QSTextBox *box : form->findChildren<QSTextBox *>()) {
+        if (!StatedRangeOf(HelpOf(box)))
+            continue;
+        const std::string where =
+            form->objectName().toStdString() + ": " + box->objectName().toStdString();
+        const RowOfBox row = fieldOf(box->objectName());
+        switch (row.kind) {
+        case RowOfBox::OtherCheck:
+            continue;
+        case RowOfBox::NoRow:
+            ADD_FAILURE() << where
+                          << " states a range but has no row in its form's field table; give it "
+                             "one that names the field its rule judges";
+            continue;
+        case RowOfBox::Named:
+            break;
         }
+        if (row.field == forms::DesignField::None) {
+            ADD_FAILURE() << where
+                          << " states a range but its row in the field table names no field of "
+                             "the input rules";
+            continue;
+        }
+        bool judged = false;
+        for (int i = 0; i < static_cast<int>(forms::Rule::Count); ++i)
+            judged = judged || forms::FieldOf(static_cast<forms::Rule>(i)) == row.field;
+        EXPECT_TRUE(judged) << where << " states a range no rule of the design gate judges";
+    }
 }
 
 template <class Rows> FieldOfBox FieldOfNamedRow(const Rows &rows) {
-    return [rows](const QString &box) -> std::optional<forms::DesignField> {
+    return [rows](const QString &box) -> RowOfBox {
         for (const auto &row : rows)
             if (box == QLatin1String(row.box))
-                return row.design;
-        return forms::DesignField::None;
+                return {RowOfBox::Named, row.design};
+        return {};
     };
 }
 
@@ -478,14 +498,13 @@ TEST_F(HelpLineLimitsTest, ExpertForm) {
         {form->txtModularRatio},
     };
     ExpectEveryRangedBoxListed(form, boxes);
-    ExpectEveryRangedBoxJudgedByTheGate(
-        form, [this](const QString &box) -> std::optional<forms::DesignField> {
-            for (const expert_select::NumberField &row : expert_select::NumberFields())
-                if (QWidget *control = form->FieldControl(row.field);
-                    control && control->objectName() == box)
-                    return row.design;
-            return forms::DesignField::None;
-        });
+    ExpectEveryRangedBoxJudgedByTheGate(form, [this](const QString &box) -> RowOfBox {
+        for (const expert_select::NumberField &row : expert_select::NumberFields())
+            if (QWidget *control = form->FieldControl(row.field);
+                control && control->objectName() == box)
+                return {RowOfBox::Named, row.design};
+        return {};
+    });
     for (const RangedBox &r : boxes)
         drive(r);
 
@@ -712,13 +731,12 @@ TEST_F(HelpLineLimitsTest, WizardLoading) {
     all.insert(all.end(), rows.begin(), rows.end());
     ExpectEveryRangedBoxListed(page, all);
     const FieldOfBox tableRow = FieldOfNamedRow(wizard::LoadingNumbers());
-    ExpectEveryRangedBoxJudgedByTheGate(
-        page, [&rows, &tableRow](const QString &box) -> std::optional<forms::DesignField> {
-            for (const RangedBox &row : rows)
-                if (row.box->objectName() == box)
-                    return std::nullopt;
-            return tableRow(box);
-        });
+    ExpectEveryRangedBoxJudgedByTheGate(page, [&rows, &tableRow](const QString &box) -> RowOfBox {
+        for (const RangedBox &row : rows)
+            if (row.box->objectName() == box)
+                return {RowOfBox::OtherCheck};
+        return tableRow(box);
+    });
     for (const RangedBox &r : boxes)
         ExpectRangeEnforced(QStringLiteral("frmFDWizard2"), r, attempt);
     for (const RangedBox &r : rows)
