@@ -7,6 +7,7 @@
 // above the Single of 99.999.
 
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -150,6 +151,31 @@ TEST_F(PartialLoadEnds, ALoadEndingAtTheEdgePassesEveryRoadAndOneAMillimetrePast
     EXPECT_EQ(loads, 2 * 2 * 4914);
     EXPECT_TRUE(faults.empty()) << faults.size()
                                 << " loads judged wrongly, the first: " << faults.front();
+}
+
+// A load accepted because it ends flush with the span's end is designed as the load a hair
+// shorter: the engine takes it whole, with no jump in any check's ratio.
+TEST_F(PartialLoadEnds, ALoadEndingAtTheSpansEndIsDesignedAsTheLoadAHairShorter) {
+    floorOf(3300, 3300);
+    auto designed = [this](float along) {
+        PaIn::NumLoads(1);
+        PaIn::LoadType(1, basPALoads::kAreaLoad);
+        PaIn::XStart(1, 2.2f);
+        PaIn::DimAlongSpan(1, along);
+        PaIn::YStart(1, 1.1f);
+        PaIn::DimAcrossSpan(1, 2.2f);
+        PaIn::DeadLoad(1, 4.0);
+        return design_run::RunDesign(design_run::FrontEnd::Expert).out;
+    };
+    ASSERT_FALSE(forms::CheckStoredDesign());
+    const basVxDsn::DeckOut flush = designed(1.1f);
+    // 1.1 m less half a millimetre, which no box can hold.
+    const basVxDsn::DeckOut shorter = designed(1.0995f);
+    ASSERT_TRUE(std::isfinite(flush.crit_ratio));
+    EXPECT_GT(flush.crit_ratio, 0.0f);
+    EXPECT_NEAR(flush.crit_ratio, shorter.crit_ratio, 0.001 * shorter.crit_ratio);
+    EXPECT_EQ(flush.gauge_curr, shorter.gauge_curr);
+    EXPECT_EQ(flush.Ds_curr, shorter.Ds_curr);
 }
 
 // The comparison the roads share, at its extremes: no number never fits; a load past the edge
