@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
-#include <set>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
 #include "common/clsCommon.h"
-#include "enginedata/EngineData.h"
 #include "model/ModelEnvironment.h"
 #include "model/ReferenceDataChecks.h"
 #include "platform/Variant.h"
@@ -152,6 +152,77 @@ std::string Quoted(std::string_view tag) {
     return "<" + std::string(tag.substr(0, kLongest)) + "...>";
 }
 
+// The number of the line that follows a text, counting from 1: a line ends at CR LF, LF or CR
+// alone, as the scanner ends content at either.
+std::size_t LineOf(std::string_view before) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] == '\n' ||
+            (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+// The start of a text's first line as a message quotes it.
+std::string Opening(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    const std::string_view shown = TrimBlanks(line.substr(0, kLongest));
+    return "\"" + std::string(shown) + (line.size() > kLongest ? "...\"" : "\"");
+}
+
+// Takes every comment (<!-- up to the first -->) and every processing instruction, the
+// declaration among them (<? up to the first ?>), out of the text in place, whatever they hold
+// and wherever they stand: a maker's note that names a tag, or a declaration on the root's line,
+// says nothing to the scanner. Their line ends stay, so every line keeps its elements and the
+// rule of one element to a line still reads the lines as they were written. Answers what is
+// wrong when one of them is not closed (the rest of the file is then inside it), else empty.
+// One pass over the text, each character moved once.
+std::string WithoutCommentsAndInstructions(std::string &text) {
+    constexpr std::size_t npos = std::string::npos;
+    std::string fault;
+    std::size_t read = 0, write = 0;
+    auto keep = [&text, &write](std::size_t from, std::size_t to) {
+        if (from != write)
+            std::memmove(text.data() + write, text.data() + from, to - from);
+        write += to - from;
+    };
+    while (read < text.size()) {
+        const std::size_t lt = text.find('<', read);
+        if (lt == npos)
+            break;
+        std::string_view open, close;
+        if (text.compare(lt, 4, "<!--") == 0) {
+            open = "<!--";
+            close = "-->";
+        } else if (text.compare(lt, 2, "<?") == 0) {
+            open = "<?";
+            close = "?>";
+        } else {
+            keep(read, lt + 1);
+            read = lt + 1;
+            continue;
+        }
+        keep(read, lt);
+        const std::size_t end = text.find(close, lt + open.size());
+        if (end == npos && fault.empty()) {
+            // The text before it keeps every line end it had.
+            fault = std::string("its ") + (open == "<?" ? "instruction " : "comment ") +
+                    Opening(std::string_view(text).substr(lt)) + " on line " +
+                    std::to_string(LineOf(std::string_view(text).substr(0, write))) +
+                    " is not closed by \"" + std::string(close) + "\"";
+        }
+        const std::size_t to = end == npos ? text.size() : end + close.size();
+        for (std::size_t i = lt; i < to; ++i)
+            if (text[i] == '\r' || text[i] == '\n')
+                text[write++] = text[i];
+        read = to;
+    }
+    keep(read, text.size());
+    text.resize(write);
+    return fault;
+}
+
 } // namespace
 
 std::unique_ptr<StrovaneFireTable>
@@ -169,8 +240,6 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
             auto table = std::make_unique<StrovaneFireTable>();
             table->text_ = std::move(text);
             table->Scan();
-            if (table->fault_.empty())
-                table->NoteFault(table->CoverageFault());
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
@@ -205,6 +274,7 @@ void StrovaneFireTable::NoteFault(const std::string &fault) {
 }
 
 void StrovaneFireTable::Scan() {
+    NoteFault(WithoutCommentsAndInstructions(text_));
     const std::string_view text = refdata::WithoutByteOrderMark(text_);
     const std::size_t size = text.size();
     constexpr std::size_t npos = std::string_view::npos;
@@ -388,191 +458,161 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
     numbers_.push_back(n);
 }
 
-// The rows of one profile, rating, gauge and concrete are a grid of depths and loads, and the
-// span lookup relies on it: a load lost at one depth is interpolated over from loads further
-// apart, a depth lost from depths further apart, and of two rows for the same depth and load
-// the first wins. Each depth lists the same loads as the others, the depths run from the first
-// to the last no further apart than the group's own step, and no depth and load is given
-// twice. The gauges and concretes of one profile and rating are siblings that list the same
-// depths and loads: a group that lost its first or last depth, its top load at every depth or
-// every other depth is still a grid of its own, but the lookup finds no capacity there for its
-// designs alone. A group with more depths or loads than its siblings, or a rating more, is as
-// sound.
+namespace {
+
+// The first lone wider gap of ascending values: a gap wider than each gap beside it, where the
+// values keep a step but for one lost between them (130, 140, 150, 170, 180; 130, 150, 160 at the
+// start; 290, 300, 325 at the end). A step that changes and keeps its new width for two gaps or
+// more (295, 305, 330, 355), a first or last value nearer than the step (215, 220, 230), and two
+// values alone are a run the table chose. Answers the index of the value after the gap and the
+// widest gap beside it, or 0 when there is none.
+template <typename Number>
+std::pair<std::size_t, Number> LoneWiderGap(const std::vector<Number> &values) {
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const Number gap = values[i] - values[i - 1];
+        bool beside = false, wider = true;
+        Number step = 0;
+        if (i >= 2) {
+            const Number before = values[i - 1] - values[i - 2];
+            beside = true;
+            wider = wider && gap > before;
+            step = std::max(step, before);
+        }
+        if (i + 1 < values.size()) {
+            const Number after = values[i + 1] - values[i];
+            beside = true;
+            wider = wider && gap > after;
+            step = std::max(step, after);
+        }
+        if (beside && wider)
+            return {i, step};
+    }
+    return {0, Number{}};
+}
+
+// A load as the group check compares loads: in whole ten-thousandths, the resolution at which
+// the span lookup tells two loads apart. Held in a double, which holds every such number a Single
+// load gives without overflow.
+double LoadStep(float load) {
+    return std::round(double(load) * 10000.0);
+}
+
+// A load difference in whole ten-thousandths as a message gives it: 0.5, 1, 0.25.
+std::string LoadDifferenceText(double tenThousandths) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", tenThousandths / 10000.0);
+    std::string shown = text;
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.')
+        shown.pop_back();
+    return shown;
+}
+
+} // namespace
+
+// The rows of one profile, rating, gauge and concrete are the group the span lookup reads, and
+// only its own rows: a design outside the group's depths or loads, or of a group the table does
+// not give, finds no capacity and fails, which errs on the safe side. So a group may list other
+// depths, loads or ratings than the other gauges and concretes, start deeper, stop shallower,
+// change its step, or leave out the untested cells at the top of a depth's loads. What the
+// lookup would bridge or misread without a word is damage: a depth or load lost inside the
+// group's run (it interpolates across the wider gap), a depth that lacks a load its lower and
+// higher loads hold or the group's lowest load, a mistyped depth or load (a lone gap or a row off
+// the group's loads) and a depth and load given twice (the first would win).
 std::string StrovaneFireTable::GridFault() const {
-    struct Group {
-        std::size_t firstRow;
-        // Each depth's rows as (load, row), in order of load and then of the file.
-        std::map<int32_t, std::vector<std::pair<float, std::size_t>>> depths;
-        std::map<float, std::size_t> loads; // each load and the first row giving it
+    struct Cell {
+        int32_t depth;
+        double load; // in whole ten-thousandths
+        std::size_t row;
+        auto Tie() const { return std::tie(depth, load, row); }
+        bool operator<(const Cell &o) const { return Tie() < o.Tie(); }
     };
     // The first four characters of the profile, the concrete, the rating and the gauge.
     using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
-    std::map<GroupKey, Group> groups;
+    std::map<GroupKey, std::vector<Cell>> groups;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Numbers &n = numbers_[i];
-        Group &g = groups
-                       .try_emplace(GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType,
-                                             n.rating, n.gauge},
-                                    Group{i, {}, {}})
-                       .first->second;
-        g.depths[n.depth].emplace_back(n.load, i);
-        g.loads.try_emplace(n.load, i);
+        groups[GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge}]
+            .push_back({n.depth, LoadStep(n.load), i});
     }
-
-    // For each profile and rating: its groups, and how many of them list each depth and load
-    // (with a row that gives the load, whose text the message quotes).
-    struct Siblings {
-        std::size_t groups = 0;
-        std::map<int32_t, std::size_t> depths;
-        std::map<float, std::pair<std::size_t, std::size_t>> loads;
-    };
-    std::map<std::pair<std::string_view, double>, Siblings> families;
-    auto siblingsOf = [&families](const GroupKey &key) -> Siblings & {
-        return families[{std::get<0>(key), std::get<2>(key)}];
-    };
-    std::vector<const std::pair<const GroupKey, Group> *> inFileOrder;
-    for (auto &entry : groups) {
-        Group &g = entry.second;
-        Siblings &s = siblingsOf(entry.first);
-        ++s.groups;
-        for (auto &[depth, cells] : g.depths) {
-            std::sort(cells.begin(), cells.end());
-            ++s.depths[depth];
-        }
-        for (const auto &[load, row] : g.loads) {
-            auto &listed = s.loads.try_emplace(load, 0, row).first->second;
-            ++listed.first;
-        }
-        inFileOrder.push_back(&entry);
-    }
-    // The message names the first group of the file that is wrong.
+    // The message names the first group of the file that is wrong; each group's cells come in
+    // row order, so its first is its first row.
+    std::vector<std::vector<Cell> *> inFileOrder;
+    for (auto &entry : groups)
+        inFileOrder.push_back(&entry.second);
     std::sort(inFileOrder.begin(), inFileOrder.end(),
-              [](const auto *a, const auto *b) { return a->second.firstRow < b->second.firstRow; });
+              [](const auto *a, const auto *b) { return a->front().row < b->front().row; });
 
-    for (const auto *entry : inFileOrder) {
-        const Group &g = entry->second;
-        const StrovaneFireTableRow &first = rows_[g.firstRow];
+    for (std::vector<Cell> *cells : inFileOrder) {
+        const StrovaneFireTableRow &first = rows_[cells->front().row];
         const std::string group = std::string(first.Profile) + " " +
                                   vx::Trim(std::string(first.DeckGauge)) + " in " +
                                   (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
                                   " concrete at " + std::string(first.FireRating) + " hours";
-        for (const auto &[depth, cells] : g.depths)
-            for (std::size_t k = 1; k < cells.size(); ++k)
-                if (cells[k].first == cells[k - 1].first)
-                    return "rows " + std::to_string(cells[k - 1].second + 1) + " and " +
-                           std::to_string(cells[k].second + 1) + " both give " + group + " at " +
-                           std::to_string(depth) + " mm and " +
-                           vx::Trim(std::string(rows_[cells[k].second].Load)) + " kN/m²";
+        auto loadText = [this](std::size_t row) { return vx::Trim(std::string(rows_[row].Load)); };
+        std::sort(cells->begin(), cells->end());
 
-        // The step most neighbouring depths keep (the smaller of two as common): the first and
-        // the last depth of a range may stand nearer, as 215, 220, 230 ... 300, 305 mm do.
-        std::map<int64_t, std::size_t> gaps;
-        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
-            ++gaps[int64_t{d->first} - std::prev(d)->first];
-        int64_t step = 0;
-        std::size_t most = 0;
-        for (const auto &[gap, count] : gaps)
-            if (count > most) {
-                step = gap;
-                most = count;
+        for (std::size_t k = 1; k < cells->size(); ++k) {
+            const Cell &a = (*cells)[k - 1], &b = (*cells)[k];
+            if (a.depth == b.depth && a.load == b.load)
+                return "rows " + std::to_string(a.row + 1) + " and " + std::to_string(b.row + 1) +
+                       " both give " + group + " at " + std::to_string(b.depth) + " mm and " +
+                       loadText(b.row) + " kN/m²";
+        }
+
+        std::vector<int64_t> depths;
+        for (const Cell &c : *cells)
+            if (depths.empty() || depths.back() != c.depth)
+                depths.push_back(c.depth);
+        if (const auto [at, step] = LoneWiderGap(depths); at != 0)
+            return "it has no rows for " + group + " between " + std::to_string(depths[at - 1]) +
+                   " and " + std::to_string(depths[at]) + " mm, where its depths are " +
+                   std::to_string(step) + " mm apart";
+
+        // The group's loads, each with the first row that gives it.
+        std::vector<std::pair<double, std::size_t>> byLoad;
+        byLoad.reserve(cells->size());
+        for (const Cell &c : *cells)
+            byLoad.emplace_back(c.load, c.row);
+        std::sort(byLoad.begin(), byLoad.end());
+        byLoad.erase(std::unique(byLoad.begin(), byLoad.end(),
+                                 [](const auto &a, const auto &b) { return a.first == b.first; }),
+                     byLoad.end());
+        std::vector<double> loads;
+        for (const auto &[load, row] : byLoad)
+            loads.push_back(load);
+        // Each depth lists the group's loads from the lowest up to a top of its own: the cells
+        // above a depth's top may be untested, but the lookup would interpolate across a load
+        // lost below it.
+        for (std::size_t from = 0; from < cells->size();) {
+            std::size_t to = from;
+            std::size_t firstRow = (*cells)[from].row;
+            while (to < cells->size() && (*cells)[to].depth == (*cells)[from].depth)
+                firstRow = std::min(firstRow, (*cells)[to++].row);
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t nth = k - from;
+                if ((*cells)[k].load == loads[nth])
+                    continue;
+                const std::string rowsAt = "its rows at " + std::to_string((*cells)[k].depth) +
+                                           " mm for " + group + " (from row " +
+                                           std::to_string(firstRow + 1) + ") ";
+                const std::string lost = loadText(byLoad[nth].second) + " kN/m²";
+                if (nth == 0)
+                    return rowsAt + "start at " + loadText((*cells)[k].row) +
+                           " kN/m², above the group's lowest load of " + lost;
+                // The row that gives the load elsewhere tells a lost row from a mistyped one.
+                return rowsAt + "have no row at " + lost + " (a load row " +
+                       std::to_string(byLoad[nth].second + 1) + " gives) between their rows at " +
+                       loadText((*cells)[k - 1].row) + " and " + loadText((*cells)[k].row) +
+                       " kN/m²";
             }
-        for (auto d = std::next(g.depths.begin()); d != g.depths.end(); ++d)
-            if (int64_t{d->first} - std::prev(d)->first > step)
-                return "it has no rows for " + group + " between " +
-                       std::to_string(std::prev(d)->first) + " and " + std::to_string(d->first) +
-                       " mm, where its depths are " + std::to_string(step) + " mm apart";
-
-        // Each depth's loads, in order of depth.
-        std::vector<std::vector<float>> loads;
-        for (const auto &[depth, cells] : g.depths) {
-            loads.emplace_back();
-            for (const auto &cell : cells)
-                loads.back().push_back(cell.first);
-        }
-        // The loads most depths list are the group's (of two as common, the shallower depth's):
-        // the depth that lost a row, or gained one, is the one to name.
-        std::map<std::vector<float>, std::size_t> listed;
-        for (const std::vector<float> &l : loads)
-            ++listed[l];
-        const std::vector<float> *common = &loads.front();
-        for (const std::vector<float> &l : loads)
-            if (listed[l] > listed[*common])
-                common = &l;
-        std::size_t d = 0;
-        for (const auto &[depth, cells] : g.depths) {
-            const std::vector<float> &l = loads[d++];
-            if (l == *common)
-                continue;
-            std::size_t firstRow = cells.front().second;
-            for (const auto &cell : cells)
-                firstRow = std::min(firstRow, cell.second);
-            return "its rows at " + std::to_string(depth) + " mm for " + group + " (from row " +
-                   std::to_string(firstRow + 1) + ") hold " +
-                   (l.size() < common->size()
-                        ? std::to_string(l.size()) + " loads where its other depths hold " +
-                              std::to_string(common->size())
-                        : std::string("other loads than its other depths"));
+            from = to;
         }
 
-        // What most of its siblings list, the group lists too.
-        const Siblings &s = siblingsOf(entry->first);
-        auto mostSiblingsList = [&s](std::size_t listing) { return 2 * listing > s.groups - 1; };
-        const std::string lacks =
-            "its rows for " + group + " (from row " + std::to_string(g.firstRow + 1) + ") list no ";
-        const std::string siblings = ", which the other gauges and concretes of " +
-                                     std::string(first.Profile) + " at " +
-                                     std::string(first.FireRating) + " hours list";
-        for (const auto &[depth, listing] : s.depths)
-            if (!g.depths.count(depth) && mostSiblingsList(listing))
-                return lacks + "depth of " + std::to_string(depth) + " mm" + siblings;
-        for (const auto &[load, listing] : s.loads)
-            if (!g.loads.count(load) && mostSiblingsList(listing.first))
-                return lacks + "load of " + vx::Trim(std::string(rows_[listing.second].Load)) +
-                       " kN/m²" + siblings;
-    }
-    return {};
-}
-
-// Every profile with fibre rows has them, at each rating it lists, for both concretes and for
-// every gauge the loaded profile data lists for it: a table that lost rows would otherwise answer
-// "no capacity" for some designs and not for others.
-std::string StrovaneFireTable::CoverageFault() const {
-    const auto &profiles = basVxDsn::profile_file;
-    if (!profiles)
-        return {};
-    // The concretes and gauges each profile and rating lists, in the order the file first
-    // gives them.
-    struct Listed {
-        std::string_view profile4, rating;
-        std::set<std::pair<std::string_view, double>> groups;
-    };
-    std::vector<Listed> families;
-    std::map<std::pair<std::string_view, std::string_view>, std::size_t> index;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const std::string_view profile4 = Left4(rows_[i].Profile), rating = rows_[i].FireRating;
-        const auto [at, added] = index.try_emplace({profile4, rating}, families.size());
-        if (added)
-            families.push_back({profile4, rating, {}});
-        families[at->second].groups.emplace(rows_[i].ConcreteType, numbers_[i].gauge);
-    }
-    for (const Listed &f : families) {
-        for (int n = 1; n <= profiles->RecordCount(); ++n) {
-            const DeckProfileRecord &record = profiles->Record(n);
-            const std::string name = record.ProfileName.str();
-            if (Left4(name) != f.profile4)
-                continue;
-            const double gauge = record.Gauge;
-            for (const char *concrete : {"N", "L"}) {
-                // The record's Single gauge matches a row's within a ten-thousandth.
-                const auto near = f.groups.upper_bound({concrete, gauge - 0.0001});
-                if (near == f.groups.end() || near->first != concrete ||
-                    near->second >= gauge + 0.0001)
-                    return "it has no rows for " + vx::Trim(name) + " " +
-                           vx::Trim(record.GaugeText.str()) + " in " +
-                           (concrete[0] == 'N' ? "normal-weight" : "lightweight") +
-                           " concrete at " + std::string(f.rating) + " hours";
-            }
-        }
+        if (const auto [at, step] = LoneWiderGap(loads); at != 0)
+            return "it has no rows for " + group + " between " + loadText(byLoad[at - 1].second) +
+                   " and " + loadText(byLoad[at].second) + " kN/m², where its loads are " +
+                   LoadDifferenceText(step) + " kN/m² apart";
     }
     return {};
 }
@@ -750,24 +790,30 @@ float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRati
         hi = lo;
     }
 
-    // Nearest depths at or below and at or above the design depth, at one tabulated load.
-    auto bracket = [&](std::size_t at, std::size_t &below, std::size_t &above) {
-        below = none;
-        above = none;
-        if (at == none)
-            return;
-        for (std::size_t i : cand) {
-            if (!near(load(i), load(at)))
-                continue;
-            if (depth(i) <= Depth && (below == none || depth(i) > depth(below)))
-                below = i;
-            if (depth(i) >= Depth && (above == none || depth(i) < depth(above)))
-                above = i;
-        }
+    // The group's nearest depths at or below and at or above the design depth, over all its
+    // rows. The interpolation reads each at the bracketing loads; a depth without a row at one of
+    // them (a ragged top, untested cells) gives no capacity, where bracketing at each load alone
+    // would have reached past it to a farther depth that has the load and mixed depths. On a
+    // whole grid, where every depth lists every load, both find the same rows, so designs on
+    // such a table keep their capacities.
+    std::optional<int32_t> below, above;
+    for (std::size_t i : cand) {
+        if (depth(i) <= Depth && (!below || depth(i) > *below))
+            below = depth(i);
+        if (depth(i) >= Depth && (!above || depth(i) < *above))
+            above = depth(i);
+    }
+    // The first row at a depth and a tabulated load.
+    auto rowAt = [&](std::optional<int32_t> at, std::size_t loadRow) {
+        if (!at || loadRow == none)
+            return none;
+        for (std::size_t i : cand)
+            if (depth(i) == *at && near(load(i), load(loadRow)))
+                return i;
+        return none;
     };
-    std::size_t a, b, c, d;
-    bracket(lo, a, b);
-    bracket(hi, c, d);
+    const std::size_t a = rowAt(below, lo), b = rowAt(above, lo);
+    const std::size_t c = rowAt(below, hi), d = rowAt(above, hi);
     if (hi == none || a == none || b == none || c == none || d == none) {
         used_ = false;
         return 0.0001f;

@@ -7,9 +7,11 @@
 // (<Depth>130</Depth>), data tags without attributes, and a <Value> element closing each row
 // with the values most recently given for the eight other fields. Data elements may share a
 // line, and the last line needs no line end, but the scanner passes over a data element that
-// follows another tag on its line (the root's or a grouping tag), which is therefore damage. A
-// UTF-8 byte-order mark before the text and attributes on the root element, which editors and
-// XML writers leave, are passed over. Reading takes time in proportion to the file's size.
+// follows another tag on its line (the root's or a grouping tag), which is therefore damage.
+// Comments and processing instructions (the declaration) are taken out before the scan, their
+// line ends kept, whatever they hold and wherever they stand. A UTF-8 byte-order mark before the
+// text and attributes on the root element, which editors and XML writers leave, are passed over.
+// Reading takes time in proportion to the file's size.
 
 #include <cstdint>
 #include <deque>
@@ -49,14 +51,14 @@ public:
 
     // Reads StrovaneFireTable.xml from the program folder. A missing file gives an empty table
     // and is not created: the program folder is never written. A damaged file (one that breaks
-    // the scanner's rules, lacks its root element's end, has a data tag with attributes or
-    // blanks or one the scanner passes over, gives no row at all, or has a row with an empty
-    // text, a number that does not read, is not above zero or is too large for its field, or an
-    // unknown concrete code, or rows that are no whole grid or list less than their siblings
-    // (see GridFault), or rows for a profile that miss a concrete or a gauge of the loaded
-    // profile data), a file that cannot be read, and any other error met while reading the rows
-    // show the message for a damaged file and give an empty table, as a missing one. Nothing is
-    // raised.
+    // the scanner's rules, has a comment or instruction not closed, lacks its root element's
+    // end, has a data tag with attributes or blanks or one the scanner passes over, gives no row
+    // at all, or has a row with an empty text, a number that does not read, is not above zero or
+    // is too large for its field, or an unknown concrete code, or a group whose rows the lookup
+    // would bridge or misread, see GridFault), a file that cannot be read, and any other error
+    // met while reading the rows show the message for a damaged file and give an empty table, as
+    // a missing one. Nothing is raised. The table is judged by its own rows alone: which
+    // profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
     // The same from the folder of the other reference files (the program folder).
     static std::unique_ptr<StrovaneFireTable> Load();
@@ -93,8 +95,10 @@ public:
     int32_t MaximumSlabDepth(const std::string &Profile, const std::string &FireRating) const;
     int32_t MaximumFireRating(const std::string &Profile) const;
     float EffectiveSpan(float Span, float SupportWidth) const;
-    // The span capacity, interpolated on load and depth, less 0.1 m; 0.0001 when the table
-    // brackets neither. Sets Used accordingly.
+    // The span capacity, interpolated on load and depth within the rows of the design's own
+    // profile, rating, gauge and concrete, less 0.1 m; 0.0001 when those rows do not bracket it
+    // (the design's depth outside their depths, its load above their loads, or a bracketing depth
+    // without a row at a bracketing load). Sets Used accordingly.
     float SpanCapacity(const std::string &Profile, float FireRating,
                        const std::string &concreteType, float DeckGauge, int Depth, float Load);
 
@@ -123,13 +127,11 @@ private:
     void AddRow(const StrovaneFireTableRow &current, std::string_view value,
                 std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);
     void NoteFault(const std::string &fault);
-    // The first group of one profile, rating, gauge and concrete whose rows are no whole grid:
-    // a depth listing other loads than the group's other depths, two neighbouring depths further
-    // apart than the step most of its depths keep, or a depth and load given twice; or that
-    // lacks a depth or a load most of its siblings (the other gauges and concretes of its
-    // profile and rating) list.
+    // The first group of one profile, rating, gauge and concrete (in file order) whose rows the
+    // lookup would bridge or misread: a depth and load given twice; a lone gap among its depths
+    // or among its loads, wider than each gap beside it; or a depth whose loads are not the
+    // group's loads from the lowest up to a top of its own.
     std::string GridFault() const;
-    std::string CoverageFault() const;
 
     std::string text_;
     // The ratings formatted with one decimal; a deque keeps the rows' views valid as it grows.

@@ -990,6 +990,8 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
     // neighbour is 140 mm.
     const std::size_t load40 = Vx60OneHourLoadLine(lines, "130", "4.0");
     const FibreGroup group = Vx60OneHourGroup(lines);
+    // The group after it in the file: VX60, 1.0 hours, 0.90, lightweight.
+    const FibreGroup lightweight = FibreGroups(lines)[1];
     // Rows are numbered by their <Value> elements.
     auto rowOf = [&lines](std::size_t line) {
         return std::to_string(
@@ -1007,9 +1009,6 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         std::vector<std::string> named; // what its one warning says; none: no warning
     };
     const std::string vx60Hour = "VX60 0.90 in normal-weight concrete at 1.0 hours";
-    const std::string vx60Lacks = "its rows for " + vx60Hour + " (from row 1) list no ";
-    const std::string vx60Siblings =
-        ", which the other gauges and concretes of VX60 at 1.0 hours list";
     const std::vector<Case> cases = {
         // A <Value> tag with more than its name adds no row: the table loses the rows.
         {"<Value unit=\"m\"> on every row",
@@ -1053,9 +1052,12 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
              l.erase(l.begin() + std::ptrdiff_t(load40), l.begin() + std::ptrdiff_t(load40 + 2));
              return CrLfText(l);
          },
-         {"its rows at 130 mm for " + vx60Hour,
-          "hold " + std::to_string(std::stoi(loadsPerDepth) - 1) +
-              " loads where its other depths hold " + loadsPerDepth}},
+         // The 140 mm row at 4.0 kN/m², the sixth load, follows the 130 mm rows left.
+         {"its rows at 130 mm for " + vx60Hour +
+          " (from row 1) have no row at 4.0 kN/m² (a "
+          "load row " +
+          std::to_string(std::stoi(loadsPerDepth) - 1 + 6) +
+          " gives) between their rows at 3.5 and 5.0 kN/m²"}},
         {"the 140 mm rows lost",
          "StrovaneFireTable.xml",
          [&] {
@@ -1080,16 +1082,18 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          },
          {"rows 1 and " + std::to_string(std::stoi(rowOf(group.end)) + 1) + " both give " +
           vx60Hour + " at 130 mm and 1.5 kN/m²"}},
-        // A group that lists less than the other gauges and concretes of its profile and
-        // rating, though a whole grid in itself: its designs alone would find no capacity.
-        {"the first depth block of a group lost",
+        // A group that lists less than the other gauges and concretes of its profile and rating
+        // is the maker's: its designs outside its rows find no capacity and fail, which errs on
+        // the safe side, and the lookup reads no row the group does not give. The design at
+        // 130 mm keeps the rows it reads.
+        {"the first depth block of another group lost",
          "StrovaneFireTable.xml",
-         [&] { return WithoutLines(lines, group.depths[0], group.depths[1]); },
-         {vx60Lacks + "depth of 130 mm" + vx60Siblings}},
+         [&] { return WithoutLines(lines, lightweight.depths[0], lightweight.depths[1]); },
+         {}},
         {"the last depth block of a group lost",
          "StrovaneFireTable.xml",
          [&] { return WithoutLines(lines, group.depths.back(), group.end); },
-         {vx60Lacks + "depth of 250 mm" + vx60Siblings}},
+         {}},
         {"the top load of a group lost at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1101,7 +1105,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                      l.push_back(lines[i]);
              return CrLfText(l);
          },
-         {vx60Lacks + "load of 12.0 kN/m²" + vx60Siblings}},
+         {}},
         {"every other depth block of a group lost",
          "StrovaneFireTable.xml",
          [&] {
@@ -1112,11 +1116,11 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                              l.begin() + std::ptrdiff_t(group.depths[d + 1]));
              return CrLfText(l);
          },
-         {vx60Lacks + "depth of 140 mm" + vx60Siblings}},
+         {}},
         {"all depth blocks of a group but its first and last lost",
          "StrovaneFireTable.xml",
          [&] { return WithoutLines(lines, group.depths[1], group.depths.back()); },
-         {vx60Lacks + "depth of 140 mm" + vx60Siblings}},
+         {}},
         // As an XML writer without indentation leaves it: the declaration on its line, the root
         // and every element on the next, and no line end after them. The scanner passes over
         // what follows a tag on its line: here the first profile.

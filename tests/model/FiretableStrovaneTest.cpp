@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,11 +146,221 @@ TEST(StrovaneFireTableScanner, AFileThatGivesNoRowIsDamage) {
     }
 }
 
+// Comments and instructions are no part of what the scanner reads, wherever they stand and
+// whatever they hold: a maker's note naming the tags, the declaration on the root's line, a note
+// after the root's end, a note of several lines with "<" and ">" in it, rows left in a comment.
+TEST(StrovaneFireTableScanner, CommentsAndInstructionsAreNotRead) {
+    const std::vector<std::string> rows =
+        Block("VX60", "1.0", "0.90", "30", "N", {{"130", "1.5", "3.95"}, {"130", "2.0", "3.72"}});
+    auto withRows = [&rows](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), rows.begin(), rows.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return Lines(before);
+    };
+    struct Case {
+        const char *what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a comment that names tags",
+         withRows({"<StrovaneFireTable>", "<!-- each <Value> is the span at the <Load> above -->"},
+                  {"</StrovaneFireTable>"})},
+        {"the declaration on the root's line",
+         withRows({"<?xml version=\"1.0\" encoding=\"windows-1252\"?><StrovaneFireTable>"},
+                  {"</StrovaneFireTable>"})},
+        {"a comment after the root's end",
+         withRows({"<StrovaneFireTable>"}, {"</StrovaneFireTable>", "<!-- end of table -->"})},
+        {"a comment of several lines with < and > in it",
+         withRows({"<StrovaneFireTable>", "  <!-- loads > 0 kN/m2,", "       depths < 400 mm,",
+                   "       <Rows> <Value>9.99</Value> -->"},
+                  {"</StrovaneFireTable>"})},
+        {"a comment after the root's start on its line, and rows left in a comment",
+         withRows({"<StrovaneFireTable><!-- tested 2024 -->"},
+                  {"<!--", "  <Depth>140</Depth>", "  <Load>1.5</Load>", "  <Value>4.10</Value>",
+                   "--></StrovaneFireTable>"})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = StrovaneFireTable::FromText(c.text);
+        EXPECT_EQ(t->Fault(), "");
+        ASSERT_EQ(t->RowCount(), 2);
+        EXPECT_EQ(t->Row(1).Depth, "130");
+        EXPECT_EQ(t->Row(2).Value, "3.72");
+    }
+}
+
+// A comment taken out leaves its line ends: an element on the line after a comment's end stands
+// on a line of its own, and one after a grouping tag and a comment on one line still stands after
+// that tag, where the scanner passes it over.
+TEST(StrovaneFireTableScanner, ACommentKeepsTheLinesItSpans) {
+    // The row's load inside a grouping element, with a note between them.
+    auto withLoad = [](std::vector<std::string> loadLines) {
+        std::vector<std::string> rows =
+            Block("VX60", "1.0", "0.90", "30", "N", {{"130", "9.0", "2.0"}});
+        const auto load = std::find(rows.begin(), rows.end(), "    <Load>9.0</Load>");
+        const auto at = rows.erase(load);
+        rows.insert(at, loadLines.begin(), loadLines.end());
+        rows.insert(rows.end() - 1, "    </Heavier>");
+        return File({rows});
+    };
+    auto apart = StrovaneFireTable::FromText(
+        withLoad({"    <Heavier><!-- the heavier load,", "    tested 2024 --><Load>9.0</Load>"}));
+    EXPECT_EQ(apart->Fault(), "");
+    ASSERT_EQ(apart->RowCount(), 1);
+    EXPECT_EQ(apart->Row(1).Load, "9.0");
+
+    auto hidden = StrovaneFireTable::FromText(
+        withLoad({"    <Heavier><!-- the heavier load --><Load>9.0</Load>"}));
+    EXPECT_EQ(hidden->Fault(),
+              "its element <Load> before row 1 stands after <Heavier> on one line and is passed "
+              "over with it");
+}
+
+// A comment or an instruction without its end takes the rest of the file with it: damage, named.
+TEST(StrovaneFireTableScanner, ACommentOrInstructionNotClosedIsDamage) {
+    const std::vector<std::string> rows =
+        Block("VX60", "1.0", "0.90", "30", "N", {{"130", "1.5", "3.95"}});
+    std::vector<std::string> comment = {"<StrovaneFireTable>", "<!-- rows for 2.5 hours to come"};
+    comment.insert(comment.end(), rows.begin(), rows.end());
+    comment.push_back("</StrovaneFireTable>");
+    EXPECT_EQ(StrovaneFireTable::FromText(Lines(comment))->Fault(),
+              "its comment \"<!-- rows for 2.5 hours to come\" on line 2 is not closed by "
+              "\"-->\"");
+    EXPECT_EQ(StrovaneFireTable::FromText("<?xml version=\"1.0\"\r\n" + Lines(rows))->Fault(),
+              "its instruction \"<?xml version=\"1.0\"\" on line 1 is not closed by \"?>\"");
+}
+
 TEST(StrovaneFireTableScanner, BrokenFilesFailTheCreation) {
     // A value without its end tag.
     EXPECT_THROW(StrovaneFireTable::FromText(Lines({"<Value>3.0"})), StrovaneFireTable::ScanError);
     // A field element with no line end and no "</" after it.
     EXPECT_THROW(StrovaneFireTable::FromText("<Depth>130"), StrovaneFireTable::ScanError);
+}
+
+// One group of VX60, 1.0 h, 0.90, normal weight: each depth with its loads, every span 3.00 m.
+struct DepthLoads {
+    const char *depth;
+    std::vector<const char *> loads;
+};
+std::vector<std::string> Group(const char *gauge, const std::vector<DepthLoads> &depths) {
+    std::vector<Cell> cells;
+    for (const DepthLoads &d : depths)
+        for (const char *load : d.loads)
+            cells.push_back({d.depth, load, "3.00"});
+    return Block("VX60", "1.0", gauge, "30", "N", cells);
+}
+std::vector<const char *> Loads(std::initializer_list<const char *> loads) {
+    return loads;
+}
+
+// A group is the fibre maker's: it may start deeper, stop shallower, change its step and keep
+// it, stand nearer at its first and last depth, give two depths alone, list its own loads, leave
+// out the untested cells at the top of a depth's loads, and list other depths and loads than the
+// other gauges of its profile and rating. The lookup gives no capacity outside its rows.
+TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
+    const auto l = Loads({"1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "5.0", "6.0"});
+    struct Case {
+        const char *what;
+        std::vector<std::vector<std::string>> groups;
+    };
+    const Case cases[] = {
+        {"a step that widens and keeps its new width",
+         {Group("1.00", {{"275", l}, {"285", l}, {"295", l}, {"305", l}, {"330", l}, {"355", l}})}},
+        {"first and last depths nearer than the step",
+         {Group("1.00", {{"215", l}, {"220", l}, {"230", l}, {"240", l}, {"245", l}})}},
+        {"two depths alone", {Group("1.00", {{"130", l}, {"250", l}})}},
+        {"fewer loads at the top of some depths",
+         {Group("1.00", {{"130", l},
+                         {"140", Loads({"1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "5.0"})},
+                         {"150", Loads({"1.5", "2.0", "2.5"})}})}},
+        {"loads a step wider further on, kept",
+         {Group("1.00", {{"130", Loads({"3.0", "3.5", "4.0", "5.0", "6.0", "8.0", "10.0"})}})}},
+        {"gauges that start, stop and step each their own way",
+         {Group("0.90", {{"130", l}, {"140", l}, {"150", l}, {"160", l}}),
+          Group("1.00", {{"150", l}, {"160", l}, {"170", l}}),
+          Group("1.10", {{"130", l}, {"135", l}, {"140", l}, {"145", l}, {"150", l}}),
+          Group("1.20",
+                {{"130", Loads({"1.5", "2.0", "2.5"})}, {"140", Loads({"1.5", "2.0", "2.5"})}})}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = StrovaneFireTable::FromText(File(c.groups));
+        EXPECT_EQ(t->Fault(), "");
+    }
+}
+
+// What the lookup would bridge or misread without a word stays damage: a depth or a load lost
+// inside the group's run (a lone gap, wider than each beside it), a depth that lacks the
+// group's lowest load or one inside its own loads, a mistyped depth or load, a row given twice.
+TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
+    const auto l = Loads({"1.5", "2.0", "2.5", "3.0"});
+    const std::string group = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    struct Case {
+        const char *what;
+        std::vector<DepthLoads> depths;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a depth lost inside the run",
+         {{"130", l}, {"140", l}, {"150", l}, {"170", l}, {"180", l}},
+         "it has no rows for " + group +
+             " between 150 and 170 mm, where its depths are 10 mm "
+             "apart"},
+        {"the second depth lost",
+         {{"130", l}, {"150", l}, {"160", l}, {"170", l}},
+         "it has no rows for " + group +
+             " between 130 and 150 mm, where its depths are 10 mm "
+             "apart"},
+        {"the last but one depth lost",
+         {{"280", l}, {"290", l}, {"300", l}, {"325", l}},
+         "it has no rows for " + group +
+             " between 300 and 325 mm, where its depths are 10 mm "
+             "apart"},
+        {"the last depth mistyped 1600 for 160",
+         {{"130", l}, {"140", l}, {"150", l}, {"1600", l}},
+         "it has no rows for " + group +
+             " between 150 and 1600 mm, where its depths are 10 mm "
+             "apart"},
+        {"a load lost at every depth",
+         {{"130", Loads({"1.5", "2.0", "3.0", "3.5"})},
+          {"140", Loads({"1.5", "2.0", "3.0", "3.5"})}},
+         "it has no rows for " + group +
+             " between 2.0 and 3.0 kN/m², where its loads are 0.5 "
+             "kN/m² apart"},
+        {"the top load of the one depth mistyped 30 for 3.0",
+         {{"130", Loads({"1.5", "2.0", "2.5", "30"})}},
+         "it has no rows for " + group +
+             " between 2.5 and 30 kN/m², where its loads are 0.5 "
+             "kN/m² apart"},
+        {"a depth's top load mistyped 30 for 3.0",
+         {{"130", l}, {"140", Loads({"1.5", "2.0", "2.5", "30"})}},
+         "its rows at 140 mm for " + group +
+             " (from row 5) have no row at 3.0 kN/m² (a load row "
+             "4 gives) between their rows at 2.5 and 30 kN/m²"},
+        {"a load mistyped 2.6 for 2.5",
+         {{"130", l}, {"140", Loads({"1.5", "2.0", "2.6", "3.0"})}},
+         "its rows at 130 mm for " + group +
+             " (from row 1) have no row at 2.6 kN/m² (a load row "
+             "7 gives) between their rows at 2.5 and 3.0 kN/m²"},
+        {"a depth's row lost inside its loads",
+         {{"130", l}, {"140", Loads({"1.5", "2.5", "3.0"})}},
+         "its rows at 140 mm for " + group +
+             " (from row 5) have no row at 2.0 kN/m² (a load row "
+             "2 gives) between their rows at 1.5 and 2.5 kN/m²"},
+        {"a depth without the group's lowest load",
+         {{"130", l}, {"140", Loads({"2.0", "2.5", "3.0"})}},
+         "its rows at 140 mm for " + group +
+             " (from row 5) start at 2.0 kN/m², above the group's "
+             "lowest load of 1.5 kN/m²"},
+        // 2.00 is 2.0 to the lookup, which would take the first.
+        {"a depth and load given twice",
+         {{"130", Loads({"1.5", "2.0", "2.00", "2.5"})}},
+         "rows 2 and 3 both give " + group + " at 130 mm and 2.00 kN/m²"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", c.depths)}))->Fault(), c.fault);
+    }
 }
 
 TEST(StrovaneFireTableScanner, LineEndsOfLfAloneAreAccepted) {
@@ -301,6 +513,36 @@ TEST_F(StrovaneSpanCapacity, OutsideTheTableThereIsNoCapacity) {
                         0.0001f);
         EXPECT_FALSE(table->Used());
     }
+}
+
+// A ragged group, as a maker leaves untested cells out: 150 mm lists only the lighter load. A
+// design whose nearest depths lack a row at a bracketing load gets no capacity, never one read
+// past the depth that lacks it from 160 mm, nor one mixed from three depths.
+TEST(StrovaneSpanCapacityRagged, ANearestDepthWithoutTheLoadGivesNoCapacity) {
+    auto table = StrovaneFireTable::FromText(File({Block("VX60", "1.5", "0.90", "30", "N",
+                                                         {{"140", "4.0", "4.0"},
+                                                          {"140", "8.0", "3.2"},
+                                                          {"150", "4.0", "4.3"},
+                                                          {"160", "4.0", "4.6"},
+                                                          {"160", "8.0", "3.8"}})}));
+    ASSERT_EQ(table->Fault(), "");
+    struct Case {
+        int depth;
+        float load;
+    };
+    for (const Case c : {Case{145, 6.0f}, Case{150, 8.0f}, Case{155, 8.0f}, Case{150, 5.0f}}) {
+        SCOPED_TRACE(std::to_string(c.depth) + " mm, " + std::to_string(c.load) + " kN/m²");
+        table->Used(true);
+        EXPECT_FLOAT_EQ(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, c.depth, c.load), 0.0001f);
+        EXPECT_FALSE(table->Used());
+    }
+    // Where the nearest depths hold the loads, the rows interpolate as on a whole grid:
+    // 4.0 + (4.3 - 4.0) x 5/10 = 4.15 at 4.0 kN/m²; half way from 4.0 to 3.2 at 140 mm, 3.6;
+    // each less 0.1.
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 145, 4.0f), 4.05f, 1e-5);
+    EXPECT_TRUE(table->Used());
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 140, 6.0f), 3.5f, 1e-5);
+    EXPECT_NEAR(table->SpanCapacity("VX60", 1.5f, "N", 0.9f, 160, 8.0f), 3.7f, 1e-5);
 }
 
 } // namespace
