@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
@@ -216,19 +217,33 @@ std::string MissingOfferedProfile(const StrovaneFireTable *fibres) {
         if (!recordOf(profile, nullptr))
             return damaged("it has no record of " + profile +
                            ", a profile the fire tables are laid out for");
-    if (!fibres)
+    if (!fibres || file->RecordCount() == 0)
         return {};
-    std::set<std::pair<std::string_view, std::string_view>> listed;
+    // Records of one profile stand together, gauges ascending, and a file cut at a record's end
+    // loses records from its end: of the gauges the fibre table lists and the profile data lack,
+    // only one of the last profile heavier than its last record can be a record the cut lost.
+    // Every other is a gauge or profile the fibre maker tested and the deck offer does not hold;
+    // no design names it, so its rows are left unused, with a line in the log.
+    const DeckProfileRecord &last = file->Record(file->RecordCount());
+    const std::string lastProfile = last.ProfileName.str().substr(0, 4);
+    std::set<std::pair<std::string_view, double>> listed;
+    std::vector<std::string> unused;
     for (int n = 1; n <= fibres->RowCount(); ++n) {
         const StrovaneFireTableRow &row = fibres->Row(n);
-        if (!listed.emplace(row.Profile, row.DeckGauge).second)
-            continue;
         bool plain = false;
         const double gauge = refdata::FieldNumber(row.DeckGauge, plain);
-        if (!recordOf(row.Profile, &gauge))
-            return damaged("it has no record of " + std::string(row.Profile) + " " +
-                           vx::Trim(row.DeckGauge) + ", which the steel-fibre fire table lists");
+        if (!listed.emplace(row.Profile, gauge).second || recordOf(row.Profile, &gauge))
+            continue;
+        const std::string named = std::string(row.Profile) + " " + vx::Trim(row.DeckGauge);
+        if (row.Profile.substr(0, 4) == lastProfile && gauge > double(last.Gauge) + 0.0001)
+            return damaged("it has no record of " + named +
+                           ", which the steel-fibre fire table lists");
+        unused.push_back(named);
     }
+    for (const std::string &named : unused)
+        TraceLine("The steel-fibre fire table lists " + named +
+                  ", which the profile data do not hold: no design can name it, and its rows "
+                  "are not used.");
     return {};
 }
 

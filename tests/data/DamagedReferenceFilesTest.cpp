@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -873,17 +874,31 @@ std::vector<FibreGroup> FibreGroups(const std::vector<std::string> &lines) {
     return groups;
 }
 
+// A group's key as its fields give it: "VX60 1.0 0.90 N".
+std::string GroupKey(const std::vector<std::string> &lines, const FibreGroup &g) {
+    std::string key;
+    for (const char *tag : {"Profile", "FireRating", "DeckGauge", "ConcreteType"})
+        for (std::size_t i = g.first; i < g.depths.front(); ++i)
+            if (const auto content = Element(lines[i], tag))
+                key += (key.empty() ? "" : " ") + *content;
+    return key;
+}
+
+// Whether a group's key matches a pattern of its four fields, "*" for any: "VX80 * * L".
+bool KeyMatches(const std::string &key, const std::string &pattern) {
+    std::istringstream keys(key), patterns(pattern);
+    std::string k, p;
+    while (patterns >> p)
+        if (!(keys >> k) || (p != "*" && p != k))
+            return false;
+    return !(keys >> k);
+}
+
 // The group of the fibre design below: VX60, 1.0 hours, 0.90, normal weight.
 FibreGroup Vx60OneHourGroup(const std::vector<std::string> &lines) {
-    for (const FibreGroup &g : FibreGroups(lines)) {
-        std::string key;
-        for (const char *tag : {"Profile", "FireRating", "DeckGauge", "ConcreteType"})
-            for (std::size_t i = g.first; i < g.depths.front(); ++i)
-                if (const auto content = Element(lines[i], tag))
-                    key += *content + " ";
-        if (key == "VX60 1.0 0.90 N ")
+    for (const FibreGroup &g : FibreGroups(lines))
+        if (GroupKey(lines, g) == "VX60 1.0 0.90 N")
             return g;
-    }
     ADD_FAILURE() << "the shipped fibre table has no VX60 1.0 h 0.90 N rows";
     return {};
 }
@@ -904,12 +919,21 @@ std::size_t Vx60OneHourLoadLine(const std::vector<std::string> &lines, const std
     return 0;
 }
 
-// One row for every <Value> element with content.
+// One row for every <Value> element with content; a comment holds no element.
 int FibreValues(const std::string &xml) {
     int values = 0;
-    for (std::size_t at = xml.find("<Value>"); at != std::string::npos;
-         at = xml.find("<Value>", at + 1))
-        values += xml.compare(at + 7, 2, "</") != 0;
+    for (std::size_t at = 0; (at = xml.find('<', at)) != std::string::npos;) {
+        if (xml.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = xml.find("-->", at + 4);
+            if (end == std::string::npos)
+                break;
+            at = end + 3;
+            continue;
+        }
+        if (xml.compare(at, 7, "<Value>") == 0)
+            values += xml.compare(at + 7, 2, "</") != 0;
+        ++at;
+    }
     return values;
 }
 
@@ -923,6 +947,12 @@ std::string ReplacedEverywhere(std::string text, const std::string &from, const 
 // The lines of a text without those from `from` up to `to`, with CR LF line ends.
 std::string WithoutLines(std::vector<std::string> lines, std::size_t from, std::size_t to) {
     lines.erase(lines.begin() + std::ptrdiff_t(from), lines.begin() + std::ptrdiff_t(to));
+    return CrLfText(lines);
+}
+
+// The lines of a text with one line replaced, with CR LF line ends.
+std::string WithLine(std::vector<std::string> lines, std::size_t at, const std::string &line) {
+    lines[at] = line;
     return CrLfText(lines);
 }
 
@@ -946,6 +976,98 @@ std::string ValuesTimes(const std::string &line, double factor) {
                               "<Value>" + std::string(scaled) + "<");
 }
 
+// A group's lines as the shipped table writes them: its six fields, then each depth's block, its
+// <Depth> line followed by a <Load> and a <Value> line for each load.
+struct GroupLines {
+    std::vector<std::string> fields;
+    std::vector<std::vector<std::string>> blocks;
+};
+
+GroupLines SplitGroup(const std::vector<std::string> &lines, const FibreGroup &g) {
+    GroupLines split{
+        {lines.begin() + std::ptrdiff_t(g.first), lines.begin() + std::ptrdiff_t(g.depths.front())},
+        {}};
+    for (std::size_t d = 0; d < g.depths.size(); ++d)
+        split.blocks.emplace_back(
+            lines.begin() + std::ptrdiff_t(g.depths[d]),
+            lines.begin() + std::ptrdiff_t(d + 1 < g.depths.size() ? g.depths[d + 1] : g.end));
+    return split;
+}
+
+void Append(std::vector<std::string> &to, const GroupLines &group) {
+    to.insert(to.end(), group.fields.begin(), group.fields.end());
+    for (const auto &block : group.blocks)
+        to.insert(to.end(), block.begin(), block.end());
+}
+
+int BlockDepth(const std::vector<std::string> &block) {
+    return std::stoi(*Element(block[0], "Depth"));
+}
+
+// A copy of a depth's block at another depth, its spans times a factor.
+std::vector<std::string> BlockAt(std::vector<std::string> block, int depth, double factor = 1.0) {
+    block[0] = "    <Depth>" + std::to_string(depth) + "</Depth>";
+    for (std::string &line : block)
+        line = ValuesTimes(line, factor);
+    return block;
+}
+
+// A depth's block without its loads above a top, kN/m².
+std::vector<std::string> LoadsUpTo(const std::vector<std::string> &block, double top) {
+    std::vector<std::string> kept = {block[0]};
+    for (std::size_t i = 1; i + 1 < block.size(); i += 2)
+        if (std::stod(*Element(block[i], "Load")) <= top)
+            kept.insert(kept.end(), {block[i], block[i + 1]});
+    return kept;
+}
+
+// The shipped lines with every group whose key matches a pattern edited in place.
+std::string WithGroupsEdited(const std::vector<std::string> &lines, const std::string &pattern,
+                             const std::function<void(GroupLines &)> &edit) {
+    std::vector<std::string> out;
+    std::size_t done = 0;
+    int edited = 0;
+    for (const FibreGroup &g : FibreGroups(lines)) {
+        if (!KeyMatches(GroupKey(lines, g), pattern))
+            continue;
+        out.insert(out.end(), lines.begin() + std::ptrdiff_t(done),
+                   lines.begin() + std::ptrdiff_t(g.first));
+        GroupLines group = SplitGroup(lines, g);
+        edit(group);
+        Append(out, group);
+        done = g.end;
+        ++edited;
+    }
+    EXPECT_GT(edited, 0) << "no group " << pattern;
+    out.insert(out.end(), lines.begin() + std::ptrdiff_t(done), lines.end());
+    return CrLfText(out);
+}
+
+// The shipped lines with an edited copy of every group whose key matches a pattern added at the
+// end of the table.
+std::string WithGroupsAdded(const std::vector<std::string> &lines, const std::string &pattern,
+                            const std::function<void(GroupLines &)> &edit) {
+    std::vector<std::string> added;
+    for (const FibreGroup &g : FibreGroups(lines)) {
+        if (!KeyMatches(GroupKey(lines, g), pattern))
+            continue;
+        GroupLines group = SplitGroup(lines, g);
+        edit(group);
+        Append(added, group);
+    }
+    EXPECT_FALSE(added.empty()) << "no group " << pattern;
+    std::vector<std::string> out = lines;
+    out.insert(out.end() - 1, added.begin(), added.end());
+    return CrLfText(out);
+}
+
+// A field of a group's six given anew: "<DeckGauge>0.80</DeckGauge>".
+void SetField(GroupLines &group, const std::string &tag, const std::string &content) {
+    for (std::string &line : group.fields)
+        if (Element(line, tag))
+            line = "  <" + tag + ">" + content + "</" + tag + ">";
+}
+
 // The fire tables, each as its file is read once it is edited: an edit that changes what the
 // tables answer is refused with one warning that names the file and what is wrong; every other
 // edit (a byte-order mark, a DOS end-of-file mark, blank lines at the end, attributes on the
@@ -961,6 +1083,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         std::vector<DesignOutcome> designs;
         int32_t meshRecords;
         int fibreRows;
+        std::string startUpRefusal; // start-up's check of the profile data against the tables
     };
     // Start-up's order: the profile data, then the two tables. Each edit reads its own table
     // again; the other stays as the sound file gave it.
@@ -970,7 +1093,10 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
     g_objFireTable = clsFireTable::Load();
     g_objStrovaneFireTable = StrovaneFireTable::Load();
     auto designed = [] {
-        Loaded loaded{{}, g_objFireTable->RecCount(), g_objStrovaneFireTable->RowCount()};
+        Loaded loaded{{},
+                      g_objFireTable->RecCount(),
+                      g_objStrovaneFireTable->RowCount(),
+                      Module2::MissingOfferedProfile(g_objStrovaneFireTable.get())};
         sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
         deck::qs_inp_span(2.5f);
         loaded.designs.push_back(Designed("VX60 1 h fibres"));
@@ -1068,6 +1194,67 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          },
          {"it has no rows for " + vx60Hour +
           " between 130 and 150 mm, where its depths are 10 mm apart"}},
+        // What the lookup would misread or bridge: numbers that do not read, a mistyped load or
+        // depth, a depth or load lost inside the group's run.
+        {"a decimal comma on the 130 mm 4.0 kN/m² row",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, load40, "      <Load>4,0</Load>"); },
+         {"row " + rowOf(load40 + 1) +
+          " has a rating, gauge, depth, load or span that is not a positive number"}},
+        {"a unit after the 130 mm 4.0 kN/m² span",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithLine(lines, load40 + 1,
+                             ReplacedEverywhere(lines[load40 + 1], "</Value>", " m</Value>"));
+         },
+         {"row " + rowOf(load40 + 1) +
+          " has a rating, gauge, depth, load or span that is not a positive number"}},
+        {"the 130 mm load 4.0 mistyped 4.1",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, load40, "      <Load>4.1</Load>"); },
+         {"its rows at 130 mm for " + vx60Hour +
+          " (from row 1) have no row at 4.0 kN/m² (a "
+          "load row " +
+          std::to_string(std::stoi(loadsPerDepth) + 6) +
+          " gives) between their rows at 3.5 and 4.1 kN/m²"}},
+        {"the 130 mm load 4.0 mistyped 40",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, load40, "      <Load>40</Load>"); },
+         {"its rows at 130 mm for " + vx60Hour + " (from row 1) have no row at 4.0 kN/m²"}},
+        {"the depth 140 mistyped 145",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, group.depths[1], "    <Depth>145</Depth>"); },
+         {"it has no rows for " + vx60Hour + " between 130 and 145 mm"}},
+        {"the 140 mm rows commented out",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[group.depths[1]] = "    <!--" + l[group.depths[1]];
+             l[group.depths[2] - 1] += "-->";
+             return CrLfText(l);
+         },
+         {"it has no rows for " + vx60Hour +
+          " between 130 and 150 mm, where its depths are 10 mm apart"}},
+        {"the 3.0 kN/m² rows lost at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l;
+             for (std::size_t i = 0; i < lines.size(); ++i)
+                 if (i < group.first || i >= group.end ||
+                     (Element(lines[i], "Load") != "3.0" && Element(lines[i - 1], "Load") != "3.0"))
+                     l.push_back(lines[i]);
+             return CrLfText(l);
+         },
+         {"it has no rows for " + vx60Hour +
+          " between 2.5 and 3.5 kN/m², where its loads are 0.5 kN/m² apart"}},
+        {"a comment not closed",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.insert(l.begin() + 3, "<!-- rows for 2.5 hours to come");
+             return CrLfText(l);
+         },
+         {"its comment \"<!-- rows for 2.5 hours to come\" on line 4 is not closed by \"-->\""}},
         // The first copy would win every lookup.
         {"the group given twice, the first copy's values x 1.3",
          "StrovaneFireTable.xml",
@@ -1225,6 +1412,164 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
              return CrLfText(l);
          },
          {}},
+        // A fibre maker's own tables: each group gives the depths, loads and ratings its tests
+        // gave. Designs outside a group's rows find no capacity; those inside are as before.
+        {"one gauge from a deeper slab: VX80 1.20 at 1.0 h from 170 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX80 1.0 1.20 N", [](GroupLines &g) {
+                 std::erase_if(g.blocks, [](const auto &b) { return BlockDepth(b) < 170; });
+             });
+         },
+         {}},
+        {"one group stopping shallower: VX146 1.00 L at 1.0 h to 285 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.00 L", [](GroupLines &g) {
+                 std::erase_if(g.blocks, [](const auto &b) { return BlockDepth(b) > 280; });
+                 g.blocks.push_back(BlockAt(g.blocks.back(), 285));
+             });
+         },
+         {}},
+        {"one group with fewer loads: VX146 1.00 L at 1.0 h to 10.0 kN/m²",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.00 L", [](GroupLines &g) {
+                 for (auto &block : g.blocks)
+                     block = LoadsUpTo(block, 10.0);
+             });
+         },
+         {}},
+        {"one gauge deeper than the other: VX146 1.20 at 1.0 h to 325 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.20 *", [](GroupLines &g) {
+                 const std::vector<std::string> last = g.blocks.back();
+                 for (const int depth : {315, 325})
+                     g.blocks.push_back(BlockAt(last, depth));
+             });
+         },
+         {}},
+        {"one gauge finer than the other: VX146 1.20 at 1.0 h every 5 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.20 *", [](GroupLines &g) {
+                 std::vector<std::vector<std::string>> finer;
+                 for (std::size_t d = 0; d < g.blocks.size(); ++d) {
+                     finer.push_back(g.blocks[d]);
+                     if (d + 1 < g.blocks.size() &&
+                         BlockDepth(g.blocks[d + 1]) - BlockDepth(g.blocks[d]) == 10)
+                         finer.push_back(BlockAt(g.blocks[d], BlockDepth(g.blocks[d]) + 5));
+                 }
+                 g.blocks = finer;
+             });
+         },
+         {}},
+        // The shipped loads step 0.5 to 4.0 kN/m², then 1.0 to 12.0; two more at the step.
+        {"one concrete with two loads more: every VX80 L group to 14.0 kN/m²",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX80 * * L", [](GroupLines &g) {
+                 for (auto &block : g.blocks) {
+                     const std::string top = block.back();
+                     block.insert(block.end(), {"      <Load>13.0</Load>", ValuesTimes(top, 0.95),
+                                                "      <Load>14.0</Load>", ValuesTimes(top, 0.9)});
+                 }
+             });
+         },
+         {}},
+        {"a comment line that names tags",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.insert(l.begin() + std::ptrdiff_t(group.depths[0]),
+                      "    <!-- each <Value> is the span in m at the <Depth> and <Load> above it "
+                      "-->");
+             return CrLfText(l);
+         },
+         {}},
+        {"the declaration and the root's start on one line",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l(lines.begin() + 3, lines.end());
+             l.insert(l.begin(), {lines[0] + lines[2], lines[1]});
+             return CrLfText(l);
+         },
+         {}},
+        {"a comment after the root's end",
+         "StrovaneFireTable.xml",
+         [&] { return xml + "<!-- Issued with the fibre data sheet, edition 3 -->\r\n"; },
+         {}},
+        {"a comment of several lines with > and < inside",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.insert(l.begin() + 3, {"<!-- Loads > 0 kN/m², spans in m,",
+                                      "     depths < 400 mm; a <Value> closes each row,",
+                                      "     <Load>99</Load> -->"});
+             return CrLfText(l);
+         },
+         {}},
+        {"a rating for one gauge only: VX80 1.20 at 2.5 h",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsAdded(lines, "VX80 2.0 1.20 *", [](GroupLines &g) {
+                 SetField(g, "FireRating", "2.5");
+                 for (auto &block : g.blocks)
+                     for (std::string &line : block)
+                         line = ValuesTimes(line, 0.9);
+             });
+         },
+         {}},
+        {"untested cells left out at the top of the deepest depths",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 const std::size_t n = g.blocks.size();
+                 g.blocks[n - 2] = LoadsUpTo(g.blocks[n - 2], 11.0);
+                 g.blocks[n - 1] = LoadsUpTo(g.blocks[n - 1], 9.0);
+             });
+         },
+         {}},
+        {"a regular coarser step further on: VX146 305, 330 and 355 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.00 N", [](GroupLines &g) {
+                 const std::vector<std::string> last = g.blocks.back();
+                 EXPECT_EQ(BlockDepth(last), 305);
+                 for (const int depth : {330, 355})
+                     g.blocks.push_back(BlockAt(last, depth));
+             });
+         },
+         {}},
+        {"the first depth block of a group commented out",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[lightweight.depths[0]] = "    <!--" + l[lightweight.depths[0]];
+             l[lightweight.depths[1] - 1] += "-->";
+             return CrLfText(l);
+         },
+         {}},
+        // No design can name them; start-up goes on.
+        {"a gauge only the fibre table names: VX60 0.80",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsAdded(lines, "VX60 * 0.90 *", [](GroupLines &g) {
+                 SetField(g, "DeckGauge", "0.80");
+                 for (auto &block : g.blocks)
+                     for (std::string &line : block)
+                         line = ValuesTimes(line, 0.95);
+             });
+         },
+         {}},
+        {"a profile only the fibre table names: VX100",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsAdded(lines, "VX80 * * *",
+                                    [](GroupLines &g) { SetField(g, "Profile", "VX100"); });
+         },
+         {}},
         // Harmless differences of the mesh table: what DOS editors and copies leave at the ends.
         {"mesh table with a blank line", "FIRE-TAB.DAT", [&] { return dat + "\r\n"; }, {}},
         {"mesh table with blank LF lines", "FIRE-TAB.DAT", [&] { return dat + "\n\n\n"; }, {}},
@@ -1269,6 +1614,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
             EXPECT_TRUE(messages.empty()) << messages.front();
             EXPECT_EQ(loaded.meshRecords, sound.meshRecords);
             EXPECT_EQ(loaded.fibreRows, FibreValues(mesh ? xml : edited));
+            EXPECT_EQ(loaded.startUpRefusal, "");
             for (std::size_t i = 0; i < sound.designs.size(); ++i)
                 EXPECT_EQ(loaded.designs[i], sound.designs[i]);
             continue;
@@ -1285,6 +1631,111 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         EXPECT_EQ(loaded.meshRecords, mesh ? 0 : sound.meshRecords);
         EXPECT_EQ(loaded.fibreRows, mesh ? sound.fibreRows : 0);
     }
+}
+
+// A profile or gauge the fibre maker tested and the profile data do not hold is the maker's: no
+// design can name it, so start-up goes on and its log says the rows are not used, one line for
+// each. Only a gauge of the profile data's last profile heavier than its last record is what a
+// file cut at a record's end would have lost, and is still blamed on the profile data.
+TEST_F(DamagedReferenceFiles, AGaugeOrProfileOnlyTheFibreTableNamesIsLoggedAndStartUpGoesOn) {
+    std::vector<std::string> logged;
+    SetTraceSink([&logged](const std::string &line) { logged.push_back(line); });
+    const std::vector<std::string> lines =
+        CrLfLines(ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml"));
+    auto unused = [](const std::string &named) {
+        return "The steel-fibre fire table lists " + named +
+               ", which the profile data do not hold: no design can name it, and its rows are "
+               "not used.";
+    };
+    auto withGauge = [&lines](const std::string &pattern, const std::string &gauge) {
+        return WithGroupsAdded(lines, pattern,
+                               [&gauge](GroupLines &g) { SetField(g, "DeckGauge", gauge); });
+    };
+    struct Case {
+        const char *what;
+        std::string xml;
+        std::vector<std::string> logged;
+        std::string refusal; // what the message that ends start-up names; none: it goes on
+    };
+    const std::vector<Case> cases = {
+        {"the shipped table", CrLfText(lines), {}, ""},
+        {"VX60 0.80", withGauge("VX60 * 0.90 *", "0.80"), {unused("VX60 0.80")}, ""},
+        {"VX100",
+         WithGroupsAdded(lines, "VX80 * * *",
+                         [](GroupLines &g) { SetField(g, "Profile", "VX100"); }),
+         {unused("VX100 0.90"), unused("VX100 1.00"), unused("VX100 1.10"), unused("VX100 1.20")},
+         ""},
+        // The last profile, lighter than its first record.
+        {"VX146 0.90", withGauge("VX146 * 1.00 *", "0.90"), {unused("VX146 0.90")}, ""},
+        {"VX146 1.50", withGauge("VX146 * 1.20 *", "1.50"), {}, "it has no record of VX146 1.50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(dir / "StrovaneFireTable.xml", c.xml);
+        SetReferenceDataFolder(dir.path());
+        messages.clear();
+        logged.clear();
+        ProfileCollection profiles;
+        const std::string refusal = StartUpsRefusal(profiles);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        if (c.refusal.empty()) {
+            EXPECT_EQ(refusal, "");
+        } else {
+            ExpectDamagedMessage(refusal, "DECKPROP.BIN");
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+        }
+        std::vector<std::string> fibreLines;
+        for (const std::string &line : logged)
+            if (line.find("steel-fibre") != std::string::npos)
+                fibreLines.push_back(line);
+        EXPECT_EQ(fibreLines, c.logged);
+    }
+}
+
+// A group that starts at a deeper slab than the other gauges gives its designs no capacity
+// above its first depth, and lends them none of the other gauges' rows; the other gauges keep
+// theirs. Each capacity is its row's span less 0.1 m.
+TEST_F(DamagedReferenceFiles, ADesignOutsideANarrowerGroupsRowsGetsNoCapacity) {
+    const std::vector<std::string> lines =
+        CrLfLines(ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml"));
+    const std::string narrower = WithGroupsEdited(lines, "VX80 1.0 1.20 N", [](GroupLines &g) {
+        std::erase_if(g.blocks, [](const auto &b) { return BlockDepth(b) < 170; });
+    });
+    WriteAll(dir / "StrovaneFireTable.xml", narrower);
+    const auto table = StrovaneFireTable::Load();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(table->RowCount(), FibreValues(narrower));
+
+    // The span of a group's row at a depth and load, as the shipped table gives it.
+    auto span = [&lines](const std::string &key, const std::string &depth,
+                         const std::string &load) {
+        for (const FibreGroup &g : FibreGroups(lines)) {
+            if (GroupKey(lines, g) != key)
+                continue;
+            for (std::size_t d = 0; d < g.depths.size(); ++d) {
+                if (Element(lines[g.depths[d]], "Depth") != depth)
+                    continue;
+                for (std::size_t i = g.depths[d]; i + 1 < g.end; ++i)
+                    if (Element(lines[i], "Load") == load)
+                        return std::stof(*Element(lines[i + 1], "Value"));
+            }
+        }
+        ADD_FAILURE() << "no " << key << " row at " << depth << " mm and " << load << " kN/m²";
+        return 0.0f;
+    };
+
+    for (const int depth : {150, 165}) {
+        SCOPED_TRACE(depth);
+        table->Used(true);
+        EXPECT_FLOAT_EQ(table->SpanCapacity("VX80", 1.0f, "N", 1.2f, depth, 5.0f), 0.0001f);
+        EXPECT_FALSE(table->Used());
+    }
+    EXPECT_NEAR(table->SpanCapacity("VX80", 1.0f, "N", 1.2f, 170, 5.0f),
+                span("VX80 1.0 1.20 N", "170", "5.0") - 0.1f, 1e-5);
+    EXPECT_TRUE(table->Used());
+    EXPECT_NEAR(table->SpanCapacity("VX80", 1.0f, "N", 1.1f, 150, 5.0f),
+                span("VX80 1.0 1.10 N", "150", "5.0") - 0.1f, 1e-5);
+    EXPECT_TRUE(table->Used());
 }
 
 } // namespace
