@@ -392,6 +392,51 @@ TEST_F(StartupTest, AFibreFireTableWrittenOnOneLineWarnsOnceInTheLogTooAndStartU
     EXPECT_TRUE(Logged(logLines(), warned[0]));
 }
 
+// A fibre maker's own table: the declaration on the root's line, a note that names the tags, and
+// rows for VX60 0.80, a gauge the profile data do not hold. Start-up reads every row without a
+// word, says in its log that no design uses the VX60 0.80 rows, and goes on to the disclaimer.
+TEST_F(StartupTest, AFibreMakersOwnTableStartsWithoutAWordAndWhole) {
+    const std::string xml = ShippedFile("StrovaneFireTable.xml");
+    const std::string rootLine = "<StrovaneFireTable>\r\n";
+    const std::size_t declarationEnd = xml.find("\r\n") + 2, root = xml.find(rootLine);
+    const std::size_t firstGroup = xml.find("  <Profile>", root);
+    const std::size_t secondGroup = xml.find("  <Profile>", firstGroup + 1);
+    std::string lighter = xml.substr(firstGroup, secondGroup - firstGroup);
+    const std::string gauge = "<DeckGauge>0.90</DeckGauge>";
+    ASSERT_NE(lighter.find("<Profile>VX60</Profile>"), std::string::npos);
+    lighter.replace(lighter.find(gauge), gauge.size(), "<DeckGauge>0.80</DeckGauge>");
+    const std::size_t rootEnd = xml.rfind("</StrovaneFireTable>");
+    const std::string table =
+        xml.substr(0, declarationEnd - 2) + rootLine +
+        "  <!-- each <Value> is the span in m at the <Depth> and <Load> above it -->\r\n" +
+        xml.substr(declarationEnd, root - declarationEnd) +
+        xml.substr(root + rootLine.size(), rootEnd - root - rootLine.size()) + lighter +
+        xml.substr(rootEnd);
+    vxtest::TempDir data;
+    CopyReferenceData(data.path(), "StrovaneFireTable.xml", table);
+    SetReferenceDataFolder(data.path());
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(Warnings(messages), std::vector<std::string>{});
+    EXPECT_NE(std::find(events.begin(), events.end(), "disclaimer"), events.end());
+    ASSERT_TRUE(g_objStrovaneFireTable);
+    int lighterRows = 0;
+    for (std::size_t at = lighter.find("<Value>"); at != std::string::npos;
+         at = lighter.find("<Value>", at + 1))
+        ++lighterRows;
+    EXPECT_GT(lighterRows, 0);
+    EXPECT_EQ(g_objStrovaneFireTable->RowCount(),
+              StrovaneFireTable::Load(vx::ProgramFolder())->RowCount() + lighterRows);
+    const std::vector<std::string> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &line) {
+                                return line.find("The steel-fibre fire table lists VX60 0.80, "
+                                                 "which the profile data do not hold") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
 // Whatever ends start-up with a message, the log ends with that message, so a log sent in by a
 // user says why the program did not start.
 TEST_F(StartupTest, TheMessageThatEndsStartUpIsTheLastLineOfTheLog) {
