@@ -187,20 +187,17 @@ std::string WithoutCommentsAndInstructions(std::string &text) {
             std::memmove(text.data() + write, text.data() + from, to - from);
         write += to - from;
     };
-    while (read < text.size()) {
-        const std::size_t lt = text.find('<', read);
-        if (lt == npos)
-            break;
+    for (std::size_t lt = text.find('<'); lt != npos; lt = text.find('<', lt)) {
+        const char next = lt + 1 < text.size() ? text[lt + 1] : '\0';
         std::string_view open, close;
-        if (text.compare(lt, 4, "<!--") == 0) {
+        if (next == '!' && text.compare(lt, 4, "<!--") == 0) {
             open = "<!--";
             close = "-->";
-        } else if (text.compare(lt, 2, "<?") == 0) {
+        } else if (next == '?') {
             open = "<?";
             close = "?>";
         } else {
-            keep(read, lt + 1);
-            read = lt + 1;
+            ++lt;
             continue;
         }
         keep(read, lt);
@@ -216,7 +213,7 @@ std::string WithoutCommentsAndInstructions(std::string &text) {
         for (std::size_t i = lt; i < to; ++i)
             if (text[i] == '\r' || text[i] == '\n')
                 text[write++] = text[i];
-        read = to;
+        read = lt = to;
     }
     keep(read, text.size());
     text.resize(write);
