@@ -128,3 +128,10 @@ UnwritablePerUserFolder::UnwritablePerUserFolder() {
 }
 
 } // namespace vxtest
+
+// The sanitized builds stop at the first undefined behaviour UBSan finds; its report then gives
+// the calls that led there, as AddressSanitizer's does, and not only the line that faulted (a
+// box a form never built faults in the helper that enables it, far from the form).
+extern "C" const char *__ubsan_default_options() {
+    return "print_stacktrace=1";
+}
