@@ -234,6 +234,30 @@ TEST_F(DesignDefaultsPageTest, FibresWithAnchorsOpenTheAdjustmentFactor) {
     EXPECT_FALSE(open(page->txtStrength_kN));
 }
 
+// Every box of the page's number table opens and closes with "Modify Design Defaults": a box
+// left out of the page's enabling groups would stay open, and take a value, while the switch
+// says the defaults are not modified.
+TEST_F(DesignDefaultsPageTest, EveryNumberFieldOfTheTableOpensOnlyWhileTheSwitchIsTicked) {
+    // Anchors with steel fibres, so that the anchors' size and the adjustment factor open too.
+    fire::ReinforcementType(1);
+    deck::EndAnchorsPerMetre(2);
+    openPage();
+    for (const bool ticked : {true, false}) {
+        click(page->lblModify);
+        ASSERT_EQ(page->chkModify->Value() == QS2CheckBox::Checked, ticked);
+        for (const wizard::DefaultsNumber &row : wizard::DefaultsNumbers()) {
+            const auto *box = page->findChild<QSTextBox *>(QString::fromLatin1(row.box));
+            ASSERT_NE(box, nullptr) << row.box;
+            EXPECT_EQ(open(box), ticked)
+                << row.box
+                << (ticked ? " stays closed while Modify Design Defaults is ticked"
+                           : " stays open while Modify Design Defaults is unticked: give it its "
+                             "group in the page's enabling rules (DefaultsGroup of "
+                             "DesignDefaultsRules.h, enableGroup in frmFDWizard3_Layout.cpp)");
+        }
+    }
+}
+
 TEST_F(DesignDefaultsPageTest, ConcreteTypePutsItsDensitiesIn) {
     for (const int reinforcement : {0, 1}) {
         fire::ReinforcementType(reinforcement);
