@@ -4,8 +4,11 @@
 // 350/20 and 250, no anchors), a 130 mm slab at an hour's fire rating with mesh. The shipped
 // VX60 profile is 60 mm deep with 3.333 troughs per metre (300 mm centres, three decimals).
 
+#include <optional>
+
 #include "enginedata/EngineData.h"
 #include "forms/common/FormMemos.h"
+#include "forms/wizard/DesignDefaultsChecks.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -18,6 +21,18 @@ protected:
     void SetUp() override {
         WizardDataTest::SetUp();
         UseSoundDesign();
+        // Every test starts from a new design's defaults passing the page's checks: a field added
+        // with a new-design value its rule refuses would fail them all far from the cause.
+        wizard::DesignDefaultsCheckOptions options;
+        options.silent = true;
+        if (const std::optional<wizard::DesignDefaultsFailure> failure =
+                wizard::CheckDesignDefaults(options))
+            ADD_FAILURE()
+                << "a new design's defaults (UseSoundDesign of "
+                   "tests/forms/WizardDesignDefaultsFixture.h) fail step "
+                << failure->step << " with \"" << failure->message
+                << "\"; give the field it judges a new-design value that passes (deck::Reset "
+                   "or its module's Reset)";
     }
 
     // The design above from a new design's defaults.
