@@ -309,9 +309,11 @@ TEST_F(DesignGateTest, EveryFieldTheGateCanRefuseHasItsPlaceInBothModes) {
         bool onExpertForm = forms::DetailDialog::PlaceOf(field).spec != nullptr;
         for (const expert_select::NumberField &row : expert_select::NumberFields())
             onExpertForm = onExpertForm || row.design == field;
-        EXPECT_TRUE(onExpertForm || field == DesignField::StrovaneFactor);
+        EXPECT_TRUE(onExpertForm || field == DesignField::StrovaneFactor)
+            << "no row of the expert form's field table (ExpertFields.cpp) or of a detail "
+               "dialog's list names its field";
         const std::optional<wizard::WizardPlace> place = wizard::PlaceOf({field, "", 0, -1});
-        ASSERT_TRUE(place);
+        ASSERT_TRUE(place) << "no row of a wizard page's field table names its field";
         EXPECT_FALSE(place->box.empty());
     }
 }
