@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "controls/QS2CheckBox/QS2CheckBox.h"
 #include "enginedata/VbErrors.h"
@@ -20,15 +21,21 @@
 #include "forms/expert/ExpertFields.h"
 #include "forms/expert/SelectCommand.h"
 #include "forms/partialloads/PartialLoadRows.h"
+#include "forms/wizard/DesignDefaultsRules.h"
+#include "forms/wizard/GeneralInputStore.h"
+#include "forms/wizard/LoadingStore.h"
 #include "forms/wizard/WizardGatePlaces.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "forms/wizard/frmFDWizard2.h"
 #include "forms/wizard/frmFDWizard3.h"
+#include "model/BasWizard.h"
 #include "model/Deck.h"
+#include "model/DesignDocumentData.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
+#include "platform/Variant.h"
 #include "shell/designfile/DesignFileModel.h"
 #include "shell/designfile/DesignFileStorage.h"
 #include "tests/forms/ExpertFixture.h"
@@ -252,6 +259,61 @@ TEST_F(DesignGateTest, ARuleJudgesOnlyADesignItAppliesTo) {
     deck::qs_fire_rate(0.5f);
     fire::BarHeight(0);
     EXPECT_FALSE(forms::CheckStoredDesign());
+}
+
+// A permanent-shuttering design opened from a file holds a new design's value in every field no
+// rule judges for it (basWizard::ResetCompositeOnlyInputs): switched to composite it would
+// otherwise show, and run, what a composite design left in the file. Each field is reached
+// through its row on a wizard page, which every field a rule judges has.
+TEST_F(DesignGateTest, AShutteringDesignOpenedHoldsANewDesignsValueInEveryCompositeOnlyField) {
+    struct Row {
+        const char *box;
+        DesignField field;
+        forms::ModelNumber model;
+    };
+    std::vector<Row> rows;
+    const auto take = [&rows](const auto &table) {
+        for (const auto &row : table)
+            if (row.design != DesignField::None)
+                rows.push_back({row.box, row.design, row.model});
+    };
+    take(wizard::GeneralNumbers());
+    take(wizard::LoadingNumbers());
+    take(wizard::DefaultsNumbers());
+    // The make-up of the uniform loads and the steel-fibre adjustment factor stay as the file
+    // held them.
+    const std::set<DesignField> kept = {DesignField::Finishes,      DesignField::Services,
+                                        DesignField::Ceilings,      DesignField::Permanent,
+                                        DesignField::Temporary,     DesignField::Partitions,
+                                        DesignField::StrovaneFactor};
+
+    std::vector<double> newDesign;
+    ResetDesignData(host.profiles);
+    for (const Row &row : rows)
+        newDesign.push_back(vx::ToDouble(row.model.Value()));
+
+    int compositeOnly = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        PutSoundDesign();
+        deck::CompositeDesign("N");
+        ASSERT_FALSE(forms::CheckStoredDesign());
+        // A field no rule judges for a shuttering design passes the gate holding no number.
+        const vx::Variant held = row.model.Value();
+        row.model.Store(std::numeric_limits<double>::quiet_NaN());
+        const bool judged = forms::CheckStoredDesign().has_value();
+        row.model.Store(vx::ToDouble(held));
+        if (judged || kept.count(row.field))
+            continue;
+        ++compositeOnly;
+        row.model.Store(newDesign[i] + 1);
+        basWizard::ResetCompositeOnlyInputs();
+        EXPECT_EQ(vx::ToDouble(row.model.Value()), newDesign[i])
+            << row.box
+            << " is not put back to a new design's value: basWizard::ResetCompositeOnlyInputs "
+               "(model/BasWizard.cpp) must give it the value its module's Reset gives";
+    }
+    EXPECT_GT(compositeOnly, 0);
 }
 
 TEST_F(DesignGateTest, APartialLoadAndAProfileWithoutDataAreRefusedWithTheirFormsMessages) {
