@@ -22,6 +22,7 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/ExpertFormTyping.h"
 #include "tests/app/KeyPresses.h"
 #include "tests/support/WizardSampleDesign.h"
 
@@ -236,20 +237,6 @@ TEST_F(PlanPreviewPlace, APreviewMovedOverThePagesControlsLetsThePageComeToTheFr
     EXPECT_TRUE(PlanInView(main, *opened.preview));
 }
 
-namespace {
-
-// Types into a box as a user does and leaves it with Tab.
-void TypeInto(QSTextBox *box, const char *text) {
-    QLineEdit *line = box->txtSingleLine();
-    line->setFocus(Qt::TabFocusReason);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, QString::fromLatin1(text));
-    QTest::keyClick(line, Qt::Key_Tab);
-}
-
-} // namespace
-
 // Loads that end exactly at the span's end and at the slab's edge, on a 3.3 m span and a 3.3 m
 // wide slab typed on the first page: in the decimals typed they fit, so the loading page's Next
 // takes them and the design runs from the third page.
@@ -265,8 +252,8 @@ TEST_F(MainWindowApp, LoadsEndingAtTheSpansEndAndTheSlabsEdgeRunFromTheWizard) {
     Settle();
     auto *first = Shown<frmFDWizard1>(main);
     ASSERT_NE(first, nullptr);
-    TypeInto(first->txtSpan_m, "3.3");
-    TypeInto(first->txtSlabWidth_m, "3.3");
+    Type(first->txtSpan_m, "3.3");
+    Type(first->txtSlabWidth_m, "3.3");
     first->cmdNext->click();
     Settle();
     auto *loading = Shown<frmFDWizard2>(main);
@@ -278,11 +265,11 @@ TEST_F(MainWindowApp, LoadsEndingAtTheSpansEndAndTheSlabsEdgeRunFromTheWizard) {
     };
     const Load loads[] = {{"2.2", "1.1", "0", "1"}, {"1.1", "2.2", "1.1", "2.2"}};
     for (std::size_t i = 0; i < std::size(loads); ++i) {
-        TypeInto(loading->txtXStart_m[i], loads[i].x);
-        TypeInto(loading->txtDimAlong_m[i], loads[i].along);
-        TypeInto(loading->txtYStart_m[i], loads[i].y);
-        TypeInto(loading->txtDimAcross_m[i], loads[i].across);
-        TypeInto(loading->txtDeadLoad_kNm2[i], "4");
+        Type(loading->txtXStart_m[i], loads[i].x);
+        Type(loading->txtDimAlong_m[i], loads[i].along);
+        Type(loading->txtYStart_m[i], loads[i].y);
+        Type(loading->txtDimAcross_m[i], loads[i].across);
+        Type(loading->txtDeadLoad_kNm2[i], "4");
     }
     loading->cmdNext->click();
     Settle();
