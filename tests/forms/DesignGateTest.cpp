@@ -36,8 +36,7 @@
 #include "model/PaIn.h"
 #include "model/Udl.h"
 #include "platform/Variant.h"
-#include "shell/designfile/DesignFileModel.h"
-#include "shell/designfile/DesignFileStorage.h"
+#include "tests/forms/DesignFileReopen.h"
 #include "tests/forms/ExpertFixture.h"
 #include "tests/support/WizardSampleDesign.h"
 
@@ -460,14 +459,13 @@ TEST_F(ExpertGateTest, AValueOnlyADetailDialogShowsIsRefusedInItsDialogWithItsFo
 // refuse: read as the program opens it, it runs nothing and the load factors open on it.
 TEST_F(ExpertGateTest, ADesignFileHoldingARefusedValueIsRefusedWhenItRuns) {
     loads::DeadLoadFactor(5.0f);
-    const std::filesystem::path file = dir.path() / "By hand.VXF";
-    ASSERT_EQ(designfile::WriteDesignFile(file, designfile::CaptureDesign()), "");
-    PutSoundDesign();
-    form->close();
-    QApplication::processEvents();
-    const designfile::DecodeResult read = designfile::ReadDesignFile(file);
-    ASSERT_TRUE(read) << read.error;
-    designfile::ApplyDesign(*read.record, host.profiles);
+    ASSERT_EQ(designformtest::ReopenDesign(dir.path() / "By hand.VXF", host.profiles,
+                                           [this] {
+                                               PutSoundDesign();
+                                               form->close();
+                                               QApplication::processEvents();
+                                           }),
+              "");
     ASSERT_EQ(loads::DeadLoadFactor(), 5.0f);
     open();
     expert_select::ConnectSelect(*form, host);

@@ -151,6 +151,18 @@ TEST(PreviewPlanRectangles, ClipRulesAndLoadOrder) {
     EXPECT_TRUE(PlanRectangles(two, {5, 1, 0, 0}).empty());
 }
 
+// A load that ends exactly at the span's end or the slab's edge, in the decimals typed, is drawn
+// up to the edge, as its checks accept it; 2.2 + 1.1 as Singles lies above the Single of 3.3.
+TEST(PreviewPlanRectangles, ALoadEndingAtTheEdgeIsDrawnUpToIt) {
+    const PlanScale scale{3.3f, 3.3f, 331, 331};
+    PlanTable table{};
+    table[0] = {2.2f, 1.1f, 1.1f, 2.2f, 1};
+    const auto rects = PlanRectangles(table, scale);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_NEAR(rects[0].X2, 3.3, 1e-6);
+    EXPECT_NEAR(rects[0].Y2, 3.3, 1e-6);
+}
+
 TEST(PreviewPlace, TheFirstCornerTheHostLeavesClearElseTheOneItCoversLeast) {
     // An 800 x 700 document area and a 270 x 200 preview.
     const struct {

@@ -30,8 +30,7 @@
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
-#include "shell/designfile/DesignFileModel.h"
-#include "shell/designfile/DesignFileStorage.h"
+#include "tests/forms/DesignFileReopen.h"
 #include "tests/forms/ExpertFixture.h"
 #include "tests/forms/ExpertSelectFixture.h"
 #include "tests/support/WizardSampleDesign.h"
@@ -375,14 +374,13 @@ TEST_F(MakeUpSums, ADesignFileWithAMakeUpAtItsLimitOpensAndRuns) {
     UDL::Finishes(64.3f);
     UDL::Services(35.699f);
     UDL::Ceilings(0.0f);
-    const std::filesystem::path file = dir.path() / "Heavy finishes.VXF";
-    ASSERT_EQ(designfile::WriteDesignFile(file, designfile::CaptureDesign()), "");
-    vxtest::PutWizardSampleDesignWithLoads();
-    form->close();
-    QApplication::processEvents();
-    const designfile::DecodeResult read = designfile::ReadDesignFile(file);
-    ASSERT_TRUE(read) << read.error;
-    designfile::ApplyDesign(*read.record, host.profiles);
+    ASSERT_EQ(designformtest::ReopenDesign(dir.path() / "Heavy finishes.VXF", host.profiles,
+                                           [this] {
+                                               vxtest::PutWizardSampleDesignWithLoads();
+                                               form->close();
+                                               QApplication::processEvents();
+                                           }),
+              "");
     ASSERT_EQ(UDL::Services(), 35.699f);
     open();
     expert_select::ConnectSelect(*form, host);
