@@ -21,6 +21,9 @@ std::unique_ptr<StrovaneFireTable> g_objStrovaneFireTable;
 
 namespace {
 
+// The longest span capacity a row may give (m).
+constexpr float kLongestFireSpan_m = 50.0f;
+
 std::string_view Left4(std::string_view text) {
     return text.substr(0, 4);
 }
@@ -440,8 +443,18 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
             // A span of nothing is no capacity a fibre test gave: looked up, it fails the fire
             // check of a slab the table was meant to pass.
             fault = " has a rating, gauge, depth, load or span that is not a positive number";
-        if (fault)
+        if (fault) {
             NoteFault("row " + std::to_string(rows_.size() + 1) + fault);
+        } else if (!(n.value <= kLongestFireSpan_m)) {
+            // No slab on profiled decking spans so far in fire (the program designs spans of 1
+            // to 10 m): a span beyond it is a decimal point lost (310 for 3.10), and one near a
+            // Single's limit would make the interpolated capacity infinite. Either would pass
+            // the fire check of any slab at that row.
+            NoteFault("row " + std::to_string(rows_.size() + 1) + " gives a span of " +
+                      vx::Trim(std::string(row.Value)) + " m, longer than the " +
+                      std::to_string(int(kLongestFireSpan_m)) +
+                      " m any slab on profiled decking spans");
+        }
     }
 
     groupKey.assign(Left4(row.Profile));
@@ -457,32 +470,21 @@ void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_
 
 namespace {
 
-// The first lone wider gap of ascending values: a gap wider than each gap beside it, where the
-// values keep a step but for one lost between them (130, 140, 150, 170, 180; 130, 150, 160 at the
-// start; 290, 300, 325 at the end). A step that changes and keeps its new width for two gaps or
-// more (295, 305, 330, 355), a first or last value nearer than the step (215, 220, 230), and two
-// values alone are a run the table chose. Answers the index of the value after the gap and the
-// widest gap beside it, or 0 when there is none.
+// The first lone wider gap of ascending values: a gap wider than the gaps on both sides of it,
+// where the values keep a step but for one lost between them (130, 140, 150, 170, 180). A step
+// that changes and keeps its new width for two gaps or more (295, 305, 330, 355) is a run the
+// table chose, and so is a group's first and last gap, whatever its width: where the fibre maker
+// starts and stops testing, and how coarsely, is the maker's (215, 220, 230 ... 300, 305, 315;
+// 130, 150, 160 ...; loads to 10.0, then 12.0). Answers the index of the value after the gap
+// and the wider of the gaps beside it, or 0 when there is none.
 template <typename Number>
 std::pair<std::size_t, Number> LoneWiderGap(const std::vector<Number> &values) {
-    for (std::size_t i = 1; i < values.size(); ++i) {
+    for (std::size_t i = 2; i + 1 < values.size(); ++i) {
         const Number gap = values[i] - values[i - 1];
-        bool beside = false, wider = true;
-        Number step = 0;
-        if (i >= 2) {
-            const Number before = values[i - 1] - values[i - 2];
-            beside = true;
-            wider = wider && gap > before;
-            step = std::max(step, before);
-        }
-        if (i + 1 < values.size()) {
-            const Number after = values[i + 1] - values[i];
-            beside = true;
-            wider = wider && gap > after;
-            step = std::max(step, after);
-        }
-        if (beside && wider)
-            return {i, step};
+        const Number before = values[i - 1] - values[i - 2];
+        const Number after = values[i + 1] - values[i];
+        if (gap > before && gap > after)
+            return {i, std::max(before, after)};
     }
     return {0, Number{}};
 }
@@ -511,11 +513,14 @@ std::string LoadDifferenceText(double tenThousandths) {
 // only its own rows: a design outside the group's depths or loads, or of a group the table does
 // not give, finds no capacity and fails, which errs on the safe side. So a group may list other
 // depths, loads or ratings than the other gauges and concretes, start deeper, stop shallower,
-// change its step, or leave out the untested cells at the top of a depth's loads. What the
-// lookup would bridge or misread without a word is damage: a depth or load lost inside the
-// group's run (it interpolates across the wider gap), a depth that lacks a load its lower and
-// higher loads hold or the group's lowest load, a mistyped depth or load (a lone gap or a row off
-// the group's loads) and a depth and load given twice (the first would win).
+// change its step, take a coarser first or last step, or leave out the untested cells at the
+// top of a depth's loads. What the lookup would bridge or misread without a word is damage: a
+// depth or load lost inside the group's run (it interpolates across the wider gap), a depth
+// that lacks a load its lower and higher loads hold or the group's lowest load, a mistyped depth
+// or load (a lone gap inside the run or a row off the group's loads) and a depth and load given
+// twice (the first would win). A depth or load lost or mistyped next to a group's first or last
+// reads as the maker's coarser end step: no reading can tell the two apart, and the lookup then
+// interpolates between the nearest rows it has.
 std::string StrovaneFireTable::GridFault() const {
     struct Cell {
         int32_t depth;
@@ -780,10 +785,17 @@ float StrovaneFireTable::SpanCapacity(const std::string &Profile, float FireRati
         if (load(i) >= Load && (hi == none || load(i) < load(hi)))
             hi = i;
     }
+    // A load above the group's highest by less than half the finest step a load is typed and
+    // shown in (0.001 kN/m²) is read at that load: the check that lets a fibre slab into the
+    // table judges its load in those decimals, so 12.0004 kN/m² passes it as 12.000 and must
+    // find the 12.0 row.
+    auto sameShown = [](float a, float b) {
+        return std::round(double(a) * 1000.0) == std::round(double(b) * 1000.0);
+    };
     if (lo == none) {
         lo = m;
         hi = m;
-    } else if (near(load(lo), Load)) {
+    } else if (near(load(lo), Load) || (hi == none && sameShown(load(lo), Load))) {
         hi = lo;
     }
 

@@ -54,7 +54,8 @@ public:
     // the scanner's rules, has a comment or instruction not closed, lacks its root element's
     // end, has a data tag with attributes or blanks or one the scanner passes over, gives no row
     // at all, or has a row with an empty text, a number that does not read, is not above zero or
-    // is too large for its field, or an unknown concrete code, or a group whose rows the lookup
+    // is too large for its field, a span longer than 50 m (no slab on profiled decking spans so
+    // far in fire), or an unknown concrete code, or a group whose rows the lookup
     // would bridge or misread, see GridFault), a file that cannot be read, and any other error
     // met while reading the rows show the message for a damaged file and give an empty table, as
     // a missing one. Nothing is raised. The table is judged by its own rows alone: which
@@ -97,8 +98,9 @@ public:
     float EffectiveSpan(float Span, float SupportWidth) const;
     // The span capacity, interpolated on load and depth within the rows of the design's own
     // profile, rating, gauge and concrete, less 0.1 m; 0.0001 when those rows do not bracket it
-    // (the design's depth outside their depths, its load above their loads, or a bracketing depth
-    // without a row at a bracketing load). Sets Used accordingly.
+    // (the design's depth outside their depths, its load above their loads in the thousandths a
+    // load is shown in, or a bracketing depth without a row at a bracketing load). A load above
+    // their highest by less than half a thousandth is read at the highest. Sets Used accordingly.
     float SpanCapacity(const std::string &Profile, float FireRating,
                        const std::string &concreteType, float DeckGauge, int Depth, float Load);
 
@@ -129,8 +131,9 @@ private:
     void NoteFault(const std::string &fault);
     // The first group of one profile, rating, gauge and concrete (in file order) whose rows the
     // lookup would bridge or misread: a depth and load given twice; a lone gap among its depths
-    // or among its loads, wider than each gap beside it; or a depth whose loads are not the
-    // group's loads from the lowest up to a top of its own.
+    // or among its loads, wider than the gaps on both sides of it (a group's first and last gap
+    // are the maker's, however wide); or a depth whose loads are not the group's loads from the
+    // lowest up to a top of its own.
     std::string GridFault() const;
 
     std::string text_;

@@ -275,6 +275,18 @@ TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
                          {"150", Loads({"1.5", "2.0", "2.5"})}})}},
         {"loads a step wider further on, kept",
          {Group("1.00", {{"130", Loads({"3.0", "3.5", "4.0", "5.0", "6.0", "8.0", "10.0"})}})}},
+        // A depth or load lost or mistyped next to a group's first or last reads as a coarser
+        // first or last step, which a maker's table may have: no reading tells them apart, and
+        // the lookup interpolates between the rows it has (a mistyped deeper depth gives a lower
+        // capacity).
+        {"a coarser first step, or the second depth lost",
+         {Group("1.00", {{"130", l}, {"150", l}, {"160", l}, {"170", l}})}},
+        {"a coarser last step, or the last but one depth lost",
+         {Group("1.00", {{"280", l}, {"290", l}, {"300", l}, {"325", l}})}},
+        {"a last depth far off the step, or mistyped 1600 for 160",
+         {Group("1.00", {{"130", l}, {"140", l}, {"150", l}, {"1600", l}})}},
+        {"loads to 10.0, then 12.0",
+         {Group("1.00", {{"130", Loads({"8.0", "9.0", "10.0", "12.0"})}})}},
         {"gauges that start, stop and step each their own way",
          {Group("0.90", {{"130", l}, {"140", l}, {"150", l}, {"160", l}}),
           Group("1.00", {{"150", l}, {"160", l}, {"170", l}}),
@@ -306,31 +318,11 @@ TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
          "it has no rows for " + group +
              " between 150 and 170 mm, where its depths are 10 mm "
              "apart"},
-        {"the second depth lost",
-         {{"130", l}, {"150", l}, {"160", l}, {"170", l}},
-         "it has no rows for " + group +
-             " between 130 and 150 mm, where its depths are 10 mm "
-             "apart"},
-        {"the last but one depth lost",
-         {{"280", l}, {"290", l}, {"300", l}, {"325", l}},
-         "it has no rows for " + group +
-             " between 300 and 325 mm, where its depths are 10 mm "
-             "apart"},
-        {"the last depth mistyped 1600 for 160",
-         {{"130", l}, {"140", l}, {"150", l}, {"1600", l}},
-         "it has no rows for " + group +
-             " between 150 and 1600 mm, where its depths are 10 mm "
-             "apart"},
         {"a load lost at every depth",
          {{"130", Loads({"1.5", "2.0", "3.0", "3.5"})},
           {"140", Loads({"1.5", "2.0", "3.0", "3.5"})}},
          "it has no rows for " + group +
              " between 2.0 and 3.0 kN/m², where its loads are 0.5 "
-             "kN/m² apart"},
-        {"the top load of the one depth mistyped 30 for 3.0",
-         {{"130", Loads({"1.5", "2.0", "2.5", "30"})}},
-         "it has no rows for " + group +
-             " between 2.5 and 30 kN/m², where its loads are 0.5 "
              "kN/m² apart"},
         {"a depth's top load mistyped 30 for 3.0",
          {{"130", l}, {"140", Loads({"1.5", "2.0", "2.5", "30"})}},
@@ -513,6 +505,18 @@ TEST_F(StrovaneSpanCapacity, OutsideTheTableThereIsNoCapacity) {
                         0.0001f);
         EXPECT_FALSE(table->Used());
     }
+}
+
+// The fibre slab's fire check takes a load that is 12.000 kN/m² in the thousandths it is shown
+// in, 12.0004 say: the lookup reads it at the 12.0 row rather than finding no load above it. One
+// a thousandth heavier is above the group's loads.
+TEST(StrovaneSpanCapacityTop, ALoadShownAsTheHighestIsReadAtIt) {
+    const auto table = StrovaneFireTable::FromText(File({Block(
+        "VX60", "1.0", "0.90", "30", "N", {{"130", "10.0", "2.4"}, {"130", "12.0", "2.2"}})}));
+    for (const float load : {12.0f, 12.0001f, 12.0004f})
+        EXPECT_NEAR(table->SpanCapacity("VX60", 1.0f, "N", 0.9f, 130, load), 2.1f, 1e-6) << load;
+    EXPECT_FLOAT_EQ(table->SpanCapacity("VX60", 1.0f, "N", 0.9f, 130, 12.001f), 0.0001f);
+    EXPECT_FALSE(table->Used());
 }
 
 // A ragged group, as a maker leaves untested cells out: 150 mm lists only the lighter load. A
