@@ -217,28 +217,22 @@ std::string MissingOfferedProfile(const StrovaneFireTable *fibres) {
         if (!recordOf(profile, nullptr))
             return damaged("it has no record of " + profile +
                            ", a profile the fire tables are laid out for");
-    if (!fibres || file->RecordCount() == 0)
+    if (!fibres)
         return {};
-    // Records of one profile stand together, gauges ascending, and a file cut at a record's end
-    // loses records from its end: of the gauges the fibre table lists and the profile data lack,
-    // only one of the last profile heavier than its last record can be a record the cut lost.
-    // Every other is a gauge or profile the fibre maker tested and the deck offer does not hold;
-    // no design names it, so its rows are left unused, with a line in the log.
-    const DeckProfileRecord &last = file->Record(file->RecordCount());
-    const std::string lastProfile = last.ProfileName.str().substr(0, 4);
+    // The fibre table is the fibre maker's and no witness of the profile data: a gauge or profile
+    // it lists that the profile data lack, however heavy, is one the maker tested and the deck
+    // offer does not hold (or a record profile data cut at their end lost, which nothing shipped
+    // beside them can tell). No design can name it, since the forms offer only the profile data's
+    // gauges and a design file naming it is refused, so its rows are left unused, with a line in
+    // the log.
     std::set<std::pair<std::string_view, double>> listed;
     std::vector<std::string> unused;
     for (int n = 1; n <= fibres->RowCount(); ++n) {
         const StrovaneFireTableRow &row = fibres->Row(n);
         bool plain = false;
         const double gauge = refdata::FieldNumber(row.DeckGauge, plain);
-        if (!listed.emplace(row.Profile, gauge).second || recordOf(row.Profile, &gauge))
-            continue;
-        const std::string named = std::string(row.Profile) + " " + vx::Trim(row.DeckGauge);
-        if (row.Profile.substr(0, 4) == lastProfile && gauge > double(last.Gauge) + 0.0001)
-            return damaged("it has no record of " + named +
-                           ", which the steel-fibre fire table lists");
-        unused.push_back(named);
+        if (listed.emplace(row.Profile, gauge).second && !recordOf(row.Profile, &gauge))
+            unused.push_back(std::string(row.Profile) + " " + vx::Trim(row.DeckGauge));
     }
     for (const std::string &named : unused)
         TraceLine("The steel-fibre fire table lists " + named +

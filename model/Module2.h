@@ -32,12 +32,11 @@ void LoadProfiles(ProfileCollection &profiles, std::shared_ptr<const ProfileData
 
 // The message for a damaged profile data file when the loaded profile data lack a record the
 // program offers designs on, else empty: a record of each profile the mesh fire table is laid
-// out for, and, of the profiles and gauges the steel-fibre fire table lists (when there is one),
-// a gauge of the profile data's last profile heavier than its last record, which a file cut at
-// a record's end would have lost. Any other profile or gauge only the fibre table lists is the
-// fibre maker's: no design can name it, and a line in the log says its rows are not used. The
-// fire tables are read after the first design document has read the profile data, so start-up
-// asks this once they are.
+// out for. A profile or gauge the steel-fibre fire table lists (when there is one) and the
+// profile data lack, the last profile's heavier gauges among them, is the fibre maker's and
+// witnesses nothing of the profile data: no design can name it, and a line in the log says its
+// rows are not used. The fire tables are read after the first design document has read the
+// profile data, so start-up asks this once they are.
 std::string MissingOfferedProfile(const StrovaneFireTable *fibres);
 
 // Record number of the first record of the loaded profile data file whose 13-character key

@@ -99,10 +99,18 @@ void clsMain::AllowStrovanePointAndLineLoads(bool value) {
     WriteOption("AllowStrovanePointAndLineLoads", value);
 }
 
-std::optional<designfile::DesignFileRecord> clsMain::ReadDesignFile(const std::string &FileName) {
+std::optional<designfile::DesignFileRecord>
+clsMain::ReadDesignFile(const std::string &FileName) const {
     designfile::DecodeResult read = designfile::ReadDesignFile(FileName);
     if (!read) {
         CannotProceed("Unable to Open Design File: " + FileName + "\r" + read.error);
+        return std::nullopt;
+    }
+    // A design of a gauge or profile these profile data lack would open onto the gauge its list
+    // shows first, and run on a record it never named.
+    if (const std::string unheld = designfile::UnheldDeck(*read.record, profiles);
+        !unheld.empty()) {
+        CannotProceed("Unable to Open Design File: " + FileName + "\r" + unheld);
         return std::nullopt;
     }
     return read.record;

@@ -46,8 +46,9 @@ public:
     void AllowStrovanePointAndLineLoads(bool value);
 
     // The checked record of a design file, or nothing after telling the user ("Cannot
-    // Proceed") which file and which field made it unusable.
-    static std::optional<designfile::DesignFileRecord> ReadDesignFile(const std::string &FileName);
+    // Proceed") which file and which field made it unusable, or which profile and gauge it names
+    // that this document's profile data hold no record of.
+    std::optional<designfile::DesignFileRecord> ReadDesignFile(const std::string &FileName) const;
     // Gives a checked record to this freshly created document's data model and opens the
     // design window the user last worked in (the wizard when DefaultToWizard reads exactly
     // "True", else the expert form).

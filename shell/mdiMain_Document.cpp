@@ -113,7 +113,7 @@ void mdiMain::onOpenFile(const std::string &FileName, bool &Cancel) {
         // The file is read and checked before anything changes: a refused file leaves the open
         // design, its windows and the recent files as they were.
         const std::optional<designfile::DesignFileRecord> record =
-            clsMain::ReadDesignFile(FileName);
+            g_objMain->ReadDesignFile(FileName);
         if (!record || !unloadDesignWindows()) {
             Cancel = true;
             return;

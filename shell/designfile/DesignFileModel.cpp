@@ -1,12 +1,15 @@
 #include "shell/designfile/DesignFileModel.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "enginedata/FixedString.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/Fire.h"
+#include "model/GaugeList.h"
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Profile.h"
@@ -35,16 +38,23 @@ const LoadOrientationRecord &Orientation(const DesignFileRecord &r, int16_t n) {
     return r.Orientations[static_cast<std::size_t>(n - 1)];
 }
 
+std::vector<std::string> NamesOf(const ProfileCollection &profiles) {
+    std::vector<std::string> names;
+    for (const Profile &p : profiles)
+        names.push_back(p.Profile);
+    return names;
+}
+
 // The profile of the list the stored name stands for: the exact name, else the first whose
 // first four characters agree, else the stored name itself.
-std::string MatchProfile(const std::string &stored, const ProfileCollection &profiles) {
-    for (const Profile &p : profiles)
-        if (p.Profile == stored)
-            return p.Profile;
+std::string MatchProfile(const std::string &stored, const std::vector<std::string> &names) {
+    for (const std::string &name : names)
+        if (name == stored)
+            return name;
     const std::string prefix = vx::Utf8Left(stored, 4);
-    for (const Profile &p : profiles)
-        if (vx::Utf8Left(p.Profile, 4) == prefix)
-            return p.Profile;
+    for (const std::string &name : names)
+        if (vx::Utf8Left(name, 4) == prefix)
+            return name;
     return stored;
 }
 
@@ -143,7 +153,7 @@ void ApplyDesign(const DesignFileRecord &r, const ProfileCollection &profiles) {
     deck::SlabWidth(r.SlabWidth);
     deck::UnequalSpans(r.UnequalSpans.str());
     deck::qs_profile(r.Profile.str());
-    deck::qs_profile(MatchProfile(r.Profile.str(), profiles));
+    deck::qs_profile(MatchProfile(r.Profile.str(), NamesOf(profiles)));
     deck::Gauge(r.Gauge.str());
     deck::NumberOfSpans(r.NumberOfSpans);
     deck::NumberOfProps(r.NumberOfProps);
@@ -217,6 +227,16 @@ void ApplyDesign(const DesignFileRecord &r, const ProfileCollection &profiles) {
 
     if (deck::CompositeDesign() == "N")
         basWizard::ResetCompositeOnlyInputs();
+}
+
+std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &profiles) {
+    const std::string stored = record.Profile.str();
+    const std::string gauge = vx::Format(vx::Val(record.Gauge.str()), "0.00");
+    for (const float held : ProfileGauges(profiles, MatchProfile(stored, NamesOf(profiles))))
+        if (vx::Format(held, "0.00") == gauge)
+            return {};
+    return "It is a design of " + vx::Trim(stored) + " at " + gauge +
+           " mm, of which the profile data hold no record.";
 }
 
 } // namespace designfile

@@ -2,6 +2,8 @@
 // Moving a design between the data model and a DesignFileRecord, by the rules of the stored
 // values: how texts, make-up loads, partial loads and switches are written and read back.
 
+#include <string>
+
 #include "shell/designfile/DesignFileRecord.h"
 
 class ProfileCollection;
@@ -18,5 +20,11 @@ DesignFileRecord CaptureDesign();
 // reads 1. A permanent-shuttering design (CompositeDesign "N") then gets the composite-only
 // inputs back at their defaults.
 void ApplyDesign(const DesignFileRecord &record, const ProfileCollection &profiles);
+
+// Why a record cannot be designed on the loaded profile data, or empty when it can: the data
+// hold no record of the profile and gauge it names (a gauge or profile of other profile data).
+// The profile is matched as ApplyDesign matches it and the gauge as the forms' gauge lists show
+// it (two decimals), so a design is never opened onto the gauge the list happens to show first.
+std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &profiles);
 
 } // namespace designfile

@@ -2,6 +2,7 @@
 #include "tests/app/StartupFixture.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "model/clsFireTable.h"
 #include "platform/Folders.h"
 #include "platform/VbDate.h"
+#include "platform/VbText.h"
 #include "shell/clsTovrin.h"
 
 #include <sys/stat.h>
@@ -314,31 +316,40 @@ TEST_F(StartupTest, UnreadableFireTablesWarnAsMissingOrDamagedOnesDo) {
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(), 0);
 }
 
-// Profile data that lost their last record (VX146 1.20) read as whole records; only the fibre
-// table, read after them, lists the gauge they lost. Start-up then ends as for any other damage
-// of the profile data: one message naming the file and the record, the log's last line, no
-// window left, not even the title.
-TEST_F(StartupTest, ProfileDataWithoutAGaugeTheFireTableListsEndStartUpWithOneMessage) {
+// Profile data cut at their last record (VX146 1.20) read as whole records holding every
+// profile; nothing shipped beside them can tell the lost gauge from one the deck offer never
+// held (the fibre table is the fibre maker's). Start-up goes on without a word, the log says the
+// fibre table's VX146 1.20 rows are not used, and the expert form offers VX146 at 1.00 mm alone.
+TEST_F(StartupTest, ProfileDataCutAtTheirLastRecordStartWithoutTheLostGauge) {
     const std::string deckprop = ShippedFile("DECKPROP.BIN");
     vxtest::TempDir data;
     CopyReferenceData(data.path(), "DECKPROP.BIN",
                       deckprop.substr(0, deckprop.size() - DeckProfileRecord::kRecordSize));
     SetReferenceDataFolder(data.path());
-    EXPECT_EQ(start(), Outcome::Failed);
-    ASSERT_EQ(messages.count(), 1u);
-    const std::string shown = messages.last().prompt;
-    EXPECT_EQ(shown.rfind("The program's data file DECKPROP.BIN is damaged or incomplete: ", 0), 0u)
-        << shown;
-    EXPECT_NE(shown.find("VX146 1.20"), std::string::npos) << shown;
-    EXPECT_EQ(messages.last().title, "Cannot Continue");
-    EXPECT_EQ(MainWindow(), nullptr);
-    EXPECT_EQ(titleWindow(), nullptr);
-    EXPECT_TRUE(events.empty());
-    std::string logged = shown;
-    std::replace(logged.begin(), logged.end(), '\r', ' ');
+    services.window.expertForm = &forms::CreateExpertForm;
+    writeUserFile("VXDesign.INI", "[Velantrix Design Software]\r\nDefaultToWizard=False\r\n");
+    messages.answer(vbNo);
+    ASSERT_EQ(start(), Outcome::Running);
+    EXPECT_EQ(Warnings(messages), std::vector<std::string>{});
     const std::vector<std::string> lines = logLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("Start-up failed: " + logged), std::string::npos) << lines.back();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &line) {
+                                return line.find("The steel-fibre fire table lists VX146 1.20, "
+                                                 "which the profile data do not hold") !=
+                                       std::string::npos;
+                            }),
+              1);
+    QApplication::processEvents();
+    auto *form = MainWindow()->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    const QList<QListWidgetItem *> deep =
+        form->DeckListBox->findItems(QStringLiteral("VX146"), Qt::MatchStartsWith);
+    ASSERT_EQ(deep.size(), 1);
+    form->DeckListBox->setCurrentItem(deep.front());
+    QStringList gauges;
+    for (int row = 0; row < form->GaugeListBox->count(); ++row)
+        gauges << form->GaugeListBox->item(row)->text();
+    EXPECT_EQ(gauges, QStringList{QStringLiteral("1.00 mm")});
 }
 
 // A mesh fire table cut short at the end of a row, in the middle of the last profile's rows:
@@ -393,8 +404,9 @@ TEST_F(StartupTest, AFibreFireTableWrittenOnOneLineWarnsOnceInTheLogTooAndStartU
 }
 
 // A fibre maker's own table: the declaration on the root's line, a note that names the tags, and
-// rows for VX60 0.80, a gauge the profile data do not hold. Start-up reads every row without a
-// word, says in its log that no design uses the VX60 0.80 rows, and goes on to the disclaimer.
+// rows for VX60 0.80 and VX146 1.50 (heavier than the profile data's last record), gauges the
+// profile data do not hold. Start-up reads every row without a word, says in its log that no
+// design uses the rows of either gauge, and goes on to the disclaimer.
 TEST_F(StartupTest, AFibreMakersOwnTableStartsWithoutAWordAndWhole) {
     const std::string xml = ShippedFile("StrovaneFireTable.xml");
     const std::string rootLine = "<StrovaneFireTable>\r\n";
@@ -405,6 +417,23 @@ TEST_F(StartupTest, AFibreMakersOwnTableStartsWithoutAWordAndWhole) {
     const std::string gauge = "<DeckGauge>0.90</DeckGauge>";
     ASSERT_NE(lighter.find("<Profile>VX60</Profile>"), std::string::npos);
     lighter.replace(lighter.find(gauge), gauge.size(), "<DeckGauge>0.80</DeckGauge>");
+    // The first VX146 1.20 group, its spans a twentieth longer, as VX146 1.50.
+    std::size_t deep = xml.find("  <Profile>VX146</Profile>");
+    while (deep != std::string::npos &&
+           xml.substr(deep, xml.find("<Depth>", deep) - deep).find("<DeckGauge>1.20<") ==
+               std::string::npos)
+        deep = xml.find("  <Profile>VX146</Profile>", deep + 1);
+    ASSERT_NE(deep, std::string::npos);
+    const std::size_t deepEnd = std::min(xml.find("  <Profile>", deep + 1), xml.rfind("</"));
+    std::string heavier = xml.substr(deep, deepEnd - deep);
+    heavier.replace(heavier.find("<DeckGauge>1.20<"), 16, "<DeckGauge>1.50<");
+    for (std::size_t at = heavier.find("<Value>"); at != std::string::npos;
+         at = heavier.find("<Value>", at + 1)) {
+        const std::size_t from = at + 7, to = heavier.find("</Value>", from);
+        heavier.replace(from, to - from,
+                        vx::Format(std::stod(heavier.substr(from, to - from)) * 1.05, "0.00"));
+    }
+    lighter += heavier;
     const std::size_t rootEnd = xml.rfind("</StrovaneFireTable>");
     const std::string table =
         xml.substr(0, declarationEnd - 2) + rootLine +
@@ -428,13 +457,15 @@ TEST_F(StartupTest, AFibreMakersOwnTableStartsWithoutAWordAndWhole) {
     EXPECT_EQ(g_objStrovaneFireTable->RowCount(),
               StrovaneFireTable::Load(vx::ProgramFolder())->RowCount() + lighterRows);
     const std::vector<std::string> lines = logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string &line) {
-                                return line.find("The steel-fibre fire table lists VX60 0.80, "
-                                                 "which the profile data do not hold") !=
-                                       std::string::npos;
-                            }),
-              1);
+    for (const std::string named : {"VX60 0.80", "VX146 1.50"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&named](const std::string &line) {
+                                    return line.find("The steel-fibre fire table lists " + named +
+                                                     ", which the profile data do not hold") !=
+                                           std::string::npos;
+                                }),
+                  1)
+            << named;
 }
 
 // Whatever ends start-up with a message, the log ends with that message, so a log sent in by a

@@ -30,6 +30,7 @@
 #include "model/DesignDocumentData.h"
 #include "model/DesignTraceSwitch.h"
 #include "model/Fire.h"
+#include "model/GaugeList.h"
 #include "model/ModelEnvironment.h"
 #include "model/Module2.h"
 #include "model/Profile.h"
@@ -572,11 +573,13 @@ std::string StartUpsRefusal(ProfileCollection &profiles) {
     return Module2::MissingOfferedProfile(fibres.get());
 }
 
-// The profile data cut at the end of any record lose a profile or gauge the program offers
-// designs on: the forms would no longer offer it, and a design of it would step past the lost
-// gauge or stop. Each cut ends start-up with the one message for a damaged profile data file,
-// naming what is lost, and the fire tables, which list more than is left, say nothing.
-TEST_F(DamagedReferenceFiles, AProfileFileCutAtAnyRecordEndIsRefusedAtStartUp) {
+// The profile data cut at the end of a record lose a profile the program offers designs on: the
+// forms would no longer offer it. Each such cut ends start-up with the one message for a damaged
+// profile data file, naming what is lost, and the fire tables, which list more than is left, say
+// nothing. A cut of the last record alone leaves every profile: nothing shipped beside the
+// profile data can tell its gauge from one the deck offer never held (the fibre table is the
+// fibre maker's), so start-up goes on without offering it.
+TEST_F(DamagedReferenceFiles, AProfileFileCutAtAnyRecordEndButTheLastIsRefusedAtStartUp) {
     const std::string bytes = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
     const std::size_t records = bytes.size() / DeckProfileRecord::kRecordSize;
     {
@@ -584,7 +587,7 @@ TEST_F(DamagedReferenceFiles, AProfileFileCutAtAnyRecordEndIsRefusedAtStartUp) {
         EXPECT_EQ(StartUpsRefusal(profiles), "");
         EXPECT_TRUE(messages.empty());
     }
-    for (std::size_t kept = 1; kept < records; ++kept) {
+    for (std::size_t kept = 1; kept + 1 < records; ++kept) {
         SCOPED_TRACE(kept);
         messages.clear();
         WriteAll(dir / "DECKPROP.BIN", bytes.substr(0, kept * DeckProfileRecord::kRecordSize));
@@ -594,12 +597,23 @@ TEST_F(DamagedReferenceFiles, AProfileFileCutAtAnyRecordEndIsRefusedAtStartUp) {
         ExpectDamagedMessage(refusal, "DECKPROP.BIN");
         EXPECT_TRUE(messages.empty()) << messages.front();
     }
-    // The last record alone lost: only the fibre table's gauges tell it.
+    // The last record alone lost: the profile's other gauge is offered, the fibre table's rows of
+    // the lost one are logged as unused.
     messages.clear();
+    std::vector<std::string> logged;
+    SetTraceSink([&logged](const std::string &line) { logged.push_back(line); });
     WriteAll(dir / "DECKPROP.BIN", bytes.substr(0, (records - 1) * DeckProfileRecord::kRecordSize));
     SetReferenceDataFolder(dir.path());
     ProfileCollection profiles;
-    EXPECT_NE(StartUpsRefusal(profiles).find("it has no record of VX146 1.20"), std::string::npos);
+    EXPECT_EQ(StartUpsRefusal(profiles), "");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(ProfileGauges(profiles, "VX146    "), std::vector<float>{1.00f});
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string &line) {
+                                return line.rfind("The steel-fibre fire table lists VX146 1.20,",
+                                                  0) == 0;
+                            }),
+              1);
 }
 
 // A deck's dimensions and section properties are all above zero; a zero (or -0) inertia, area or
@@ -1021,6 +1035,15 @@ std::vector<std::string> LoadsUpTo(const std::vector<std::string> &block, double
     return kept;
 }
 
+// An edit of a group that takes out its rows at one depth.
+std::function<void(GroupLines &)> WithoutDepth(int depth) {
+    return [depth](GroupLines &g) {
+        const auto before = g.blocks.size();
+        std::erase_if(g.blocks, [depth](const auto &b) { return BlockDepth(b) == depth; });
+        EXPECT_EQ(g.blocks.size() + 1, before) << "no " << depth << " mm rows";
+    };
+}
+
 // The shipped lines with every group whose key matches a pattern edited in place.
 std::string WithGroupsEdited(const std::vector<std::string> &lines, const std::string &pattern,
                              const std::function<void(GroupLines &)> &edit) {
@@ -1184,16 +1207,11 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
           "load row " +
           std::to_string(std::stoi(loadsPerDepth) - 1 + 6) +
           " gives) between their rows at 3.5 and 5.0 kN/m²"}},
-        {"the 140 mm rows lost",
+        {"the 190 mm rows lost, between 180 and 200",
          "StrovaneFireTable.xml",
-         [&] {
-             std::vector<std::string> l = lines;
-             l.erase(l.begin() + std::ptrdiff_t(group.depths[1]),
-                     l.begin() + std::ptrdiff_t(group.depths[2]));
-             return CrLfText(l);
-         },
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutDepth(190)); },
          {"it has no rows for " + vx60Hour +
-          " between 130 and 150 mm, where its depths are 10 mm apart"}},
+          " between 180 and 200 mm, where its depths are 10 mm apart"}},
         // What the lookup would misread or bridge: numbers that do not read, a mistyped load or
         // depth, a depth or load lost inside the group's run.
         {"a decimal comma on the 130 mm 4.0 kN/m² row",
@@ -1209,6 +1227,19 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          },
          {"row " + rowOf(load40 + 1) +
           " has a rating, gauge, depth, load or span that is not a positive number"}},
+        // No slab on profiled decking spans 50 m in fire: a decimal point lost, or a number
+        // near a Single's limit, which the interpolation would make infinite.
+        {"the 130 mm 4.0 kN/m² span 3.10 typed 310",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, load40 + 1, "      <Value>310</Value>"); },
+         {"row " + rowOf(load40 + 1) + " gives a span of 310 m, longer than the 50 m"}},
+        {"the 130 mm 4.0 kN/m² span 3.0E38, written out as a plain number",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithLine(lines, load40 + 1,
+                             "      <Value>3" + std::string(38, '0') + ".00</Value>");
+         },
+         {"row " + rowOf(load40 + 1) + " gives a span of 3" + std::string(38, '0') + ".00 m"}},
         {"the 130 mm load 4.0 mistyped 4.1",
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, load40, "      <Load>4.1</Load>"); },
@@ -1221,20 +1252,6 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, load40, "      <Load>40</Load>"); },
          {"its rows at 130 mm for " + vx60Hour + " (from row 1) have no row at 4.0 kN/m²"}},
-        {"the depth 140 mistyped 145",
-         "StrovaneFireTable.xml",
-         [&] { return WithLine(lines, group.depths[1], "    <Depth>145</Depth>"); },
-         {"it has no rows for " + vx60Hour + " between 130 and 145 mm"}},
-        {"the 140 mm rows commented out",
-         "StrovaneFireTable.xml",
-         [&] {
-             std::vector<std::string> l = lines;
-             l[group.depths[1]] = "    <!--" + l[group.depths[1]];
-             l[group.depths[2] - 1] += "-->";
-             return CrLfText(l);
-         },
-         {"it has no rows for " + vx60Hour +
-          " between 130 and 150 mm, where its depths are 10 mm apart"}},
         {"the 3.0 kN/m² rows lost at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1409,6 +1426,68 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                           lines.begin() + std::ptrdiff_t(g.end));
              }
              l.insert(l.end(), lines.begin() + std::ptrdiff_t(done), lines.end());
+             return CrLfText(l);
+         },
+         {}},
+        // Where a maker starts and stops testing, and how coarsely, is the maker's: a group's
+        // first and last step may be wider than the steps inside it.
+        {"every group with one depth more at twice its last step: VX146 300, 305, 315 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "* * * *", [](GroupLines &g) {
+                 const std::size_t n = g.blocks.size();
+                 const int last = BlockDepth(g.blocks[n - 1]);
+                 const int step = last - BlockDepth(g.blocks[n - 2]);
+                 g.blocks.push_back(BlockAt(g.blocks.back(), last + 2 * step, 1.05));
+             });
+         },
+         {}},
+        {"every group's loads to 10.0, then 12.0 kN/m² (11.0 untested)",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l;
+             for (std::size_t i = 0; i < lines.size(); ++i)
+                 if (Element(lines[i], "Load") != "11.0" &&
+                     (i == 0 || Element(lines[i - 1], "Load") != "11.0"))
+                     l.push_back(lines[i]);
+             return CrLfText(l);
+         },
+         {}},
+        {"one group tested to 5.0 kN/m², by 0.5 to 4.0: VX60 1.0 h 0.90 N",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 for (auto &block : g.blocks)
+                     block = LoadsUpTo(block, 5.0);
+             });
+         },
+         {}},
+        {"every VX60 group from 130, then 150 mm (140 untested)",
+         "StrovaneFireTable.xml",
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 * *", WithoutDepth(140)); },
+         {}},
+        // A depth lost, mistyped or left in a comment next to a group's first depth reads as such
+        // a coarser first step: no reading can tell the two apart, and the lookup interpolates
+        // between the rows it has (a depth mistyped deeper gives a lower capacity).
+        {"the 140 mm rows lost, next to the first depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l.erase(l.begin() + std::ptrdiff_t(group.depths[1]),
+                     l.begin() + std::ptrdiff_t(group.depths[2]));
+             return CrLfText(l);
+         },
+         {}},
+        {"the depth 140 mistyped 145, next to the first depth",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, group.depths[1], "    <Depth>145</Depth>"); },
+         {}},
+        {"the 140 mm rows commented out, next to the first depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             std::vector<std::string> l = lines;
+             l[group.depths[1]] = "    <!--" + l[group.depths[1]];
+             l[group.depths[2] - 1] += "-->";
              return CrLfText(l);
          },
          {}},
@@ -1633,10 +1712,9 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
     }
 }
 
-// A profile or gauge the fibre maker tested and the profile data do not hold is the maker's: no
-// design can name it, so start-up goes on and its log says the rows are not used, one line for
-// each. Only a gauge of the profile data's last profile heavier than its last record is what a
-// file cut at a record's end would have lost, and is still blamed on the profile data.
+// A profile or gauge the fibre maker tested and the profile data do not hold is the maker's,
+// heavier than the last profile's last record or not: no design can name it, so start-up goes on
+// and its log says the rows are not used, one line for each.
 TEST_F(DamagedReferenceFiles, AGaugeOrProfileOnlyTheFibreTableNamesIsLoggedAndStartUpGoesOn) {
     std::vector<std::string> logged;
     SetTraceSink([&logged](const std::string &line) { logged.push_back(line); });
@@ -1655,19 +1733,19 @@ TEST_F(DamagedReferenceFiles, AGaugeOrProfileOnlyTheFibreTableNamesIsLoggedAndSt
         const char *what;
         std::string xml;
         std::vector<std::string> logged;
-        std::string refusal; // what the message that ends start-up names; none: it goes on
     };
     const std::vector<Case> cases = {
-        {"the shipped table", CrLfText(lines), {}, ""},
-        {"VX60 0.80", withGauge("VX60 * 0.90 *", "0.80"), {unused("VX60 0.80")}, ""},
+        {"the shipped table", CrLfText(lines), {}},
+        {"VX60 0.80", withGauge("VX60 * 0.90 *", "0.80"), {unused("VX60 0.80")}},
         {"VX100",
          WithGroupsAdded(lines, "VX80 * * *",
                          [](GroupLines &g) { SetField(g, "Profile", "VX100"); }),
-         {unused("VX100 0.90"), unused("VX100 1.00"), unused("VX100 1.10"), unused("VX100 1.20")},
-         ""},
+         {unused("VX100 0.90"), unused("VX100 1.00"), unused("VX100 1.10"), unused("VX100 1.20")}},
         // The last profile, lighter than its first record.
-        {"VX146 0.90", withGauge("VX146 * 1.00 *", "0.90"), {unused("VX146 0.90")}, ""},
-        {"VX146 1.50", withGauge("VX146 * 1.20 *", "1.50"), {}, "it has no record of VX146 1.50"},
+        {"VX146 0.90", withGauge("VX146 * 1.00 *", "0.90"), {unused("VX146 0.90")}},
+        {"VX60 1.50", withGauge("VX60 * 1.20 *", "1.50"), {unused("VX60 1.50")}},
+        // The last profile's, heavier than its last record.
+        {"VX146 1.50", withGauge("VX146 * 1.20 *", "1.50"), {unused("VX146 1.50")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1676,14 +1754,8 @@ TEST_F(DamagedReferenceFiles, AGaugeOrProfileOnlyTheFibreTableNamesIsLoggedAndSt
         messages.clear();
         logged.clear();
         ProfileCollection profiles;
-        const std::string refusal = StartUpsRefusal(profiles);
+        EXPECT_EQ(StartUpsRefusal(profiles), "");
         EXPECT_TRUE(messages.empty()) << messages.front();
-        if (c.refusal.empty()) {
-            EXPECT_EQ(refusal, "");
-        } else {
-            ExpectDamagedMessage(refusal, "DECKPROP.BIN");
-            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
-        }
         std::vector<std::string> fibreLines;
         for (const std::string &line : logged)
             if (line.find("steel-fibre") != std::string::npos)

@@ -94,7 +94,7 @@ protected:
         QObject::connect(&controller,
                          qOverload<const std::string &, bool &>(&clsSaveFile::OpenFile),
                          [this](const std::string &name, bool &cancel) {
-                             auto record = clsMain::ReadDesignFile(name);
+                             auto record = main->ReadDesignFile(name);
                              if (!record) {
                                  cancel = true;
                                  return;
