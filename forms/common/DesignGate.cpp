@@ -50,6 +50,10 @@ std::optional<GateRefusal> CheckStoredDesign() {
         if (std::optional<std::string> message = StoredRefusal(rule, profile))
             return GateRefusal{FieldOf(rule), std::move(*message)};
     }
+    return CheckPartialLoads();
+}
+
+std::optional<GateRefusal> CheckPartialLoads() {
     if (PartialLoads())
         return PartialLoads()();
     // Without the partial-load module's check the gate cannot judge a partial load, and a

@@ -25,7 +25,12 @@ struct GateRefusal {
     std::string message;
     int16_t partialLoad = 0; // PartialLoads: the load, 1 to 5
     int partialLoadBox = -1; // PartialLoads: the row's box (basPALoads::RowField), -1 none
+    int partialLoadStep = 0; // PartialLoads: the step of the load's checks that refused it
 };
+
+// The steps of a load's checks that find it running past the span's end and the slab's edge.
+inline constexpr int kLoadPastTheSpanStep = 2;
+inline constexpr int kLoadPastTheSlabWidthStep = 3;
 
 // The partial-load form's checks over the stored loads: the first load it refuses. The
 // partial-load module provides it (basPALoads::PartialLoadRefusal), and the program's
@@ -33,6 +38,11 @@ struct GateRefusal {
 // partial-load form: the expert form judges partial loads without including their module.
 using PartialLoadCheck = std::function<std::optional<GateRefusal>()>;
 void UsePartialLoadCheck(PartialLoadCheck check);
+
+// The partial-load check alone, as the gate asks it: the first of the five loads it refuses.
+// The expert form's chain asks it at its own place in the order, so that the chain and the gate
+// judge the same loads by the same checks. Raises std::logic_error as CheckStoredDesign does.
+std::optional<GateRefusal> CheckPartialLoads();
 
 // The first refusal of the design as stored; none when every rule passes. A design that holds
 // partial loads while the gate was given no check of them raises std::logic_error: the loads

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/MinimumMesh.h"
 #include "forms/common/MessageNumbers.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
+#include "model/Fire.h"
 
 namespace forms {
 
@@ -42,6 +44,28 @@ std::string MaxSlabDepthHelp(const std::string &profile) {
 std::string ConstructionLoadHelp(const std::string &profile) {
     return "Enter the Construction Load (" + Plain(MinimumConstructionLoad(profile)) +
            " - 15 kN/m²) - Normally 1.5 kN/m², or 4.5/L kN/m² for Construction Spans < 3 metres";
+}
+
+float MinimumMeshArea(const DeckProfileRecord &record) {
+    const double dp = record.NominalDepth;
+    const double Ds = deck::SlabDepth();
+    switch (deck::NumberOfSpans()) {
+    case 1:
+        return static_cast<float>((Ds - dp) * (0.1 / 100.0) * 1000.0);
+    case 2:
+        return static_cast<float>(
+            ((double(record.TotalTroughWidTopPerM) + record.TotalTroughWidBotPerM) * dp / 2.0 +
+             (Ds - dp) * 1000.0) *
+            (0.1 / 100.0));
+    default:
+        return 0.0f;
+    }
+}
+
+bool MeshTooLight(const DeckProfileRecord &record) {
+    const std::string mesh = fire::Mesh();
+    return !mesh.empty() && mesh[0] == 'A' &&
+           float(basVxDsn::MeshAreaOf(mesh)) < MinimumMeshArea(record);
 }
 
 } // namespace forms

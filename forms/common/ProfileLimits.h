@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "enginedata/DeckProfileRecord.h"
+
 namespace forms {
 
 // The least slab depth (mm) over a profile of nominal depth dp_mm: 215 mm for VX146, else 50 mm
@@ -22,5 +24,16 @@ float MinimumConstructionLoad(const std::string &profile);
 std::string SlabDepthHelp(const std::string &profile);
 std::string MaxSlabDepthHelp(const std::string &profile);
 std::string ConstructionLoadHelp(const std::string &profile);
+
+// The least mesh area (mm²/m) the design's slab over the profile record needs: on one span 0.1 %
+// of the concrete over the deck, on two 0.1 % of the whole section, troughs included; on any
+// other number of spans none. As a Single, as the design run holds it: worked in double, a
+// 192 mm slab over a 50 mm deck needs 142.00000000000003, and a mesh of 142 the run designs
+// with would be refused.
+float MinimumMeshArea(const DeckProfileRecord &record);
+
+// Whether the design's mesh gives less than that area. Only a mesh named by its area ("A142":
+// characters 2 to 4) is judged; "Min" takes whatever the slab needs.
+bool MeshTooLight(const DeckProfileRecord &record);
 
 } // namespace forms

@@ -23,7 +23,9 @@ bool TypedAbove(double quantity, double limit) {
 }
 
 bool LoadEndsWithin(double start_m, double extent_m, double edge_m) {
-    return TypedAtMost(start_m + extent_m, edge_m);
+    // Each part as its box shows it: a stored load off the boxes' step (a design file's 2.2004
+    // over 1.1004 m, shown 2.200 and 1.100) is judged as the designer sees it, on every road.
+    return InFinestSteps(start_m) + InFinestSteps(extent_m) <= InFinestSteps(edge_m);
 }
 
 } // namespace forms

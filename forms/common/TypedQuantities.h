@@ -30,7 +30,8 @@ bool TypedAtLeast(double quantity, double limit); // quantity >= limit
 bool TypedAbove(double quantity, double limit);   // quantity > limit
 
 // Whether a partial load from its start over its extent (m) ends within an edge of the slab (the
-// span, the slab width): a load that ends exactly at the edge does.
+// span, the slab width): a load that ends exactly at the edge does. The start and the extent are
+// each taken to the finest step first, as their boxes show them, then added.
 bool LoadEndsWithin(double start_m, double extent_m, double edge_m);
 
 } // namespace forms

@@ -7,19 +7,19 @@
 
 #include "engine/ConstructionStage.h"
 #include "engine/FireMoment.h"
-#include "engine/MinimumMesh.h"
 #include "engine/NumericRules.h"
 #include "forms/common/BarYieldLimits.h"
+#include "forms/common/DesignGate.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/common/TypedQuantities.h"
 #include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
-#include "model/PaIn.h"
 #include "platform/VbText.h"
 
 namespace expert_select {
@@ -41,22 +41,6 @@ bool Yes(const std::string &flag) {
 } // namespace
 
 namespace {
-
-// Minimum mesh area, mm2/m, of the slab over the profile.
-double MinimumMeshArea(const DeckProfileRecord &record) {
-    const double dp = record.NominalDepth;
-    const double Ds = deck::SlabDepth();
-    switch (deck::NumberOfSpans()) {
-    case 1:
-        return (Ds - dp) * (0.1 / 100.0) * 1000.0;
-    case 2:
-        return ((double(record.TotalTroughWidTopPerM) + record.TotalTroughWidBotPerM) * dp / 2.0 +
-                (Ds - dp) * 1000.0) *
-               (0.1 / 100.0);
-    default:
-        return 0.0;
-    }
-}
 
 ChainStop Fail(int check, std::string message, Field field, bool tick = false) {
     ChainStop stop;
@@ -235,27 +219,16 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
                                    std::string(1, CR) + "- Do You Wish to Edit Them?");
             return pass;
         },
-        // 17 and 18, load by load
+        // 17 and 18, load by load: by the partial-load form's own checks of a load, as the
+        // gate asks them, so the form's OK, the wizard, this chain and the gate give one answer
+        // for a load. A load that runs past the slab's width is 18; every other refusal of a
+        // load, its span first, is 17.
         [&]() -> std::optional<ChainStop> {
             if (!composite)
                 return pass;
-            for (int16_t n = 1; n <= PaIn::NumLoads(); ++n) {
-                const std::string which = std::to_string(n);
-                // As the partial-load form judges the load: one that ends at the edge fits, one
-                // that is no number (NaN) does not.
-                if (!forms::LoadEndsWithin(PaIn::XStart(n), PaIn::DimAlongSpan(n),
-                                           deck::qs_inp_span()))
-                    return Fail(17,
-                                "The X Start Point Plus Length of Partial Area Load " + which +
-                                    " Exceeds the Input Slab Span!",
-                                Field::cmdPartialAreaLoads);
-                if (!forms::LoadEndsWithin(PaIn::YStart(n), PaIn::DimAcrossSpan(n),
-                                           deck::SlabWidth()))
-                    return Fail(18,
-                                "The Y Start Point Plus Width of Partial Area Load " + which +
-                                    " Exceeds the Input Slab Width!",
-                                Field::cmdPartialAreaLoads);
-            }
+            if (const std::optional<forms::GateRefusal> load = forms::CheckPartialLoads())
+                return Fail(load->partialLoadStep == forms::kLoadPastTheSlabWidthStep ? 18 : 17,
+                            load->message, Field::cmdPartialAreaLoads);
             return pass;
         },
         // 18 is made with 17
@@ -310,9 +283,7 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 25
         [&]() -> std::optional<ChainStop> {
-            const std::string mesh = fire::Mesh();
-            if (composite && !mesh.empty() && mesh[0] == 'A' &&
-                double(basVxDsn::MeshAreaOf(mesh)) < MinimumMeshArea(record))
+            if (composite && forms::MeshTooLight(record))
                 return Fail(25,
                             "Input mesh size gives insufficient mesh area for input slab." +
                                 std::string(1, CR) +

@@ -122,12 +122,12 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
     // A load that runs past the span or the slab width is corrected in its extent, where the
     // designer is taken as for every other refusal.
     if (!forms::LoadEndsWithin(xStart, along, Span_m))
-        return Failure(2,
+        return Failure(forms::kLoadPastTheSpanStep,
                        "The X Start Point Plus Length of Partial Area Load " + load +
                            " Exceeds the Input Slab Span!",
                        RowField::DimAlongSpan);
     if (!forms::LoadEndsWithin(yStart, across, SlabWidth_m))
-        return Failure(3,
+        return Failure(forms::kLoadPastTheSlabWidthStep,
                        "The Y Start Point Plus Width of Partial Area Load " + load +
                            " Exceeds the Input Slab Width!",
                        RowField::DimAcrossSpan);
@@ -181,7 +181,7 @@ std::optional<forms::GateRefusal> PartialLoadRefusal() {
         const LoadValidation load = ValidateLoad(n, deck::qs_inp_span(), deck::SlabWidth());
         if (!load.Valid)
             return forms::GateRefusal{forms::DesignField::PartialLoads, load.Message, n,
-                                      load.HasFocus ? static_cast<int>(load.Focus) : -1};
+                                      load.HasFocus ? static_cast<int>(load.Focus) : -1, load.Step};
     }
     return std::nullopt;
 }

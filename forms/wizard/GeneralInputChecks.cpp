@@ -7,6 +7,7 @@
 #include "forms/common/BarYieldLimits.h"
 #include "forms/common/FormMemos.h"
 #include "forms/common/InputRules.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/common/TypedQuantities.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
@@ -120,22 +121,7 @@ std::optional<CheckFailure> CheckSteelFibres(const std::string &profile, float r
 }
 
 std::optional<CheckFailure> CheckMeshArea(const DeckProfileRecord &record) {
-    const std::string mesh = fire::Mesh();
-    if (mesh.empty() || mesh[0] != 'A')
-        return std::nullopt;
-    const double provided = vx::Val(mesh.substr(1, 3));
-    const double ds = deck::SlabDepth();
-    const double dp = record.NominalDepth;
-    double required = 0;
-    if (deck::NumberOfSpans() == 1)
-        required = (ds - dp) * (0.1 / 100) * 1000;
-    else if (deck::NumberOfSpans() == 2)
-        required =
-            (0.1 / 100) *
-            ((static_cast<double>(record.TotalTroughWidTopPerM) + record.TotalTroughWidBotPerM) *
-                 dp / 2 +
-             (ds - dp) * 1000);
-    if (provided < required)
+    if (forms::MeshTooLight(record))
         return Fail(13,
                     std::string("Input mesh size gives insufficient mesh area for input slab.") +
                         kCR + "Check both slab depth and mesh size for current profile.",

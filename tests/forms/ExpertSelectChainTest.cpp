@@ -2,9 +2,11 @@
 // questions and their flags, and what a permanent-shuttering design is checked for.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "forms/common/DesignGate.h"
 #include "forms/common/FormMemos.h"
 #include "model/Deck.h"
 #include "model/Loads.h"
@@ -377,23 +379,68 @@ TEST_F(SelectFixture, ShutteringIsCheckedOnlyForTheDeckAndTheConcrete) {
     EXPECT_EQ(Select(e).check, 4);
 }
 
-TEST_F(SelectFixture, PartialLoadsBeyondTheSlabAreNamedByNumber) {
-    PaIn::NumLoads(2);
-    PaIn::XStart(2, 2.0f);
-    PaIn::DimAlongSpan(2, 1.5f); // ends 0.5 m beyond the 3.0 m span
-    ChainStop stop = Select(OfficeFloor());
-    EXPECT_EQ(stop.check, 17);
-    EXPECT_EQ(stop.message,
-              "The X Start Point Plus Length of Partial Area Load 2 Exceeds the Input Slab Span!");
-    EXPECT_EQ(stop.field, Field::cmdPartialAreaLoads);
-
-    PaIn::DimAlongSpan(2, 1.0f); // ends on the support
-    PaIn::YStart(1, 2.5f);
-    PaIn::DimAcrossSpan(1, 0.6f); // 0.1 m beyond the 3.0 m width
-    stop = Select(OfficeFloor());
-    EXPECT_EQ(stop.check, 18);
-    EXPECT_EQ(stop.message,
-              "The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input Slab Width!");
+// The chain judges each load by the partial-load form's own checks, over the five slots the gate
+// walks: a load past the span is check 17, past the slab's width 18, and any other refusal of a
+// load (no width given, a load in a slot beyond the count a design file gave) is 17 with the
+// load's own message. The gate refuses the same load with the same message.
+TEST_F(SelectFixture, PartialLoadsAreJudgedAsTheFormAndTheGateJudgeThem) {
+    auto area = [](int16_t n, float x, float along, float y, float across) {
+        PaIn::LoadType(n, 0);
+        PaIn::XStart(n, x);
+        PaIn::DimAlongSpan(n, along);
+        PaIn::YStart(n, y);
+        PaIn::DimAcrossSpan(n, across);
+        PaIn::DeadLoad(n, 2.0);
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> loads;
+        int check;
+        std::string message;
+    };
+    // The office floor is 3.0 m by 3.0 m.
+    const Case cases[] = {
+        {"load 2 ending 0.5 m beyond the span",
+         [&] {
+             PaIn::NumLoads(2);
+             area(1, 0.0f, 1.0f, 0.0f, 1.0f);
+             area(2, 2.0f, 1.5f, 0.0f, 1.0f);
+         },
+         17, "The X Start Point Plus Length of Partial Area Load 2 Exceeds the Input Slab Span!"},
+        {"load 1 ending 0.1 m beyond the width",
+         [&] {
+             PaIn::NumLoads(1);
+             area(1, 2.0f, 1.0f, 2.5f, 0.6f);
+         },
+         18, "The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input Slab Width!"},
+        {"load 1 without its width",
+         [&] {
+             PaIn::NumLoads(1);
+             area(1, 0.0f, 1.0f, 0.0f, 0.0f);
+         },
+         17, "Dimension across the span must be given for load 1!"},
+        {"load 3 beyond a count of 1",
+         [&] {
+             PaIn::NumLoads(1);
+             area(1, 0.0f, 1.0f, 0.0f, 1.0f);
+             area(3, 2.5f, 1.0f, 0.0f, 1.0f);
+         },
+         17, "The X Start Point Plus Length of Partial Area Load 3 Exceeds the Input Slab Span!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PaIn::Reset();
+        c.loads();
+        const ChainStop stop = Select(OfficeFloor());
+        EXPECT_EQ(stop.check, c.check);
+        EXPECT_EQ(stop.message, c.message);
+        EXPECT_EQ(stop.field, Field::cmdPartialAreaLoads);
+        const std::optional<forms::GateRefusal> gate = forms::CheckStoredDesign();
+        ASSERT_TRUE(gate);
+        EXPECT_EQ(gate->message, c.message);
+    }
+    PaIn::Reset();
+    EXPECT_EQ(Select(OfficeFloor()).outcome, Outcome::Passed);
 }
 
 // ---- Questions ---------------------------------------------------------------------------

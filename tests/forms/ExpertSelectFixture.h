@@ -17,6 +17,7 @@
 #include "forms/expert/SelectChecks.h"
 #include "forms/expert/SelectEntries.h"
 #include "forms/expert/SelectStore.h"
+#include "forms/partialloads/PartialLoadRows.h"
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
 #include "model/EnteredProfile.h"
@@ -91,6 +92,9 @@ protected:
     void SetUp() override {
         basVxDsn::ResetEngineDataToStart();
         SetReferenceDataFolder(vx::ProgramFolder());
+        // The chain and the gate judge partial loads by the module's checks, as the program
+        // gives them at start-up.
+        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
         // Every test starts from the office floor passing Select: a box added to the form
         // without its value here would fail them all far from the cause, so the box is named.
         newDesign();
@@ -102,7 +106,10 @@ protected:
                           << "\"; give the box it names a value there that passes";
         newDesign();
     }
-    void TearDown() override { SetReferenceDataFolder({}); }
+    void TearDown() override {
+        forms::UsePartialLoadCheck({});
+        SetReferenceDataFolder({});
+    }
 
     void newDesign() {
         ResetDesignData(profiles_);

@@ -23,8 +23,12 @@ protected:
         PaIn::Reset();
         basPALoads::ResetModuleState();
         deck::SlabWidth(3.0f);
+        // The expert form's Select and the gate judge partial loads by the module's checks, as
+        // the program gives them at start-up.
+        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
     }
     void TearDown() override {
+        forms::UsePartialLoadCheck({});
         ExpertFormTest::TearDown();
         PaIn::Reset();
         basPALoads::ResetModuleState();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MinimumMesh.h"
 #include "forms/common/DesignGate.h"
 #include "forms/common/InputRules.h"
 #include "forms/common/TypedQuantities.h"
@@ -30,6 +31,7 @@
 #include "model/Loads.h"
 #include "model/PaIn.h"
 #include "model/Udl.h"
+#include "platform/VbText.h"
 #include "tests/forms/DesignFileReopen.h"
 #include "tests/forms/ExpertFixture.h"
 #include "tests/forms/ExpertSelectFixture.h"
@@ -61,15 +63,6 @@ struct Verdicts {
 
 class PartialLoadEnds : public selecttest::SelectFixture {
 protected:
-    void SetUp() override {
-        SelectFixture::SetUp();
-        forms::UsePartialLoadCheck(&basPALoads::PartialLoadRefusal);
-    }
-    void TearDown() override {
-        forms::UsePartialLoadCheck({});
-        SelectFixture::TearDown();
-    }
-
     // The office floor with the span and slab width typed, stored as Select stores it.
     expert_select::ExpertEntries floorOf(int span, int width) {
         expert_select::ExpertEntries entries = selecttest::OfficeFloor();
@@ -177,6 +170,66 @@ TEST_F(PartialLoadEnds, ALoadEndingAtTheSpansEndIsDesignedAsTheLoadAHairShorter)
     EXPECT_EQ(flush.Ds_curr, shorter.Ds_curr);
 }
 
+// A design file whose partial load is off the boxes' 0.001 m step gets one answer: every road
+// judges the load as its boxes show it, the start and the extent each to the step, then added.
+// On a 3.3 m span and slab width, 2.2004 over 1.1004 m shows 2.200 and 1.100, flush, and runs;
+// 2.1996 over 1.1006 m shows 2.200 and 1.101, a millimetre past the edge, and is refused with
+// the load's message on every road, the partial-load form's OK on the boxes it shows among them.
+TEST_F(PartialLoadEnds, AStoredLoadOffTheBoxesStepIsJudgedAsTheBoxesShowIt) {
+    struct Case {
+        const char *what;
+        bool alongTheSpan;
+        float start, extent;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"along the span, shown flush", true, 2.2004f, 1.1004f, true},
+        {"along the span, shown a millimetre past", true, 2.1996f, 1.1006f, false},
+        {"across the span, shown flush", false, 2.2004f, 1.1004f, true},
+        {"across the span, shown a millimetre past", false, 2.1996f, 1.1006f, false},
+    };
+    vxtest::TempDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const expert_select::ExpertEntries entries = floorOf(3300, 3300);
+        PaIn::NumLoads(1);
+        PaIn::LoadType(1, basPALoads::kAreaLoad);
+        PaIn::XStart(1, c.alongTheSpan ? c.start : 1.0f);
+        PaIn::DimAlongSpan(1, c.alongTheSpan ? c.extent : 1.0f);
+        PaIn::YStart(1, c.alongTheSpan ? 1.0f : c.start);
+        PaIn::DimAcrossSpan(1, c.alongTheSpan ? 1.0f : c.extent);
+        PaIn::DeadLoad(1, 4.0);
+        ASSERT_EQ(
+            designformtest::ReopenDesign(dir / "Stored load.VXF", profiles_, [] { PaIn::Reset(); }),
+            "");
+        ASSERT_EQ(c.alongTheSpan ? PaIn::XStart(1) : PaIn::YStart(1), c.start);
+
+        const std::string refused = c.passes         ? ""
+                                    : c.alongTheSpan ? "The X Start Point Plus Length of Partial "
+                                                       "Area Load 1 Exceeds the Input Slab Span!"
+                                                     : "The Y Start Point Plus Width of Partial "
+                                                       "Area Load 1 Exceeds the Input Slab Width!";
+        const expert_select::ChainStop stop = RunChecks(entries, Entered(), 17);
+        EXPECT_EQ(stop.check == 17 || stop.check == 18 ? stop.message : "", refused) << "Select";
+        const auto gate = forms::CheckStoredDesign();
+        EXPECT_EQ(gate ? gate->message : "", refused) << "gate";
+        const auto loading = wizard::CheckLoading({true, {}});
+        EXPECT_EQ(loading && loading->step == 6 ? loading->message : "", refused) << "wizard";
+        // The form's OK stores what its boxes show, then judges it.
+        basPALoads::LoadRowTexts row;
+        row.XStart = vx::Format(PaIn::XStart(1), "0.000");
+        row.DimAlongSpan = vx::Format(PaIn::DimAlongSpan(1), "0.000");
+        row.YStart = vx::Format(PaIn::YStart(1), "0.000");
+        row.DimAcrossSpan = vx::Format(PaIn::DimAcrossSpan(1), "0.000");
+        row.Dead = "4";
+        int16_t count = 0;
+        basPALoads::StoreLoad(1, row, 0, count);
+        EXPECT_EQ(basPALoads::ValidateLoad(1, deck::qs_inp_span(), deck::SlabWidth()).Message,
+                  refused)
+            << "the form's OK";
+    }
+}
+
 // The comparison the roads share, at its extremes: no number never fits; a load past the edge
 // by less than half the finest step is the typed end.
 TEST(TypedQuantities, ASumIsJudgedInTheDecimalsABoxHolds) {
@@ -255,6 +308,47 @@ TEST_F(PartialLoadEnds, EachDifferenceRuleGivesOneAnswerOnEveryRoad) {
         EXPECT_EQ(chain, c.passes);
         EXPECT_EQ(wizard, c.passes);
         EXPECT_EQ(gated, c.passes);
+    }
+}
+
+// ---- A mesh of exactly the area the slab needs ---------------------------------------------
+
+// A single span needs 0.1 % of the concrete over the deck in mesh: A142 (142 mm²/m) is exactly
+// enough for 142 mm over VX50, VX60 and VX80, and the design run takes it for the slab, so the
+// expert form's Select and the wizard's first page take it too; 143 mm needs more, and both
+// refuse it.
+TEST_F(PartialLoadEnds, AMeshOfExactlyTheAreaTheSlabNeedsIsTakenAndDesignedWith) {
+    struct Case {
+        const char *profile;
+        int deck, over; // mm
+        bool taken;
+    };
+    const Case cases[] = {{"VX50", 50, 142, true},  {"VX60", 60, 142, true},
+                          {"VX80", 80, 142, true},  {"VX50", 50, 143, false},
+                          {"VX60", 60, 143, false}, {"VX80", 80, 143, false}};
+    const std::string refusal = "Input mesh size gives insufficient mesh area for input slab.\r"
+                                "Check both slab depth and mesh size for current profile.";
+    for (const Case &c : cases) {
+        const std::string slab = std::to_string(c.deck + c.over);
+        SCOPED_TRACE(std::string(c.profile) + " " + slab + " mm");
+        // A mesh is chosen for a fire rating above half an hour.
+        expert_select::ExpertEntries entries = selecttest::FireHours(selecttest::OfficeFloor());
+        entries.profile = c.profile;
+        entries.gauges = {"0.90 mm"};
+        entries.slabDepth = slab;
+        entries.maxSlabDepth = slab;
+        entries.mesh = "A142";
+        const expert_select::ChainStop stop = Select(entries, 25);
+        EXPECT_EQ(stop.check == 25 ? stop.message : "", c.taken ? "" : refusal) << "Select";
+        const auto page = wizard::CheckGeneralInput({true, {}, {}});
+        EXPECT_EQ(page && page->step == 13 ? page->message : "", c.taken ? "" : refusal)
+            << "wizard";
+        // The design run's own choice for the slab: the designer's mesh when it is enough, else
+        // the lightest that is.
+        basVxDsn::FillMeshTables();
+        basVxDsn::deckout.Ds_curr = static_cast<int16_t>(c.deck + c.over);
+        basVxDsn::MinimumMesh();
+        EXPECT_EQ(basVxDsn::mesh_size.str(), c.taken ? "A142" : "A193");
     }
 }
 
