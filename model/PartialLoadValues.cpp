@@ -10,19 +10,20 @@ namespace basPALoads {
 namespace {
 
 constexpr LoadTypeSettings kSettings[] = {
-    {"0.000 kN/m²", "####0.000", "kN/m²", 100000.0,
+    {"0.000 kN/m²", "####0.000", "kN/m²", kAreaLoadLimit_kN_m2,
      "Enter the dead load as a UDL acting over the whole load area (0 - 99999.999 kN/m²)",
      "Enter the permanent super load as a UDL acting over the whole load area (0 - 99999.999 "
      "kN/m²)",
      "Enter the temporary super load as a UDL acting over the whole load area (0 - 99999.999 "
      "kN/m²)"},
-    {"0.000 kN/m", "##0.000", "kN/m", 1000.0,
+    {"0.000 kN/m", "##0.000", "kN/m", kLineLoadLimit_kN_m,
      "Enter the dead load as a line load acting along the longer dimension (0 - 999.999 kN/m)",
      "Enter the permanent super load as a line load acting along the longer dimension (0 - "
      "999.999 kN/m)",
      "Enter the temporary super load as a line load acting along the longer dimension (0 - "
      "999.999 kN/m)"},
-    {"0.000 kN", "##0.000", "kN", 1000.0, "Enter the dead load as a point load (0 - 999.999 kN)",
+    {"0.000 kN", "##0.000", "kN", kPointLoadLimit_kN,
+     "Enter the dead load as a point load (0 - 999.999 kN)",
      "Enter the permanent super load as a point load (0 - 999.999 kN)",
      "Enter the temporary super load as a point load (0 - 999.999 kN)"},
 };

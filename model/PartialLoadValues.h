@@ -23,6 +23,12 @@ inline constexpr int16_t kAreaLoad = 0;
 inline constexpr int16_t kLineLoad = 1;
 inline constexpr int16_t kPointLoad = 2;
 
+// Every load of a row must be below its type's limit, in the type's unit: the entry form's rows,
+// a slot's checks and the load guides' boxes judge by these.
+inline constexpr double kAreaLoadLimit_kN_m2 = 100000.0;
+inline constexpr double kLineLoadLimit_kN_m = 1000.0;
+inline constexpr double kPointLoadLimit_kN = 1000.0;
+
 // The items of a row's type box, by list index.
 inline constexpr const char *kLoadTypeItems[] = {"Area", "Line", "Point"};
 

@@ -100,7 +100,7 @@ GuideCheck CheckLineGuideEntries(const GuideEntries &entries, bool Transverse, f
                                  float SlabWidth_m) {
     const ExtentNames names = Transverse ? ExtentNames{"Width", "Length", true, false}
                                          : ExtentNames{"Length", "Width", true, true};
-    return CheckEntries(entries, Span_m, SlabWidth_m, "kN/m", 1000, names);
+    return CheckEntries(entries, Span_m, SlabWidth_m, "kN/m", kLineLoadLimit_kN_m, names);
 }
 
 GuideFocus FocusAfterGuideOk(int16_t LoadNumber, bool FibreCase) {

@@ -1,5 +1,7 @@
 #include "forms/partialloads/frmALdGuide.h"
 
+#include "model/PartialLoadValues.h"
+
 const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
     static const basPALoads::LoadGuideSpec spec{
         "frmALdGuide",
@@ -21,7 +23,7 @@ const basPALoads::LoadGuideSpec &frmALdGuide::Spec() {
         0,
         "####0.000",
         "kN/m²",
-        100000,
+        basPALoads::kAreaLoadLimit_kN_m2,
         6390,
         8070,
         QRect(1470, 480, 4755, 2040),

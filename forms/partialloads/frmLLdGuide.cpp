@@ -14,6 +14,7 @@
 #include "forms/partialloads/PartialLoadFormPieces.h"
 #include "forms/partialloads/PartialLoadHost.h"
 #include "forms/partialloads/PartialLoadState.h"
+#include "model/PartialLoadValues.h"
 #include "shell/ShellDialog.h"
 
 using namespace basPALoads;
@@ -52,7 +53,7 @@ const LoadGuideSpec &frmLLdGuide::Spec() {
         6450,
         "##0.000",
         "kN/m",
-        1000,
+        basPALoads::kLineLoadLimit_kN_m,
         6450,
         7920,
         QRect(1470, 480, 4755, 2040),

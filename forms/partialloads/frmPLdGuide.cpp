@@ -1,5 +1,7 @@
 #include "forms/partialloads/frmPLdGuide.h"
 
+#include "model/PartialLoadValues.h"
+
 const basPALoads::LoadGuideSpec &frmPLdGuide::Spec() {
     static const basPALoads::LoadGuideSpec spec{
         "frmPLdGuide",
@@ -18,7 +20,7 @@ const basPALoads::LoadGuideSpec &frmPLdGuide::Spec() {
         6630,
         "##0.000",
         "kN",
-        1000,
+        basPALoads::kPointLoadLimit_kN,
         6630,
         7830,
         QRect(1470, 480, 4755, 2040),
