@@ -102,9 +102,10 @@ void CompactLoads() {
 // The ranges of a slot are not rules of the one list of input rules (forms/common/InputRules.h),
 // and are kept here instead: they judge one load of five, name the load in their messages and
 // take a limit that depends on the load's type and rectangle. This is their one place: the entry
-// form, wizard page 2, the expert form's chain through the gate and the gate itself call it, and
-// the load guides judge their boxes by the same limits (kLoadPlaceLimit_m and the type's load
-// limit) before a row holds them.
+// form, wizard page 2, the expert form's chain (checks 17 and 18, through the gate's
+// CheckPartialLoads) and the gate itself call it, and the load guides judge their boxes by the
+// same limits (kLoadPlaceLimit_m and the type's load limit, kAreaLoadLimit_kN_m2 and its
+// siblings) before a row holds them.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
     if (EmptyForChecks(n))

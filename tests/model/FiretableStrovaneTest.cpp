@@ -302,7 +302,7 @@ TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
 }
 
 // What the lookup would bridge or misread without a word stays damage: a depth or a load lost
-// inside the group's run (a lone gap, wider than each beside it), a depth that lacks the
+// inside the group's run (a lone gap, wider than those on both sides), a depth that lacks the
 // group's lowest load or one inside its own loads, a mistyped depth or load, a row given twice.
 TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
     const auto l = Loads({"1.5", "2.0", "2.5", "3.0"});
