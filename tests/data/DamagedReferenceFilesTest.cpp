@@ -1044,6 +1044,20 @@ std::function<void(GroupLines &)> WithoutDepth(int depth) {
     };
 }
 
+// An edit of a group that takes out its rows at one load, at every depth.
+std::function<void(GroupLines &)> WithoutLoad(const std::string &load) {
+    return [load](GroupLines &g) {
+        for (auto &block : g.blocks) {
+            std::vector<std::string> kept = {block[0]};
+            for (std::size_t i = 1; i + 1 < block.size(); i += 2)
+                if (Element(block[i], "Load") != load)
+                    kept.insert(kept.end(), {block[i], block[i + 1]});
+            EXPECT_EQ(kept.size() + 2, block.size()) << "no " << load << " kN/m² row";
+            block = kept;
+        }
+    };
+}
+
 // The shipped lines with every group whose key matches a pattern edited in place.
 std::string WithGroupsEdited(const std::vector<std::string> &lines, const std::string &pattern,
                              const std::function<void(GroupLines &)> &edit) {
@@ -1254,14 +1268,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          {"its rows at 130 mm for " + vx60Hour + " (from row 1) have no row at 4.0 kN/m²"}},
         {"the 3.0 kN/m² rows lost at every depth",
          "StrovaneFireTable.xml",
-         [&] {
-             std::vector<std::string> l;
-             for (std::size_t i = 0; i < lines.size(); ++i)
-                 if (i < group.first || i >= group.end ||
-                     (Element(lines[i], "Load") != "3.0" && Element(lines[i - 1], "Load") != "3.0"))
-                     l.push_back(lines[i]);
-             return CrLfText(l);
-         },
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutLoad("3.0")); },
          {"it has no rows for " + vx60Hour +
           " between 2.5 and 3.5 kN/m², where its loads are 0.5 kN/m² apart"}},
         {"a comment not closed",
@@ -1300,15 +1307,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          {}},
         {"the top load of a group lost at every depth",
          "StrovaneFireTable.xml",
-         [&] {
-             std::vector<std::string> l;
-             for (std::size_t i = 0; i < lines.size(); ++i)
-                 if (i < group.first || i >= group.end ||
-                     (Element(lines[i], "Load") != "12.0" &&
-                      Element(lines[i - 1], "Load") != "12.0"))
-                     l.push_back(lines[i]);
-             return CrLfText(l);
-         },
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutLoad("12.0")); },
          {}},
         {"every other depth block of a group lost",
          "StrovaneFireTable.xml",
@@ -1444,14 +1443,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          {}},
         {"every group's loads to 10.0, then 12.0 kN/m² (11.0 untested)",
          "StrovaneFireTable.xml",
-         [&] {
-             std::vector<std::string> l;
-             for (std::size_t i = 0; i < lines.size(); ++i)
-                 if (Element(lines[i], "Load") != "11.0" &&
-                     (i == 0 || Element(lines[i - 1], "Load") != "11.0"))
-                     l.push_back(lines[i]);
-             return CrLfText(l);
-         },
+         [&] { return WithGroupsEdited(lines, "* * * *", WithoutLoad("11.0")); },
          {}},
         {"one group tested to 5.0 kN/m², by 0.5 to 4.0: VX60 1.0 h 0.90 N",
          "StrovaneFireTable.xml",
