@@ -48,6 +48,50 @@ void Reset() {
     f.loadSlots.Fill(fresh);
 }
 
+bool HoldsLoad(int16_t n) {
+    const Slot &s = f.loadSlots(n);
+    return s.DimAlongSpan != 0.0f || s.DimAcrossSpan != 0.0f || s.DeadLoad != 0.0 ||
+           s.SuperLoadPerm != 0.0 || s.SuperLoadTemp != 0.0;
+}
+
+bool EmptyForChecks(int16_t n) {
+    const Slot &s = f.loadSlots(n);
+    return s.DimAlongSpan <= 0.0f && s.DimAcrossSpan <= 0.0f && s.DeadLoad <= 0.0 &&
+           s.SuperLoadPerm <= 0.0 && s.SuperLoadTemp <= 0.0;
+}
+
+void ClearSlot(int16_t n, int16_t transverse) {
+    Slot cleared;
+    cleared.LineLoadTransverse = transverse;
+    f.loadSlots(n) = cleared;
+}
+
+void CompactLoads() {
+    for (int16_t i = 1; i <= 5 && i <= f.num_loads; ++i) {
+        if (!EmptyForChecks(i))
+            continue;
+        int16_t source = i + 1;
+        while (source <= 5 && f.loadSlots(source).DimAlongSpan == 0.0f)
+            ++source;
+        if (source > 5)
+            continue;
+        f.loadSlots(i) = f.loadSlots(source);
+        ClearSlot(source, 0);
+    }
+}
+
+void TakeLoadsFromSlots() {
+    auto count = [] {
+        int16_t held = 0;
+        for (int16_t n = 1; n <= 5; ++n)
+            held += HoldsLoad(n) ? 1 : 0;
+        return held;
+    };
+    f.num_loads = count();
+    CompactLoads();
+    f.num_loads = count();
+}
+
 Fields SaveState() {
     return f;
 }

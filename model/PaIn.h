@@ -34,4 +34,22 @@ void LineLoadTransverse(int16_t n, int16_t flag);
 
 void Reset();
 
+// Slot n holds a load when its dimensions or loads are not all exactly 0, as a stored row is
+// judged; its start point plays no part (a row with only a start holds nothing).
+bool HoldsLoad(int16_t n);
+// Slot n's dimensions and loads are all 0 or less: nothing for the load checks to judge and
+// room for a later load to move into.
+bool EmptyForChecks(int16_t n);
+// Puts slot n back to an empty slot with the given direction flag (True -1 across the span).
+void ClearSlot(int16_t n, int16_t transverse);
+// Moves loads down into the empty slots below NumLoads, keeping their order: each takes the
+// next later slot with a dimension along the span, which is then cleared (direction False).
+// An empty slot with no such later slot stays empty, so the checks that follow name the slot
+// that holds the load. NumLoads is not changed.
+void CompactLoads();
+// The design's loads as its five slots hold them, whatever the count says: the count set to
+// the slots that hold a load, the loads moved down into the first slots, and the count taken
+// again in case a slot that held nothing to check was filled from a later one.
+void TakeLoadsFromSlots();
+
 } // namespace PaIn

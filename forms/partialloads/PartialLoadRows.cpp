@@ -16,36 +16,10 @@ namespace basPALoads {
 
 namespace {
 
-// The dimensions and loads of a slot all 0 or less. The X and Y starts play no part: a row
-// with only a start point holds no load.
+// Every load of slot n meets `holds`.
 bool EveryLoad(int16_t n, bool (*holds)(double)) {
     return std::all_of(std::begin(kRowLoads), std::end(kRowLoads),
                        [n, holds](const RowLoad &load) { return holds(load.Read(n)); });
-}
-
-bool EmptyForChecks(int16_t n) {
-    return PaIn::DimAlongSpan(n) <= 0.0f && PaIn::DimAcrossSpan(n) <= 0.0f &&
-           EveryLoad(n, [](double load) { return load <= 0.0; });
-}
-
-void ClearSlot(int16_t n, int16_t transverse) {
-    PaIn::LoadType(n, kAreaLoad);
-    PaIn::LineLoadTransverse(n, transverse);
-    for (const RowDimension &dimension : kRowDimensions)
-        dimension.Write(n, 0.0f);
-    for (const RowLoad &load : kRowLoads)
-        load.Write(n, 0.0);
-    PaIn::Concentrated(n, "");
-}
-
-void CopySlot(int16_t from, int16_t to) {
-    PaIn::LoadType(to, PaIn::LoadType(from));
-    PaIn::LineLoadTransverse(to, PaIn::LineLoadTransverse(from));
-    for (const RowLoad &load : kRowLoads)
-        load.Write(to, load.Read(from));
-    for (const RowDimension &dimension : kRowDimensions)
-        dimension.Write(to, dimension.Read(from));
-    PaIn::Concentrated(to, PaIn::Concentrated(from));
 }
 
 float LeadingSingle(const std::string &text) {
@@ -78,25 +52,15 @@ void StoreLoad(int16_t LoadNumber, const LoadRowTexts &Row, int16_t Transverse,
         load.Write(n, ConvertAreaLoad(Row.*load.Text, along, across, Transverse));
     PaIn::Concentrated(n, Row.ConcentratedValue == 1 ? "Y" : "N");
 
-    if (along != 0.0f || across != 0.0f || !EveryLoad(n, [](double load) { return load == 0.0; })) {
+    if (PaIn::HoldsLoad(n)) {
         ++LoadCount;
         return;
     }
-    ClearSlot(n, -1);
+    PaIn::ClearSlot(n, -1);
 }
 
 void CompactLoads() {
-    for (int16_t i = 1; i <= 5 && i <= PaIn::NumLoads(); ++i) {
-        if (!EmptyForChecks(i))
-            continue;
-        int16_t source = i + 1;
-        while (source <= 5 && PaIn::DimAlongSpan(source) == 0.0f)
-            ++source;
-        if (source > 5)
-            continue;
-        CopySlot(source, i);
-        ClearSlot(source, 0);
-    }
+    PaIn::CompactLoads();
 }
 
 // The ranges of a slot are not rules of the one list of input rules (forms/common/InputRules.h),
@@ -108,7 +72,7 @@ void CompactLoads() {
 // siblings) before a row holds them.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
-    if (EmptyForChecks(n))
+    if (PaIn::EmptyForChecks(n))
         return LoadValidation{true, 1, {}, false, RowField::DeadLoad};
 
     const std::string load = std::to_string(n);

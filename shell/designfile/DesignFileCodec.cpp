@@ -164,7 +164,9 @@ std::string Check(const DesignFileRecord &r) {
         return OutOfRange("ConcreteType", r.ConcreteType, 0, 1);
     if (r.ReinforcementType < 0 || r.ReinforcementType > 1)
         return OutOfRange("ReinforcementType", r.ReinforcementType, 0, 1);
-    for (int n = 1; n <= r.NumLoads; ++n) {
+    // Every slot, as the count is taken from the slots on opening: a type no form offers would
+    // reach the load checks and the design with no limit and no unit.
+    for (int n = 1; n <= kPartialLoads; ++n) {
         const int type = r.Orientations[static_cast<std::size_t>(n - 1)].LoadType;
         if (type < 0 || type > 2)
             return OutOfRange(FieldName("LoadType", n).c_str(), type, 0, 2);

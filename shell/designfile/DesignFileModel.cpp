@@ -225,6 +225,12 @@ void ApplyDesign(const DesignFileRecord &r, const ProfileCollection &profiles) {
     deck::StrovaneReductionFactor(r.StrovaneReductionFactor == 0.0f ? 1.0f
                                                                     : r.StrovaneReductionFactor);
 
+    // The forms show and store all five slots, and Select designs as many loads as the count
+    // says: a count that disagrees with the slots (a file edited by hand or written elsewhere)
+    // would give the design two readings. The slots decide, as storing them would; a file this
+    // program wrote already holds its loads packed under their own count.
+    PaIn::TakeLoadsFromSlots();
+
     if (deck::CompositeDesign() == "N")
         basWizard::ResetCompositeOnlyInputs();
 }

@@ -140,7 +140,11 @@ TEST(DesignFileDecode, FieldsOutsideWhatTheDesignCanHoldAreRefusedByName) {
          "ReinforcementType"},
         {"LoadType 3 of load 2 in use", [](DesignFileRecord &r) { r.Orientations[1].LoadType = 3; },
          "LoadType of partial load 2"},
-        {"LoadType 3 of unused load 3", [](DesignFileRecord &r) { r.Orientations[2].LoadType = 3; },
+        {"LoadType 3 of load 3 the count leaves out",
+         [](DesignFileRecord &r) { r.Orientations[2].LoadType = 3; }, "LoadType of partial load 3"},
+        {"LoadType -1 of load 5", [](DesignFileRecord &r) { r.Orientations[4].LoadType = -1; },
+         "LoadType of partial load 5"},
+        {"LoadType 2 of load 5", [](DesignFileRecord &r) { r.Orientations[4].LoadType = 2; },
          nullptr},
         {"any grade index", [](DesignFileRecord &r) { r.ConcreteGradeIndex = -7; }, nullptr},
     };

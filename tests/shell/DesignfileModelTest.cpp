@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "model/Deck.h"
 #include "model/DesignDocumentData.h"
@@ -80,7 +81,7 @@ void SetEveryInput() {
         PaIn::LoadType(n, static_cast<int16_t>(n % 3));
         PaIn::LineLoadTransverse(n, n % 2 ? -1 : 0);
     }
-    PaIn::NumLoads(4);
+    PaIn::NumLoads(5);
     fire::SpanLocation("I");
     fire::Mesh("A193");
     fire::BarsPerTrough("2");
@@ -178,7 +179,7 @@ TEST_F(ModelFileTest, SavingAndOpeningKeepsEveryInputButTheStoredForms) {
         EXPECT_EQ(PaIn::LoadType(n), n % 3);
         EXPECT_EQ(PaIn::LineLoadTransverse(n), n % 2 ? -1 : 0);
     }
-    EXPECT_EQ(PaIn::NumLoads(), 4);
+    EXPECT_EQ(PaIn::NumLoads(), 5);
     EXPECT_EQ(fire::SpanLocation(), "I");
     EXPECT_EQ(fire::Mesh(), "A193");
     EXPECT_EQ(fire::BarsPerTrough(), "2");
@@ -255,6 +256,61 @@ TEST_F(ModelFileTest, StoredValuesReadByTheirRules) {
         ApplyDesign(r, main->profiles);
         EXPECT_TRUE(c.holds()) << c.what;
     }
+}
+
+// The forms show and store all five slots, and Select designs as many loads as the count says: on
+// opening, the slots decide. A slot holds a load when a dimension or a load is not 0 (a start
+// alone holds none), and the loads move down into the first slots in their order.
+TEST_F(ModelFileTest, OpeningTakesTheLoadsItsSlotsHoldWhateverTheCountSays) {
+    // Load n: 1 m wide at n m along the span, n kN/m² dead.
+    const auto put = [](DesignFileRecord &r, int n, int slot) {
+        PartialLoadRecord &load = r.Loads[static_cast<std::size_t>(slot - 1)];
+        load.DeadLoad = static_cast<float>(n);
+        load.XStart = static_cast<float>(n);
+        load.DimAlongSpan = 1.0f;
+        load.DimAcrossSpan = 1.0f;
+        load.Concentrated = "N";
+    };
+    struct Case {
+        const char *what;
+        int count;
+        std::vector<int> places; // the slot of load 1, 2, ...; 0 leaves it out
+        int loads;               // designed
+    };
+    const Case cases[] = {
+        {"as this program writes them", 2, {1, 2}, 2},
+        {"a load beyond the count", 2, {1, 2, 3}, 3},
+        {"a count beyond the loads", 3, {1, 2}, 2},
+        {"loads left apart by a refused check", 2, {2, 4}, 2},
+        {"a count of none, a load in the last slot", 0, {5}, 1},
+        {"five loads counted four", 4, {1, 2, 3, 4, 5}, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NewDesign();
+        DesignFileRecord r = CaptureDesign();
+        r.NumLoads = static_cast<std::int16_t>(c.count);
+        for (std::size_t i = 0; i < c.places.size(); ++i)
+            put(r, static_cast<int>(i) + 1, c.places[i]);
+        ApplyDesign(r, main->profiles);
+        EXPECT_EQ(PaIn::NumLoads(), c.loads);
+        for (int16_t n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(PaIn::DeadLoad(n), n <= c.loads ? n : 0.0);
+            EXPECT_FLOAT_EQ(PaIn::XStart(n), n <= c.loads ? n : 0.0f);
+            EXPECT_FLOAT_EQ(PaIn::DimAlongSpan(n), n <= c.loads ? 1.0f : 0.0f);
+        }
+    }
+
+    // A start point alone is no load, wherever it stands.
+    NewDesign();
+    DesignFileRecord r = CaptureDesign();
+    put(r, 1, 1);
+    r.Loads[1].XStart = 2.0f;
+    r.NumLoads = 2;
+    ApplyDesign(r, main->profiles);
+    EXPECT_EQ(PaIn::NumLoads(), 1);
+    EXPECT_EQ(PaIn::DeadLoad(1), 1.0);
 }
 
 TEST_F(ModelFileTest, APermanentShutteringDesignOpensWithCompositeInputsAtDefaults) {

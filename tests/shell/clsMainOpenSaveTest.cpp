@@ -57,6 +57,9 @@ TEST_F(OpenSave, AnUnusableFileChangesNothing) {
     designfile::DesignFileRecord valid = designfile::CaptureDesign();
     designfile::DesignFileRecord nineLoads = valid;
     nineLoads.NumLoads = 9;
+    // A load type no form offers, in a slot the count leaves out: the slots decide the loads.
+    designfile::DesignFileRecord typeSeven = valid;
+    typeSeven.Orientations[2].LoadType = 7;
     designfile::DesignFileRecord nanSpan = valid;
     nanSpan.Span = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -67,6 +70,7 @@ TEST_F(OpenSave, AnUnusableFileChangesNothing) {
     const Case cases[] = {
         {"short.VXF", Encoded(valid).substr(0, 351), "351 bytes"},
         {"loads.VXF", Encoded(nineLoads), "NumLoads"},
+        {"type.VXF", Encoded(typeSeven), "LoadType of partial load 3 holds 7"},
         {"span.VXF", Encoded(nanSpan), "Span"},
     };
     for (const Case &c : cases) {
