@@ -99,27 +99,22 @@ void clsMain::AllowStrovanePointAndLineLoads(bool value) {
     WriteOption("AllowStrovanePointAndLineLoads", value);
 }
 
-std::optional<designfile::DesignFileRecord>
-clsMain::ReadDesignFile(const std::string &FileName) const {
+std::optional<designfile::DesignFileRecord> clsMain::ReadDesignFile(const std::string &FileName) {
     designfile::DecodeResult read = designfile::ReadDesignFile(FileName);
     if (!read) {
         CannotProceed("Unable to Open Design File: " + FileName + "\r" + read.error);
         return std::nullopt;
     }
-    // A design of a gauge or profile these profile data lack would open onto the gauge its list
-    // shows first, and run on a record it never named.
-    if (const std::string unheld = designfile::UnheldDeck(*read.record, profiles);
-        !unheld.empty()) {
-        CannotProceed("Unable to Open Design File: " + FileName + "\r" + unheld);
-        return std::nullopt;
-    }
     return read.record;
 }
 
-void clsMain::OpenFile(const designfile::DesignFileRecord &record) {
+std::string clsMain::OpenFile(const designfile::DesignFileRecord &record) {
+    // Judged before the record is applied: the notice names the deck as the file stores it.
+    std::string notice = designfile::UnheldDeck(record, profiles);
     designfile::ApplyDesign(record, profiles);
     if (MainWindowLink *link = CurrentMainWindowLink())
         link->RunDesignCommand(basWizard::DefaultToWizard() == "True" ? 1 : 0);
+    return notice;
 }
 
 bool clsMain::SaveFile(const std::string &FileName) {

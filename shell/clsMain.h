@@ -46,13 +46,14 @@ public:
     void AllowStrovanePointAndLineLoads(bool value);
 
     // The checked record of a design file, or nothing after telling the user ("Cannot
-    // Proceed") which file and which field made it unusable, or which profile and gauge it names
-    // that this document's profile data hold no record of.
-    std::optional<designfile::DesignFileRecord> ReadDesignFile(const std::string &FileName) const;
+    // Proceed") which file and which field made it unusable.
+    static std::optional<designfile::DesignFileRecord> ReadDesignFile(const std::string &FileName);
     // Gives a checked record to this freshly created document's data model and opens the
     // design window the user last worked in (the wizard when DefaultToWizard reads exactly
-    // "True", else the expert form).
-    void OpenFile(const designfile::DesignFileRecord &record);
+    // "True", else the expert form). Answers what the user is to be told once the file is open:
+    // which profile and gauge it names that this document's profile data hold no record of
+    // (designfile::UnheldDeck), or nothing.
+    std::string OpenFile(const designfile::DesignFileRecord &record);
     // Writes the design to the file (atomically, exactly 352 bytes). On failure the old file
     // is untouched, the user is told and the answer is false.
     bool SaveFile(const std::string &FileName);

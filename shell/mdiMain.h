@@ -176,6 +176,9 @@ private:
     void onNewFile(bool &Cancel);
     void onOpenFile(const std::string &FileName, bool &Cancel);
     void onSaveFile(const std::string &FileName, bool &Cancel);
+    // Open with the file's name (empty: ask for one); once the file is open, with its caption
+    // and recent-file entry, the user is told what its design needs before it can run.
+    void openDesignFile(const std::string &FileName);
 
     shell::MainWindowServices services_;
     QMdiArea *mdiArea_ = nullptr;
@@ -192,6 +195,8 @@ private:
     QMenu *fileMenu_ = nullptr;
     std::map<int, QAction *> toolbar_;
     bool printTooltipSet_ = false;
+    // What the design file being opened names that the profile data lack, told once it is open.
+    std::string openNotice_;
 
     std::unique_ptr<shell::ReportFramework> reports_;
     std::unique_ptr<shell::WordOutputService> wordOutput_;

@@ -88,7 +88,7 @@ void mdiMain::mnuFile_Click(int Index) {
             saveFile_->NewFile();
             return;
         case FileOpen:
-            saveFile_->OpenFile("");
+            openDesignFile("");
             return;
         case FileSave:
             saveFile_->SaveFile(saveFile_->FileName());
@@ -133,7 +133,7 @@ void mdiMain::mnuFile_Click(int Index) {
             return; // separators and the developers' Print File entry
         const int n = saveFile_->RecentFileCount();
         if (n > 0 && Index < FileExitFirst + n) {
-            saveFile_->OpenFile(saveFile_->RecentFile(static_cast<int16_t>(Index - 18)));
+            openDesignFile(saveFile_->RecentFile(static_cast<int16_t>(Index - 18)));
             return;
         }
         close();

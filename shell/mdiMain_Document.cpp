@@ -113,16 +113,24 @@ void mdiMain::onOpenFile(const std::string &FileName, bool &Cancel) {
         // The file is read and checked before anything changes: a refused file leaves the open
         // design, its windows and the recent files as they were.
         const std::optional<designfile::DesignFileRecord> record =
-            g_objMain->ReadDesignFile(FileName);
+            clsMain::ReadDesignFile(FileName);
         if (!record || !unloadDesignWindows()) {
             Cancel = true;
             return;
         }
         replaceDesignDocument();
-        g_objMain->OpenFile(*record);
+        openNotice_ = g_objMain->OpenFile(*record);
         saveFile_->RecentFileAdd(FileName);
         saveFile_->RecentFileRefresh(*this);
     });
+}
+
+void mdiMain::openDesignFile(const std::string &FileName) {
+    openNotice_.clear();
+    const bool opened = saveFile_->OpenFile(FileName);
+    const std::string notice = std::exchange(openNotice_, {});
+    if (opened && !notice.empty())
+        clsCommon().MsgBox(notice, vx::ui::vbExclamation, "Warning");
 }
 
 void mdiMain::onSaveFile(const std::string &FileName, bool &Cancel) {

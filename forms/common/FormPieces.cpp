@@ -251,4 +251,10 @@ void OnListClick(QListWidget *list, std::function<void()> click) {
     new ListClickWatch(list, std::move(click));
 }
 
+void ChooseNoEntry(QListWidget *list) {
+    // Through the view, not the selection model: the view then counts its current entry as set
+    // and makes none current when it takes the focus.
+    list->setCurrentIndex(QModelIndex());
+}
+
 } // namespace forms

@@ -88,4 +88,8 @@ namespace forms {
 // The Click of a list box: a change of the current entry (by the user or the program) and a
 // mouse click on the entry that is already current. Entries are "no selection" (-1) too.
 void OnListClick(QListWidget *list, std::function<void()> click);
+// Leaves no entry of the list chosen, and keeps it so when the list takes the focus (a list
+// view otherwise makes its first entry current on the focus): a stored profile or gauge the
+// profile data lack shows nothing chosen until the user chooses.
+void ChooseNoEntry(QListWidget *list);
 } // namespace forms

@@ -39,10 +39,12 @@ void StoreEntries(const ExpertEntries &e) {
     NumberFieldWalk numbers = WalkNumberFields();
     deck::CompositeDesign(composite ? "Y" : "N");
     deck::AnalysisAndDesign(e.analysisAndDesign ? "Y" : "N");
-    deck::qs_profile(e.profile);
-
-    const bool gaugeChosen = e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size());
-    deck::Gauge(GaugeText(gaugeChosen ? e.gauges[static_cast<std::size_t>(e.gaugeIndex)] : ""));
+    // A list without a chosen entry (a design file of a profile or gauge the profile data lack)
+    // keeps the stored profile or gauge, which then finds no record and is refused.
+    if (!e.profile.empty())
+        deck::qs_profile(e.profile);
+    if (e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size()))
+        deck::Gauge(GaugeText(e.gauges[static_cast<std::size_t>(e.gaugeIndex)]));
 
     StoreNumbers(e, numbers.Before(Field::txtSlabWidth));
     deck::NumberOfSpans(e.singleSpan ? 1 : 2);

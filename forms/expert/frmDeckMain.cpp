@@ -174,13 +174,20 @@ void frmDeckMain::formLoad() {
             DeckListBox->setCurrentRow(row);
             break;
         }
+    // A gauge the profile data lack leaves none chosen, rather than the first the profile's
+    // Click chose: Select refuses the design until the user chooses, and the stored gauge stays.
     const QString gauge =
         QString::fromStdString(vx::Format(vx::Val(deck::Gauge()), "0.00")) + QStringLiteral(" mm");
-    for (int row = 0; row < GaugeListBox->count(); ++row)
-        if (GaugeListBox->item(row)->text() == gauge) {
-            GaugeListBox->setCurrentRow(row);
-            break;
-        }
+    int gaugeRow = -1;
+    for (int row = 0; row < GaugeListBox->count() && gaugeRow < 0; ++row)
+        if (GaugeListBox->item(row)->text() == gauge)
+            gaugeRow = row;
+    if (gaugeRow >= 0)
+        GaugeListBox->setCurrentRow(gaugeRow);
+    else
+        forms::ChooseNoEntry(GaugeListBox);
+    if (!DeckListBox->currentItem())
+        forms::ChooseNoEntry(DeckListBox);
 
     showNumbers(numbers.Before(Field::txtSlabWidth));
     if (deck::NumberOfSpans() == 1)

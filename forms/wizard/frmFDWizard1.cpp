@@ -24,13 +24,15 @@ using forms::DesignFormConventions;
 
 namespace {
 
-// Selects the first entry with exactly this text; no such entry leaves the list as it is.
+// Selects the first entry with exactly this text; no such entry leaves none selected (a stored
+// profile or gauge the profile data lack, which the page's checks refuse until one is chosen).
 void SelectEntry(QListWidget *list, const QString &text) {
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->text() == text) {
             list->setCurrentRow(row);
             return;
         }
+    forms::ChooseNoEntry(list);
 }
 
 } // namespace

@@ -241,8 +241,8 @@ std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &
     for (const float held : ProfileGauges(profiles, MatchProfile(stored, NamesOf(profiles))))
         if (vx::Format(held, "0.00") == gauge)
             return {};
-    return "It is a design of " + vx::Trim(stored) + " at " + gauge +
-           " mm, of which the profile data hold no record.";
+    return "The profile data hold no record of " + vx::Trim(stored) + " at " + gauge +
+           " mm: choose the profile and gauge before the design is run.";
 }
 
 } // namespace designfile

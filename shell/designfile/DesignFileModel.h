@@ -21,10 +21,11 @@ DesignFileRecord CaptureDesign();
 // inputs back at their defaults.
 void ApplyDesign(const DesignFileRecord &record, const ProfileCollection &profiles);
 
-// Why a record cannot be designed on the loaded profile data, or empty when it can: the data
-// hold no record of the profile and gauge it names (a gauge or profile of other profile data).
-// The profile is matched as ApplyDesign matches it and the gauge as the forms' gauge lists show
-// it (two decimals), so a design is never opened onto the gauge the list happens to show first.
+// What the user is told on opening a record the loaded profile data cannot design, or empty
+// when they can: the data hold no record of the profile and gauge it names (a gauge withdrawn,
+// a profile of other profile data). The profile is matched as ApplyDesign matches it and the
+// gauge as the forms' gauge lists show it (two decimals). Such a design opens with its names as
+// stored and the forms choose no gauge for it, so it is never run on a record it did not name.
 std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &profiles);
 
 } // namespace designfile

@@ -2,7 +2,6 @@
 // questions before a changed design is replaced.
 #include "tests/app/AppFixture.h"
 
-#include <QListWidget>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,8 +13,6 @@
 #include "model/Deck.h"
 #include "model/Loads.h"
 #include "platform/Folders.h"
-#include "shell/designfile/DesignFileCodec.h"
-#include "shell/designfile/DesignFileModel.h"
 
 namespace apptest {
 namespace {
@@ -185,54 +182,6 @@ TEST_F(MainWindowApp, ADamagedFileLeavesDesignCaptionAndRecentFilesAsTheyWere) {
     EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - New Design");
     EXPECT_EQ(w.SaveFile().RecentFileCount(), 0);
     EXPECT_EQ(designWindows(), 1);
-}
-
-// A design file of a gauge or a profile the profile data do not hold would open onto the gauge
-// its list shows first, and a design would run on a record the file never named: it is refused
-// by name, and the open design stays. A gauge written with one decimal is the list's gauge.
-TEST_F(MainWindowApp, ADesignOfAGaugeTheProfileDataLackIsRefusedByName) {
-    ASSERT_NE(openExpert(), nullptr);
-    loads::DeadLoad(4.25f);
-    const designfile::DesignFileRecord design = designfile::CaptureDesign();
-    auto written = [this, &design](const std::string &name, const char *profile,
-                                   const char *gauge) {
-        designfile::DesignFileRecord record = design;
-        record.Profile = vx::FixedString<9>(profile);
-        record.Gauge = vx::FixedString<4>(gauge);
-        const auto bytes = designfile::Encode(record);
-        std::ofstream(path(name), std::ios::binary)
-            .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-        return path(name);
-    };
-    struct Refused {
-        const char *profile, *gauge, *named;
-    };
-    for (const Refused &c : {Refused{"VX60", "1.50", "It is a design of VX60 at 1.50 mm"},
-                             Refused{"VX100", "0.90", "It is a design of VX100 at 0.90 mm"}}) {
-        SCOPED_TRACE(c.named);
-        messages.clear();
-        dialogs.answer(written("Refused.VXF", c.profile, c.gauge));
-        file(mdiMain::FileOpen)->trigger();
-        ASSERT_EQ(messages.count(), 1u);
-        EXPECT_EQ(messages.last().title, "Cannot Proceed");
-        EXPECT_NE(messages.last().prompt.find(path("Refused.VXF")), std::string::npos);
-        EXPECT_NE(messages.last().prompt.find(c.named), std::string::npos)
-            << messages.last().prompt;
-        EXPECT_EQ(loads::DeadLoad(), 4.25f);
-        EXPECT_EQ(caption(), "Velantrix Design Software v1.0.0 - New Design");
-        EXPECT_EQ(designWindows(), 1);
-    }
-
-    messages.clear();
-    dialogs.answer(written("OneDecimal.VXF", "VX60", "1.1"));
-    file(mdiMain::FileOpen)->trigger();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(messages.count(), 0u);
-    auto *form = window->findChild<frmDeckMain *>();
-    ASSERT_NE(form, nullptr);
-    ASSERT_NE(form->GaugeListBox->currentItem(), nullptr);
-    EXPECT_EQ(form->GaugeListBox->currentItem()->text(), QStringLiteral("1.10 mm"));
 }
 
 // Save As takes every name the file system accepts, counted in bytes as the file system counts

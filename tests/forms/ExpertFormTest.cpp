@@ -190,13 +190,23 @@ TEST_F(ExpertFormTest, UnknownProfileLeavesTheListsEmpty) {
     EXPECT_EQ(form->cboFireRating->ListCount(), 0);
     EXPECT_EQ(form->cboMesh->ListCount(), 0);
     EXPECT_EQ(form->cboBarDiameter->ListCount(), 0);
+    form->DeckListBox->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(form->DeckListBox->currentItem(), nullptr);
+    EXPECT_EQ(deck::qs_profile(), "VX99     ");
 }
 
-TEST_F(ExpertFormTest, UnknownGaugeKeepsTheFirst) {
+// A gauge the profile data lack is chosen by nobody: not the profile's first, nor the first the
+// list would make current when the user tabs into it. The stored gauge stays for Select to refuse.
+TEST_F(ExpertFormTest, UnknownGaugeLeavesNoneChosen) {
     deck::Gauge("9.99");
     open();
     ASSERT_GT(form->GaugeListBox->count(), 1);
-    EXPECT_EQ(form->GaugeListBox->currentRow(), 0);
+    EXPECT_EQ(form->GaugeListBox->currentRow(), -1);
+    form->GaugeListBox->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(form->GaugeListBox->currentRow(), -1);
+    EXPECT_EQ(deck::Gauge(), "9.99");
 }
 
 TEST_F(ExpertFormTest, ResetCurrentWindowEntryEmptiesTheBoxesAndClearsTheDefaults) {

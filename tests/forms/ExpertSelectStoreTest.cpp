@@ -176,10 +176,16 @@ TEST_F(SelectFixture, AGaugeTheProfileDataLacksIsNotIndexedOnceStored) {
     StoreEntries(e);
     EXPECT_EQ(deck::Gauge(), "1.30");
     EXPECT_FALSE(FindEnteredProfile().has_value());
-    e.gaugeIndex = -1; // nothing chosen
+    // Nothing chosen (a design file of a gauge the data lack) keeps the stored gauge, and with
+    // no profile chosen the stored profile, until the user chooses.
+    e.gaugeIndex = -1;
     StoreEntries(e);
-    EXPECT_EQ(deck::Gauge(), "0.00");
+    EXPECT_EQ(deck::Gauge(), "1.30");
     EXPECT_FALSE(FindEnteredProfile().has_value());
+    deck::qs_profile("VX100");
+    e.profile.clear();
+    StoreEntries(e);
+    EXPECT_EQ(deck::qs_profile(), "VX100    ");
 }
 
 } // namespace

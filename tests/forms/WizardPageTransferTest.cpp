@@ -20,9 +20,9 @@ using namespace wizardpagetest;
 TEST_F(WizardPageTest, LoadSelectsTheStoredGauge) {
     struct Case {
         const char *stored;
-        int row; // VX60 lists 0.90, 1.00, 1.10 and 1.20 mm
+        int row; // VX60 lists 0.90, 1.00, 1.10 and 1.20 mm; none is chosen for another
     };
-    for (const Case c : {Case{"0.9", 0}, Case{"1.2", 3}, Case{"1.5", 0}}) {
+    for (const Case c : {Case{"0.9", 0}, Case{"1.2", 3}, Case{"1.5", -1}}) {
         SCOPED_TRACE(c.stored);
         deck::Gauge(c.stored);
         open();
