@@ -58,10 +58,6 @@ struct Entry {
     bool ofFields = false;
 };
 
-float Sum3(float a, float b, float c) {
-    return a + b + c;
-}
-
 // clang-format off
 constexpr Entry kRules[] = {
     {Rule::Span, DesignField::Span, When::Always, 1, 10, false, false, Least::Fixed,
@@ -84,7 +80,11 @@ constexpr Entry kRules[] = {
     {Rule::MaxSlabDepthNotBelowSlabDepth, DesignField::MaxSlabDepth, When::CompositeDesignDepths,
      0, kNone, false, false, Least::Fixed,
      "The max slab depth must not be less than the input slab depth", nullptr,
-     [] { return float(deck::MaxSlabDepth() - deck::SlabDepth()); }, true},
+     [] {
+         return float(
+             MaxSlabDepthOverSlabDepth<double>(deck::MaxSlabDepth(), deck::SlabDepth()));
+     },
+     true},
     {Rule::ScreedDepth, DesignField::ScreedDepth, When::Composite, -kNone, 400, false, false,
      Least::Fixed, "Screed Depth Must Not be Greater than 400 mm!", nullptr,
      [] { return deck::ScreedDepth(); }},
@@ -112,7 +112,7 @@ constexpr Entry kRules[] = {
     // The sums are bounded above only: their parts are judged on their own.
     {Rule::DeadLoadMakeUp, DesignField::Finishes, When::Composite, -kNone, kUdlLimit, false,
      false, Least::Fixed, "The Sum of the UDL Dead Loads Must be Less Than 100 kN/m²!", nullptr,
-     [] { return Sum3(UDL::Finishes(), UDL::Services(), UDL::Ceilings()); }, true},
+     [] { return LoadMakeUpSum(UDL::Finishes(), UDL::Services(), UDL::Ceilings()); }, true},
     {Rule::Permanent, DesignField::Permanent, When::Composite, 0, kUdlLimit, false, false,
      Least::Fixed, "Permanent Super Load Must be Less Than 100 kN/m²!", nullptr,
      [] { return UDL::Permanent(); }},
@@ -124,21 +124,26 @@ constexpr Entry kRules[] = {
      [] { return UDL::Partitions(); }},
     {Rule::SuperLoadMakeUp, DesignField::Permanent, When::Composite, -kNone, kUdlLimit, false,
      false, Least::Fixed, "The Sum of the UDL Super Loads Must be Less Than 100 kN/m²!", nullptr,
-     [] { return Sum3(UDL::Permanent(), UDL::Temporary(), UDL::Partitions()); }, true},
+     [] { return LoadMakeUpSum(UDL::Permanent(), UDL::Temporary(), UDL::Partitions()); }, true},
     {Rule::BarCentresEntered, DesignField::BarCentres, When::TwoFireBarFields, 0, kNone, true,
      false, Least::Fixed, "Bar Centres Must be Entered!", nullptr,
      [] { return float(fire::BarCentres()); }},
     {Rule::BarsClearOfEachOther, DesignField::BarCentres, When::TwoFireBarFields, 20, kNone,
      false, false, Least::Fixed,
      "Centres and Bar Diameter Must Allow a Clear\rDistance Between Bars of at Least 20 mm!",
-     nullptr, [] { return float(fire::BarCentres() - fire::BarDiameter()); }, true},
+     nullptr,
+     [] {
+         return float(ClearDistanceBetweenBars<double>(fire::BarCentres(), fire::BarDiameter()));
+     },
+     true},
     {Rule::BarHeight, DesignField::BarHeight, When::FireBars, 0, kNone, true, false,
      Least::BarHeightOfProfile, nullptr,
      [](float least) { return "Bar Height Must be > " + Plain(least) + "!"; },
      [] { return float(fire::BarHeight()); }},
     {Rule::BarHeightOverDiameter, DesignField::BarHeight, When::FireBars, 0, kNone, false, false,
      Least::Fixed, "Minimum Bar Height Must be 25 + Half the Bar Diameter!", nullptr,
-     [] { return float(fire::BarHeight() - (fire::BarDiameter() / 2.0 + 25.0)); }, true},
+     [] { return float(BarHeightOverLeast<double>(fire::BarHeight(), fire::BarDiameter())); },
+     true},
     {Rule::BarYieldChosen, DesignField::BarYield, When::FireBars, 0, kNone, true, false,
      Least::Fixed, "Bar Yield Must be Selected or a Yield Value Entered!", nullptr,
      [] { return float(fire::BarYield()); }},
@@ -153,7 +158,7 @@ constexpr Entry kRules[] = {
      [] { return deck::qs_wc_dry(); }},
     {Rule::WetDensityAboveDry, DesignField::WetDensity, When::Always, 0, kNone, true, false,
      Least::Fixed, "Wet Concrete Density Must be Greater than Dry Density!", nullptr,
-     [] { return deck::qs_wc_wet() - deck::qs_wc_dry(); }, true},
+     [] { return WetOverDryDensity(deck::qs_wc_wet(), deck::qs_wc_dry()); }, true},
     {Rule::EndAnchors, DesignField::EndAnchors, When::Composite, -kNone, 10, false, false,
      Least::Fixed, "Number of End Anchors Per Metre Width Must be Less Than or Equal to 10!",
      nullptr, [] { return deck::EndAnchorsPerMetre(); }},

@@ -8,8 +8,9 @@
 // run, so a value a form refuses can never reach the engine by another road: a page or dialog
 // left by Cancel after its store, a design file, the other mode.
 //
-// A rule judges one number. Most judge a field's own value; a few judge a quantity of two
-// fields, named with the rule (the clear distance between bars, the sum of a load's make-up).
+// A rule judges one number. Most judge a field's own value; a few judge a quantity of fields,
+// named with the rule (the clear distance between bars, the sum of a load's make-up) and worked
+// out by one function of this header, which every road calls.
 // Every bound is written so that a value that is no number (NaN, as a box whose text is no
 // number reads) fails it.
 //
@@ -18,6 +19,7 @@
 // partial-load module's check of a slot (basPALoads::ValidateLoad), which the gate calls for
 // every load through its partial-load check (DesignGate.h).
 
+#include <concepts>
 #include <optional>
 #include <string>
 
@@ -137,5 +139,38 @@ DesignField FieldOf(Rule rule);
 // composite design's rules do not judge a permanent-shuttering design, the anchors' size only
 // where anchors are given, ...), else the verdict on the stored quantity.
 std::optional<std::string> StoredRefusal(Rule rule, const ProfileBounds &profile);
+
+// The quantities of the rules that judge more than one field, each written once: the gate's
+// stored value, the expert form's chain and detail dialogs (over their boxes) and the wizard's
+// pages (over the stored values) all work it out here, so no road can judge another quantity
+// than the one its rule names. Each is worked in the precision of the parts it is given, as
+// every road always has (boxes in double, stored Singles as Singles); whole millimetres are
+// given as double, in which their difference is exact.
+
+// MaxSlabDepthNotBelowSlabDepth: the maximum slab depth less the input slab depth, mm.
+template <std::floating_point T> T MaxSlabDepthOverSlabDepth(T maxSlabDepth_mm, T slabDepth_mm) {
+    return maxSlabDepth_mm - slabDepth_mm;
+}
+
+// DeadLoadMakeUp and SuperLoadMakeUp: a uniform load's make-up, the first part plus the second,
+// then the third, kN/m².
+template <std::floating_point T> T LoadMakeUpSum(T first, T second, T third) {
+    return first + second + third;
+}
+
+// BarsClearOfEachOther: the clear distance between bars, their centres less their diameter, mm.
+template <std::floating_point T> T ClearDistanceBetweenBars(T centres_mm, T diameter_mm) {
+    return centres_mm - diameter_mm;
+}
+
+// BarHeightOverDiameter: the bar height less the least it may be, half the diameter and 25 mm.
+template <std::floating_point T> T BarHeightOverLeast(T height_mm, T diameter_mm) {
+    return height_mm - (diameter_mm / T(2) + T(25));
+}
+
+// WetDensityAboveDry: the wet concrete density less the dry, kg/m³.
+template <std::floating_point T> T WetOverDryDensity(T wet_kg_m3, T dry_kg_m3) {
+    return wet_kg_m3 - dry_kg_m3;
+}
 
 } // namespace forms

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "forms/common/MessageNumbers.h"
+#include "forms/common/TypedQuantities.h"
+#include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "platform/VbText.h"
 
@@ -46,6 +49,18 @@ float RequiredInsulationDepth(float rating, float m, const EnteredProfile &profi
     if (type == "R")
         return static_cast<float>(deck::SlabDepth() + double(deck::ScreedDepth()));
     return 0.0f;
+}
+
+std::optional<std::string> InsulationRefusal(const EnteredProfile &profile) {
+    const float rating = deck::qs_fire_rate();
+    if (!(rating > 0.0f))
+        return std::nullopt;
+    const float m = basWizard::MinimumDepthForFire();
+    const float required = RequiredInsulationDepth(rating, m, profile);
+    if (TypedAbove(required, double(deck::SlabDepth()) + deck::ScreedDepth()))
+        return "Slab depth plus screed does not satisfy the fire" + std::string(1, '\r') +
+               "insulation requirement of " + Plain(required) + " mm!";
+    return std::nullopt;
 }
 
 } // namespace forms

@@ -5,6 +5,7 @@
 
 #include "engine/MinimumMesh.h"
 #include "forms/common/MessageNumbers.h"
+#include "forms/common/TypedQuantities.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -12,6 +13,8 @@
 namespace forms {
 
 namespace {
+
+constexpr char CR = '\r';
 
 std::string LeastSlabDepthText(const std::string &profile) {
     const std::optional<float> dp = ProfileNominalDepth(profile);
@@ -66,6 +69,36 @@ bool MeshTooLight(const DeckProfileRecord &record) {
     const std::string mesh = fire::Mesh();
     return !mesh.empty() && mesh[0] == 'A' &&
            float(basVxDsn::MeshAreaOf(mesh)) < MinimumMeshArea(record);
+}
+
+std::optional<std::string> SlabOverDeckRefusal(const DeckProfileRecord &record) {
+    if (TypedAbove(double(record.NominalDepth) + 50.0, deck::SlabDepth()))
+        return "Slab depth must exceed profile depth by at least 50 mm.";
+    return std::nullopt;
+}
+
+std::optional<std::string> AnchorsOverDeckRefusal(const DeckProfileRecord &record) {
+    const float height = deck::EndAnchorHeight();
+    if (deck::EndAnchorsPerMetre() > 0.0f && TypedAbove(double(record.NominalDepth) + 35.0, height))
+        return "End anchor height, " + TwoDigits(height) + " must exceed the" + CR +
+               "nominal deck height by at least 35 mm!";
+    return std::nullopt;
+}
+
+std::optional<std::string> SlabOverAnchorsRefusal() {
+    const float height = deck::EndAnchorHeight();
+    if (deck::EndAnchorsPerMetre() > 0.0f && TypedAbove(double(height) + 15.0, deck::SlabDepth()))
+        return "Slab depth must exceed the end anchor" + std::string(1, CR) + "height, " +
+               TwoDigits(height) + " by at least 15 mm!";
+    return std::nullopt;
+}
+
+std::optional<std::string> BarsWithinDeckRefusal(const DeckProfileRecord &record) {
+    if (fire::BarsPerTrough() != "0" && fire::BarHeight() > 0 &&
+        float(fire::BarHeight()) > record.OverallDepth)
+        return "Bar height must not exceed the overall deck profile height of " +
+               BlankLed(record.OverallDepth) + " mm. ";
+    return std::nullopt;
 }
 
 } // namespace forms

@@ -2,7 +2,10 @@
 // The limits of the slab depths and of the construction load that depend on the deck profile:
 // the Select command and the wizard check them, and the help lines of the boxes state them for
 // the profile the form shows, so that no help line offers a depth or load the checks refuse.
+// Also the least mesh and the checks of the slab, the end anchors and the fire bars against the
+// deck, which the Select command and the wizard ask alike.
 
+#include <optional>
 #include <string>
 
 #include "enginedata/DeckProfileRecord.h"
@@ -35,5 +38,23 @@ float MinimumMeshArea(const DeckProfileRecord &record);
 // Whether the design's mesh gives less than that area. Only a mesh named by its area ("A142":
 // characters 2 to 4) is judged; "Min" takes whatever the slab needs.
 bool MeshTooLight(const DeckProfileRecord &record);
+
+// The checks that tie the stored slab, end anchors and fire bars to the deck (the profile
+// record) and to each other beyond the input rules: the expert form's chain and the wizard's
+// pages ask them with their own step and focus, the design gate does not. Each answers the
+// message that refuses the design, none when it passes; a depth against a depth is compared at
+// the finest step a box holds (TypedQuantities.h).
+
+// The slab depth at least 50 mm over the profile's nominal depth.
+std::optional<std::string> SlabOverDeckRefusal(const DeckProfileRecord &record);
+
+// With end anchors, their height at least 35 mm over the profile's nominal depth.
+std::optional<std::string> AnchorsOverDeckRefusal(const DeckProfileRecord &record);
+
+// With end anchors, the slab depth at least 15 mm over their height.
+std::optional<std::string> SlabOverAnchorsRefusal();
+
+// With fire bars in the troughs at a height, that height within the deck's overall depth.
+std::optional<std::string> BarsWithinDeckRefusal(const DeckProfileRecord &record);
 
 } // namespace forms

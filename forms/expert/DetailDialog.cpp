@@ -152,17 +152,16 @@ bool DetailDialog::OK() {
         common_ui::FocusIfOpen(boxes_[i]);
         return false;
     };
-    double sum = 0;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const DetailField &field = spec_.fields[i];
-        sum += value(i);
         if (field.compositeOnly && !target_.composite)
             continue;
         if (const std::optional<std::string> message = Refusal(field.rule, value(i)))
             return refuse(message->c_str(), i);
     }
     if (spec_.sumRule)
-        if (const std::optional<std::string> message = Refusal(*spec_.sumRule, sum))
+        if (const std::optional<std::string> message =
+                Refusal(*spec_.sumRule, LoadMakeUpSum(value(0), value(1), value(2))))
             return refuse(message->c_str(), 0);
 
     std::vector<std::size_t> storeOrder(boxes_.size());

@@ -55,7 +55,8 @@ struct DetailDialogSpec {
     std::vector<DetailLabel> labels;
     const char *okName;
     int okLeft, okTop, cancelLeft, cancelTop;
-    // The rule on the sum of all parts (a load's make-up); its failure focuses the first box.
+    // A load's make-up, whose three boxes are its parts: the rule on their sum
+    // (LoadMakeUpSum); its failure focuses the first box.
     std::optional<Rule> sumRule;
     TotalBox total;
 };

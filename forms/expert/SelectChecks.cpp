@@ -15,8 +15,6 @@
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
 #include "forms/common/ProfileLimits.h"
-#include "forms/common/TypedQuantities.h"
-#include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/Fire.h"
 #include "model/Loads.h"
@@ -26,9 +24,7 @@ namespace expert_select {
 
 using forms::BlankLed;
 using forms::Plain;
-using forms::RequiredInsulationDepth;
 using forms::Rule;
-using forms::TwoDigits;
 
 namespace {
 
@@ -104,7 +100,6 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
     const auto box = [](const std::string &text) { return BoxValue(text); };
     const auto single = [](const std::string &text) { return static_cast<float>(BoxValue(text)); };
     const bool composite = deck::CompositeDesign() == "Y";
-    const bool anchors = composite && deck::EndAnchorsPerMetre() > 0.0f;
     const bool designDepths = composite && deck::AnalysisAndDesign() == "Y";
     const bool fireBars = composite && b.fireRatingIndex > 1 && b.bars != Bars::None;
     const bool twoBarFields = fireBars && b.bars != Bars::One;
@@ -135,44 +130,32 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         [&]() { return judge(4, Rule::SlabDepth, single(b.slabDepth), Field::txtSlabDepth); },
         // 5
         [&]() -> std::optional<ChainStop> {
-            if (forms::TypedAbove(double(record.NominalDepth) + 50.0, deck::SlabDepth()))
-                return Fail(5, "Slab depth must exceed profile depth by at least 50 mm.",
-                            Field::txtSlabDepth);
+            if (std::optional<std::string> message = forms::SlabOverDeckRefusal(record))
+                return Fail(5, std::move(*message), Field::txtSlabDepth);
             return pass;
         },
         // 6: insulation
         [&]() -> std::optional<ChainStop> {
-            if (!composite || !(deck::qs_fire_rate() > 0.0f))
+            if (!composite)
                 return pass;
-            const float m = basWizard::MinimumDepthForFire();
-            const float required = RequiredInsulationDepth(deck::qs_fire_rate(), m, profile);
-            if (forms::TypedAbove(required, double(deck::SlabDepth()) + deck::ScreedDepth()))
-                return Fail(6,
-                            "Slab depth plus screed does not satisfy the fire" +
-                                std::string(1, CR) + "insulation requirement of " +
-                                Plain(required) + " mm!",
-                            Field::txtSlabDepth);
+            if (std::optional<std::string> message = forms::InsulationRefusal(profile))
+                return Fail(6, std::move(*message), Field::txtSlabDepth);
             return pass;
         },
         // 7
         [&]() -> std::optional<ChainStop> {
-            if (anchors &&
-                forms::TypedAbove(double(record.NominalDepth) + 35.0, deck::EndAnchorHeight()))
-                return Fail(7,
-                            "End anchor height, " + TwoDigits(deck::EndAnchorHeight()) +
-                                " must exceed the" + CR + "nominal deck height by at least 35 mm!",
-                            Field::txtEndAnchorHeight, true);
+            if (!composite)
+                return pass;
+            if (std::optional<std::string> message = forms::AnchorsOverDeckRefusal(record))
+                return Fail(7, std::move(*message), Field::txtEndAnchorHeight, true);
             return pass;
         },
         // 8
         [&]() -> std::optional<ChainStop> {
-            if (anchors &&
-                forms::TypedAbove(double(deck::EndAnchorHeight()) + 15.0, deck::SlabDepth()))
-                return Fail(8,
-                            "Slab depth must exceed the end anchor" + std::string(1, CR) +
-                                "height, " + TwoDigits(deck::EndAnchorHeight()) +
-                                " by at least 15 mm!",
-                            Field::txtSlabDepth);
+            if (!composite)
+                return pass;
+            if (std::optional<std::string> message = forms::SlabOverAnchorsRefusal())
+                return Fail(8, std::move(*message), Field::txtSlabDepth);
             return pass;
         },
         // 9
@@ -186,7 +169,9 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
             if (!designDepths)
                 return pass;
             return judge(10, Rule::MaxSlabDepthNotBelowSlabDepth,
-                         float(deck::MaxSlabDepth() - deck::SlabDepth()), Field::txtMaxSlabDepth);
+                         float(forms::MaxSlabDepthOverSlabDepth<double>(deck::MaxSlabDepth(),
+                                                                        deck::SlabDepth())),
+                         Field::txtMaxSlabDepth);
         },
         // 11
         [&]() -> std::optional<ChainStop> {
@@ -243,7 +228,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         [&]() -> std::optional<ChainStop> {
             if (!twoBarFields)
                 return pass;
-            return judge(20, Rule::BarsClearOfEachOther, box(b.barCentres) - box(b.barDiameter),
+            return judge(20, Rule::BarsClearOfEachOther,
+                         forms::ClearDistanceBetweenBars(box(b.barCentres), box(b.barDiameter)),
                          Field::txtBarCentres);
         },
         // 21
@@ -257,7 +243,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
             if (!fireBars)
                 return pass;
             return judge(22, Rule::BarHeightOverDiameter,
-                         box(b.barHeight) - (box(b.barDiameter) / 2 + 25), Field::txtBarHeight);
+                         forms::BarHeightOverLeast(box(b.barHeight), box(b.barDiameter)),
+                         Field::txtBarHeight);
         },
         // 23: a yield given, within what the box's help line states (a yield the design
         // cannot use, 0 say, would otherwise fail as a composite stage with nothing pointing
@@ -293,12 +280,10 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 26
         [&]() -> std::optional<ChainStop> {
-            if (composite && fire::BarsPerTrough() != "0" && fire::BarHeight() > 0 &&
-                float(fire::BarHeight()) > record.OverallDepth)
-                return Fail(26,
-                            "Bar height must not exceed the overall deck profile height of " +
-                                BlankLed(record.OverallDepth) + " mm. ",
-                            Field::txtBarHeight);
+            if (!composite)
+                return pass;
+            if (std::optional<std::string> message = forms::BarsWithinDeckRefusal(record))
+                return Fail(26, std::move(*message), Field::txtBarHeight);
             return pass;
         },
         // 27 and 28: the bars in the trough
@@ -332,7 +317,8 @@ ChainStop RunChecks(const ExpertEntries &b, const EnteredProfile &profile, int f
         },
         // 31
         [&]() {
-            return judge(31, Rule::WetDensityAboveDry, box(b.wetDensity) - box(b.dryDensity),
+            return judge(31, Rule::WetDensityAboveDry,
+                         forms::WetOverDryDensity(box(b.wetDensity), box(b.dryDensity)),
                          Field::txtConcreteDensityWet, true);
         },
         // 32

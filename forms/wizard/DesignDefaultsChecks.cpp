@@ -3,8 +3,8 @@
 #include "forms/common/InputRules.h"
 #include "forms/common/InsulationRequirement.h"
 #include "forms/common/MessageNumbers.h"
+#include "forms/common/ProfileLimits.h"
 #include "forms/common/TypedQuantities.h"
-#include "model/BasWizard.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -59,7 +59,8 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
     if (auto failure = Judge(6, Rule::DryDensity, deck::qs_wc_dry(), "txtDry"))
         return failure;
     if (auto failure =
-            Judge(7, Rule::WetDensityAboveDry, deck::qs_wc_wet() - deck::qs_wc_dry(), "txtWet"))
+            Judge(7, Rule::WetDensityAboveDry,
+                  forms::WetOverDryDensity(deck::qs_wc_wet(), deck::qs_wc_dry()), "txtWet"))
         return failure;
 
     const float anchors = deck::EndAnchorsPerMetre();
@@ -93,17 +94,10 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
         if (auto failure = Judge(12, Rule::ModularRatio, deck::ModularRatio(), "txtModularRatio"))
             return failure;
         // The stud's head must stand well clear of the ribs and stay inside the slab.
-        if (anchors > 0.0f &&
-            forms::TypedAbove(double(profile->record.NominalDepth) + 35.0, height))
-            return Fail(13,
-                        "End anchor height, " + forms::TwoDigits(height) + " must exceed the" + CR +
-                            "nominal deck height by at least 35 mm!",
-                        "txtHeight_mm");
-        if (anchors > 0.0f && forms::TypedAbove(double(height) + 15.0, deck::SlabDepth()))
-            return Fail(14,
-                        "Slab depth must exceed the end anchor" + std::string(1, CR) + "height, " +
-                            forms::TwoDigits(height) + " by at least 15 mm!",
-                        "txtHeight_mm");
+        if (std::optional<std::string> message = forms::AnchorsOverDeckRefusal(profile->record))
+            return Fail(13, std::move(*message), "txtHeight_mm");
+        if (std::optional<std::string> message = forms::SlabOverAnchorsRefusal())
+            return Fail(14, std::move(*message), "txtHeight_mm");
     }
 
     if (auto failure = Judge(15, Rule::ConstructionStageSpanOver, deck::ConstructionStageSpanOver(),
@@ -127,16 +121,8 @@ std::optional<DesignDefaultsFailure> CheckRanges(const DesignDefaultsCheckOption
 
 // Step 20: the insulation depth on the entered profile.
 std::optional<DesignDefaultsFailure> CheckInsulation(const EnteredProfile &profile) {
-    const float rating = deck::qs_fire_rate();
-    if (!(rating > 0.0f))
-        return std::nullopt;
-    const float m = basWizard::MinimumDepthForFire();
-    const float required = forms::RequiredInsulationDepth(rating, m, profile);
-    if (forms::TypedAbove(required, double(deck::SlabDepth()) + deck::ScreedDepth()))
-        return Fail(20,
-                    "Slab depth plus screed does not satisfy the fire" + std::string(1, CR) +
-                        "insulation requirement of " + forms::Plain(required) + " mm!",
-                    "cmdBack");
+    if (std::optional<std::string> message = forms::InsulationRefusal(profile))
+        return Fail(20, std::move(*message), "cmdBack");
     return std::nullopt;
 }
 

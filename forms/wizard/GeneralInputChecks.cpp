@@ -8,7 +8,6 @@
 #include "forms/common/FormMemos.h"
 #include "forms/common/InputRules.h"
 #include "forms/common/ProfileLimits.h"
-#include "forms/common/TypedQuantities.h"
 #include "model/Deck.h"
 #include "model/EnteredProfile.h"
 #include "model/Fire.h"
@@ -162,15 +161,16 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
     const int16_t depth = deck::SlabDepth();
     if (auto failure = judge(5, Rule::SlabDepth, depth, "txtMinSlabDepth_mm"))
         return failure;
-    if (forms::TypedAbove(double(record.NominalDepth) + 50.0, depth))
-        return Fail(6, "Slab depth must exceed profile depth by at least 50 mm.",
-                    "txtMaxSlabDepth_mm");
+    if (std::optional<std::string> message = forms::SlabOverDeckRefusal(record))
+        return Fail(6, std::move(*message), "txtMaxSlabDepth_mm");
     if (deck::AnalysisAndDesign() == "Y" && composite) {
         const int16_t maxDepth = deck::MaxSlabDepth();
         if (auto failure = judge(7, Rule::MaxSlabDepth, maxDepth, "txtMaxSlabDepth_mm"))
             return failure;
-        if (auto failure = judge(7, Rule::MaxSlabDepthNotBelowSlabDepth,
-                                 static_cast<float>(maxDepth - depth), "txtMaxSlabDepth_mm"))
+        if (auto failure =
+                judge(7, Rule::MaxSlabDepthNotBelowSlabDepth,
+                      static_cast<float>(forms::MaxSlabDepthOverSlabDepth<double>(maxDepth, depth)),
+                      "txtMaxSlabDepth_mm"))
             return failure;
     }
     if (composite)
@@ -187,15 +187,18 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
         if (bars != "1") {
             if (auto failure = judge(10, Rule::BarCentresEntered, centres, "txtCentres_mm"))
                 return failure;
-            if (auto failure = judge(10, Rule::BarsClearOfEachOther,
-                                     static_cast<float>(centres - diameter), "txtCentres_mm"))
+            if (auto failure = judge(
+                    10, Rule::BarsClearOfEachOther,
+                    static_cast<float>(forms::ClearDistanceBetweenBars<double>(centres, diameter)),
+                    "txtCentres_mm"))
                 return failure;
         }
         if (auto failure = judge(10, Rule::BarHeight, height, "txtHeight_mm"))
             return failure;
         if (auto failure =
                 judge(10, Rule::BarHeightOverDiameter,
-                      static_cast<float>(height - (diameter / 2.0 + 25.0)), "txtHeight_mm"))
+                      static_cast<float>(forms::BarHeightOverLeast<double>(height, diameter)),
+                      "txtHeight_mm"))
             return failure;
         if (!options.silent && options.yieldText) {
             // An empty box and "Other" give no yield; a yield the design cannot use, 0 say,
@@ -230,12 +233,8 @@ std::optional<CheckFailure> CheckGeneralInput(const CheckOptions &options) {
         return failure;
     }
 
-    if (bars != "0" && fire::BarHeight() > 0 &&
-        static_cast<float>(fire::BarHeight()) > record.OverallDepth)
-        return Fail(14,
-                    "Bar height must not exceed the overall deck profile height of " +
-                        (" " + vx::CStr(record.OverallDepth)) + " mm. ",
-                    "txtHeight_mm");
+    if (std::optional<std::string> message = forms::BarsWithinDeckRefusal(record))
+        return Fail(14, std::move(*message), "txtHeight_mm");
 
     switch (basWizard::CheckBarsFitTrough()) {
     case 1:
