@@ -15,6 +15,7 @@
 
 #include "common/clsWinAPI.h"
 #include "controls/QS3_Form/FormGeometry.h"
+#include "controls/support/HandlerGuard.h"
 #include "controls/support/HostForm.h"
 #include "platform/Folders.h"
 #include "platform/ProfileStrings.h"
@@ -438,7 +439,7 @@ controls::HookResponse QSForm::hookResponse(QObject *, QEvent *) {
 }
 
 void QSForm::handleHookedEvent(QObject *target, QEvent *event) {
-    try {
+    controls::runGuarded("QSForm event handler", [&] {
         switch (event->type()) {
         case QEvent::Show:
             if (target == host_ && !event->spontaneous() && !loaded_)
@@ -466,11 +467,7 @@ void QSForm::handleHookedEvent(QObject *target, QEvent *event) {
         default:
             break;
         }
-    } catch (const std::exception &e) {
-        qWarning("QSForm: %s", e.what());
-    } catch (...) {
-        qWarning("QSForm: unexpected failure");
-    }
+    });
 }
 
 void QSForm::hostLoad() {
@@ -492,8 +489,10 @@ void QSForm::hostLoad() {
     if (moveCursorToDefault_) {
         // The buttons have their place on the screen only once the window is shown.
         QTimer::singleShot(0, this, [this] {
-            if (host_ && loaded_)
-                moveCursorToDefaultButton();
+            controls::runGuarded("QSForm default button", [this] {
+                if (host_ && loaded_)
+                    moveCursorToDefaultButton();
+            });
         });
     }
     if (enableEscape_ && !escape_) {
@@ -568,10 +567,8 @@ void QSForm::moveCursorToDefaultButton() const {
 }
 
 void QSForm::closeHost() {
-    try {
+    controls::runGuarded("QSForm Escape", [this] {
         if (QWidget *window = controls::formWindow(host_))
             window->close();
-    } catch (const std::exception &e) {
-        qWarning("QSForm: %s", e.what());
-    }
+    });
 }

@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 
 #include "controls/QS3_Resize/ResizeLine.h"
+#include "controls/support/HandlerGuard.h"
 #include "controls/support/HostForm.h"
 #include "controls/support/SizeGrip.h"
 #include "platform/ui/Twips.h"
@@ -82,15 +82,8 @@ void QSResize::bindToHost() {
 }
 
 bool QSResize::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == host_ && event->type() == QEvent::Resize && !applying_) {
-        try {
-            Resize();
-        } catch (const std::exception &e) {
-            qWarning("QSResize: %s", e.what());
-        } catch (...) {
-            qWarning("QSResize: unexpected failure");
-        }
-    }
+    if (watched == host_ && event->type() == QEvent::Resize && !applying_)
+        controls::runGuarded("QSResize Resize", [this] { Resize(); });
     return QWidget::eventFilter(watched, event);
 }
 

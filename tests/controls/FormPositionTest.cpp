@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/VbText.h"
+#include "tests/controls/ControlsTestSupport.h"
 #include "tests/controls/FormFixture.h"
 
 namespace {
@@ -252,6 +254,31 @@ TEST_F(FormPersistence, AHelpLineThatHasGoneIsLeftAlone) {
     showAndWait(*form);
     form->close(); // nothing to reset, nothing touched
     EXPECT_EQ(key("WindowState"), "0");
+}
+
+TEST_F(FormPersistence, AFailureInItsHandlingOfTheFormIsWrittenToTheLogAndTheFormGoesOn) {
+    class FailingHelpLine : public QObject, public controls::HelpLineTarget {
+    public:
+        QString Text() const override { return {}; }
+        void Text(const QString &) override { throw std::runtime_error("the help line failed"); }
+        QString DefaultText() const override { return {}; }
+    } help;
+    const auto previous = QSForm::SetPointerMover(
+        [](const QPoint &) { throw std::runtime_error("the pointer cannot move"); });
+    auto form = makeForm([&help](QSForm &c) {
+        c.HelpLine(&help);
+        c.MoveCursorToDefault(true);
+    });
+    (new QPushButton(QStringLiteral("OK"), form.get()))->setDefault(true);
+    DiagnosticLines log;
+    showAndWait(*form); // the pointer is moved to the default button
+    QSForm::SetPointerMover(previous);
+    form->close(); // the help line is given its default text
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(key("WindowState"), "0") << "closing saves the window all the same";
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("the pointer cannot move"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("the help line failed"), std::string::npos) << log.lines[1];
 }
 
 TEST_F(FormPersistence, ARefusedCloseSavesNothing) {

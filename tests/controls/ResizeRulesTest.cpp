@@ -8,6 +8,7 @@
 #include "controls/QS3_Resize/QSResize.h"
 #include "controls/QS3_Resize/ResizeLine.h"
 #include "controls/support/SizeGrip.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace {
 
@@ -125,6 +126,20 @@ TEST_F(ResizeForm, AnObjectThatIsNotAWidgetStopsTheRulesAfterIt) {
     resizer->AddControlRule(control, QSResize::Align_LeftToLeft, source, 0);
     EXPECT_THROW(resizer->Resize(), std::invalid_argument);
     EXPECT_EQ(control->x(), 100);
+}
+
+TEST_F(ResizeForm, ARuleThatFailsWhenTheFormIsResizedIsWrittenToTheLog) {
+    QObject plain;
+    resizer->AddControlRule(&plain, QSResize::Align_LeftToLeft, source, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DiagnosticLines log;
+    form.resize(300, 160);
+    QApplication::processEvents();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Object doesn't support this property or method"),
+              std::string::npos)
+        << log.lines[0];
 }
 
 TEST_F(ResizeForm, MaximisedFormHidesTheGripAndRestoringShowsItInTheNewCorner) {
