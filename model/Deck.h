@@ -11,6 +11,10 @@ class ProfileCollection;
 
 namespace deck {
 
+// The deepest slab (mm) the program designs: the entry forms take no slab depth or maximum slab
+// depth beyond it, so a fire table's row past it is read by no design.
+inline constexpr int16_t kDeepestSlab_mm = 400;
+
 std::string qs_profile(); // 9 characters
 void qs_profile(const std::string &name);
 // Whether a profile name is a VX146 deck's: the name begins "VX14". The deep deck has its own

@@ -6,6 +6,11 @@
 
 namespace fire {
 
+// The heaviest effective fire load (kN/m²) a slab of steel fibres alone is designed for, the
+// largest the fibres were tested at: the wizard refuses a heavier one, so a fibre table's row
+// past it is read by no design.
+inline constexpr double kHeaviestFibreFireLoad_kN_m2 = 12.0;
+
 int32_t ReinforcementType(); // 0 mesh and bars, 1 steel fibres
 void ReinforcementType(int32_t type);
 int16_t FibreDosage(); // kg/m3

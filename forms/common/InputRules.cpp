@@ -67,14 +67,18 @@ constexpr Entry kRules[] = {
      [] { return deck::SupportWidth(); }},
     {Rule::SlabWidth, DesignField::SlabWidth, When::Composite, 1, 10, false, false, Least::Fixed,
      "Slab Width Must be Between 1 and 10 m!", nullptr, [] { return deck::SlabWidth(); }},
-    {Rule::SlabDepth, DesignField::SlabDepth, When::Always, 0, 400, false, false,
-     Least::SlabDepthOfProfile, nullptr,
-     [](float least) { return "Slab Depth Must be Between " + TwoDigits(least) + " and 400 mm!"; },
-     [] { return float(deck::SlabDepth()); }},
-    {Rule::MaxSlabDepth, DesignField::MaxSlabDepth, When::CompositeDesignDepths, 0, 400, false,
+    {Rule::SlabDepth, DesignField::SlabDepth, When::Always, 0, deck::kDeepestSlab_mm, false,
      false, Least::SlabDepthOfProfile, nullptr,
      [](float least) {
-         return "Maximum Slab Depth Must be Between " + TwoDigits(least) + " and 400 mm!";
+         return "Slab Depth Must be Between " + TwoDigits(least) + " and " +
+                TwoDigits(deck::kDeepestSlab_mm) + " mm!";
+     },
+     [] { return float(deck::SlabDepth()); }},
+    {Rule::MaxSlabDepth, DesignField::MaxSlabDepth, When::CompositeDesignDepths, 0,
+     deck::kDeepestSlab_mm, false, false, Least::SlabDepthOfProfile, nullptr,
+     [](float least) {
+         return "Maximum Slab Depth Must be Between " + TwoDigits(least) + " and " +
+                TwoDigits(deck::kDeepestSlab_mm) + " mm!";
      },
      [] { return float(deck::MaxSlabDepth()); }},
     {Rule::MaxSlabDepthNotBelowSlabDepth, DesignField::MaxSlabDepth, When::CompositeDesignDepths,

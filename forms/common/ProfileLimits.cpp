@@ -35,13 +35,15 @@ float MinimumConstructionLoad(const std::string &profile) {
 }
 
 std::string SlabDepthHelp(const std::string &profile) {
-    return "Enter the Slab Depth (" + LeastSlabDepthText(profile) +
-           " - 400 mm) - Minimum Slab Depth in Analysis and Design Mode";
+    return "Enter the Slab Depth (" + LeastSlabDepthText(profile) + " - " +
+           TwoDigits(deck::kDeepestSlab_mm) +
+           " mm) - Minimum Slab Depth in Analysis and Design Mode";
 }
 
 std::string MaxSlabDepthHelp(const std::string &profile) {
-    return "Enter the Maximum Slab Depth (" + LeastSlabDepthText(profile) +
-           " - 400 mm) - Maximum Value to Which Program can Increase Slab Depth";
+    return "Enter the Maximum Slab Depth (" + LeastSlabDepthText(profile) + " - " +
+           TwoDigits(deck::kDeepestSlab_mm) +
+           " mm) - Maximum Value to Which Program can Increase Slab Depth";
 }
 
 std::string ConstructionLoadHelp(const std::string &profile) {

@@ -132,11 +132,13 @@ std::optional<DesignDefaultsFailure> CheckFibres(float fireLoad_kN_m2) {
     const float anchors = deck::EndAnchorsPerMetre();
     // The load is the uniform loads added up (the temporary super load factored): one that sums
     // to 12.0 in the decimals typed, as the message prints it, is within what was tested.
-    if (noBars && deck::qs_fire_rate() > 0.5f && forms::TypedAbove(fireLoad_kN_m2, 12.0))
+    const double heaviest = fire::kHeaviestFibreFireLoad_kN_m2;
+    if (noBars && deck::qs_fire_rate() > 0.5f && forms::TypedAbove(fireLoad_kN_m2, heaviest))
         return Fail(21,
                     "The effective total ultimate applied fire load is " +
-                        vx::Format(fireLoad_kN_m2, "0.000") +
-                        " kN/m² and exceeds 12.0 kN/m², which is the maximum tested load value "
+                        vx::Format(fireLoad_kN_m2, "0.000") + " kN/m² and exceeds " +
+                        vx::Format(heaviest, "0.0") +
+                        " kN/m², which is the maximum tested load value "
                         "for Strovane fibres without additional reinforcement." +
                         std::string(2, CR) +
                         "Please select either Mesh and/or input Bars per Trough as 1, 2 or Min "
