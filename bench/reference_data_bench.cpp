@@ -121,8 +121,9 @@ int FirstLoad(const std::string &table) {
         mesh = clsFireTable::Load(folder);
         return mesh->RecCount() > 0;
     };
+    // As start-up loads it: over the profile data, whose decks its depths are judged against.
     const auto loadFibre = [&] {
-        fibre = StrovaneFireTable::Load(folder);
+        fibre = StrovaneFireTable::Load();
         return fibre->RowCount() > 0;
     };
     if (table == "mesh")

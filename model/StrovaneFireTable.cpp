@@ -11,6 +11,9 @@
 #include <tuple>
 
 #include "common/clsCommon.h"
+#include "enginedata/EngineData.h"
+#include "model/Deck.h"
+#include "model/Fire.h"
 #include "model/ModelEnvironment.h"
 #include "model/ReferenceDataChecks.h"
 #include "platform/Variant.h"
@@ -226,7 +229,7 @@ std::string WithoutCommentsAndInstructions(std::string &text) {
 } // namespace
 
 std::unique_ptr<StrovaneFireTable>
-StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
+StrovaneFireTable::Load(const std::filesystem::path &programFolder, const ProfileDataFile *decks) {
     const std::filesystem::path path = programFolder / kFileName;
     std::string text, error;
     const vx::WholeFileRead read = vx::ReadWholeFile(path, text, &error);
@@ -239,7 +242,7 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
         try {
             auto table = std::make_unique<StrovaneFireTable>();
             table->text_ = std::move(text);
-            table->Scan();
+            table->Scan(decks);
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
@@ -258,13 +261,14 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder) {
 }
 
 std::unique_ptr<StrovaneFireTable> StrovaneFireTable::Load() {
-    return Load(ReferenceDataFolder());
+    return Load(ReferenceDataFolder(), basVxDsn::profile_file.get());
 }
 
-std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view text) {
+std::unique_ptr<StrovaneFireTable> StrovaneFireTable::FromText(std::string_view text,
+                                                               const ProfileDataFile *decks) {
     auto table = std::make_unique<StrovaneFireTable>();
     table->text_.assign(text);
-    table->Scan();
+    table->Scan(decks);
     return table;
 }
 
@@ -273,7 +277,7 @@ void StrovaneFireTable::NoteFault(const std::string &fault) {
         fault_ = fault;
 }
 
-void StrovaneFireTable::Scan() {
+void StrovaneFireTable::Scan(const ProfileDataFile *decks) {
     NoteFault(WithoutCommentsAndInstructions(text_));
     const std::string_view text = refdata::WithoutByteOrderMark(text_);
     const std::size_t size = text.size();
@@ -393,7 +397,7 @@ void StrovaneFireTable::Scan() {
     if (rows_.empty())
         NoteFault("it gives no rows");
     if (fault_.empty())
-        NoteFault(GridFault());
+        NoteFault(GridFault(decks));
 }
 
 void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_view value,
@@ -496,6 +500,27 @@ double LoadStep(float load) {
     return std::round(double(load) * 10000.0);
 }
 
+// A depth read from the profile data as a message gives it: 60, 146, 46.5.
+std::string Shortest(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
+    return text;
+}
+
+// The nominal depth (mm) of the deck of a group's profile (its first four characters) and gauge
+// in the profile data, told apart as the span lookup tells them; nothing when the profile data
+// do not hold it, and no design reads the group.
+std::optional<float> NominalDepthOf(const ProfileDataFile &decks, std::string_view profile,
+                                    double gauge) {
+    for (int n = 1; n <= decks.RecordCount(); ++n) {
+        const DeckProfileRecord &record = decks.Record(n);
+        const std::string name = record.ProfileName.str();
+        if (Left4(name) == Left4(profile) && std::fabs(double(record.Gauge) - gauge) < 0.0001)
+            return record.NominalDepth;
+    }
+    return std::nullopt;
+}
+
 // A load difference in whole ten-thousandths as a message gives it: 0.5, 1, 0.25.
 std::string LoadDifferenceText(double tenThousandths) {
     char text[64];
@@ -520,8 +545,11 @@ std::string LoadDifferenceText(double tenThousandths) {
 // or load (a lone gap inside the run or a row off the group's loads) and a depth and load given
 // twice (the first would win). A depth or load lost or mistyped next to a group's first or last
 // reads as the maker's coarser end step: no reading can tell the two apart, and the lookup then
-// interpolates between the nearest rows it has.
-std::string StrovaneFireTable::GridFault() const {
+// interpolates between the nearest rows it has. Inside the reach of the designs that errs on the
+// safe side (145 for a second depth of 140, 0.15 for a lowest load of 1.5); a slip past it that
+// the lookup would read designs from (a depth below the deck, or above the deepest slab or a
+// load above the heaviest fibres alone are designed for without a row at the bound) is damage.
+std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
     struct Cell {
         int32_t depth;
         double load; // in whole ten-thousandths
@@ -615,6 +643,50 @@ std::string StrovaneFireTable::GridFault() const {
             return "it has no rows for " + group + " between " + loadText(byLoad[at - 1].second) +
                    " and " + loadText(byLoad[at].second) + " kN/m², where its loads are " +
                    LoadDifferenceText(step) + " kN/m² apart";
+
+        // What no design reaches: a slab shallower than its deck or deeper than the deepest
+        // slab, a load heavier than fibres alone are designed for. A group that goes on past the
+        // deepest slab or the heaviest load through a row at it stops every lookup there (a
+        // maker's table tested further); without that row the lookup would interpolate across
+        // the bound toward a slip (2500 for 250, 120 for 12.0): a longer span than the table's
+        // at the bound, and one it does not give past it. A depth below the deck (25 for 250)
+        // would be read as the group's first. Each is named by the first row that gives it.
+        auto firstRow = [cells](auto &&beyond) {
+            std::size_t row = std::numeric_limits<std::size_t>::max();
+            for (const Cell &c : *cells)
+                if (beyond(c))
+                    row = std::min(row, c.row);
+            return row;
+        };
+        auto gives = [&group](std::size_t row, const char *what, std::string_view value,
+                              const char *unit) {
+            return "row " + std::to_string(row + 1) + " gives a " + what + " of " +
+                   vx::Trim(value) + unit + " for " + group;
+        };
+        const std::optional<float> deckDepth =
+            decks ? NominalDepthOf(*decks, first.Profile, numbers_[cells->front().row].gauge)
+                  : std::nullopt;
+        if (deckDepth && depths.front() < *deckDepth) {
+            const std::size_t row = firstRow([&](const Cell &c) { return c.depth < *deckDepth; });
+            return gives(row, "depth", rows_[row].Depth, " mm") + ", shallower than the " +
+                   Shortest(*deckDepth) + " mm nominal depth of its deck";
+        }
+        const int64_t deepest = deck::kDeepestSlab_mm;
+        if (depths.back() > deepest && !std::binary_search(depths.begin(), depths.end(), deepest)) {
+            const std::size_t row = firstRow([&](const Cell &c) { return c.depth > deepest; });
+            return gives(row, "depth", rows_[row].Depth, " mm") + ", deeper than the " +
+                   std::to_string(deepest) +
+                   " mm of the deepest slab designed, and the group has no row at " +
+                   std::to_string(deepest) + " mm";
+        }
+        const double heaviest = LoadStep(float(fire::kHeaviestFibreFireLoad_kN_m2));
+        if (loads.back() > heaviest && !std::binary_search(loads.begin(), loads.end(), heaviest)) {
+            const std::size_t row = firstRow([&](const Cell &c) { return c.load > heaviest; });
+            const std::string bound =
+                vx::Format(fire::kHeaviestFibreFireLoad_kN_m2, "0.0") + " kN/m²";
+            return gives(row, "load", rows_[row].Load, " kN/m²") + ", above the " + bound +
+                   " a slab of fibres alone is designed for, and the group has no row at " + bound;
+        }
     }
     return {};
 }

@@ -23,6 +23,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/ReferenceFiles.h"
+
 // The texts of a row, as views into the text the table keeps (the rating into the table's own
 // formatted ratings): reading a file allocates nothing per field.
 struct StrovaneFireTableRow {
@@ -55,13 +57,17 @@ public:
     // end, has a data tag with attributes or blanks or one the scanner passes over, gives no row
     // at all, or has a row with an empty text, a number that does not read, is not above zero or
     // is too large for its field, a span longer than 50 m (no slab on profiled decking spans so
-    // far in fire), or an unknown concrete code, or a group whose rows the lookup
-    // would bridge or misread, see GridFault), a file that cannot be read, and any other error
-    // met while reading the rows show the message for a damaged file and give an empty table, as
-    // a missing one. Nothing is raised. The table is judged by its own rows alone: which
-    // profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
-    static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder);
-    // The same from the folder of the other reference files (the program folder).
+    // far in fire), or an unknown concrete code, or a group whose rows the lookup would bridge
+    // or misread, or from whose row past every design's reach it would read designs, see
+    // GridFault), a file that cannot be read, and any other error met while reading the rows
+    // show the message for a damaged file and give an empty table, as a missing one. Nothing is
+    // raised. The table is judged by its own rows alone, but for its depths, which are never
+    // below the nominal depth of their deck where the profile data given hold its profile and
+    // gauge: which profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
+    static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder,
+                                                   const ProfileDataFile *decks = nullptr);
+    // The same from the folder of the other reference files (the program folder), over the
+    // profile data loaded (start-up reads them first), if any.
     static std::unique_ptr<StrovaneFireTable> Load();
 
     // The refusal of a text that breaks the scanner's rules (what is broken).
@@ -70,10 +76,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // The table from the text of a file; ScanError when the scanner's rules are broken, and no
-    // other error. Rows are read whatever their content; the first fault found is kept in
-    // Fault().
-    static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text);
+    // The table from the text of a file, its depths judged against the decks as Load judges
+    // them; ScanError when the scanner's rules are broken, and no other error. Rows are read
+    // whatever their content; the first fault found is kept in Fault().
+    static std::unique_ptr<StrovaneFireTable> FromText(std::string_view text,
+                                                       const ProfileDataFile *decks = nullptr);
 
     // The first thing wrong with the table read, or empty when it is sound.
     const std::string &Fault() const { return fault_; }
@@ -125,7 +132,7 @@ private:
         std::string rating;  // one decimal, as the rows hold it
     };
     bool Matches(const StrovaneFireTableRow &row, const RowFilter &filter) const;
-    void Scan();
+    void Scan(const ProfileDataFile *decks);
     void AddRow(const StrovaneFireTableRow &current, std::string_view value,
                 std::string_view &lastRatingText, bool &ratingKnown, std::string &groupKey);
     void NoteFault(const std::string &fault);
@@ -133,8 +140,12 @@ private:
     // lookup would bridge or misread: a depth and load given twice; a lone gap among its depths
     // or among its loads, wider than the gaps on both sides of it (a group's first and last gap
     // are the maker's, however wide); or a depth whose loads are not the group's loads from the
-    // lowest up to a top of its own.
-    std::string GridFault() const;
+    // lowest up to a top of its own; or a row no design reaches that the lookup would read
+    // designs from: a depth below the nominal depth of the group's deck (when the profile data
+    // are given and hold the group's profile and gauge), or a depth above the deepest slab
+    // designed or a load above the heaviest fibres alone are designed for in a group without a
+    // row at that bound.
+    std::string GridFault(const ProfileDataFile *decks) const;
 
     std::string text_;
     // The ratings formatted with one decimal; a deque keeps the rows' views valid as it grows.

@@ -1271,6 +1271,49 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutLoad("3.0")); },
          {"it has no rows for " + vx60Hour +
           " between 2.5 and 3.5 kN/m², where its loads are 0.5 kN/m² apart"}},
+        // A slip past what any design reaches, the group without a row at the bound: the
+        // lookup would read designs at the bound, and past it, from the slip.
+        {"the 12.0 kN/m² load typed 120 at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 for (auto &block : g.blocks)
+                     for (std::string &line : block)
+                         line = ReplacedEverywhere(line, "<Load>12.0<", "<Load>120<");
+             });
+         },
+         {"row " + rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) +
+          " gives a load of 120 kN/m² for " + vx60Hour +
+          ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has no "
+          "row at 12.0 kN/m²"}},
+        {"a group tested to 3.0 kN/m², its 3.0 typed 30 at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 for (auto &block : g.blocks) {
+                     block = LoadsUpTo(block, 3.0);
+                     block[block.size() - 2] = "      <Load>30</Load>";
+                 }
+             });
+         },
+         {"row 4 gives a load of 30 kN/m² for " + vx60Hour + ", above the 12.0 kN/m²"}},
+        {"the depth 140 typed 1400",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, group.depths[1], "    <Depth>1400</Depth>"); },
+         {"row " + rowOf(group.depths[1] + 2) + " gives a depth of 1400 mm for " + vx60Hour +
+          ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
+          "400 mm"}},
+        {"the depth 250 typed 2500",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, group.depths.back(), "    <Depth>2500</Depth>"); },
+         {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 2500 mm for " + vx60Hour +
+          ", deeper than the 400 mm"}},
+        // Read as the group's first depth, shallower than any slab on the deck.
+        {"the depth 250 typed 25",
+         "StrovaneFireTable.xml",
+         [&] { return WithLine(lines, group.depths.back(), "    <Depth>25</Depth>"); },
+         {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 25 mm for " + vx60Hour +
+          ", shallower than the 60 mm nominal depth of its deck"}},
         {"a comment not closed",
          "StrovaneFireTable.xml",
          [&] {
@@ -1458,9 +1501,11 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          "StrovaneFireTable.xml",
          [&] { return WithGroupsEdited(lines, "VX60 1.0 * *", WithoutDepth(140)); },
          {}},
-        // A depth lost, mistyped or left in a comment next to a group's first depth reads as such
-        // a coarser first step: no reading can tell the two apart, and the lookup interpolates
-        // between the rows it has (a depth mistyped deeper gives a lower capacity).
+        // A depth lost, mistyped or left in a comment next to a group's first depth, within the
+        // reach of the designs, reads as such a coarser first step: no reading can tell the two
+        // apart, and the lookup interpolates between the rows it has. A depth mistyped deeper
+        // (145 for 140) gives lower capacities; one mistyped past the deepest slab, or below the
+        // deck, is damage (above).
         {"the 140 mm rows lost, next to the first depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1546,6 +1591,17 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                      block.insert(block.end(), {"      <Load>13.0</Load>", ValuesTimes(top, 0.95),
                                                 "      <Load>14.0</Load>", ValuesTimes(top, 0.9)});
                  }
+             });
+         },
+         {}},
+        // Rows past what any design reaches, through a row at the bound, are read by none.
+        {"one group on past the deepest slab: VX146 1.00 N at 1.0 h to 425 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 1.0 1.00 N", [](GroupLines &g) {
+                 const std::vector<std::string> last = g.blocks.back();
+                 for (const int depth : {325, 350, 375, 400, 425})
+                     g.blocks.push_back(BlockAt(last, depth));
              });
          },
          {}},

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "enginedata/DeckProfileRecord.h"
+#include "model/ReferenceFiles.h"
 #include "model/StrovaneFireTable.h"
 #include "tests/support/TestEnv.h"
 
@@ -275,18 +277,25 @@ TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
                          {"150", Loads({"1.5", "2.0", "2.5"})}})}},
         {"loads a step wider further on, kept",
          {Group("1.00", {{"130", Loads({"3.0", "3.5", "4.0", "5.0", "6.0", "8.0", "10.0"})}})}},
-        // A depth or load lost or mistyped next to a group's first or last reads as a coarser
-        // first or last step, which a maker's table may have: no reading tells them apart, and
-        // the lookup interpolates between the rows it has (a mistyped deeper depth gives a lower
-        // capacity).
+        // A depth or load lost or mistyped next to a group's first or last, within the reach
+        // of the designs, reads as a coarser first or last step, which a maker's table may
+        // have: no reading tells them apart, and the lookup interpolates between the rows it
+        // has. A second depth mistyped deeper (145 for 140) or a lowest load mistyped lighter
+        // (0.15 for 1.5) gives lower capacities; one mistyped past the reach is damage (below).
         {"a coarser first step, or the second depth lost",
          {Group("1.00", {{"130", l}, {"150", l}, {"160", l}, {"170", l}})}},
         {"a coarser last step, or the last but one depth lost",
          {Group("1.00", {{"280", l}, {"290", l}, {"300", l}, {"325", l}})}},
-        {"a last depth far off the step, or mistyped 1600 for 160",
-         {Group("1.00", {{"130", l}, {"140", l}, {"150", l}, {"1600", l}})}},
+        {"a last depth far off the step, at the deepest slab",
+         {Group("1.00", {{"130", l}, {"140", l}, {"150", l}, {"400", l}})}},
         {"loads to 10.0, then 12.0",
          {Group("1.00", {{"130", Loads({"8.0", "9.0", "10.0", "12.0"})}})}},
+        // Rows past what any design reaches are read by none while the group lists the bound
+        // itself: the lookup stops at its row.
+        {"loads on past 12.0 through a row at it",
+         {Group("1.00", {{"130", Loads({"10.0", "12.0", "14.0"})}})}},
+        {"depths on past 400 through a row at it",
+         {Group("1.00", {{"380", l}, {"400", l}, {"420", l}})}},
         {"gauges that start, stop and step each their own way",
          {Group("0.90", {{"130", l}, {"140", l}, {"150", l}, {"160", l}}),
           Group("1.00", {{"150", l}, {"160", l}, {"170", l}}),
@@ -348,11 +357,58 @@ TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
         {"a depth and load given twice",
          {{"130", Loads({"1.5", "2.0", "2.00", "2.5"})}},
          "rows 2 and 3 both give " + group + " at 130 mm and 2.00 kN/m²"},
+        // Past the heaviest fibre load or the deepest slab, with no row at the bound, the
+        // lookup would interpolate up to the slip: a design at the bound reads a longer span
+        // than the table gives, and one past it a span the table does not give at all.
+        {"the top load typed 120 for 12.0 at every depth",
+         {{"130", Loads({"10.0", "11.0", "120"})}, {"140", Loads({"10.0", "11.0", "120"})}},
+         "row 3 gives a load of 120 kN/m² for " + group +
+             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
+             "no row at 12.0 kN/m²"},
+        {"the top load typed 30 for 3.0 at every depth",
+         {{"130", Loads({"1.5", "2.0", "2.5", "30"})}, {"140", Loads({"1.5", "2.0", "2.5", "30"})}},
+         "row 4 gives a load of 30 kN/m² for " + group +
+             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
+             "no row at 12.0 kN/m²"},
+        {"loads past 12.0 by a step over it",
+         {{"130", Loads({"8.0", "10.0", "14.0"})}},
+         "row 3 gives a load of 14.0 kN/m² for " + group +
+             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
+             "no row at 12.0 kN/m²"},
+        // Named by the first row in the file that gives it.
+        {"the second depth typed 1400 for 140",
+         {{"130", l}, {"1400", l}, {"150", l}, {"160", l}},
+         "row 5 gives a depth of 1400 mm for " + group +
+             ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
+             "400 mm"},
+        {"the last depth typed 2500 for 250",
+         {{"230", l}, {"240", l}, {"2500", l}},
+         "row 9 gives a depth of 2500 mm for " + group +
+             ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
+             "400 mm"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", c.depths)}))->Fault(), c.fault);
     }
+}
+
+// No slab is shallower than its deck: a depth below the nominal depth the profile data give the
+// group's profile and gauge is a digit lost (25 for 250), which the lookup would read as the
+// group's first depth. Rows of a gauge the profile data do not hold are no design's.
+TEST(StrovaneFireTableGroups, ADepthBelowItsDeckIsDamage) {
+    DeckProfileRecord vx60;
+    vx60.ProfileName = "VX60";
+    vx60.GaugeText = "0.90";
+    vx60.Gauge = 0.9f;
+    vx60.NominalDepth = 60.0f;
+    const auto decks = ProfileDataFile::FromRecords({vx60});
+    const auto l = Loads({"1.5", "2.0"});
+    const std::vector<DepthLoads> lost = {{"230", l}, {"240", l}, {"25", l}};
+    EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", lost)}), decks.get())->Fault(),
+              "row 5 gives a depth of 25 mm for VX60 0.90 in normal-weight concrete at 1.0 "
+              "hours, shallower than the 60 mm nominal depth of its deck");
+    EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.80", lost)}), decks.get())->Fault(), "");
 }
 
 TEST(StrovaneFireTableScanner, LineEndsOfLfAloneAreAccepted) {
