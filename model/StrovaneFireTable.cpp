@@ -500,13 +500,6 @@ double LoadStep(float load) {
     return std::round(double(load) * 10000.0);
 }
 
-// A depth read from the profile data as a message gives it: 60, 146, 46.5.
-std::string Shortest(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", double(value));
-    return text;
-}
-
 // The nominal depth (mm) of the deck of a group's profile (its first four characters) and gauge
 // in the profile data, told apart as the span lookup tells them; nothing when the profile data
 // do not hold it, and no design reads the group.
@@ -669,7 +662,7 @@ std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
         if (deckDepth && depths.front() < *deckDepth) {
             const std::size_t row = firstRow([&](const Cell &c) { return c.depth < *deckDepth; });
             return gives(row, "depth", rows_[row].Depth, " mm") + ", shallower than the " +
-                   Shortest(*deckDepth) + " mm nominal depth of its deck";
+                   vx::CStr(*deckDepth) + " mm nominal depth of its deck";
         }
         const int64_t deepest = deck::kDeepestSlab_mm;
         if (depths.back() > deepest && !std::binary_search(depths.begin(), depths.end(), deepest)) {
