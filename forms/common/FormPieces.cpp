@@ -257,4 +257,12 @@ void ChooseNoEntry(QListWidget *list) {
     list->setCurrentIndex(QModelIndex());
 }
 
+bool ListHolds(const QListWidget *list, const std::string &text) {
+    const QString wanted = QString::fromStdString(text);
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == wanted)
+            return true;
+    return false;
+}
+
 } // namespace forms

@@ -92,4 +92,7 @@ void OnListClick(QListWidget *list, std::function<void()> click);
 // view otherwise makes its first entry current on the focus): a stored profile or gauge the
 // profile data lack shows nothing chosen until the user chooses.
 void ChooseNoEntry(QListWidget *list);
+// Whether the list has an entry with exactly this text: a design's stored profile the profile
+// data lack has none in the profile list.
+bool ListHolds(const QListWidget *list, const std::string &text);
 } // namespace forms

@@ -67,6 +67,11 @@ std::span<const NumberField> NumberFields() {
     return kNumberFields;
 }
 
+bool FilledByProfile(Field field) {
+    return field == Field::cboFireRating || field == Field::cboMesh ||
+           field == Field::cboBarDiameter;
+}
+
 NumberFieldWalk WalkNumberFields() {
     return NumberFieldWalk(NumberFields(), &NumberField::field);
 }
@@ -75,6 +80,8 @@ void StoreNumbers(const ExpertEntries &entries, std::span<const NumberField> fie
     const bool composite = entries.composite;
     for (const NumberField &field : fields) {
         if (!forms::StoredPlainly(field.stored, composite))
+            continue;
+        if (entries.profile.empty() && FilledByProfile(field.field))
             continue;
         const std::string &text = entries.*field.entry;
         field.model.Store(field.field == Field::cboBarYield ? forms::YieldOfBox(text)

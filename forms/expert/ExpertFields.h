@@ -63,8 +63,12 @@ using NumberFieldWalk = forms::FieldWalk<NumberField, Field>;
 // A walk over every number field, from the first.
 NumberFieldWalk WalkNumberFields();
 
+// The lists the chosen profile fills: empty while a design of a profile the profile data lack
+// has no profile chosen, when the design keeps the values they would show.
+bool FilledByProfile(Field field);
+
 // Stores the texts of the number fields (their number at the start, 0 for none) into the data
-// model, as each row's Stored says.
+// model, as each row's Stored says, passing by the lists of a profile not yet chosen.
 void StoreNumbers(const ExpertEntries &entries, std::span<const NumberField> fields);
 
 } // namespace expert_select

@@ -40,7 +40,9 @@ void StoreEntries(const ExpertEntries &e) {
     deck::CompositeDesign(composite ? "Y" : "N");
     deck::AnalysisAndDesign(e.analysisAndDesign ? "Y" : "N");
     // A list without a chosen entry (a design file of a profile or gauge the profile data lack)
-    // keeps the stored profile or gauge, which then finds no record and is refused.
+    // keeps the stored profile or gauge, which then finds no record and is refused. With no
+    // profile chosen the lists the profile fills are empty and the design keeps their values
+    // (FilledByProfile) for the profile the user then chooses.
     if (!e.profile.empty())
         deck::qs_profile(e.profile);
     if (e.gaugeIndex >= 0 && e.gaugeIndex < static_cast<int>(e.gauges.size()))
@@ -61,7 +63,8 @@ void StoreEntries(const ExpertEntries &e) {
         UDL::Permanent(loads::SuperLoad());
     StoreNumbers(e, numbers.Before(Field::txtBarCentres));
 
-    fire::Mesh(vx::Trim(e.mesh));
+    if (!e.profile.empty())
+        fire::Mesh(vx::Trim(e.mesh));
     if (composite && deck::qs_fire_rate() <= kNoFireDesign_h)
         fire::Mesh("Min ");
 

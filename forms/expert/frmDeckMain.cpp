@@ -248,19 +248,23 @@ void frmDeckMain::formLoad() {
         cboConcreteGrade->ListIndex(grade);
 
     showNumbers(numbers.Rest());
-    // The steps above run the rules in the order the values arrive, and a later step can undo
-    // an earlier rule (the profile enables the bar options, a bar option its fields, whatever
-    // the rating). The rules of the loaded choices run once more, so the form opens in the
-    // state they give for the loaded values.
+    applyLoadedChoices();
+    conventions_->Loading(false);
+
+    modVxw::FireRatingOnFocus = cboFireRating->Text().toStdString();
+    modVxw::FireRatingChanged = "N";
+}
+
+void frmDeckMain::applyLoadedChoices() {
+    // Values shown one after another run the rules in the order they arrive, and a later step
+    // can undo an earlier rule (the profile enables the bar options, a bar option its fields,
+    // whatever the rating). The rules of the shown choices run once more, so the form is in the
+    // state they give for the values it shows.
     if (optCompDesign->Value())
         compositeClick();
     else
         shutteringClick();
     analysisClick(optAnalDesign->Value());
-    conventions_->Loading(false);
-
-    modVxw::FireRatingOnFocus = cboFireRating->Text().toStdString();
-    modVxw::FireRatingChanged = "N";
 }
 
 void frmDeckMain::setUpHelpTexts() {

@@ -142,6 +142,8 @@ private:
     void enableGroup(expert_rules::Group group, bool enabled);
     void deckListClick();
     void refillKeepingText(QSComboBox *combo, const std::vector<std::string> &entries);
+    void showStoredFireChoices(const expert_rules::ProfileDefaults &defaults);
+    void applyLoadedChoices();
     void compositeClick();
     void shutteringClick();
     void analysisClick(bool analysisAndDesign);
@@ -164,5 +166,4 @@ private:
     QPointer<QWidget> resultsForm_;
     QPointer<forms::DetailDialog> dialog_;
     std::string rememberedProfile_;
-    bool rememberedProfileSet_ = false;
 };

@@ -261,7 +261,12 @@ void frmDeckMain::deckListClick() {
     const std::string selected = item->text().toStdString();
     if (rememberedProfile_.empty())
         rememberedProfile_ = deck::qs_profile();
-    const bool changed = selected != rememberedProfile_;
+    // A design of a profile the profile data lack opened with no profile chosen and the lists
+    // the profile fills empty, and the user had to choose one: that choice is the design's deck,
+    // not a change of profile. The design keeps its values as a file of the chosen profile shows
+    // them, and only what the profile cannot take follows the profile's rules.
+    const bool deckOfUnheldDesign = !forms::ListHolds(DeckListBox, rememberedProfile_);
+    const bool changed = !deckOfUnheldDesign && selected != rememberedProfile_;
     const ProfileKind kind = expert_rules::KindOfProfile(selected);
     const ProfileKind rememberedKind = expert_rules::KindOfProfile(rememberedProfile_);
 
@@ -281,7 +286,7 @@ void frmDeckMain::deckListClick() {
     txtConsLd->HelpText(QString::fromStdString(forms::ConstructionLoadHelp(selected)));
 
     // The VX146 deck is designed single span at the construction stage.
-    if (kind == ProfileKind::VX146 && changed) {
+    if (kind == ProfileKind::VX146 && (changed || deckOfUnheldDesign)) {
         optSpanSingle->Value(true);
         deck::NumberOfSpans(1);
         deck::UnequalSpans("N");
@@ -293,6 +298,8 @@ void frmDeckMain::deckListClick() {
     refillKeepingText(cboBarDiameter, expert_rules::BarDiametersFor(kind));
 
     const expert_rules::ProfileDefaults defaults = expert_rules::DefaultsForProfile(kind);
+    if (deckOfUnheldDesign)
+        showStoredFireChoices(defaults);
     if (changed) {
         if (defaults.barCentres_mm) {
             txtBarCentres->NumericValue(vx::Variant(int16_t(*defaults.barCentres_mm)));
@@ -308,7 +315,8 @@ void frmDeckMain::deckListClick() {
     if (kind == ProfileKind::VX146) {
         if (!optBarsTroughOne->Value())
             optBarsTroughOne->Value(true);
-    } else if (!optBarsTroughNone->Value()) {
+    } else if (!optBarsTroughNone->Value() &&
+               (!deckOfUnheldDesign || (kind == ProfileKind::VX50 && optBarsTroughMin->Value()))) {
         optBarsTroughNone->Value(true);
     }
 
@@ -323,6 +331,23 @@ void frmDeckMain::deckListClick() {
         txtConsLd->NumericValue(vx::Variant(1.5f));
 
     rememberedProfile_ = selected;
+    if (deckOfUnheldDesign)
+        applyLoadedChoices();
+}
+
+void frmDeckMain::showStoredFireChoices(const expert_rules::ProfileDefaults &defaults) {
+    // In the order the form's load shows them: the rating's Click sets the mesh to "Min" when
+    // the rating asks for no fire design.
+    forms::ShowNumber(cboFireRating, deck::qs_fire_rate());
+    cboMesh->Text(QString::fromStdString(fire::Mesh()));
+    forms::ShowNumber(cboBarDiameter, fire::BarDiameter());
+    // A bar diameter the profile does not offer (below 16 mm in a VX146 trough) gives way to the
+    // profile's own bar; a rating or mesh it does not offer stays unchosen, as on any change of
+    // profile.
+    if (cboBarDiameter->ListIndex() < 0) {
+        cboBarDiameter->Text(QString::number(defaults.barDiameter_mm));
+        fire::BarDiameter(int16_t(defaults.barDiameter_mm));
+    }
 }
 
 void frmDeckMain::compositeClick() {

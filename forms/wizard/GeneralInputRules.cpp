@@ -302,29 +302,37 @@ void StoreSingleSpan() {
     deck::UnequalSpans("N");
 }
 
-std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, bool changed) {
+bool ProfileTakesBars(ProfileKind kind, const std::string &code) {
+    const bool noZeroOrTwo = kind == ProfileKind::VX146;
+    const bool noMin = kind == ProfileKind::VX146 || kind == ProfileKind::VX50;
+    return !((code == "0" && noZeroOrTwo) || (code == "2" && noZeroOrTwo) ||
+             (code == "M" && noMin));
+}
+
+std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, bool toDefault) {
     if (const auto code = BarsCode(barsText))
         fire::BarsPerTrough(*code);
-    if (changed)
+    if (toDefault)
         fire::BarsPerTrough(kind == ProfileKind::VX146 ? "1" : "0");
 
     const std::string stored = fire::BarsPerTrough();
-    const bool noZeroOrTwo = kind == ProfileKind::VX146;
-    const bool noMin = kind == ProfileKind::VX146 || kind == ProfileKind::VX50;
-    if ((stored == "0" && noZeroOrTwo) || (stored == "2" && noZeroOrTwo) ||
-        (stored == "M" && noMin)) {
+    if (!ProfileTakesBars(kind, stored)) {
         fire::BarsPerTrough("1");
         return "One";
     }
     return BarsText(stored).value_or(std::string{});
 }
 
+int16_t ProfileBarDiameter(ProfileKind kind) {
+    return kind == ProfileKind::VX146 ? 16 : 6;
+}
+
 ProfileBoxDefaults StoreProfileDefaults(ProfileKind kind, ProfileKind lastKind) {
     ProfileBoxDefaults shown;
+    shown.diameter_mm = ProfileBarDiameter(kind);
     if (kind == ProfileKind::VX146) {
         shown.centres_mm = 0;
         shown.height_mm = 60;
-        shown.diameter_mm = 16;
         fire::BarCentres(0);
     }
     fire::BarHeight(static_cast<int16_t>(shown.height_mm));

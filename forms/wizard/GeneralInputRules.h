@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,10 +121,14 @@ bool ProfileChanges(std::string &lastApplied, const std::string &profile);
 // A span type that the new list lacks on a changed profile: a single span is stored.
 void StoreSingleSpan();
 
+// Whether the profile's bars list offers a fire.BarsPerTrough code ("0", "1", "2", "M").
+bool ProfileTakesBars(ProfileKind kind, const std::string &code);
+
 // Stores the bars text as fire.BarsPerTrough, replaces it by the profile's default when the
-// profile changed, and answers the text the rebuilt bars list shows for the stored value
-// (empty: nothing selected), storing "1" where the profile does not offer the stored choice.
-std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, bool changed);
+// profile changed (or `toDefault`), and answers the text the rebuilt bars list shows for the
+// stored value (empty: nothing selected), storing "1" where the profile does not offer the
+// stored choice.
+std::string StoreBarsForProfile(const std::string &barsText, ProfileKind kind, bool toDefault);
 
 // What the bar boxes show after a change of profile; centres only for a VX146 profile.
 struct ProfileBoxDefaults {
@@ -131,6 +136,8 @@ struct ProfileBoxDefaults {
     int height_mm = 0;
     int diameter_mm = 6;
 };
+// The bar diameter a change to the profile gives (mm).
+int16_t ProfileBarDiameter(ProfileKind kind);
 // Writes the bar defaults, the construction-stage limits (only on a change to or from a VX146
 // profile) and the end-anchor height of a changed profile; answers what the boxes show.
 ProfileBoxDefaults StoreProfileDefaults(ProfileKind kind, ProfileKind lastKind);

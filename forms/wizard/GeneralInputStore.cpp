@@ -1,5 +1,6 @@
 #include "forms/wizard/GeneralInputStore.h"
 
+#include <string_view>
 #include <utility>
 
 #include "model/Deck.h"
@@ -155,8 +156,16 @@ GeneralNumberWalk WalkGeneralNumbers() {
 
 namespace {
 
+// The lists the chosen profile fills: empty while a design of a profile the profile data lack
+// has no profile chosen, when the design keeps the values they would show.
+bool FilledByProfile(std::string_view box) {
+    return box == "cboFireRating" || box == "cboStrovaneFibreDosage" || box == "cboDiameter_mm";
+}
+
 void StoreNumbers(const GeneralInput &in, std::span<const GeneralNumber> rows) {
-    forms::StoreNumbers(rows, in, Composite());
+    for (const GeneralNumber &row : rows)
+        if (in.profile || !FilledByProfile(row.box))
+            forms::StoreNumbers(std::span(&row, 1), in, Composite());
 }
 
 } // namespace
@@ -172,7 +181,9 @@ void StoreGeneralInput(const GeneralInput &in) {
     else if (in.analysisType == "Analysis Only")
         deck::AnalysisAndDesign("N");
 
-    // A list without a selected entry keeps the stored profile or gauge.
+    // A list without a selected entry keeps the stored profile or gauge, and with no profile
+    // chosen the lists it fills (span types, ratings, dosages, meshes, bars, diameters) are empty
+    // and the design keeps their values: an empty span type or bars text stores nothing.
     if (in.profile)
         deck::qs_profile(*in.profile);
     if (in.gaugeIndex >= 0 && in.gaugeIndex < static_cast<int>(in.gauges.size()))
@@ -203,7 +214,8 @@ void StoreGeneralInput(const GeneralInput &in) {
     if (Composite())
         SwitchReinforcement(in.fibres);
     StoreNumbers(in, numbers.Before("txtCentres_mm"));
-    StoreMesh(in.mesh);
+    if (in.profile)
+        StoreMesh(in.mesh);
     if (const auto code = BarsCode(in.bars))
         fire::BarsPerTrough(*code);
     StoreBarPlacing(in.centres_mm, in.height_mm);

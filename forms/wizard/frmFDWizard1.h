@@ -10,6 +10,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -123,7 +125,9 @@ private:
     void meshOptionClick();
     void fibresOptionClick();
     void barsClick();
-    void fibreRefresh();
+    // The fibre reference and dosages of the profile and rating shown; the dosage shown stays
+    // when the new list has it, or the given one is shown.
+    void fibreRefresh(std::optional<int16_t> dosage = std::nullopt);
     void yieldClick();
     void minDepthDirty();
 

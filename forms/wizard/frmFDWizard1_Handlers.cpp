@@ -15,6 +15,7 @@
 #include "forms/wizard/WizardButtons.h"
 #include "forms/wizard/frmFDWizard1.h"
 #include "model/Deck.h"
+#include "model/Fire.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
 
@@ -227,7 +228,13 @@ void frmFDWizard1::profileClick() {
     if (!item)
         return;
     const std::string profile = item->text().toStdString();
-    const bool changed = wizard::ProfileChanges(lastAppliedProfile_, profile);
+    const bool differs = wizard::ProfileChanges(lastAppliedProfile_, profile);
+    // A design of a profile the profile data lack opened with no profile chosen and the lists
+    // the profile fills empty, and the user had to choose one: that choice is the design's deck,
+    // not a change of profile. The design keeps its values as a file of the chosen profile shows
+    // them, and only what the profile cannot take follows the profile's rules.
+    const bool deckOfUnheldDesign = !forms::ListHolds(DeckListBox, lastAppliedProfile_);
+    const bool changed = differs && !deckOfUnheldDesign;
     const ProfileKind kind = wizard::KindOfProfile(profile);
     const ProfileKind lastKind = wizard::KindOfProfile(lastAppliedProfile_);
     selectedProfile_ = profile;
@@ -244,23 +251,33 @@ void frmFDWizard1::profileClick() {
     txtMaxSlabDepth_mm->HelpText(QString::fromStdString(forms::MaxSlabDepthHelp(profile)));
 
     // Span types: a span type the profile does not offer becomes a single span.
-    const QString spanType = cboSpanType->Text();
+    QString spanType = cboSpanType->Text();
+    if (deckOfUnheldDesign)
+        spanType = QString::fromStdString(
+            wizard::SpanTypeText(deck::NumberOfSpans(), deck::UnequalSpans()).value_or(""));
     Refill(cboSpanType, wizard::SpanTypesFor(kind));
     apply(wizard::ProfileSpanTypeRule(kind));
     if (const int found = cboSpanType->Find(spanType); found >= 0) {
         cboSpanType->ListIndex(found);
     } else {
         cboSpanType->ListIndex(0);
-        if (changed)
+        if (changed || deckOfUnheldDesign)
             wizard::StoreSingleSpan();
     }
 
     RefillKeepingText(cboFireRating, wizard::FireRatingsFor(kind));
     RefillKeepingText(cboMesh, wizard::MeshesFor(kind));
+    if (deckOfUnheldDesign) {
+        // In the order the page's load shows them: the rating's Click sets the mesh to "Min"
+        // when the rating asks for no fire design.
+        forms::ShowNumber(cboFireRating, deck::qs_fire_rate());
+        cboMesh->Text(QString::fromStdString(fire::Mesh()));
+    }
     apply(wizard::ProfileReinforcementRule(state(), kind));
 
-    const std::string bars =
-        wizard::StoreBarsForProfile(cboBars->Text().toStdString(), kind, changed);
+    const std::string bars = wizard::StoreBarsForProfile(
+        cboBars->Text().toStdString(), kind,
+        changed || (deckOfUnheldDesign && !wizard::ProfileTakesBars(kind, fire::BarsPerTrough())));
     Refill(cboBars, wizard::BarsFor(kind));
     if (!bars.empty())
         cboBars->Text(QString::fromStdString(bars));
@@ -274,9 +291,21 @@ void frmFDWizard1::profileClick() {
             txtCentres_mm->NumericValue(vx::Variant(static_cast<int16_t>(*shown.centres_mm)));
         txtHeight_mm->NumericValue(vx::Variant(static_cast<int16_t>(shown.height_mm)));
         cboDiameter_mm->NumericValue(vx::Variant(static_cast<int16_t>(shown.diameter_mm)));
+    } else if (deckOfUnheldDesign) {
+        // A bar diameter the profile does not offer (below 16 mm in a VX146 trough) gives way to
+        // the profile's own bar.
+        forms::ShowNumber(cboDiameter_mm, fire::BarDiameter());
+        if (cboDiameter_mm->ListIndex() < 0) {
+            const int16_t own = wizard::ProfileBarDiameter(kind);
+            cboDiameter_mm->NumericValue(vx::Variant(own));
+            fire::BarDiameter(own);
+        }
     }
-    fibreRefresh();
+    fibreRefresh(deckOfUnheldDesign ? std::optional<int16_t>(fire::FibreDosage()) : std::nullopt);
     lastAppliedProfile_ = profile;
+    // The rules of the shown choices run once more, as after the page's load.
+    if (deckOfUnheldDesign)
+        productUseClick();
 }
 
 void frmFDWizard1::fireRatingClick() {
@@ -297,13 +326,15 @@ void frmFDWizard1::barsClick() {
     apply(wizard::BarsChoiceRule(state()));
 }
 
-void frmFDWizard1::fibreRefresh() {
+void frmFDWizard1::fibreRefresh(std::optional<int16_t> dosage) {
     const QListWidgetItem *item = DeckListBox->currentItem();
     const std::string profile = item ? item->text().toStdString() : std::string();
     const std::string rating = vx::CStr(vx::ToDouble(cboFireRating->NumericValue()));
     const wizard::FibreChoices choices = wizard::FibreChoicesFor(profile, rating);
     lblStrovaneFibreReference->Caption(QString::fromStdString(choices.reference));
     RefillKeepingText(cboStrovaneFibreDosage, choices.dosages);
+    if (dosage)
+        forms::ShowNumber(cboStrovaneFibreDosage, *dosage);
     if (cboStrovaneFibreDosage->ListIndex() < 0 && cboStrovaneFibreDosage->ListCount() > 0)
         cboStrovaneFibreDosage->ListIndex(0);
 }

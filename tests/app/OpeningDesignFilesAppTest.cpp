@@ -4,10 +4,14 @@
 // mode runs it.
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "controls/QS2OptionButton/QS2OptionButton.h"
+#include "controls/QS3_ComboBox/QSComboBox.h"
 #include "controls/QS3_TextBox/QSTextBox.h"
 #include "forms/common/DesignGate.h"
 #include "forms/expert/frmDeckMain.h"
@@ -19,11 +23,13 @@
 #include "forms/wizard/frmFDWizard3.h"
 #include "forms/wizard/frmFDWizard4.h"
 #include "model/Deck.h"
+#include "model/Fire.h"
 #include "model/PaIn.h"
 #include "platform/VbText.h"
 #include "shell/designfile/DesignFileCodec.h"
 #include "shell/designfile/DesignFileModel.h"
 #include "tests/app/AppFixture.h"
+#include "tests/designs/SampleDesigns.h"
 #include "tests/support/WizardSampleDesign.h"
 
 using namespace apptest;
@@ -65,6 +71,27 @@ designfile::DesignFileRecord SampleNaming(const char *profile, const char *gauge
     record.Profile = vx::FixedString<9>(profile);
     record.Gauge = vx::FixedString<4>(gauge);
     return record;
+}
+
+// The sample with two partial loads, both light, across the first span, its deck named as given.
+designfile::DesignFileRecord TwoLoadsNaming(const char *profile) {
+    designfile::DesignFileRecord record = SampleNaming(profile, "0.90");
+    for (std::size_t n = 0; n < 2; ++n) {
+        designfile::PartialLoadRecord &load = record.Loads[n];
+        load.DeadLoad = 1.0f + float(n);
+        load.XStart = 1.5f;
+        load.YStart = 1.5f * float(n);
+        load.DimAlongSpan = 1.0f;
+        load.DimAcrossSpan = 1.0f;
+        load.Concentrated = "N";
+    }
+    record.NumLoads = 2;
+    return record;
+}
+
+std::vector<char> Bytes(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
 struct UnheldDeck {
@@ -124,6 +151,24 @@ protected:
         }
         EXPECT_EQ(gauges->currentItem(), nullptr);
         EXPECT_TRUE(gauges->selectedItems().isEmpty());
+    }
+    // Opens a file through File > Open.
+    void openFile(const char *name) {
+        messages.clear();
+        dialogs.answer(path(name));
+        file(mdiMain::FileOpen)->trigger();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void saveAs(const char *name) {
+        dialogs.answer(path(name));
+        file(mdiMain::FileSaveAs)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(std::filesystem::exists(path(name)));
+    }
+    void expectNoMessages() {
+        for (const auto &m : messages.messages())
+            ADD_FAILURE() << m.title << ": " << m.prompt;
     }
     void expectRefusedForWantOfADeck(QWidget *list) {
         ASSERT_EQ(messages.count(), 1u);
@@ -211,6 +256,183 @@ TEST_F(UnheldDeckApp, TheWizardOpensItWithNoGaugeAndNextGoesOnOnlyOnTheChosenDec
     EXPECT_NE(main.findChild<frmFDWizard4 *>(), nullptr);
     EXPECT_EQ(vx::Trim(deck::qs_profile()), "VX60");
     EXPECT_EQ(deck::Gauge() + " mm", chosen);
+}
+
+static double Shown(const QSTextBox *box) {
+    return vx::EnteredNumber(box->Text().toStdString());
+}
+
+// The profile a user must choose for a design of a profile the data lack is the design's deck,
+// not a change of profile: the design then shows, runs and saves as the same file of that profile
+// does. Only what the profile cannot take follows its rules, and later clicks are changes again.
+TEST_F(UnheldDeckApp, TheExpertFormKeepsTheDesignsValuesOnTheDeckTheUserChooses) {
+    WriteRecord(path("Held.VXF"), TwoLoadsNaming("VX60"));
+    WriteRecord(path("FirmsOwn.VXF"), TwoLoadsNaming("QQ99"));
+    designfile::DesignFileRecord hot = TwoLoadsNaming("QQ99");
+    hot.FireRating = 3.0f;
+    hot.Mesh = vx::FixedString<4>("A98");
+    hot.BarsPerTrough = vx::FixedString<1>("M");
+    WriteRecord(path("Hot.VXF"), hot);
+    shell::MainWindowServices services;
+    forms::InstallPartialLoadForms(services);
+    ASSERT_NE(openExpert(std::move(services)), nullptr);
+
+    openFile("Held.VXF");
+    auto *form = window->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    Click(form->cmdSelectZeduzovez);
+    expectNoMessages();
+    ASSERT_NE(window->findChild<frmDeckRes *>(), nullptr);
+    const float heldMu = g_objMain->LastResults()->out.Mu;
+    saveAs("HeldDesigned.VXF");
+
+    openFile("FirmsOwn.VXF");
+    form = window->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    // A user who tries Select first is refused and loses nothing by it.
+    messages.clear();
+    Click(form->cmdSelectZeduzovez);
+    expectRefusedForWantOfADeck(form->DeckListBox);
+    Pick(form->DeckListBox, QStringLiteral("VX60"));
+    // The sample: two equal spans, 1 h, A142, two 10 mm bars a trough at 100 mm, 40 mm up.
+    EXPECT_EQ(form->cboFireRating->Text(), QStringLiteral("1.0"));
+    EXPECT_EQ(form->cboMesh->Text(), QStringLiteral("A142"));
+    EXPECT_TRUE(form->cboMesh->Enabled());
+    EXPECT_TRUE(form->optBarsTroughTwo->Value());
+    EXPECT_TRUE(form->txtBarCentres->Enabled());
+    EXPECT_EQ(Shown(form->txtBarCentres), 100.0);
+    EXPECT_EQ(Shown(form->txtBarHeight), 40.0);
+    EXPECT_EQ(form->cboBarDiameter->Text(), QStringLiteral("10"));
+    EXPECT_TRUE(form->optSpanDouble->Value());
+    EXPECT_TRUE(form->optSpanEqual->Value());
+    ASSERT_NE(form->GaugeListBox->currentItem(), nullptr);
+    EXPECT_EQ(form->GaugeListBox->currentItem()->text(), QStringLiteral("0.90 mm"));
+    messages.clear();
+    Click(form->cmdSelectZeduzovez);
+    expectNoMessages();
+    ASSERT_NE(window->findChild<frmDeckRes *>(), nullptr);
+    EXPECT_EQ(g_objMain->LastResults()->out.Mu, heldMu);
+    saveAs("ChosenDesigned.VXF");
+    EXPECT_EQ(Bytes(path("ChosenDesigned.VXF")), Bytes(path("HeldDesigned.VXF")));
+
+    // VX146 takes one span, one bar a trough and bars of 16 mm and up; the rating, mesh, bar
+    // height, anchors and construction-stage limits stay the design's.
+    const float anchorHeight = deck::EndAnchorHeight();
+    const float spanOver = deck::ConstructionStageSpanOver();
+    openFile("FirmsOwn.VXF");
+    form = window->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    Pick(form->DeckListBox, QStringLiteral("VX146"));
+    EXPECT_EQ(form->cboFireRating->Text(), QStringLiteral("1.0"));
+    EXPECT_EQ(form->cboMesh->Text(), QStringLiteral("A142"));
+    EXPECT_TRUE(form->optBarsTroughOne->Value());
+    EXPECT_EQ(form->cboBarDiameter->Text(), QStringLiteral("16"));
+    EXPECT_EQ(fire::BarDiameter(), 16);
+    EXPECT_EQ(Shown(form->txtBarHeight), 40.0);
+    EXPECT_TRUE(form->optSpanSingle->Value());
+    EXPECT_EQ(deck::NumberOfSpans(), 1);
+    EXPECT_EQ(Shown(form->txtEndAnchorHeight), anchorHeight);
+    EXPECT_EQ(deck::ConstructionStageSpanOver(), spanOver);
+    // The user's next click is a change of profile like any other.
+    Pick(form->DeckListBox, QStringLiteral("VX60"));
+    EXPECT_TRUE(form->optBarsTroughNone->Value());
+    EXPECT_EQ(Shown(form->txtBarHeight), 0.0);
+    EXPECT_EQ(Shown(form->txtEndAnchorHeight), 95.0);
+    EXPECT_EQ(deck::ConstructionStageSpanOver(), 180.0f);
+
+    // A rating and a mesh the profile does not offer stay unchosen, as on any change to it; a
+    // VX50 deck takes no "Min" bars.
+    openFile("Hot.VXF");
+    form = window->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    Pick(form->DeckListBox, QStringLiteral("VX146"));
+    EXPECT_EQ(form->cboFireRating->ListIndex(), -1);
+    // With no rating chosen there is no fire design, and the mesh is the least.
+    EXPECT_EQ(form->cboMesh->Text(), QStringLiteral("Min"));
+    EXPECT_FALSE(form->cboMesh->Enabled());
+    EXPECT_TRUE(form->optBarsTroughOne->Value());
+    openFile("Hot.VXF");
+    form = window->findChild<frmDeckMain *>();
+    ASSERT_NE(form, nullptr);
+    Pick(form->DeckListBox, QStringLiteral("VX50"));
+    EXPECT_EQ(form->cboFireRating->Text(), QStringLiteral("3.0"));
+    EXPECT_EQ(form->cboMesh->Text(), QStringLiteral("A98"));
+    EXPECT_TRUE(form->optBarsTroughNone->Value());
+    EXPECT_FALSE(form->txtBarCentres->Enabled());
+}
+
+// The wizard's road: the design, mesh and bars or steel fibres, runs and saves as the same file
+// of the chosen profile does.
+TEST_F(UnheldDeckApp, TheWizardKeepsTheDesignsValuesOnTheDeckTheUserChooses) {
+    WriteRecord(path("Held.VXF"), TwoLoadsNaming("VX60"));
+    WriteRecord(path("FirmsOwn.VXF"), TwoLoadsNaming("QQ99"));
+    sampledesigns::LoadSampleDesign("DoubleSpanVX60SteelFibres.VXF");
+    designfile::DesignFileRecord fibres = designfile::CaptureDesign();
+    // The construction load the code recommends over its 2.8 m spans, so the wizard asks nothing.
+    fibres.ConstructionLoad = 1.607f;
+    WriteRecord(path("HeldFibres.VXF"), fibres);
+    fibres.Profile = vx::FixedString<9>("VX100");
+    WriteRecord(path("OtherFibres.VXF"), fibres);
+    shell::MainWindowServices services;
+    services.wizard = &wizard::CreateWizard;
+    forms::InstallPartialLoadForms(services);
+    mdiMain &main = openFromDesignMenu(1, std::move(services));
+
+    auto runWizardAndSave = [&](const char *saved) {
+        messages.clear();
+        Click(main.findChild<frmFDWizard1 *>()->cmdNext);
+        ASSERT_NE(main.findChild<frmFDWizard2 *>(), nullptr) << messages.last().prompt;
+        Click(main.findChild<frmFDWizard2 *>()->cmdNext);
+        ASSERT_NE(main.findChild<frmFDWizard3 *>(), nullptr) << messages.last().prompt;
+        Click(main.findChild<frmFDWizard3 *>()->cmdNext);
+        expectNoMessages();
+        ASSERT_NE(main.findChild<frmFDWizard4 *>(), nullptr);
+        saveAs(saved);
+    };
+    const struct {
+        const char *held, *unheld, *spanType, *rating, *mesh, *bars;
+    } cases[] = {
+        {"Held.VXF", "FirmsOwn.VXF", "Double Span - Equal", "1.0", "A142", "Two"},
+        {"HeldFibres.VXF", "OtherFibres.VXF", "Double Span - Equal", "1.0", "Min", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unheld);
+        openFile(c.held);
+        runWizardAndSave("HeldDesigned.VXF");
+        const float heldMu = g_objMain->LastResults()->out.Mu;
+
+        openFile(c.unheld);
+        auto *page = main.findChild<frmFDWizard1 *>();
+        ASSERT_NE(page, nullptr);
+        messages.clear();
+        Click(page->cmdNext);
+        expectRefusedForWantOfADeck(page->DeckListBox);
+        Pick(page->DeckListBox, QStringLiteral("VX60"));
+        EXPECT_EQ(page->cboSpanType->Text().toStdString(), c.spanType);
+        EXPECT_EQ(page->cboFireRating->Text().toStdString(), c.rating);
+        EXPECT_EQ(page->cboMesh->Text().toStdString(), c.mesh);
+        if (c.bars) {
+            EXPECT_EQ(page->cboBars->Text().toStdString(), c.bars);
+        }
+        runWizardAndSave("ChosenDesigned.VXF");
+        EXPECT_EQ(g_objMain->LastResults()->out.Mu, heldMu);
+        EXPECT_EQ(Bytes(path("ChosenDesigned.VXF")), Bytes(path("HeldDesigned.VXF")));
+    }
+
+    // VX146 takes one span, one bar a trough and bars of 16 mm and up.
+    openFile("FirmsOwn.VXF");
+    auto *page = main.findChild<frmFDWizard1 *>();
+    ASSERT_NE(page, nullptr);
+    Pick(page->DeckListBox, QStringLiteral("VX146"));
+    EXPECT_EQ(page->cboSpanType->Text(), QStringLiteral("Single Span"));
+    EXPECT_EQ(page->cboFireRating->Text(), QStringLiteral("1.0"));
+    EXPECT_EQ(page->cboMesh->Text(), QStringLiteral("A142"));
+    EXPECT_EQ(page->cboBars->Text(), QStringLiteral("One"));
+    EXPECT_EQ(page->cboDiameter_mm->Text(), QStringLiteral("16"));
+    EXPECT_EQ(vx::EnteredNumber(page->txtHeight_mm->Text().toStdString()), 40.0);
+    EXPECT_EQ(deck::NumberOfSpans(), 1);
+    EXPECT_EQ(fire::BarsPerTrough(), "1");
+    EXPECT_EQ(fire::BarDiameter(), 16);
 }
 
 // A gauge written with one decimal is the list's gauge: the design opens on it without a word.
