@@ -525,6 +525,28 @@ std::string LoadDifferenceText(double tenThousandths) {
     return shown;
 }
 
+// The first of ascending values past a bound, when it lies further past the bound than the
+// widest gap among the values up to it: off the group's own stride. A series that steps by at
+// most that gap and does not meet the bound has its first value past it within one step of it,
+// wherever the series started and however coarse its last step (395, 405 by 10 mm; 11.0, 12.5
+// kN/m² by 1.0); a digit slipped in lands many steps beyond (2500 for 250, 120 for 12.0). Values
+// that hold the bound itself stop every lookup at its row, whatever follows. Answers the index
+// of that value and the widest gap, 0 when fewer than two values lie up to the bound and leave
+// no step to measure by; nothing when no value is off the stride.
+template <typename Number>
+std::optional<std::pair<std::size_t, Number>> OffStridePastBound(const std::vector<Number> &values,
+                                                                 Number bound) {
+    const auto past = std::upper_bound(values.begin(), values.end(), bound);
+    if (past == values.end() || (past != values.begin() && *(past - 1) == bound))
+        return std::nullopt;
+    Number widest{};
+    for (auto v = values.begin(); v != past && v + 1 != past; ++v)
+        widest = std::max(widest, *(v + 1) - *v);
+    if (*past - bound <= widest)
+        return std::nullopt;
+    return std::pair{std::size_t(past - values.begin()), widest};
+}
+
 // A row of a group as the group's rules judge it.
 struct GroupCell {
     int32_t depth;
@@ -633,31 +655,36 @@ std::string BelowItsDeck(const FibreGroup &g) {
            vx::CStr(nominal) + " mm nominal depth of its deck";
 }
 
-// No design is deeper than the deepest slab or heavier than fibres alone are designed for. A
-// group that goes on past either bound through a row at it stops every lookup there (a maker's
-// table tested further); without that row the lookup would interpolate across the bound toward
-// a slip (2500 for 250, 120 for 12.0): a longer span than the table's at the bound, and one it
-// does not give past it. Each is named by the first row that gives it.
+// No design is deeper than the deepest slab or heavier than fibres alone are designed for, but a
+// design at the bound reads between the rows around it: a row past the bound is the maker's
+// where its own stride put it, and a slip far past it (2500 for 250, 120 for 12.0) would give
+// the designs at the bound a longer span than the table's, and those below it one read toward
+// the slip.
 std::string PastTheReach(const FibreGroup &g) {
     const int64_t deepest = deck::kDeepestSlab_mm;
-    if (g.depths.back() > deepest &&
-        !std::binary_search(g.depths.begin(), g.depths.end(), deepest)) {
-        const std::size_t row = g.FirstRowWhere([](int64_t depth) { return depth > deepest; });
-        return g.Gives(row, "depth", g.Row(row).Depth, " mm") + ", deeper than the " +
-               std::to_string(deepest) +
-               " mm of the deepest slab designed, and the group has no row at " +
-               std::to_string(deepest) + " mm";
+    if (const auto off = OffStridePastBound(g.depths, deepest)) {
+        const auto [at, widest] = *off;
+        const std::string bound = std::to_string(deepest) + " mm";
+        const std::string noRow = ", and the group has no row at " + bound;
+        const std::size_t row =
+            g.FirstRowWhere([past = g.depths[at]](int64_t depth) { return depth == past; });
+        return g.Gives(row, "depth", g.Row(row).Depth, " mm") + ", deeper than the " + bound +
+               " of the deepest slab designed" +
+               (widest > 0 ? " by more than the group's widest step of " + std::to_string(widest) +
+                                 " mm up to it" + noRow
+                           : noRow + " nor two depths up to it");
     }
     const double heaviest = LoadStep(float(fire::kHeaviestFibreFireLoad_kN_m2));
-    if (g.loads.back() > heaviest &&
-        !std::binary_search(g.loads.begin(), g.loads.end(), heaviest)) {
-        std::size_t row = std::numeric_limits<std::size_t>::max();
-        for (const GroupCell &c : g.cells)
-            if (c.load > heaviest)
-                row = std::min(row, c.row);
+    if (const auto off = OffStridePastBound(g.loads, heaviest)) {
+        const auto [at, widest] = *off;
         const std::string bound = vx::Format(fire::kHeaviestFibreFireLoad_kN_m2, "0.0") + " kN/m²";
+        const std::string noRow = ", and the group has no row at " + bound;
+        const std::size_t row = g.loadRows[at];
         return g.Gives(row, "load", g.Row(row).Load, " kN/m²") + ", above the " + bound +
-               " a slab of fibres alone is designed for, and the group has no row at " + bound;
+               " a slab of fibres alone is designed for" +
+               (widest > 0 ? " by more than the group's widest step of " +
+                                 LoadDifferenceText(widest) + " kN/m² up to it" + noRow
+                           : noRow + " nor two loads up to it");
     }
     return {};
 }
@@ -681,13 +708,10 @@ constexpr GroupRule kGroupRules[] = {TwiceGiven,  LoneDepthGap, LoadsPerDepth,
 // (kGroupRules): a depth or load lost inside the group's run (it interpolates across the wider
 // gap), a depth that lacks a load its lower and higher loads hold or the group's lowest load, a
 // mistyped depth or load (a lone gap inside the run or a row off the group's loads), a depth and
-// load given twice (the first would win). A depth or load lost or mistyped next to a group's
-// first or last reads as the maker's coarser end step: no reading can tell the two apart, and
-// the lookup then interpolates between the nearest rows it has. Inside the reach of the designs
-// that errs on the safe side (145 for a second depth of 140, 0.15 for a lowest load of 1.5); a
-// slip past it that the lookup would read designs from (a depth below the deck, or above the
-// deepest slab or a load above the heaviest fibres alone are designed for without a row at the
-// bound) is damage.
+// load given twice (the first would win), a depth below its deck, and a row past the designs'
+// reach off the group's own stride. A depth or load lost or mistyped next to a group's first or
+// last, and not caught so, reads as the maker's coarser end step: no reading can tell the two
+// apart, and the lookup then interpolates between the nearest rows it has.
 std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
     // The first four characters of the profile, the concrete, the rating and the gauge.
     using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;

@@ -1271,8 +1271,9 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutLoad("3.0")); },
          {"it has no rows for " + vx60Hour +
           " between 2.5 and 3.5 kN/m², where its loads are 0.5 kN/m² apart"}},
-        // A slip past what any design reaches, the group without a row at the bound: the
-        // lookup would read designs at the bound, and past it, from the slip.
+        // A slip past what any design reaches, the group without a row at the bound, further
+        // past it than the group's widest step up to it: the lookup would read designs at the
+        // bound, and below it, from the slip.
         {"the 12.0 kN/m² load typed 120 at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1283,9 +1284,10 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
              });
          },
          {"row " + rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) +
-          " gives a load of 120 kN/m² for " + vx60Hour +
-          ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has no "
-          "row at 12.0 kN/m²"}},
+              " gives a load of 120 kN/m² for " + vx60Hour +
+              ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
+              "group's widest step of ",
+          " kN/m² up to it, and the group has no row at 12.0 kN/m²"}},
         {"a group tested to 3.0 kN/m², its 3.0 typed 30 at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1301,8 +1303,9 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, group.depths[1], "    <Depth>1400</Depth>"); },
          {"row " + rowOf(group.depths[1] + 2) + " gives a depth of 1400 mm for " + vx60Hour +
-          ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
-          "400 mm"}},
+              ", deeper than the 400 mm of the deepest slab designed by more than the group's "
+              "widest step of ",
+          " mm up to it, and the group has no row at 400 mm"}},
         {"the depth 250 typed 2500",
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, group.depths.back(), "    <Depth>2500</Depth>"); },
@@ -1504,8 +1507,8 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         // A depth lost, mistyped or left in a comment next to a group's first depth, within the
         // reach of the designs, reads as such a coarser first step: no reading can tell the two
         // apart, and the lookup interpolates between the rows it has. A depth mistyped deeper
-        // (145 for 140) gives lower capacities; one mistyped past the deepest slab, or below the
-        // deck, is damage (above).
+        // (145 for 140) gives lower capacities; one mistyped far past the deepest slab, or below
+        // the deck, is damage (above).
         {"the 140 mm rows lost, next to the first depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1593,6 +1596,36 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                  }
              });
          },
+         {}},
+        // A maker's series that steps past the bound without meeting it ends within one of the
+        // group's steps beyond it: a VX146 series from 215 mm by 10 never lists 400 mm, one by
+        // 2.5 kN/m² ends at 12.5.
+        {"every VX146 group on by 10 mm to 395, then 405 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX146 * * *", [](GroupLines &g) {
+                 const std::vector<std::string> last = g.blocks.back();
+                 EXPECT_EQ(BlockDepth(last), 305);
+                 for (int depth = 315; depth <= 395; depth += 10)
+                     g.blocks.push_back(BlockAt(last, depth));
+                 g.blocks.push_back(BlockAt(last, 405));
+             });
+         },
+         {}},
+        {"every VX80 group on by 20 mm to 390, then 410 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX80 * * *", [](GroupLines &g) {
+                 const std::vector<std::string> last = g.blocks.back();
+                 EXPECT_EQ(BlockDepth(last), 250);
+                 for (int depth = 270; depth <= 410; depth += 20)
+                     g.blocks.push_back(BlockAt(last, depth));
+             });
+         },
+         {}},
+        {"every group's loads to 11.0, then 12.5 kN/m²",
+         "StrovaneFireTable.xml",
+         [&] { return ReplacedEverywhere(xml, "<Load>12.0<", "<Load>12.5<"); },
          {}},
         // Rows past what any design reaches, through a row at the bound, are read by none.
         {"one group on past the deepest slab: VX146 1.00 N at 1.0 h to 425 mm",
