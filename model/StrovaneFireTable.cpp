@@ -551,6 +551,7 @@ std::optional<std::pair<std::size_t, Number>> OffStridePastBound(const std::vect
 struct GroupCell {
     int32_t depth;
     double load; // in whole ten-thousandths
+    float value;
     std::size_t row;
     auto Tie() const { return std::tie(depth, load, row); }
     bool operator<(const GroupCell &o) const { return Tie() < o.Tie(); }
@@ -689,13 +690,31 @@ std::string PastTheReach(const FibreGroup &g) {
     return {};
 }
 
+// A span in fire never grows with the fire load at one depth. A load slipped past the group's
+// other end at every depth (the lowest 1.5 typed 15, the top 12.0 typed 1.20) keeps each depth's
+// loads whole and its gaps even, but takes its span with it: the longest span then stands at the
+// heaviest load, or the shortest at the lightest. Equal spans at successive loads are sound.
+std::string SpanRisingWithLoad(const FibreGroup &g) {
+    for (std::size_t k = 1; k < g.cells.size(); ++k) {
+        const GroupCell &lighter = g.cells[k - 1], &heavier = g.cells[k];
+        if (lighter.depth == heavier.depth && heavier.value > lighter.value)
+            return "its rows at " + std::to_string(heavier.depth) + " mm for " + g.name +
+                   " give a span of " + vx::Trim(g.Row(heavier.row).Value) + " m at " +
+                   g.LoadText(heavier.row) + " kN/m² (row " + std::to_string(heavier.row + 1) +
+                   "), longer than the " + vx::Trim(g.Row(lighter.row).Value) +
+                   " m at the lighter " + g.LoadText(lighter.row) + " kN/m² (row " +
+                   std::to_string(lighter.row + 1) + "): a span in fire never rises with the load";
+    }
+    return {};
+}
+
 // A rule of a group: its fault, or empty.
 using GroupRule = std::string (*)(const FibreGroup &);
 
 // In the order their faults are named: a group's first fault is that of the first rule that
 // finds one.
-constexpr GroupRule kGroupRules[] = {TwiceGiven,  LoneDepthGap, LoadsPerDepth,
-                                     LoneLoadGap, BelowItsDeck, PastTheReach};
+constexpr GroupRule kGroupRules[] = {TwiceGiven,   LoneDepthGap, LoadsPerDepth,     LoneLoadGap,
+                                     BelowItsDeck, PastTheReach, SpanRisingWithLoad};
 
 } // namespace
 
@@ -708,10 +727,11 @@ constexpr GroupRule kGroupRules[] = {TwiceGiven,  LoneDepthGap, LoadsPerDepth,
 // (kGroupRules): a depth or load lost inside the group's run (it interpolates across the wider
 // gap), a depth that lacks a load its lower and higher loads hold or the group's lowest load, a
 // mistyped depth or load (a lone gap inside the run or a row off the group's loads), a depth and
-// load given twice (the first would win), a depth below its deck, and a row past the designs'
-// reach off the group's own stride. A depth or load lost or mistyped next to a group's first or
-// last, and not caught so, reads as the maker's coarser end step: no reading can tell the two
-// apart, and the lookup then interpolates between the nearest rows it has.
+// load given twice (the first would win), a depth below its deck, a row past the designs' reach
+// off the group's own stride, and a span that rises with the load. A depth or load lost or
+// mistyped next to a group's first or last, and not caught so, reads as the maker's coarser end
+// step: no reading can tell the two apart, and the lookup then interpolates between the nearest
+// rows it has.
 std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
     // The first four characters of the profile, the concrete, the rating and the gauge.
     using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
@@ -719,7 +739,7 @@ std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Numbers &n = numbers_[i];
         groups[GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge}]
-            .cells.push_back({n.depth, LoadStep(n.load), i});
+            .cells.push_back({n.depth, LoadStep(n.load), n.value, i});
     }
     // The message names the first group of the file that is wrong; each group's cells come in
     // row order, so its first is its first row.

@@ -1288,6 +1288,36 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
               ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
               "group's widest step of ",
           " kN/m² up to it, and the group has no row at 12.0 kN/m²"}},
+        // A load slipped past the other end of the group's loads at every depth takes its span
+        // with it: a span that rises with the load, which no fire span does.
+        {"the lowest load 1.5 typed 15 at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 for (auto &block : g.blocks)
+                     for (std::string &line : block)
+                         line = ReplacedEverywhere(line, "<Load>1.5<", "<Load>15<");
+             });
+         },
+         {"its rows at 130 mm for " + vx60Hour + " give a span of ",
+          " m at 15 kN/m² (row " + rowOf(Vx60OneHourLoadLine(lines, "130", "1.5") + 1) +
+              "), longer than the ",
+          " m at the lighter 12.0 kN/m² (row " +
+              rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) + ")"}},
+        {"the top load 12.0 typed 1.20 at every depth",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
+                 for (auto &block : g.blocks)
+                     for (std::string &line : block)
+                         line = ReplacedEverywhere(line, "<Load>12.0<", "<Load>1.20<");
+             });
+         },
+         {"its rows at 130 mm for " + vx60Hour + " give a span of ",
+          " m at 1.5 kN/m² (row " + rowOf(Vx60OneHourLoadLine(lines, "130", "1.5") + 1) +
+              "), longer than the ",
+          " m at the lighter 1.20 kN/m² (row " +
+              rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) + ")"}},
         {"a group tested to 3.0 kN/m², its 3.0 typed 30 at every depth",
          "StrovaneFireTable.xml",
          [&] {

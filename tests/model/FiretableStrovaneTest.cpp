@@ -424,6 +424,48 @@ TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
     }
 }
 
+// A span in fire never rises with the fire load at one depth. A load slipped past the other end
+// of the group's loads at every depth keeps each depth's loads whole, but its span goes with it:
+// the lowest 1.5 typed 15 puts the longest span at the heaviest load, the top 12.0 typed 1.20 the
+// shortest at the lightest. Equal spans at successive loads are sound.
+TEST(StrovaneFireTableGroups, ASpanThatRisesWithTheLoadIsDamage) {
+    const std::string group = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    // Each depth's spans at 1.5, 4.0, 8.0 and 12.0 kN/m², the loads as typed.
+    auto table = [](const char *l1, const char *l2, const char *l3, const char *l4,
+                    const char *at4 = "3.60") {
+        return File({Block("VX60", "1.0", "0.90", "30", "N",
+                           {{"130", l1, "4.10"},
+                            {"130", l2, at4},
+                            {"130", l3, "3.00"},
+                            {"130", l4, "2.50"},
+                            {"140", l1, "4.40"},
+                            {"140", l2, "3.90"},
+                            {"140", l3, "3.30"},
+                            {"140", l4, "2.80"}})});
+    };
+    struct Case {
+        const char *what;
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"spans that fall with the load", table("1.5", "4.0", "8.0", "12.0"), ""},
+        {"equal spans at successive loads", table("1.5", "4.0", "8.0", "12.0", "3.00"), ""},
+        {"the lowest load 1.5 typed 15 at every depth", table("15", "4.0", "8.0", "12.0"),
+         "its rows at 130 mm for " + group +
+             " give a span of 4.10 m at 15 kN/m² (row 1), longer than the 2.50 m at the lighter "
+             "12.0 kN/m² (row 4): a span in fire never rises with the load"},
+        {"the top load 12.0 typed 1.20 at every depth", table("1.5", "4.0", "8.0", "1.20"),
+         "its rows at 130 mm for " + group +
+             " give a span of 4.10 m at 1.5 kN/m² (row 1), longer than the 2.50 m at the lighter "
+             "1.20 kN/m² (row 4): a span in fire never rises with the load"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StrovaneFireTable::FromText(c.text)->Fault(), c.fault);
+    }
+}
+
 // No slab is shallower than its deck: a depth below the nominal depth the profile data give the
 // group's profile and gauge is a digit lost (25 for 250), which the lookup would read as the
 // group's first depth. Rows of a gauge the profile data do not hold are no design's.
