@@ -27,6 +27,9 @@ namespace {
 // The longest span capacity a row may give (m).
 constexpr float kLongestFireSpan_m = 50.0f;
 
+// The profile data file whose decks a group's depths are judged against.
+constexpr const char *kProfileDataFileName = "DECKPROP.BIN";
+
 std::string_view Left4(std::string_view text) {
     return text.substr(0, 4);
 }
@@ -238,6 +241,7 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
     // A file that is there but cannot be read (no permission, a folder in its place) gives no
     // rows either, and is warned of as a damaged one is.
     std::string fault = read == vx::WholeFileRead::Failed ? error : std::string();
+    bool againstProfileData = false;
     if (fault.empty()) {
         try {
             auto table = std::make_unique<StrovaneFireTable>();
@@ -246,6 +250,7 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
+            againstProfileData = table->faultAgainstProfileData_;
         } catch (const std::exception &e) {
             // A broken scanner rule, or anything else met while reading the rows: a fault of
             // the file all the same.
@@ -253,8 +258,12 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
         }
     }
     // A damaged table is refused whole, as if it were missing: rows read from half a file would
-    // offer or refuse fibres on what happened to survive.
-    ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, fault), "Warning");
+    // offer or refuse fibres on what happened to survive. A fault found against the profile data
+    // may be the slip of either file: one replacing the data files is told both.
+    ShowCriticalMessage(againstProfileData ? refdata::DisagreeingFilesMessage(
+                                                 kFileName, kProfileDataFileName, fault)
+                                           : refdata::DamagedFileMessage(kFileName, fault),
+                        "Warning");
     auto empty = std::make_unique<StrovaneFireTable>();
     empty->fault_ = fault;
     return empty;
@@ -397,7 +406,7 @@ void StrovaneFireTable::Scan(const ProfileDataFile *decks) {
     if (rows_.empty())
         NoteFault("it gives no rows");
     if (fault_.empty())
-        NoteFault(GridFault(decks));
+        NoteFault(GridFault(decks, faultAgainstProfileData_));
 }
 
 void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_view value,
@@ -646,14 +655,18 @@ std::string LoneLoadGap(const FibreGroup &g) {
 }
 
 // No slab is shallower than its deck: the lookup would read a depth below it (25 for 250) as the
-// group's first.
+// group's first. Either file may hold the slip (the deck's 60 typed 600 in the profile data just
+// as well), so the message names both, with the value each gives.
 std::string BelowItsDeck(const FibreGroup &g) {
     if (!g.deck || !(g.depths.front() < g.deck->NominalDepth))
         return {};
     const float nominal = g.deck->NominalDepth;
     const std::size_t row = g.FirstRowWhere([nominal](int64_t depth) { return depth < nominal; });
-    return g.Gives(row, "depth", g.Row(row).Depth, " mm") + ", shallower than the " +
-           vx::CStr(nominal) + " mm nominal depth of its deck";
+    return "row " + std::to_string(row + 1) + " of " + StrovaneFireTable::kFileName +
+           " gives a depth of " + vx::Trim(g.Row(row).Depth) + " mm for " + g.name +
+           ", shallower than the " + vx::CStr(nominal) + " mm nominal depth " +
+           kProfileDataFileName + " gives its deck (" + vx::Trim(g.deck->ProfileName.str()) + " " +
+           vx::Trim(g.deck->GaugeText.str()) + ")";
 }
 
 // No design is deeper than the deepest slab or heavier than fibres alone are designed for, but a
@@ -709,12 +722,17 @@ std::string SpanRisingWithLoad(const FibreGroup &g) {
 }
 
 // A rule of a group: its fault, or empty.
-using GroupRule = std::string (*)(const FibreGroup &);
+struct GroupRule {
+    std::string (*fault)(const FibreGroup &);
+    bool againstProfileData; // its fault is one between the table and the profile data
+};
 
 // In the order their faults are named: a group's first fault is that of the first rule that
 // finds one.
-constexpr GroupRule kGroupRules[] = {TwiceGiven,   LoneDepthGap, LoadsPerDepth,     LoneLoadGap,
-                                     BelowItsDeck, PastTheReach, SpanRisingWithLoad};
+constexpr GroupRule kGroupRules[] = {
+    {TwiceGiven, false},  {LoneDepthGap, false}, {LoadsPerDepth, false},      {LoneLoadGap, false},
+    {BelowItsDeck, true}, {PastTheReach, false}, {SpanRisingWithLoad, false},
+};
 
 } // namespace
 
@@ -732,7 +750,8 @@ constexpr GroupRule kGroupRules[] = {TwiceGiven,   LoneDepthGap, LoadsPerDepth, 
 // mistyped next to a group's first or last, and not caught so, reads as the maker's coarser end
 // step: no reading can tell the two apart, and the lookup then interpolates between the nearest
 // rows it has.
-std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
+std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks,
+                                         bool &againstProfileData) const {
     // The first four characters of the profile, the concrete, the rating and the gauge.
     using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
     std::map<GroupKey, FibreGroup> groups;
@@ -775,9 +794,11 @@ std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
                 g.loadRows.push_back(row);
             }
 
-        for (const GroupRule rule : kGroupRules)
-            if (std::string fault = rule(g); !fault.empty())
+        for (const GroupRule &rule : kGroupRules)
+            if (std::string fault = rule.fault(g); !fault.empty()) {
+                againstProfileData = rule.againstProfileData;
                 return fault;
+            }
     }
     return {};
 }

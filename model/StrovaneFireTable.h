@@ -63,8 +63,9 @@ public:
     // error met while reading the rows show the message for a damaged file and give an empty
     // table, as a missing one. Nothing is raised. The table is judged by its own rows alone, but
     // for its depths, which are never below the nominal depth of their deck where the profile
-    // data given hold its profile and gauge: which profiles, gauges, concretes and ratings it
-    // gives is the fibre maker's choice.
+    // data given hold its profile and gauge; a depth below it is refused the same way, with a
+    // message that names both files and what each gives, as either may hold the slip. Which
+    // profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder,
                                                    const ProfileDataFile *decks = nullptr);
     // The same from the folder of the other reference files (the program folder), over the
@@ -147,13 +148,16 @@ private:
     // designed or a load above the heaviest fibres alone are designed for, in a group without a
     // row at that bound, further past it than the widest gap among the group's depths or loads
     // up to it (a maker's series that steps past the bound ends within one of its steps); or a
-    // span that rises with the load at one depth (no fire span does).
-    std::string GridFault(const ProfileDataFile *decks) const;
+    // span that rises with the load at one depth (no fire span does). `againstProfileData` tells
+    // whether the fault was found against the profile data.
+    std::string GridFault(const ProfileDataFile *decks, bool &againstProfileData) const;
 
     std::string text_;
     // The ratings formatted with one decimal; a deque keeps the rows' views valid as it grows.
     std::deque<std::string> ratings_;
     std::string fault_;
+    // The fault is one between the table and the profile data, which its message names too.
+    bool faultAgainstProfileData_ = false;
     std::vector<StrovaneFireTableRow> rows_;
     std::vector<Numbers> numbers_;
     // Row indices in row order by the first four characters of the profile and the concrete

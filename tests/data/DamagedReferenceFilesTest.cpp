@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/DesignRun.h"
+#include "enginedata/DeckProfileRecord.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
@@ -933,6 +934,12 @@ std::size_t Vx60OneHourLoadLine(const std::vector<std::string> &lines, const std
     return 0;
 }
 
+// The number of the row a <Value> line closes, as the table counts its rows.
+std::string RowOfLine(const std::vector<std::string> &lines, std::size_t line) {
+    return std::to_string(std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(line + 1),
+                                        [](const std::string &l) { return Element(l, "Value"); }));
+}
+
 // One row for every <Value> element with content; a comment holds no element.
 int FibreValues(const std::string &xml) {
     int values = 0;
@@ -1156,11 +1163,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
     // The group after it in the file: VX60, 1.0 hours, 0.90, lightweight.
     const FibreGroup lightweight = FibreGroups(lines)[1];
     // Rows are numbered by their <Value> elements.
-    auto rowOf = [&lines](std::size_t line) {
-        return std::to_string(
-            std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(line + 1),
-                          [](const std::string &l) { return Element(l, "Value"); }));
-    };
+    auto rowOf = [&lines](std::size_t line) { return RowOfLine(lines, line); };
     const std::string loadsPerDepth =
         std::to_string(std::stoi(rowOf(group.depths[1])) - std::stoi(rowOf(group.depths[0])));
     const std::string bom = "\xEF\xBB\xBF";
@@ -1341,12 +1344,6 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          [&] { return WithLine(lines, group.depths.back(), "    <Depth>2500</Depth>"); },
          {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 2500 mm for " + vx60Hour +
           ", deeper than the 400 mm"}},
-        // Read as the group's first depth, shallower than any slab on the deck.
-        {"the depth 250 typed 25",
-         "StrovaneFireTable.xml",
-         [&] { return WithLine(lines, group.depths.back(), "    <Depth>25</Depth>"); },
-         {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 25 mm for " + vx60Hour +
-          ", shallower than the 60 mm nominal depth of its deck"}},
         {"a comment not closed",
          "StrovaneFireTable.xml",
          [&] {
@@ -1820,6 +1817,86 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         // The damaged table is refused whole, the other read as it is.
         EXPECT_EQ(loaded.meshRecords, mesh ? 0 : sound.meshRecords);
         EXPECT_EQ(loaded.fibreRows, mesh ? sound.fibreRows : 0);
+    }
+}
+
+// A fibre depth below the nominal depth of its deck, which the lookup would read as the group's
+// first, is a slip of either file: the fibre table's (250 typed 25) or the profile data's (the
+// deck's 60 typed 600). Its one warning names both files and what each gives, and the fibre
+// table is refused whole, as for its other damage.
+TEST_F(DamagedReferenceFiles, AFibreDepthBelowItsDeckNamesBothFilesAndWhatEachGives) {
+    const std::string xml = ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml");
+    const std::vector<std::string> lines = CrLfLines(xml);
+    const std::string deckprop = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
+    // The profile data with the nominal depth of VX60 1.10 given a digit more.
+    std::string slipped = deckprop;
+    for (std::size_t at = 0; at + DeckProfileRecord::kRecordSize <= slipped.size();
+         at += DeckProfileRecord::kRecordSize) {
+        auto *bytes = reinterpret_cast<unsigned char *>(slipped.data() + at);
+        DeckProfileRecord record = DeckProfileRecord::Decode(bytes);
+        if (vx::Trim(record.ProfileName.str()) != "VX60" || record.GaugeText.str() != "1.10")
+            continue;
+        ASSERT_EQ(record.NominalDepth, 60.0f); // data/README.md: VX60 is 60 mm deep
+        record.NominalDepth = 600.0f;
+        const DeckProfileRecord::Bytes encoded = record.Encode();
+        std::copy(encoded.begin(), encoded.end(), bytes);
+    }
+    ASSERT_NE(slipped, deckprop) << "the profile data hold no VX60 1.10";
+    // The first group of VX60 1.10 in the file, and the row of its first depth's first load.
+    const FibreGroup *first110 = nullptr;
+    const std::vector<FibreGroup> groups = FibreGroups(lines);
+    for (const FibreGroup &g : groups)
+        if (!first110 && KeyMatches(GroupKey(lines, g), "VX60 * 1.10 *"))
+            first110 = &g;
+    ASSERT_NE(first110, nullptr);
+    std::istringstream key(GroupKey(lines, *first110));
+    std::string profile, rating, gauge, concrete;
+    key >> profile >> rating >> gauge >> concrete;
+    const FibreGroup &vx60Hour = Vx60OneHourGroup(lines);
+
+    struct Case {
+        const char *what;
+        const char *file;
+        std::string bytes;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"the fibre table's depth 250 typed 25", "StrovaneFireTable.xml",
+         WithLine(lines, vx60Hour.depths.back(), "    <Depth>25</Depth>"),
+         "row " + RowOfLine(lines, vx60Hour.depths.back() + 2) +
+             " of StrovaneFireTable.xml gives a depth of 25 mm for VX60 0.90 in normal-weight "
+             "concrete at 1.0 hours, shallower than the 60 mm nominal depth DECKPROP.BIN gives its "
+             "deck (VX60 0.90)"},
+        {"the profile data's depth of VX60 1.10 typed 600", "DECKPROP.BIN", slipped,
+         "row " + RowOfLine(lines, first110->depths.front() + 2) +
+             " of StrovaneFireTable.xml gives a depth of " +
+             *Element(lines[first110->depths.front()], "Depth") + " mm for VX60 1.10 in " +
+             (concrete == "N" ? "normal-weight" : "lightweight") + " concrete at " + rating +
+             " hours, shallower than the 600 mm nominal depth DECKPROP.BIN gives its deck (VX60 "
+             "1.10)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"DECKPROP.BIN", "StrovaneFireTable.xml"})
+            WriteAll(dir / name, ReadAll(vx::ProgramFolder() / name));
+        WriteAll(dir / c.file, c.bytes);
+        SetReferenceDataFolder(dir.path()); // a new process would read the files afresh
+        messages.clear();
+        // Start-up's order: the profile data, then the fibre table over them.
+        ProfileCollection profiles;
+        ResetDesignData(profiles);
+        const auto table = StrovaneFireTable::Load();
+        EXPECT_EQ(table->RowCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|The program's data files StrovaneFireTable.xml and "
+                                    "DECKPROP.BIN do not agree",
+                                    0),
+                  0u)
+            << messages[0];
+        EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("reinstall the program to restore its data files"),
+                  std::string::npos)
+            << messages[0];
     }
 }
 

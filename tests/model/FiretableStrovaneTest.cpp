@@ -479,8 +479,9 @@ TEST(StrovaneFireTableGroups, ADepthBelowItsDeckIsDamage) {
     const auto l = Loads({"1.5", "2.0"});
     const std::vector<DepthLoads> lost = {{"230", l}, {"240", l}, {"25", l}};
     EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", lost)}), decks.get())->Fault(),
-              "row 5 gives a depth of 25 mm for VX60 0.90 in normal-weight concrete at 1.0 "
-              "hours, shallower than the 60 mm nominal depth of its deck");
+              "row 5 of StrovaneFireTable.xml gives a depth of 25 mm for VX60 0.90 in "
+              "normal-weight concrete at 1.0 hours, shallower than the 60 mm nominal depth "
+              "DECKPROP.BIN gives its deck (VX60 0.90)");
     EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.80", lost)}), decks.get())->Fault(), "");
 }
 
