@@ -1065,6 +1065,26 @@ std::function<void(GroupLines &)> WithoutLoad(const std::string &load) {
     };
 }
 
+// An edit of a group that goes on from its last depth, `last` mm, to more depths, each a copy of
+// the last depth's rows.
+std::function<void(GroupLines &)> WithDepthsAfter(int last, const std::vector<int> &depths) {
+    return [last, depths](GroupLines &g) {
+        const std::vector<std::string> block = g.blocks.back();
+        EXPECT_EQ(BlockDepth(block), last);
+        for (const int depth : depths)
+            g.blocks.push_back(BlockAt(block, depth));
+    };
+}
+
+// An edit of a group that gives its rows at one load another load text, at every depth.
+std::function<void(GroupLines &)> WithLoadTyped(const std::string &load, const std::string &typed) {
+    return [load, typed](GroupLines &g) {
+        for (auto &block : g.blocks)
+            for (std::string &line : block)
+                line = ReplacedEverywhere(line, "<Load>" + load + "<", "<Load>" + typed + "<");
+    };
+}
+
 // The shipped lines with every group whose key matches a pattern edited in place.
 std::string WithGroupsEdited(const std::vector<std::string> &lines, const std::string &pattern,
                              const std::function<void(GroupLines &)> &edit) {
@@ -1175,6 +1195,18 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         std::vector<std::string> named; // what its one warning says; none: no warning
     };
     const std::string vx60Hour = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    // What the warning of a span that rises with the load at 130 mm names: each load as the
+    // edited table gives it, with its row, found by the load the shipped table gives there.
+    auto risesAt130 = [&](const std::string &heavier, const char *heavierShipped,
+                          const std::string &lighter, const char *lighterShipped) {
+        return std::vector<std::string>{
+            "its rows at 130 mm for " + vx60Hour + " give a span of ",
+            " m at " + heavier + " kN/m² (row " +
+                rowOf(Vx60OneHourLoadLine(lines, "130", heavierShipped) + 1) +
+                "), longer than the ",
+            " m at the lighter " + lighter + " kN/m² (row " +
+                rowOf(Vx60OneHourLoadLine(lines, "130", lighterShipped) + 1) + ")"};
+    };
     const std::vector<Case> cases = {
         // A <Value> tag with more than its name adds no row: the table loses the rows.
         {"<Value unit=\"m\"> on every row",
@@ -1279,13 +1311,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         // bound, and below it, from the slip.
         {"the 12.0 kN/m² load typed 120 at every depth",
          "StrovaneFireTable.xml",
-         [&] {
-             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
-                 for (auto &block : g.blocks)
-                     for (std::string &line : block)
-                         line = ReplacedEverywhere(line, "<Load>12.0<", "<Load>120<");
-             });
-         },
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("12.0", "120")); },
          {"row " + rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) +
               " gives a load of 120 kN/m² for " + vx60Hour +
               ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
@@ -1293,34 +1319,12 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
           " kN/m² up to it, and the group has no row at 12.0 kN/m²"}},
         // A load slipped past the other end of the group's loads at every depth takes its span
         // with it: a span that rises with the load, which no fire span does.
-        {"the lowest load 1.5 typed 15 at every depth",
-         "StrovaneFireTable.xml",
-         [&] {
-             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
-                 for (auto &block : g.blocks)
-                     for (std::string &line : block)
-                         line = ReplacedEverywhere(line, "<Load>1.5<", "<Load>15<");
-             });
-         },
-         {"its rows at 130 mm for " + vx60Hour + " give a span of ",
-          " m at 15 kN/m² (row " + rowOf(Vx60OneHourLoadLine(lines, "130", "1.5") + 1) +
-              "), longer than the ",
-          " m at the lighter 12.0 kN/m² (row " +
-              rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) + ")"}},
-        {"the top load 12.0 typed 1.20 at every depth",
-         "StrovaneFireTable.xml",
-         [&] {
-             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
-                 for (auto &block : g.blocks)
-                     for (std::string &line : block)
-                         line = ReplacedEverywhere(line, "<Load>12.0<", "<Load>1.20<");
-             });
-         },
-         {"its rows at 130 mm for " + vx60Hour + " give a span of ",
-          " m at 1.5 kN/m² (row " + rowOf(Vx60OneHourLoadLine(lines, "130", "1.5") + 1) +
-              "), longer than the ",
-          " m at the lighter 1.20 kN/m² (row " +
-              rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) + ")"}},
+        {"the lowest load 1.5 typed 15 at every depth", "StrovaneFireTable.xml",
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("1.5", "15")); },
+         risesAt130("15", "1.5", "12.0", "12.0")},
+        {"the top load 12.0 typed 1.20 at every depth", "StrovaneFireTable.xml",
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("12.0", "1.20")); },
+         risesAt130("1.5", "1.5", "1.20", "12.0")},
         {"a group tested to 3.0 kN/m², its 3.0 typed 30 at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1630,24 +1634,17 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         {"every VX146 group on by 10 mm to 395, then 405 mm",
          "StrovaneFireTable.xml",
          [&] {
-             return WithGroupsEdited(lines, "VX146 * * *", [](GroupLines &g) {
-                 const std::vector<std::string> last = g.blocks.back();
-                 EXPECT_EQ(BlockDepth(last), 305);
-                 for (int depth = 315; depth <= 395; depth += 10)
-                     g.blocks.push_back(BlockAt(last, depth));
-                 g.blocks.push_back(BlockAt(last, 405));
-             });
+             return WithGroupsEdited(
+                 lines, "VX146 * * *",
+                 WithDepthsAfter(305, {315, 325, 335, 345, 355, 365, 375, 385, 395, 405}));
          },
          {}},
         {"every VX80 group on by 20 mm to 390, then 410 mm",
          "StrovaneFireTable.xml",
          [&] {
-             return WithGroupsEdited(lines, "VX80 * * *", [](GroupLines &g) {
-                 const std::vector<std::string> last = g.blocks.back();
-                 EXPECT_EQ(BlockDepth(last), 250);
-                 for (int depth = 270; depth <= 410; depth += 20)
-                     g.blocks.push_back(BlockAt(last, depth));
-             });
+             return WithGroupsEdited(
+                 lines, "VX80 * * *",
+                 WithDepthsAfter(250, {270, 290, 310, 330, 350, 370, 390, 410}));
          },
          {}},
         {"every group's loads to 11.0, then 12.5 kN/m²",
