@@ -36,6 +36,9 @@ bool Positive(float value, float highest) {
     return Within(value, 0.0f, highest) && value > 0.0f;
 }
 
+// What a message of a damaged reference file tells the user to do.
+constexpr const char *kReinstall = ".\r\rPlease reinstall the program to restore its data files.";
+
 std::string RatingText(float hours) {
     return vx::CStr(hours) + (hours == 1.0f ? " hour" : " hours");
 }
@@ -44,7 +47,13 @@ std::string RatingText(float hours) {
 
 std::string DamagedFileMessage(const std::string &fileName, const std::string &fault) {
     return "The program's data file " + fileName + " is damaged or incomplete: " + fault +
-           ".\r\rPlease reinstall the program to restore its data files.";
+           kReinstall;
+}
+
+std::string DisagreeingFilesMessage(const std::string &fileName, const std::string &otherFileName,
+                                    const std::string &fault) {
+    return "The program's data files " + fileName + " and " + otherFileName +
+           " do not agree, so one of them is damaged or incomplete: " + fault + kReinstall;
 }
 
 std::string RecordFault(const DeckProfileRecord &r) {

@@ -16,6 +16,10 @@ namespace refdata {
 // The message for a damaged or incomplete reference file: the file, what is wrong with it and
 // what to do.
 std::string DamagedFileMessage(const std::string &fileName, const std::string &fault);
+// The message for two reference files that contradict each other: neither alone tells which of
+// them is damaged or incomplete, so both are named.
+std::string DisagreeingFilesMessage(const std::string &fileName, const std::string &otherFileName,
+                                    const std::string &fault);
 
 // The first fault of a record, or empty when the record is sound.
 std::string RecordFault(const DeckProfileRecord &record);

@@ -27,6 +27,9 @@ namespace {
 // The longest span capacity a row may give (m).
 constexpr float kLongestFireSpan_m = 50.0f;
 
+// The profile data file whose decks a group's depths are judged against.
+constexpr const char *kProfileDataFileName = "DECKPROP.BIN";
+
 std::string_view Left4(std::string_view text) {
     return text.substr(0, 4);
 }
@@ -238,6 +241,7 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
     // A file that is there but cannot be read (no permission, a folder in its place) gives no
     // rows either, and is warned of as a damaged one is.
     std::string fault = read == vx::WholeFileRead::Failed ? error : std::string();
+    bool againstProfileData = false;
     if (fault.empty()) {
         try {
             auto table = std::make_unique<StrovaneFireTable>();
@@ -246,6 +250,7 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
             if (table->fault_.empty())
                 return table;
             fault = table->fault_;
+            againstProfileData = table->faultAgainstProfileData_;
         } catch (const std::exception &e) {
             // A broken scanner rule, or anything else met while reading the rows: a fault of
             // the file all the same.
@@ -253,8 +258,12 @@ StrovaneFireTable::Load(const std::filesystem::path &programFolder, const Profil
         }
     }
     // A damaged table is refused whole, as if it were missing: rows read from half a file would
-    // offer or refuse fibres on what happened to survive.
-    ShowCriticalMessage(refdata::DamagedFileMessage(kFileName, fault), "Warning");
+    // offer or refuse fibres on what happened to survive. A fault found against the profile data
+    // may be the slip of either file: one replacing the data files is told both.
+    ShowCriticalMessage(againstProfileData ? refdata::DisagreeingFilesMessage(
+                                                 kFileName, kProfileDataFileName, fault)
+                                           : refdata::DamagedFileMessage(kFileName, fault),
+                        "Warning");
     auto empty = std::make_unique<StrovaneFireTable>();
     empty->fault_ = fault;
     return empty;
@@ -397,7 +406,7 @@ void StrovaneFireTable::Scan(const ProfileDataFile *decks) {
     if (rows_.empty())
         NoteFault("it gives no rows");
     if (fault_.empty())
-        NoteFault(GridFault(decks));
+        NoteFault(GridFault(decks, faultAgainstProfileData_));
 }
 
 void StrovaneFireTable::AddRow(const StrovaneFireTableRow &current, std::string_view value,
@@ -500,18 +509,18 @@ double LoadStep(float load) {
     return std::round(double(load) * 10000.0);
 }
 
-// The nominal depth (mm) of the deck of a group's profile (its first four characters) and gauge
-// in the profile data, told apart as the span lookup tells them; nothing when the profile data
-// do not hold it, and no design reads the group.
-std::optional<float> NominalDepthOf(const ProfileDataFile &decks, std::string_view profile,
-                                    double gauge) {
+// The record the profile data give the deck of a group's profile (its first four characters)
+// and gauge, told apart as the span lookup tells them; null when the profile data do not hold
+// it, and no design reads the group.
+const DeckProfileRecord *DeckOf(const ProfileDataFile &decks, std::string_view profile,
+                                double gauge) {
     for (int n = 1; n <= decks.RecordCount(); ++n) {
         const DeckProfileRecord &record = decks.Record(n);
         const std::string name = record.ProfileName.str();
         if (Left4(name) == Left4(profile) && std::fabs(double(record.Gauge) - gauge) < 0.0001)
-            return record.NominalDepth;
+            return &record;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // A load difference in whole ten-thousandths as a message gives it: 0.5, 1, 0.25.
@@ -525,6 +534,206 @@ std::string LoadDifferenceText(double tenThousandths) {
     return shown;
 }
 
+// The first of ascending values past a bound, when it lies further past the bound than the
+// widest gap among the values up to it: off the group's own stride. A series that steps by at
+// most that gap and does not meet the bound has its first value past it within one step of it,
+// wherever the series started and however coarse its last step (395, 405 by 10 mm; 11.0, 12.5
+// kN/m² by 1.0); a digit slipped in lands many steps beyond (2500 for 250, 120 for 12.0). Values
+// that hold the bound itself stop every lookup at its row, whatever follows. Answers the index
+// of that value and the widest gap, 0 when fewer than two values lie up to the bound and leave
+// no step to measure by; nothing when no value is off the stride.
+template <typename Number>
+std::optional<std::pair<std::size_t, Number>> OffStridePastBound(const std::vector<Number> &values,
+                                                                 Number bound) {
+    const auto past = std::upper_bound(values.begin(), values.end(), bound);
+    if (past == values.end() || (past != values.begin() && *(past - 1) == bound))
+        return std::nullopt;
+    Number widest{};
+    for (auto v = values.begin(); v != past && v + 1 != past; ++v)
+        widest = std::max(widest, *(v + 1) - *v);
+    if (*past - bound <= widest)
+        return std::nullopt;
+    return std::pair{std::size_t(past - values.begin()), widest};
+}
+
+// A row of a group as the group's rules judge it.
+struct GroupCell {
+    int32_t depth;
+    double load; // in whole ten-thousandths
+    float value;
+    std::size_t row;
+    auto Tie() const { return std::tie(depth, load, row); }
+    bool operator<(const GroupCell &o) const { return Tie() < o.Tie(); }
+};
+
+// The rows of one profile, rating, gauge and concrete, as the group's rules judge them.
+struct FibreGroup {
+    const std::vector<StrovaneFireTableRow> *rows = nullptr; // the table's, for a message's texts
+    std::string name;                        // "VX60 0.90 in normal-weight concrete at 1.0 hours"
+    std::vector<GroupCell> cells;            // by depth, then load, then row
+    std::vector<int64_t> depths;             // distinct, ascending
+    std::vector<double> loads;               // distinct, ascending, in whole ten-thousandths
+    std::vector<std::size_t> loadRows;       // the first row that gives each of the loads
+    const DeckProfileRecord *deck = nullptr; // in the profile data, when given and held there
+
+    const StrovaneFireTableRow &Row(std::size_t row) const { return (*rows)[row]; }
+    std::string LoadText(std::size_t row) const { return vx::Trim(Row(row).Load); }
+    // The first row of the file among those whose depth is chosen.
+    template <typename Chosen> std::size_t FirstRowWhere(Chosen chosen) const {
+        std::size_t first = std::numeric_limits<std::size_t>::max();
+        for (const GroupCell &c : cells)
+            if (chosen(c.depth))
+                first = std::min(first, c.row);
+        return first;
+    }
+    // "row 5 gives a depth of 1400 mm for VX60 0.90 in normal-weight concrete at 1.0 hours"
+    std::string Gives(std::size_t row, const char *what, std::string_view value,
+                      const char *unit) const {
+        return "row " + std::to_string(row + 1) + " gives a " + what + " of " + vx::Trim(value) +
+               unit + " for " + name;
+    }
+};
+
+// The lookup would take the first of two rows at one depth and load.
+std::string TwiceGiven(const FibreGroup &g) {
+    for (std::size_t k = 1; k < g.cells.size(); ++k) {
+        const GroupCell &a = g.cells[k - 1], &b = g.cells[k];
+        if (a.depth == b.depth && a.load == b.load)
+            return "rows " + std::to_string(a.row + 1) + " and " + std::to_string(b.row + 1) +
+                   " both give " + g.name + " at " + std::to_string(b.depth) + " mm and " +
+                   g.LoadText(b.row) + " kN/m²";
+    }
+    return {};
+}
+
+// The lookup would interpolate across a depth lost or mistyped inside the run.
+std::string LoneDepthGap(const FibreGroup &g) {
+    if (const auto [at, step] = LoneWiderGap(g.depths); at != 0)
+        return "it has no rows for " + g.name + " between " + std::to_string(g.depths[at - 1]) +
+               " and " + std::to_string(g.depths[at]) + " mm, where its depths are " +
+               std::to_string(step) + " mm apart";
+    return {};
+}
+
+// Each depth lists the group's loads from the lowest up to a top of its own: the cells above a
+// depth's top may be untested, but the lookup would interpolate across a load lost below it.
+std::string LoadsPerDepth(const FibreGroup &g) {
+    const std::vector<GroupCell> &cells = g.cells;
+    for (std::size_t from = 0; from < cells.size();) {
+        std::size_t to = from;
+        std::size_t firstRow = cells[from].row;
+        while (to < cells.size() && cells[to].depth == cells[from].depth)
+            firstRow = std::min(firstRow, cells[to++].row);
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t nth = k - from;
+            if (cells[k].load == g.loads[nth])
+                continue;
+            const std::string rowsAt = "its rows at " + std::to_string(cells[k].depth) +
+                                       " mm for " + g.name + " (from row " +
+                                       std::to_string(firstRow + 1) + ") ";
+            const std::string lost = g.LoadText(g.loadRows[nth]) + " kN/m²";
+            if (nth == 0)
+                return rowsAt + "start at " + g.LoadText(cells[k].row) +
+                       " kN/m², above the group's lowest load of " + lost;
+            // The row that gives the load elsewhere tells a lost row from a mistyped one.
+            return rowsAt + "have no row at " + lost + " (a load row " +
+                   std::to_string(g.loadRows[nth] + 1) + " gives) between their rows at " +
+                   g.LoadText(cells[k - 1].row) + " and " + g.LoadText(cells[k].row) + " kN/m²";
+        }
+        from = to;
+    }
+    return {};
+}
+
+// The lookup would interpolate across a load lost or mistyped inside the run.
+std::string LoneLoadGap(const FibreGroup &g) {
+    if (const auto [at, step] = LoneWiderGap(g.loads); at != 0)
+        return "it has no rows for " + g.name + " between " + g.LoadText(g.loadRows[at - 1]) +
+               " and " + g.LoadText(g.loadRows[at]) + " kN/m², where its loads are " +
+               LoadDifferenceText(step) + " kN/m² apart";
+    return {};
+}
+
+// No slab is shallower than its deck: the lookup would read a depth below it (25 for 250) as the
+// group's first. Either file may hold the slip (the deck's 60 typed 600 in the profile data just
+// as well), so the message names both, with the value each gives.
+std::string BelowItsDeck(const FibreGroup &g) {
+    if (!g.deck || !(g.depths.front() < g.deck->NominalDepth))
+        return {};
+    const float nominal = g.deck->NominalDepth;
+    const std::size_t row = g.FirstRowWhere([nominal](int64_t depth) { return depth < nominal; });
+    return "row " + std::to_string(row + 1) + " of " + StrovaneFireTable::kFileName +
+           " gives a depth of " + vx::Trim(g.Row(row).Depth) + " mm for " + g.name +
+           ", shallower than the " + vx::CStr(nominal) + " mm nominal depth " +
+           kProfileDataFileName + " gives its deck (" + vx::Trim(g.deck->ProfileName.str()) + " " +
+           vx::Trim(g.deck->GaugeText.str()) + ")";
+}
+
+// No design is deeper than the deepest slab or heavier than fibres alone are designed for, but a
+// design at the bound reads between the rows around it: a row past the bound is the maker's
+// where its own stride put it, and a slip far past it (2500 for 250, 120 for 12.0) would give
+// the designs at the bound a longer span than the table's, and those below it one read toward
+// the slip.
+std::string PastTheReach(const FibreGroup &g) {
+    const int64_t deepest = deck::kDeepestSlab_mm;
+    if (const auto off = OffStridePastBound(g.depths, deepest)) {
+        const auto [at, widest] = *off;
+        const std::string bound = std::to_string(deepest) + " mm";
+        const std::string noRow = ", and the group has no row at " + bound;
+        const std::size_t row =
+            g.FirstRowWhere([past = g.depths[at]](int64_t depth) { return depth == past; });
+        return g.Gives(row, "depth", g.Row(row).Depth, " mm") + ", deeper than the " + bound +
+               " of the deepest slab designed" +
+               (widest > 0 ? " by more than the group's widest step of " + std::to_string(widest) +
+                                 " mm up to it" + noRow
+                           : noRow + " nor two depths up to it");
+    }
+    const double heaviest = LoadStep(float(fire::kHeaviestFibreFireLoad_kN_m2));
+    if (const auto off = OffStridePastBound(g.loads, heaviest)) {
+        const auto [at, widest] = *off;
+        const std::string bound = vx::Format(fire::kHeaviestFibreFireLoad_kN_m2, "0.0") + " kN/m²";
+        const std::string noRow = ", and the group has no row at " + bound;
+        const std::size_t row = g.loadRows[at];
+        return g.Gives(row, "load", g.Row(row).Load, " kN/m²") + ", above the " + bound +
+               " a slab of fibres alone is designed for" +
+               (widest > 0 ? " by more than the group's widest step of " +
+                                 LoadDifferenceText(widest) + " kN/m² up to it" + noRow
+                           : noRow + " nor two loads up to it");
+    }
+    return {};
+}
+
+// A span in fire never grows with the fire load at one depth. A load slipped past the group's
+// other end at every depth (the lowest 1.5 typed 15, the top 12.0 typed 1.20) keeps each depth's
+// loads whole and its gaps even, but takes its span with it: the longest span then stands at the
+// heaviest load, or the shortest at the lightest. Equal spans at successive loads are sound.
+std::string SpanRisingWithLoad(const FibreGroup &g) {
+    for (std::size_t k = 1; k < g.cells.size(); ++k) {
+        const GroupCell &lighter = g.cells[k - 1], &heavier = g.cells[k];
+        if (lighter.depth == heavier.depth && heavier.value > lighter.value)
+            return "its rows at " + std::to_string(heavier.depth) + " mm for " + g.name +
+                   " give a span of " + vx::Trim(g.Row(heavier.row).Value) + " m at " +
+                   g.LoadText(heavier.row) + " kN/m² (row " + std::to_string(heavier.row + 1) +
+                   "), longer than the " + vx::Trim(g.Row(lighter.row).Value) +
+                   " m at the lighter " + g.LoadText(lighter.row) + " kN/m² (row " +
+                   std::to_string(lighter.row + 1) + "): a span in fire never rises with the load";
+    }
+    return {};
+}
+
+// A rule of a group: its fault, or empty.
+struct GroupRule {
+    std::string (*fault)(const FibreGroup &);
+    bool againstProfileData; // its fault is one between the table and the profile data
+};
+
+// In the order their faults are named: a group's first fault is that of the first rule that
+// finds one.
+constexpr GroupRule kGroupRules[] = {
+    {TwiceGiven, false},  {LoneDepthGap, false}, {LoadsPerDepth, false},      {LoneLoadGap, false},
+    {BelowItsDeck, true}, {PastTheReach, false}, {SpanRisingWithLoad, false},
+};
+
 } // namespace
 
 // The rows of one profile, rating, gauge and concrete are the group the span lookup reads, and
@@ -532,154 +741,64 @@ std::string LoadDifferenceText(double tenThousandths) {
 // not give, finds no capacity and fails, which errs on the safe side. So a group may list other
 // depths, loads or ratings than the other gauges and concretes, start deeper, stop shallower,
 // change its step, take a coarser first or last step, or leave out the untested cells at the
-// top of a depth's loads. What the lookup would bridge or misread without a word is damage: a
-// depth or load lost inside the group's run (it interpolates across the wider gap), a depth
-// that lacks a load its lower and higher loads hold or the group's lowest load, a mistyped depth
-// or load (a lone gap inside the run or a row off the group's loads) and a depth and load given
-// twice (the first would win). A depth or load lost or mistyped next to a group's first or last
-// reads as the maker's coarser end step: no reading can tell the two apart, and the lookup then
-// interpolates between the nearest rows it has. Inside the reach of the designs that errs on the
-// safe side (145 for a second depth of 140, 0.15 for a lowest load of 1.5); a slip past it that
-// the lookup would read designs from (a depth below the deck, or above the deepest slab or a
-// load above the heaviest fibres alone are designed for without a row at the bound) is damage.
-std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks) const {
-    struct Cell {
-        int32_t depth;
-        double load; // in whole ten-thousandths
-        std::size_t row;
-        auto Tie() const { return std::tie(depth, load, row); }
-        bool operator<(const Cell &o) const { return Tie() < o.Tie(); }
-    };
+// top of a depth's loads. What the lookup would bridge or misread without a word is damage
+// (kGroupRules): a depth or load lost inside the group's run (it interpolates across the wider
+// gap), a depth that lacks a load its lower and higher loads hold or the group's lowest load, a
+// mistyped depth or load (a lone gap inside the run or a row off the group's loads), a depth and
+// load given twice (the first would win), a depth below its deck, a row past the designs' reach
+// off the group's own stride, and a span that rises with the load. A depth or load lost or
+// mistyped next to a group's first or last, and not caught so, reads as the maker's coarser end
+// step: no reading can tell the two apart, and the lookup then interpolates between the nearest
+// rows it has.
+std::string StrovaneFireTable::GridFault(const ProfileDataFile *decks,
+                                         bool &againstProfileData) const {
     // The first four characters of the profile, the concrete, the rating and the gauge.
     using GroupKey = std::tuple<std::string_view, std::string_view, double, double>;
-    std::map<GroupKey, std::vector<Cell>> groups;
+    std::map<GroupKey, FibreGroup> groups;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Numbers &n = numbers_[i];
         groups[GroupKey{Left4(rows_[i].Profile), rows_[i].ConcreteType, n.rating, n.gauge}]
-            .push_back({n.depth, LoadStep(n.load), i});
+            .cells.push_back({n.depth, LoadStep(n.load), n.value, i});
     }
     // The message names the first group of the file that is wrong; each group's cells come in
     // row order, so its first is its first row.
-    std::vector<std::vector<Cell> *> inFileOrder;
+    std::vector<FibreGroup *> inFileOrder;
     for (auto &entry : groups)
         inFileOrder.push_back(&entry.second);
-    std::sort(inFileOrder.begin(), inFileOrder.end(),
-              [](const auto *a, const auto *b) { return a->front().row < b->front().row; });
+    std::sort(inFileOrder.begin(), inFileOrder.end(), [](const auto *a, const auto *b) {
+        return a->cells.front().row < b->cells.front().row;
+    });
 
-    for (std::vector<Cell> *cells : inFileOrder) {
-        const StrovaneFireTableRow &first = rows_[cells->front().row];
-        const std::string group = std::string(first.Profile) + " " +
-                                  vx::Trim(std::string(first.DeckGauge)) + " in " +
-                                  (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
-                                  " concrete at " + std::string(first.FireRating) + " hours";
-        auto loadText = [this](std::size_t row) { return vx::Trim(std::string(rows_[row].Load)); };
-        std::sort(cells->begin(), cells->end());
-
-        for (std::size_t k = 1; k < cells->size(); ++k) {
-            const Cell &a = (*cells)[k - 1], &b = (*cells)[k];
-            if (a.depth == b.depth && a.load == b.load)
-                return "rows " + std::to_string(a.row + 1) + " and " + std::to_string(b.row + 1) +
-                       " both give " + group + " at " + std::to_string(b.depth) + " mm and " +
-                       loadText(b.row) + " kN/m²";
-        }
-
-        std::vector<int64_t> depths;
-        for (const Cell &c : *cells)
-            if (depths.empty() || depths.back() != c.depth)
-                depths.push_back(c.depth);
-        if (const auto [at, step] = LoneWiderGap(depths); at != 0)
-            return "it has no rows for " + group + " between " + std::to_string(depths[at - 1]) +
-                   " and " + std::to_string(depths[at]) + " mm, where its depths are " +
-                   std::to_string(step) + " mm apart";
-
+    for (FibreGroup *group : inFileOrder) {
+        FibreGroup &g = *group;
+        const StrovaneFireTableRow &first = rows_[g.cells.front().row];
+        g.rows = &rows_;
+        g.name = std::string(first.Profile) + " " + vx::Trim(std::string(first.DeckGauge)) +
+                 " in " + (first.ConcreteType == "N" ? "normal-weight" : "lightweight") +
+                 " concrete at " + std::string(first.FireRating) + " hours";
+        if (decks)
+            g.deck = DeckOf(*decks, first.Profile, numbers_[g.cells.front().row].gauge);
+        std::sort(g.cells.begin(), g.cells.end());
+        for (const GroupCell &c : g.cells)
+            if (g.depths.empty() || g.depths.back() != c.depth)
+                g.depths.push_back(c.depth);
         // The group's loads, each with the first row that gives it.
         std::vector<std::pair<double, std::size_t>> byLoad;
-        byLoad.reserve(cells->size());
-        for (const Cell &c : *cells)
+        byLoad.reserve(g.cells.size());
+        for (const GroupCell &c : g.cells)
             byLoad.emplace_back(c.load, c.row);
         std::sort(byLoad.begin(), byLoad.end());
-        byLoad.erase(std::unique(byLoad.begin(), byLoad.end(),
-                                 [](const auto &a, const auto &b) { return a.first == b.first; }),
-                     byLoad.end());
-        std::vector<double> loads;
         for (const auto &[load, row] : byLoad)
-            loads.push_back(load);
-        // Each depth lists the group's loads from the lowest up to a top of its own: the cells
-        // above a depth's top may be untested, but the lookup would interpolate across a load
-        // lost below it.
-        for (std::size_t from = 0; from < cells->size();) {
-            std::size_t to = from;
-            std::size_t firstRow = (*cells)[from].row;
-            while (to < cells->size() && (*cells)[to].depth == (*cells)[from].depth)
-                firstRow = std::min(firstRow, (*cells)[to++].row);
-            for (std::size_t k = from; k < to; ++k) {
-                const std::size_t nth = k - from;
-                if ((*cells)[k].load == loads[nth])
-                    continue;
-                const std::string rowsAt = "its rows at " + std::to_string((*cells)[k].depth) +
-                                           " mm for " + group + " (from row " +
-                                           std::to_string(firstRow + 1) + ") ";
-                const std::string lost = loadText(byLoad[nth].second) + " kN/m²";
-                if (nth == 0)
-                    return rowsAt + "start at " + loadText((*cells)[k].row) +
-                           " kN/m², above the group's lowest load of " + lost;
-                // The row that gives the load elsewhere tells a lost row from a mistyped one.
-                return rowsAt + "have no row at " + lost + " (a load row " +
-                       std::to_string(byLoad[nth].second + 1) + " gives) between their rows at " +
-                       loadText((*cells)[k - 1].row) + " and " + loadText((*cells)[k].row) +
-                       " kN/m²";
+            if (g.loads.empty() || g.loads.back() != load) {
+                g.loads.push_back(load);
+                g.loadRows.push_back(row);
             }
-            from = to;
-        }
 
-        if (const auto [at, step] = LoneWiderGap(loads); at != 0)
-            return "it has no rows for " + group + " between " + loadText(byLoad[at - 1].second) +
-                   " and " + loadText(byLoad[at].second) + " kN/m², where its loads are " +
-                   LoadDifferenceText(step) + " kN/m² apart";
-
-        // What no design reaches: a slab shallower than its deck or deeper than the deepest
-        // slab, a load heavier than fibres alone are designed for. A group that goes on past the
-        // deepest slab or the heaviest load through a row at it stops every lookup there (a
-        // maker's table tested further); without that row the lookup would interpolate across
-        // the bound toward a slip (2500 for 250, 120 for 12.0): a longer span than the table's
-        // at the bound, and one it does not give past it. A depth below the deck (25 for 250)
-        // would be read as the group's first. Each is named by the first row that gives it.
-        auto firstRow = [cells](auto &&beyond) {
-            std::size_t row = std::numeric_limits<std::size_t>::max();
-            for (const Cell &c : *cells)
-                if (beyond(c))
-                    row = std::min(row, c.row);
-            return row;
-        };
-        auto gives = [&group](std::size_t row, const char *what, std::string_view value,
-                              const char *unit) {
-            return "row " + std::to_string(row + 1) + " gives a " + what + " of " +
-                   vx::Trim(value) + unit + " for " + group;
-        };
-        const std::optional<float> deckDepth =
-            decks ? NominalDepthOf(*decks, first.Profile, numbers_[cells->front().row].gauge)
-                  : std::nullopt;
-        if (deckDepth && depths.front() < *deckDepth) {
-            const std::size_t row = firstRow([&](const Cell &c) { return c.depth < *deckDepth; });
-            return gives(row, "depth", rows_[row].Depth, " mm") + ", shallower than the " +
-                   vx::CStr(*deckDepth) + " mm nominal depth of its deck";
-        }
-        const int64_t deepest = deck::kDeepestSlab_mm;
-        if (depths.back() > deepest && !std::binary_search(depths.begin(), depths.end(), deepest)) {
-            const std::size_t row = firstRow([&](const Cell &c) { return c.depth > deepest; });
-            return gives(row, "depth", rows_[row].Depth, " mm") + ", deeper than the " +
-                   std::to_string(deepest) +
-                   " mm of the deepest slab designed, and the group has no row at " +
-                   std::to_string(deepest) + " mm";
-        }
-        const double heaviest = LoadStep(float(fire::kHeaviestFibreFireLoad_kN_m2));
-        if (loads.back() > heaviest && !std::binary_search(loads.begin(), loads.end(), heaviest)) {
-            const std::size_t row = firstRow([&](const Cell &c) { return c.load > heaviest; });
-            const std::string bound =
-                vx::Format(fire::kHeaviestFibreFireLoad_kN_m2, "0.0") + " kN/m²";
-            return gives(row, "load", rows_[row].Load, " kN/m²") + ", above the " + bound +
-                   " a slab of fibres alone is designed for, and the group has no row at " + bound;
-        }
+        for (const GroupRule &rule : kGroupRules)
+            if (std::string fault = rule.fault(g); !fault.empty()) {
+                againstProfileData = rule.againstProfileData;
+                return fault;
+            }
     }
     return {};
 }

@@ -58,12 +58,14 @@ public:
     // at all, or has a row with an empty text, a number that does not read, is not above zero or
     // is too large for its field, a span longer than 50 m (no slab on profiled decking spans so
     // far in fire), or an unknown concrete code, or a group whose rows the lookup would bridge
-    // or misread, or from whose row past every design's reach it would read designs, see
-    // GridFault), a file that cannot be read, and any other error met while reading the rows
-    // show the message for a damaged file and give an empty table, as a missing one. Nothing is
-    // raised. The table is judged by its own rows alone, but for its depths, which are never
-    // below the nominal depth of their deck where the profile data given hold its profile and
-    // gauge: which profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
+    // or misread, or from whose row far past every design's reach it would read designs, or
+    // whose span rises with the load, see GridFault), a file that cannot be read, and any other
+    // error met while reading the rows show the message for a damaged file and give an empty
+    // table, as a missing one. Nothing is raised. The table is judged by its own rows alone, but
+    // for its depths, which are never below the nominal depth of their deck where the profile
+    // data given hold its profile and gauge; a depth below it is refused the same way, with a
+    // message that names both files and what each gives, as either may hold the slip. Which
+    // profiles, gauges, concretes and ratings it gives is the fibre maker's choice.
     static std::unique_ptr<StrovaneFireTable> Load(const std::filesystem::path &programFolder,
                                                    const ProfileDataFile *decks = nullptr);
     // The same from the folder of the other reference files (the program folder), over the
@@ -143,14 +145,19 @@ private:
     // lowest up to a top of its own; or a row no design reaches that the lookup would read
     // designs from: a depth below the nominal depth of the group's deck (when the profile data
     // are given and hold the group's profile and gauge), or a depth above the deepest slab
-    // designed or a load above the heaviest fibres alone are designed for in a group without a
-    // row at that bound.
-    std::string GridFault(const ProfileDataFile *decks) const;
+    // designed or a load above the heaviest fibres alone are designed for, in a group without a
+    // row at that bound, further past it than the widest gap among the group's depths or loads
+    // up to it (a maker's series that steps past the bound ends within one of its steps); or a
+    // span that rises with the load at one depth (no fire span does). `againstProfileData` tells
+    // whether the fault was found against the profile data.
+    std::string GridFault(const ProfileDataFile *decks, bool &againstProfileData) const;
 
     std::string text_;
     // The ratings formatted with one decimal; a deque keeps the rows' views valid as it grows.
     std::deque<std::string> ratings_;
     std::string fault_;
+    // The fault is one between the table and the profile data, which its message names too.
+    bool faultAgainstProfileData_ = false;
     std::vector<StrovaneFireTableRow> rows_;
     std::vector<Numbers> numbers_;
     // Row indices in row order by the first four characters of the profile and the concrete

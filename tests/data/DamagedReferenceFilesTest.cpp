@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/DesignRun.h"
+#include "enginedata/DeckProfileRecord.h"
 #include "enginedata/EngineData.h"
 #include "enginedata/VbErrors.h"
 #include "model/BasWizard.h"
@@ -933,6 +934,12 @@ std::size_t Vx60OneHourLoadLine(const std::vector<std::string> &lines, const std
     return 0;
 }
 
+// The number of the row a <Value> line closes, as the table counts its rows.
+std::string RowOfLine(const std::vector<std::string> &lines, std::size_t line) {
+    return std::to_string(std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(line + 1),
+                                        [](const std::string &l) { return Element(l, "Value"); }));
+}
+
 // One row for every <Value> element with content; a comment holds no element.
 int FibreValues(const std::string &xml) {
     int values = 0;
@@ -1058,6 +1065,26 @@ std::function<void(GroupLines &)> WithoutLoad(const std::string &load) {
     };
 }
 
+// An edit of a group that goes on from its last depth, `last` mm, to more depths, each a copy of
+// the last depth's rows.
+std::function<void(GroupLines &)> WithDepthsAfter(int last, const std::vector<int> &depths) {
+    return [last, depths](GroupLines &g) {
+        const std::vector<std::string> block = g.blocks.back();
+        EXPECT_EQ(BlockDepth(block), last);
+        for (const int depth : depths)
+            g.blocks.push_back(BlockAt(block, depth));
+    };
+}
+
+// An edit of a group that gives its rows at one load another load text, at every depth.
+std::function<void(GroupLines &)> WithLoadTyped(const std::string &load, const std::string &typed) {
+    return [load, typed](GroupLines &g) {
+        for (auto &block : g.blocks)
+            for (std::string &line : block)
+                line = ReplacedEverywhere(line, "<Load>" + load + "<", "<Load>" + typed + "<");
+    };
+}
+
 // The shipped lines with every group whose key matches a pattern edited in place.
 std::string WithGroupsEdited(const std::vector<std::string> &lines, const std::string &pattern,
                              const std::function<void(GroupLines &)> &edit) {
@@ -1156,11 +1183,7 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
     // The group after it in the file: VX60, 1.0 hours, 0.90, lightweight.
     const FibreGroup lightweight = FibreGroups(lines)[1];
     // Rows are numbered by their <Value> elements.
-    auto rowOf = [&lines](std::size_t line) {
-        return std::to_string(
-            std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(line + 1),
-                          [](const std::string &l) { return Element(l, "Value"); }));
-    };
+    auto rowOf = [&lines](std::size_t line) { return RowOfLine(lines, line); };
     const std::string loadsPerDepth =
         std::to_string(std::stoi(rowOf(group.depths[1])) - std::stoi(rowOf(group.depths[0])));
     const std::string bom = "\xEF\xBB\xBF";
@@ -1172,6 +1195,18 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         std::vector<std::string> named; // what its one warning says; none: no warning
     };
     const std::string vx60Hour = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    // What the warning of a span that rises with the load at 130 mm names: each load as the
+    // edited table gives it, with its row, found by the load the shipped table gives there.
+    auto risesAt130 = [&](const std::string &heavier, const char *heavierShipped,
+                          const std::string &lighter, const char *lighterShipped) {
+        return std::vector<std::string>{
+            "its rows at 130 mm for " + vx60Hour + " give a span of ",
+            " m at " + heavier + " kN/m² (row " +
+                rowOf(Vx60OneHourLoadLine(lines, "130", heavierShipped) + 1) +
+                "), longer than the ",
+            " m at the lighter " + lighter + " kN/m² (row " +
+                rowOf(Vx60OneHourLoadLine(lines, "130", lighterShipped) + 1) + ")"};
+    };
     const std::vector<Case> cases = {
         // A <Value> tag with more than its name adds no row: the table loses the rows.
         {"<Value unit=\"m\"> on every row",
@@ -1271,21 +1306,25 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithoutLoad("3.0")); },
          {"it has no rows for " + vx60Hour +
           " between 2.5 and 3.5 kN/m², where its loads are 0.5 kN/m² apart"}},
-        // A slip past what any design reaches, the group without a row at the bound: the
-        // lookup would read designs at the bound, and past it, from the slip.
+        // A slip past what any design reaches, the group without a row at the bound, further
+        // past it than the group's widest step up to it: the lookup would read designs at the
+        // bound, and below it, from the slip.
         {"the 12.0 kN/m² load typed 120 at every depth",
          "StrovaneFireTable.xml",
-         [&] {
-             return WithGroupsEdited(lines, "VX60 1.0 0.90 N", [](GroupLines &g) {
-                 for (auto &block : g.blocks)
-                     for (std::string &line : block)
-                         line = ReplacedEverywhere(line, "<Load>12.0<", "<Load>120<");
-             });
-         },
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("12.0", "120")); },
          {"row " + rowOf(Vx60OneHourLoadLine(lines, "130", "12.0") + 1) +
-          " gives a load of 120 kN/m² for " + vx60Hour +
-          ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has no "
-          "row at 12.0 kN/m²"}},
+              " gives a load of 120 kN/m² for " + vx60Hour +
+              ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
+              "group's widest step of ",
+          " kN/m² up to it, and the group has no row at 12.0 kN/m²"}},
+        // A load slipped past the other end of the group's loads at every depth takes its span
+        // with it: a span that rises with the load, which no fire span does.
+        {"the lowest load 1.5 typed 15 at every depth", "StrovaneFireTable.xml",
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("1.5", "15")); },
+         risesAt130("15", "1.5", "12.0", "12.0")},
+        {"the top load 12.0 typed 1.20 at every depth", "StrovaneFireTable.xml",
+         [&] { return WithGroupsEdited(lines, "VX60 1.0 0.90 N", WithLoadTyped("12.0", "1.20")); },
+         risesAt130("1.5", "1.5", "1.20", "12.0")},
         {"a group tested to 3.0 kN/m², its 3.0 typed 30 at every depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1301,19 +1340,14 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, group.depths[1], "    <Depth>1400</Depth>"); },
          {"row " + rowOf(group.depths[1] + 2) + " gives a depth of 1400 mm for " + vx60Hour +
-          ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
-          "400 mm"}},
+              ", deeper than the 400 mm of the deepest slab designed by more than the group's "
+              "widest step of ",
+          " mm up to it, and the group has no row at 400 mm"}},
         {"the depth 250 typed 2500",
          "StrovaneFireTable.xml",
          [&] { return WithLine(lines, group.depths.back(), "    <Depth>2500</Depth>"); },
          {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 2500 mm for " + vx60Hour +
           ", deeper than the 400 mm"}},
-        // Read as the group's first depth, shallower than any slab on the deck.
-        {"the depth 250 typed 25",
-         "StrovaneFireTable.xml",
-         [&] { return WithLine(lines, group.depths.back(), "    <Depth>25</Depth>"); },
-         {"row " + rowOf(group.depths.back() + 2) + " gives a depth of 25 mm for " + vx60Hour +
-          ", shallower than the 60 mm nominal depth of its deck"}},
         {"a comment not closed",
          "StrovaneFireTable.xml",
          [&] {
@@ -1504,8 +1538,8 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         // A depth lost, mistyped or left in a comment next to a group's first depth, within the
         // reach of the designs, reads as such a coarser first step: no reading can tell the two
         // apart, and the lookup interpolates between the rows it has. A depth mistyped deeper
-        // (145 for 140) gives lower capacities; one mistyped past the deepest slab, or below the
-        // deck, is damage (above).
+        // (145 for 140) gives lower capacities; one mistyped far past the deepest slab, or below
+        // the deck, is damage (above).
         {"the 140 mm rows lost, next to the first depth",
          "StrovaneFireTable.xml",
          [&] {
@@ -1593,6 +1627,29 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
                  }
              });
          },
+         {}},
+        // A maker's series that steps past the bound without meeting it ends within one of the
+        // group's steps beyond it: a VX146 series from 215 mm by 10 never lists 400 mm, one by
+        // 2.5 kN/m² ends at 12.5.
+        {"every VX146 group on by 10 mm to 395, then 405 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(
+                 lines, "VX146 * * *",
+                 WithDepthsAfter(305, {315, 325, 335, 345, 355, 365, 375, 385, 395, 405}));
+         },
+         {}},
+        {"every VX80 group on by 20 mm to 390, then 410 mm",
+         "StrovaneFireTable.xml",
+         [&] {
+             return WithGroupsEdited(
+                 lines, "VX80 * * *",
+                 WithDepthsAfter(250, {270, 290, 310, 330, 350, 370, 390, 410}));
+         },
+         {}},
+        {"every group's loads to 11.0, then 12.5 kN/m²",
+         "StrovaneFireTable.xml",
+         [&] { return ReplacedEverywhere(xml, "<Load>12.0<", "<Load>12.5<"); },
          {}},
         // Rows past what any design reaches, through a row at the bound, are read by none.
         {"one group on past the deepest slab: VX146 1.00 N at 1.0 h to 425 mm",
@@ -1757,6 +1814,86 @@ TEST_F(DamagedReferenceFiles, FireTablesAsInstallersAndEditorsLeaveThemWarnOnceO
         // The damaged table is refused whole, the other read as it is.
         EXPECT_EQ(loaded.meshRecords, mesh ? 0 : sound.meshRecords);
         EXPECT_EQ(loaded.fibreRows, mesh ? sound.fibreRows : 0);
+    }
+}
+
+// A fibre depth below the nominal depth of its deck, which the lookup would read as the group's
+// first, is a slip of either file: the fibre table's (250 typed 25) or the profile data's (the
+// deck's 60 typed 600). Its one warning names both files and what each gives, and the fibre
+// table is refused whole, as for its other damage.
+TEST_F(DamagedReferenceFiles, AFibreDepthBelowItsDeckNamesBothFilesAndWhatEachGives) {
+    const std::string xml = ReadAll(vx::ProgramFolder() / "StrovaneFireTable.xml");
+    const std::vector<std::string> lines = CrLfLines(xml);
+    const std::string deckprop = ReadAll(vx::ProgramFolder() / "DECKPROP.BIN");
+    // The profile data with the nominal depth of VX60 1.10 given a digit more.
+    std::string slipped = deckprop;
+    for (std::size_t at = 0; at + DeckProfileRecord::kRecordSize <= slipped.size();
+         at += DeckProfileRecord::kRecordSize) {
+        auto *bytes = reinterpret_cast<unsigned char *>(slipped.data() + at);
+        DeckProfileRecord record = DeckProfileRecord::Decode(bytes);
+        if (vx::Trim(record.ProfileName.str()) != "VX60" || record.GaugeText.str() != "1.10")
+            continue;
+        ASSERT_EQ(record.NominalDepth, 60.0f); // data/README.md: VX60 is 60 mm deep
+        record.NominalDepth = 600.0f;
+        const DeckProfileRecord::Bytes encoded = record.Encode();
+        std::copy(encoded.begin(), encoded.end(), bytes);
+    }
+    ASSERT_NE(slipped, deckprop) << "the profile data hold no VX60 1.10";
+    // The first group of VX60 1.10 in the file, and the row of its first depth's first load.
+    const FibreGroup *first110 = nullptr;
+    const std::vector<FibreGroup> groups = FibreGroups(lines);
+    for (const FibreGroup &g : groups)
+        if (!first110 && KeyMatches(GroupKey(lines, g), "VX60 * 1.10 *"))
+            first110 = &g;
+    ASSERT_NE(first110, nullptr);
+    std::istringstream key(GroupKey(lines, *first110));
+    std::string profile, rating, gauge, concrete;
+    key >> profile >> rating >> gauge >> concrete;
+    const FibreGroup &vx60Hour = Vx60OneHourGroup(lines);
+
+    struct Case {
+        const char *what;
+        const char *file;
+        std::string bytes;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"the fibre table's depth 250 typed 25", "StrovaneFireTable.xml",
+         WithLine(lines, vx60Hour.depths.back(), "    <Depth>25</Depth>"),
+         "row " + RowOfLine(lines, vx60Hour.depths.back() + 2) +
+             " of StrovaneFireTable.xml gives a depth of 25 mm for VX60 0.90 in normal-weight "
+             "concrete at 1.0 hours, shallower than the 60 mm nominal depth DECKPROP.BIN gives its "
+             "deck (VX60 0.90)"},
+        {"the profile data's depth of VX60 1.10 typed 600", "DECKPROP.BIN", slipped,
+         "row " + RowOfLine(lines, first110->depths.front() + 2) +
+             " of StrovaneFireTable.xml gives a depth of " +
+             *Element(lines[first110->depths.front()], "Depth") + " mm for VX60 1.10 in " +
+             (concrete == "N" ? "normal-weight" : "lightweight") + " concrete at " + rating +
+             " hours, shallower than the 600 mm nominal depth DECKPROP.BIN gives its deck (VX60 "
+             "1.10)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"DECKPROP.BIN", "StrovaneFireTable.xml"})
+            WriteAll(dir / name, ReadAll(vx::ProgramFolder() / name));
+        WriteAll(dir / c.file, c.bytes);
+        SetReferenceDataFolder(dir.path()); // a new process would read the files afresh
+        messages.clear();
+        // Start-up's order: the profile data, then the fibre table over them.
+        ProfileCollection profiles;
+        ResetDesignData(profiles);
+        const auto table = StrovaneFireTable::Load();
+        EXPECT_EQ(table->RowCount(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Warning|The program's data files StrovaneFireTable.xml and "
+                                    "DECKPROP.BIN do not agree",
+                                    0),
+                  0u)
+            << messages[0];
+        EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("reinstall the program to restore its data files"),
+                  std::string::npos)
+            << messages[0];
     }
 }
 

@@ -281,7 +281,8 @@ TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
         // of the designs, reads as a coarser first or last step, which a maker's table may
         // have: no reading tells them apart, and the lookup interpolates between the rows it
         // has. A second depth mistyped deeper (145 for 140) or a lowest load mistyped lighter
-        // (0.15 for 1.5) gives lower capacities; one mistyped past the reach is damage (below).
+        // (0.15 for 1.5) gives lower capacities; one mistyped far past the reach is damage
+        // (below).
         {"a coarser first step, or the second depth lost",
          {Group("1.00", {{"130", l}, {"150", l}, {"160", l}, {"170", l}})}},
         {"a coarser last step, or the last but one depth lost",
@@ -296,6 +297,34 @@ TEST(StrovaneFireTableGroups, WhatAGroupListsIsItsOwn) {
          {Group("1.00", {{"130", Loads({"10.0", "12.0", "14.0"})}})}},
         {"depths on past 400 through a row at it",
          {Group("1.00", {{"380", l}, {"400", l}, {"420", l}})}},
+        // A maker's series that steps past the bound without meeting it ends within one of the
+        // group's steps beyond it; a design at the bound reads between the rows around it.
+        {"depths 10 mm apart to 395, then 405",
+         {Group("1.00", {{"315", l},
+                         {"325", l},
+                         {"335", l},
+                         {"345", l},
+                         {"355", l},
+                         {"365", l},
+                         {"375", l},
+                         {"385", l},
+                         {"395", l},
+                         {"405", l}})}},
+        {"depths 20 mm apart to 390, then 410",
+         {Group("1.00", {{"270", l},
+                         {"290", l},
+                         {"310", l},
+                         {"330", l},
+                         {"350", l},
+                         {"370", l},
+                         {"390", l},
+                         {"410", l}})}},
+        {"loads by 0.5 to 4.0 and by 1.0 to 11.0, then 12.5",
+         {Group("1.00", {{"130", Loads({"1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "5.0", "6.0",
+                                        "7.0", "8.0", "9.0", "10.0", "11.0", "12.5"})}})}},
+        // Its last step may be coarser, as anywhere else: 12.0 skipped, 14.0 a step of 2.0 past.
+        {"loads by 2.0 to 10.0, then 14.0",
+         {Group("1.00", {{"130", Loads({"6.0", "8.0", "10.0", "14.0"})}})}},
         {"gauges that start, stop and step each their own way",
          {Group("0.90", {{"130", l}, {"140", l}, {"150", l}, {"160", l}}),
           Group("1.00", {{"150", l}, {"160", l}, {"170", l}}),
@@ -357,39 +386,83 @@ TEST(StrovaneFireTableGroups, WhatTheLookupWouldBridgeOrMisreadIsDamage) {
         {"a depth and load given twice",
          {{"130", Loads({"1.5", "2.0", "2.00", "2.5"})}},
          "rows 2 and 3 both give " + group + " at 130 mm and 2.00 kN/m²"},
-        // Past the heaviest fibre load or the deepest slab, with no row at the bound, the
-        // lookup would interpolate up to the slip: a design at the bound reads a longer span
-        // than the table gives, and one past it a span the table does not give at all.
+        // Past the heaviest fibre load or the deepest slab, with no row at the bound and further
+        // than the group's widest step up to it, the lookup would interpolate up to the slip: a
+        // design at the bound reads a longer span than the table gives, and one below it a span
+        // read toward the slip.
         {"the top load typed 120 for 12.0 at every depth",
          {{"130", Loads({"10.0", "11.0", "120"})}, {"140", Loads({"10.0", "11.0", "120"})}},
          "row 3 gives a load of 120 kN/m² for " + group +
-             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
-             "no row at 12.0 kN/m²"},
+             ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
+             "group's widest step of 1 kN/m² up to it, and the group has no row at 12.0 kN/m²"},
         {"the top load typed 30 for 3.0 at every depth",
          {{"130", Loads({"1.5", "2.0", "2.5", "30"})}, {"140", Loads({"1.5", "2.0", "2.5", "30"})}},
          "row 4 gives a load of 30 kN/m² for " + group +
-             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
-             "no row at 12.0 kN/m²"},
-        {"loads past 12.0 by a step over it",
-         {{"130", Loads({"8.0", "10.0", "14.0"})}},
-         "row 3 gives a load of 14.0 kN/m² for " + group +
-             ", above the 12.0 kN/m² a slab of fibres alone is designed for, and the group has "
-             "no row at 12.0 kN/m²"},
+             ", above the 12.0 kN/m² a slab of fibres alone is designed for by more than the "
+             "group's widest step of 0.5 kN/m² up to it, and the group has no row at 12.0 kN/m²"},
         // Named by the first row in the file that gives it.
         {"the second depth typed 1400 for 140",
          {{"130", l}, {"1400", l}, {"150", l}, {"160", l}},
          "row 5 gives a depth of 1400 mm for " + group +
-             ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
-             "400 mm"},
+             ", deeper than the 400 mm of the deepest slab designed by more than the group's "
+             "widest step of 20 mm up to it, and the group has no row at 400 mm"},
         {"the last depth typed 2500 for 250",
          {{"230", l}, {"240", l}, {"2500", l}},
          "row 9 gives a depth of 2500 mm for " + group +
+             ", deeper than the 400 mm of the deepest slab designed by more than the group's "
+             "widest step of 10 mm up to it, and the group has no row at 400 mm"},
+        // One depth up to the bound gives no step to measure the one past it by.
+        {"one depth up to 400 and one past it",
+         {{"390", l}, {"410", l}},
+         "row 5 gives a depth of 410 mm for " + group +
              ", deeper than the 400 mm of the deepest slab designed, and the group has no row at "
-             "400 mm"},
+             "400 mm nor two depths up to it"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", c.depths)}))->Fault(), c.fault);
+    }
+}
+
+// A span in fire never rises with the fire load at one depth. A load slipped past the other end
+// of the group's loads at every depth keeps each depth's loads whole, but its span goes with it:
+// the lowest 1.5 typed 15 puts the longest span at the heaviest load, the top 12.0 typed 1.20 the
+// shortest at the lightest. Equal spans at successive loads are sound.
+TEST(StrovaneFireTableGroups, ASpanThatRisesWithTheLoadIsDamage) {
+    const std::string group = "VX60 0.90 in normal-weight concrete at 1.0 hours";
+    // Each depth's spans at 1.5, 4.0, 8.0 and 12.0 kN/m², the loads as typed.
+    auto table = [](const char *l1, const char *l2, const char *l3, const char *l4,
+                    const char *at4 = "3.60") {
+        return File({Block("VX60", "1.0", "0.90", "30", "N",
+                           {{"130", l1, "4.10"},
+                            {"130", l2, at4},
+                            {"130", l3, "3.00"},
+                            {"130", l4, "2.50"},
+                            {"140", l1, "4.40"},
+                            {"140", l2, "3.90"},
+                            {"140", l3, "3.30"},
+                            {"140", l4, "2.80"}})});
+    };
+    struct Case {
+        const char *what;
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"spans that fall with the load", table("1.5", "4.0", "8.0", "12.0"), ""},
+        {"equal spans at successive loads", table("1.5", "4.0", "8.0", "12.0", "3.00"), ""},
+        {"the lowest load 1.5 typed 15 at every depth", table("15", "4.0", "8.0", "12.0"),
+         "its rows at 130 mm for " + group +
+             " give a span of 4.10 m at 15 kN/m² (row 1), longer than the 2.50 m at the lighter "
+             "12.0 kN/m² (row 4): a span in fire never rises with the load"},
+        {"the top load 12.0 typed 1.20 at every depth", table("1.5", "4.0", "8.0", "1.20"),
+         "its rows at 130 mm for " + group +
+             " give a span of 4.10 m at 1.5 kN/m² (row 1), longer than the 2.50 m at the lighter "
+             "1.20 kN/m² (row 4): a span in fire never rises with the load"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StrovaneFireTable::FromText(c.text)->Fault(), c.fault);
     }
 }
 
@@ -406,8 +479,9 @@ TEST(StrovaneFireTableGroups, ADepthBelowItsDeckIsDamage) {
     const auto l = Loads({"1.5", "2.0"});
     const std::vector<DepthLoads> lost = {{"230", l}, {"240", l}, {"25", l}};
     EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.90", lost)}), decks.get())->Fault(),
-              "row 5 gives a depth of 25 mm for VX60 0.90 in normal-weight concrete at 1.0 "
-              "hours, shallower than the 60 mm nominal depth of its deck");
+              "row 5 of StrovaneFireTable.xml gives a depth of 25 mm for VX60 0.90 in "
+              "normal-weight concrete at 1.0 hours, shallower than the 60 mm nominal depth "
+              "DECKPROP.BIN gives its deck (VX60 0.90)");
     EXPECT_EQ(StrovaneFireTable::FromText(File({Group("0.80", lost)}), decks.get())->Fault(), "");
 }
 
@@ -573,6 +647,28 @@ TEST(StrovaneSpanCapacityTop, ALoadShownAsTheHighestIsReadAtIt) {
         EXPECT_NEAR(table->SpanCapacity("VX60", 1.0f, "N", 0.9f, 130, load), 2.1f, 1e-6) << load;
     EXPECT_FLOAT_EQ(table->SpanCapacity("VX60", 1.0f, "N", 0.9f, 130, 12.001f), 0.0001f);
     EXPECT_FALSE(table->Used());
+}
+
+// A maker's series that steps past a bound without meeting it: a design at the deepest slab or
+// the heaviest fibre load reads between the rows around the bound, as between any two rows.
+// At 395 mm, 2/3 of the way from 11.0 to 12.5 kN/m²: 4.0 - 0.6 x 2/3 = 3.6; at 405 mm,
+// 4.2 - 0.6 x 2/3 = 3.8; half way at 400 mm, 3.7; each less 0.1.
+TEST(StrovaneSpanCapacityBound, ADesignAtABoundReadsBetweenTheRowsAroundIt) {
+    auto table = StrovaneFireTable::FromText(File({Block("VX146", "1.0", "1.00", "30", "N",
+                                                         {{"385", "10.0", "4.1"},
+                                                          {"385", "11.0", "3.8"},
+                                                          {"385", "12.5", "3.2"},
+                                                          {"395", "10.0", "4.3"},
+                                                          {"395", "11.0", "4.0"},
+                                                          {"395", "12.5", "3.4"},
+                                                          {"405", "10.0", "4.5"},
+                                                          {"405", "11.0", "4.2"},
+                                                          {"405", "12.5", "3.6"}})}));
+    ASSERT_EQ(table->Fault(), "");
+    EXPECT_NEAR(table->SpanCapacity("VX146", 1.0f, "N", 1.0f, 400, 12.0f), 3.6f, 1e-5);
+    EXPECT_TRUE(table->Used());
+    EXPECT_NEAR(table->SpanCapacity("VX146", 1.0f, "N", 1.0f, 400, 11.0f), 4.0f, 1e-5);
+    EXPECT_NEAR(table->SpanCapacity("VX146", 1.0f, "N", 1.0f, 395, 12.0f), 3.5f, 1e-5);
 }
 
 // A ragged group, as a maker leaves untested cells out: 150 mm lists only the lighter load. A
