@@ -72,7 +72,7 @@ void CompactLoads() {
 // siblings) before a row holds them.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
-    if (PaIn::EmptyForChecks(n))
+    if (!PaIn::HoldsLoad(n))
         return LoadValidation{true, 1, {}, false, RowField::DeadLoad};
 
     const std::string load = std::to_string(n);
