@@ -97,18 +97,24 @@ std::vector<char> Bytes(const std::string &file) {
 struct UnheldDeck {
     const char *file, *profile, *gauge;
     bool profileListed;
+    const char *notice; // what the user is told once the file is open
 };
-// A gauge withdrawn from the data, a profile of other data, a firm's own name.
+// A gauge withdrawn from the data, a profile of other data, a firm's own name, a gauge left blank
+// (which reads as the number 0).
 constexpr UnheldDeck kUnheldDecks[] = {
-    {"Withdrawn.VXF", "VX60", "1.50", true},
-    {"OtherData.VXF", "VX100", "0.90", false},
-    {"FirmsOwn.VXF", "QQ99", "1.00", false},
+    {"Withdrawn.VXF", "VX60", "1.50", true,
+     "The profile data hold no record of VX60 at 1.50 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"OtherData.VXF", "VX100", "0.90", false,
+     "The profile data hold no record of VX100 at 0.90 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"FirmsOwn.VXF", "QQ99", "1.00", false,
+     "The profile data hold no record of QQ99 at 1.00 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"NoGauge.VXF", "VX60", "    ", true,
+     "The profile data hold no record of VX60 with no gauge: choose the profile and gauge before "
+     "the design is run."},
 };
-
-std::string Notice(const UnheldDeck &c) {
-    return std::string("The profile data hold no record of ") + c.profile + " at " + c.gauge +
-           " mm: choose the profile and gauge before the design is run.";
-}
 
 } // namespace
 
@@ -129,7 +135,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.last().title, "Warning");
-        EXPECT_EQ(messages.last().text, Notice(c));
+        EXPECT_EQ(messages.last().text, c.notice);
         EXPECT_EQ(caption().toStdString(), "Velantrix Design Software v1.0.0 - " + path(c.file));
         EXPECT_EQ(window->SaveFile().RecentFile(1), path(c.file));
         expectStoredDeck(c);
@@ -198,9 +204,9 @@ TEST_F(UnheldDeckApp, TheExpertFormOpensItWithNoGaugeAndSelectRunsOnlyOnTheChose
         expectStoredDeck(c);
     }
 
-    // The withdrawn gauge's design again from the recent list, third of three; the user chooses a
+    // The withdrawn gauge's design again from the recent list, fourth of four; the user chooses a
     // gauge and Select designs it on that one.
-    openAndExpectNotice(kUnheldDecks[0], 21);
+    openAndExpectNotice(kUnheldDecks[0], 22);
     auto *form = window->findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
     Pick(form->GaugeListBox, QStringLiteral("1.00 mm"));
@@ -217,9 +223,9 @@ TEST_F(UnheldDeckApp, TheWizardOpensItWithNoGaugeAndNextGoesOnOnlyOnTheChosenDec
     for (const UnheldDeck &c : kUnheldDecks)
         WriteRecord(path(c.file), SampleNaming(c.profile, c.gauge));
     mdiMain &main = openWizard();
-    // Listed as designs opened before: each opens from the recent list, as the first, second
-    // and third entry in turn.
-    for (int i = 2; i >= 0; --i)
+    // Listed as designs opened before: each opens from the recent list, as the first, second,
+    // third and fourth entry in turn.
+    for (int i = 3; i >= 0; --i)
         main.SaveFile().RecentFileAdd(path(kUnheldDecks[i].file));
     main.SaveFile().RecentFileRefresh(main);
 
