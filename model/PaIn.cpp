@@ -48,16 +48,25 @@ void Reset() {
     f.loadSlots.Fill(fresh);
 }
 
-bool HoldsLoad(int16_t n) {
-    const Slot &s = f.loadSlots(n);
-    return s.DimAlongSpan != 0.0f || s.DimAcrossSpan != 0.0f || s.DeadLoad != 0.0 ||
-           s.SuperLoadPerm != 0.0 || s.SuperLoadTemp != 0.0;
+SlotContent ContentOf(double DimAlongSpan, double DimAcrossSpan, double DeadLoad,
+                      double SuperLoadPerm, double SuperLoadTemp) {
+    bool zero = true, belowZero = false, aboveZero = false;
+    for (const double value :
+         {DimAlongSpan, DimAcrossSpan, DeadLoad, SuperLoadPerm, SuperLoadTemp}) {
+        zero = zero && value == 0.0;
+        belowZero = belowZero || value < 0.0;
+        // A value that is no number is as good as one above 0: the load checks refuse it.
+        aboveZero = aboveZero || !(value <= 0.0);
+    }
+    if (zero)
+        return SlotContent::Empty;
+    return belowZero && !aboveZero ? SlotContent::Damaged : SlotContent::Load;
 }
 
-bool EmptyForChecks(int16_t n) {
+bool HoldsLoad(int16_t n) {
     const Slot &s = f.loadSlots(n);
-    return s.DimAlongSpan <= 0.0f && s.DimAcrossSpan <= 0.0f && s.DeadLoad <= 0.0 &&
-           s.SuperLoadPerm <= 0.0 && s.SuperLoadTemp <= 0.0;
+    return ContentOf(s.DimAlongSpan, s.DimAcrossSpan, s.DeadLoad, s.SuperLoadPerm,
+                     s.SuperLoadTemp) != SlotContent::Empty;
 }
 
 void ClearSlot(int16_t n, int16_t transverse) {
@@ -68,7 +77,7 @@ void ClearSlot(int16_t n, int16_t transverse) {
 
 void CompactLoads() {
     for (int16_t i = 1; i <= 5 && i <= f.num_loads; ++i) {
-        if (!EmptyForChecks(i))
+        if (HoldsLoad(i))
             continue;
         int16_t source = i + 1;
         while (source <= 5 && f.loadSlots(source).DimAlongSpan == 0.0f)
@@ -81,15 +90,13 @@ void CompactLoads() {
 }
 
 void TakeLoadsFromSlots() {
-    auto count = [] {
-        int16_t held = 0;
-        for (int16_t n = 1; n <= 5; ++n)
-            held += HoldsLoad(n) ? 1 : 0;
-        return held;
-    };
-    f.num_loads = count();
+    int16_t held = 0;
+    for (int16_t n = 1; n <= 5; ++n)
+        held += HoldsLoad(n) ? 1 : 0;
+    f.num_loads = held;
+    // A slot with a dimension along the span holds a load, so packing only moves loads into
+    // empty slots: the count stays right, and once packed nothing is left to move.
     CompactLoads();
-    f.num_loads = count();
 }
 
 Fields SaveState() {

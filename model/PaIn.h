@@ -34,12 +34,18 @@ void LineLoadTransverse(int16_t n, int16_t flag);
 
 void Reset();
 
-// Slot n holds a load when its dimensions or loads are not all exactly 0, as a stored row is
-// judged; its start point plays no part (a row with only a start holds nothing).
+// What a slot holds, told by its two dimensions and three loads alone: its starts play no part,
+// so a row with only a start holds nothing. Every value exactly 0: nothing. One below 0 and none
+// above: damage, as no form writes it (the boxes refuse the minus key), so a design file that
+// holds it was damaged or edited by hand and is refused. Anything else, a value that is no number
+// among it: a load, for the load checks to judge.
+enum class SlotContent { Empty, Load, Damaged };
+SlotContent ContentOf(double DimAlongSpan, double DimAcrossSpan, double DeadLoad,
+                      double SuperLoadPerm, double SuperLoadTemp);
+// Slot n holds something by that rule. Storing a row, counting the loads, packing them and the
+// load checks all ask this one question, so a slot they count is one they keep and judge; a
+// damaged slot, which no file and no form puts here, would be kept and refused by the checks.
 bool HoldsLoad(int16_t n);
-// Slot n's dimensions and loads are all 0 or less: nothing for the load checks to judge and
-// room for a later load to move into.
-bool EmptyForChecks(int16_t n);
 // Puts slot n back to an empty slot with the given direction flag (True -1 across the span).
 void ClearSlot(int16_t n, int16_t transverse);
 // Moves loads down into the empty slots below NumLoads, keeping their order: each takes the
@@ -48,8 +54,8 @@ void ClearSlot(int16_t n, int16_t transverse);
 // that holds the load. NumLoads is not changed.
 void CompactLoads();
 // The design's loads as its five slots hold them, whatever the count says: the count set to
-// the slots that hold a load, the loads moved down into the first slots, and the count taken
-// again in case a slot that held nothing to check was filled from a later one.
+// the slots that hold a load and the loads moved down into the first slots. Taken again, it
+// changes nothing.
 void TakeLoadsFromSlots();
 
 } // namespace PaIn

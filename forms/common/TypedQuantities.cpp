@@ -22,6 +22,10 @@ bool TypedAbove(double quantity, double limit) {
     return InFinestSteps(quantity) > InFinestSteps(limit);
 }
 
+bool TypedBelow(double quantity, double limit) {
+    return InFinestSteps(quantity) < InFinestSteps(limit);
+}
+
 bool LoadEndsWithin(double start_m, double extent_m, double edge_m) {
     // Each part as its box shows it: a stored load off the boxes' step (a design file's 2.2004
     // over 1.1004 m, shown 2.200 and 1.100) is judged as the designer sees it, on every road.

@@ -28,6 +28,7 @@ double InFinestSteps(double value);
 bool TypedAtMost(double quantity, double limit);  // quantity <= limit
 bool TypedAtLeast(double quantity, double limit); // quantity >= limit
 bool TypedAbove(double quantity, double limit);   // quantity > limit
+bool TypedBelow(double quantity, double limit);   // quantity < limit
 
 // Whether a partial load from its start over its extent (m) ends within an edge of the slab (the
 // span, the slab width): a load that ends exactly at the edge does. The start and the extent are

@@ -72,7 +72,7 @@ void CompactLoads() {
 // siblings) before a row holds them.
 LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m) {
     const int16_t n = LoadNumber;
-    if (PaIn::EmptyForChecks(n))
+    if (!PaIn::HoldsLoad(n))
         return LoadValidation{true, 1, {}, false, RowField::DeadLoad};
 
     const std::string load = std::to_string(n);
@@ -96,22 +96,25 @@ LoadValidation ValidateLoad(int16_t LoadNumber, float Span_m, float SlabWidth_m)
                        "The Y Start Point Plus Width of Partial Area Load " + load +
                            " Exceeds the Input Slab Width!",
                        RowField::DimAcrossSpan);
-    if (!(xStart < kLoadPlaceLimit_m))
+    // A start or extent is judged as its box shows it too, so a design file's 0.0004 m along the
+    // span (shown 0.000) is not given and 9.9996 m (shown 10.000) is not below 10 m, as the wizard
+    // finds when it stores what its boxes show before this check.
+    if (!forms::TypedBelow(xStart, kLoadPlaceLimit_m))
         return Failure(4, "X start must be less than 10 m for load " + load + "!",
                        RowField::XStart);
-    if (!(along < kLoadPlaceLimit_m))
+    if (!forms::TypedBelow(along, kLoadPlaceLimit_m))
         return Failure(5, "Dimension along the span must be less than 10 m for load " + load + "!",
                        RowField::DimAlongSpan);
-    if (!(yStart < kLoadPlaceLimit_m))
+    if (!forms::TypedBelow(yStart, kLoadPlaceLimit_m))
         return Failure(6, "Y start must be less than 10 m for load " + load + "!",
                        RowField::YStart);
-    if (!(across < kLoadPlaceLimit_m))
+    if (!forms::TypedBelow(across, kLoadPlaceLimit_m))
         return Failure(7, "Dimension across the span must be less than 10 m for load " + load + "!",
                        RowField::DimAcrossSpan);
-    if (!(along > 0.0f))
+    if (!forms::TypedAbove(along, 0.0))
         return Failure(8, "Dimension along the span must be given for load " + load + "!",
                        RowField::DimAlongSpan);
-    if (!(across > 0.0f))
+    if (!forms::TypedAbove(across, 0.0))
         return Failure(9, "Dimension across the span must be given for load " + load + "!",
                        RowField::DimAcrossSpan);
 

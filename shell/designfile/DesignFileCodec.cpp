@@ -5,7 +5,9 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "model/PaIn.h"
 #include "platform/Variant.h"
 #include "platform/VbText.h"
 
@@ -170,6 +172,25 @@ std::string Check(const DesignFileRecord &r) {
         const int type = r.Orientations[static_cast<std::size_t>(n - 1)].LoadType;
         if (type < 0 || type > 2)
             return OutOfRange(FieldName("LoadType", n).c_str(), type, 0, 2);
+    }
+    // A slot whose sizes and loads are none above 0 and one below was damaged or edited by hand.
+    // Dropped, what it holds would be lost without a word; taken as a load, the checks would ask
+    // for a size it seems to give. Refused, the user is told which value it is.
+    for (int n = 1; n <= kPartialLoads; ++n) {
+        const PartialLoadRecord &load = r.Loads[static_cast<std::size_t>(n - 1)];
+        if (PaIn::ContentOf(load.DimAlongSpan, load.DimAcrossSpan, load.DeadLoad,
+                            load.SuperLoadPerm, load.SuperLoadTemp) != PaIn::SlotContent::Damaged)
+            continue;
+        const std::pair<const char *, float> values[] = {{"DeadLoad", load.DeadLoad},
+                                                         {"SuperLoadPerm", load.SuperLoadPerm},
+                                                         {"SuperLoadTemp", load.SuperLoadTemp},
+                                                         {"DimAlongSpan", load.DimAlongSpan},
+                                                         {"DimAcrossSpan", load.DimAcrossSpan}};
+        for (const auto &[name, value] : values)
+            if (value < 0.0f)
+                return FieldName(name, n) + " holds " + vx::CStr(value) +
+                       " while none of its sizes and loads is above 0: it is neither a load nor "
+                       "an empty slot.";
     }
     return {};
 }

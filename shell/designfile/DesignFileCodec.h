@@ -28,9 +28,9 @@ DecodeResult Decode(std::span<const std::uint8_t> bytes);
 
 // What makes a record unusable, or "" when it is fine: a Single that is not a finite number,
 // a make-up text that reads as one, NumLoads outside 0 to 5, NumberOfSpans outside 1 to 2,
-// NumberOfProps outside 0 to 2, ConcreteType or ReinforcementType outside 0 to 1, and a
-// LoadType outside 0 to 2 in any of the five slots. The grade index is left alone: the forms cope
-// with any value.
+// NumberOfProps outside 0 to 2, ConcreteType or ReinforcementType outside 0 to 1, and in any of
+// the five slots a LoadType outside 0 to 2 or sizes and loads none above 0 and one below
+// (PaIn::SlotContent::Damaged). The grade index is left alone: the forms cope with any value.
 std::string Check(const DesignFileRecord &record);
 
 // The six-character text of a make-up load: plain decimals of at most seven significant

@@ -241,8 +241,11 @@ std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &
     for (const float held : ProfileGauges(profiles, MatchProfile(stored, NamesOf(profiles))))
         if (vx::Format(held, "0.00") == gauge)
             return {};
-    return "The profile data hold no record of " + vx::Trim(stored) + " at " + gauge +
-           " mm: choose the profile and gauge before the design is run.";
+    // A blank gauge reads as 0, but no gauge of 0.00 mm was ever stored: it is named as none.
+    const std::string which =
+        vx::Trim(record.Gauge.str()).empty() ? " with no gauge" : " at " + gauge + " mm";
+    return "The profile data hold no record of " + vx::Trim(stored) + which +
+           ": choose the profile and gauge before the design is run.";
 }
 
 } // namespace designfile

@@ -24,8 +24,9 @@ void ApplyDesign(const DesignFileRecord &record, const ProfileCollection &profil
 // What the user is told on opening a record the loaded profile data cannot design, or empty
 // when they can: the data hold no record of the profile and gauge it names (a gauge withdrawn,
 // a profile of other profile data). The profile is matched as ApplyDesign matches it and the
-// gauge as the forms' gauge lists show it (two decimals). Such a design opens with its names as
-// stored and the forms choose no gauge for it, so it is never run on a record it did not name.
+// gauge as the forms' gauge lists show it (two decimals); a blank gauge is told as none. Such a
+// design opens with its names as stored and the forms choose no gauge for it, so it is never run
+// on a record it did not name.
 std::string UnheldDeck(const DesignFileRecord &record, const ProfileCollection &profiles);
 
 } // namespace designfile

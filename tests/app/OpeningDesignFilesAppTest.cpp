@@ -1,11 +1,13 @@
 // Design files whose deck or loads the program reads one way only: a design of a profile or gauge
 // the profile data no longer hold opens, names what is missing and runs only once the user has
 // chosen a deck; a file whose load count disagrees with its five slots gets one design, whichever
-// mode runs it.
+// mode runs it and however often it is saved; a slot no form writes is refused by its value; a
+// load stored off the boxes' step is judged as its boxes show it on both roads.
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -97,18 +99,24 @@ std::vector<char> Bytes(const std::string &file) {
 struct UnheldDeck {
     const char *file, *profile, *gauge;
     bool profileListed;
+    const char *notice; // what the user is told once the file is open
 };
-// A gauge withdrawn from the data, a profile of other data, a firm's own name.
+// A gauge withdrawn from the data, a profile of other data, a firm's own name, a gauge left blank
+// (which reads as the number 0).
 constexpr UnheldDeck kUnheldDecks[] = {
-    {"Withdrawn.VXF", "VX60", "1.50", true},
-    {"OtherData.VXF", "VX100", "0.90", false},
-    {"FirmsOwn.VXF", "QQ99", "1.00", false},
+    {"Withdrawn.VXF", "VX60", "1.50", true,
+     "The profile data hold no record of VX60 at 1.50 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"OtherData.VXF", "VX100", "0.90", false,
+     "The profile data hold no record of VX100 at 0.90 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"FirmsOwn.VXF", "QQ99", "1.00", false,
+     "The profile data hold no record of QQ99 at 1.00 mm: choose the profile and gauge before "
+     "the design is run."},
+    {"NoGauge.VXF", "VX60", "    ", true,
+     "The profile data hold no record of VX60 with no gauge: choose the profile and gauge before "
+     "the design is run."},
 };
-
-std::string Notice(const UnheldDeck &c) {
-    return std::string("The profile data hold no record of ") + c.profile + " at " + c.gauge +
-           " mm: choose the profile and gauge before the design is run.";
-}
 
 } // namespace
 
@@ -129,7 +137,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.last().title, "Warning");
-        EXPECT_EQ(messages.last().text, Notice(c));
+        EXPECT_EQ(messages.last().text, c.notice);
         EXPECT_EQ(caption().toStdString(), "Velantrix Design Software v1.0.0 - " + path(c.file));
         EXPECT_EQ(window->SaveFile().RecentFile(1), path(c.file));
         expectStoredDeck(c);
@@ -198,9 +206,9 @@ TEST_F(UnheldDeckApp, TheExpertFormOpensItWithNoGaugeAndSelectRunsOnlyOnTheChose
         expectStoredDeck(c);
     }
 
-    // The withdrawn gauge's design again from the recent list, third of three; the user chooses a
+    // The withdrawn gauge's design again from the recent list, fourth of four; the user chooses a
     // gauge and Select designs it on that one.
-    openAndExpectNotice(kUnheldDecks[0], 21);
+    openAndExpectNotice(kUnheldDecks[0], 22);
     auto *form = window->findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
     Pick(form->GaugeListBox, QStringLiteral("1.00 mm"));
@@ -217,9 +225,9 @@ TEST_F(UnheldDeckApp, TheWizardOpensItWithNoGaugeAndNextGoesOnOnlyOnTheChosenDec
     for (const UnheldDeck &c : kUnheldDecks)
         WriteRecord(path(c.file), SampleNaming(c.profile, c.gauge));
     mdiMain &main = openWizard();
-    // Listed as designs opened before: each opens from the recent list, as the first, second
-    // and third entry in turn.
-    for (int i = 2; i >= 0; --i)
+    // Listed as designs opened before: each opens from the recent list, as the first, second,
+    // third and fourth entry in turn.
+    for (int i = 3; i >= 0; --i)
         main.SaveFile().RecentFileAdd(path(kUnheldDecks[i].file));
     main.SaveFile().RecentFileRefresh(main);
 
@@ -527,5 +535,230 @@ TEST_F(MainWindowApp, AFilesLoadsGetOneDesignWhicheverModeRunsIt) {
         main.findChild<frmFDWizard4 *>()->cmdFinish->click();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---- A file's partial loads, read one way on every road ------------------------------------
+
+namespace {
+
+// Partial load n of a record: an area load of `dead` kN/m² over `along` by 1 m (no rectangle when
+// `along` is 0), 2 m along the span and `y` m across it.
+void PutLoad(designfile::DesignFileRecord &record, int n, float dead, float along, float y) {
+    designfile::PartialLoadRecord &load = record.Loads[std::size_t(n - 1)];
+    load.DeadLoad = dead;
+    load.XStart = 2.0f;
+    load.YStart = y;
+    load.DimAlongSpan = along;
+    load.DimAcrossSpan = along == 0.0f ? 0.0f : 1.0f;
+    load.Concentrated = "N";
+}
+
+// The design's partial loads as the forms and Select see them: the count and what each numbered
+// slot holds (an empty slot's direction, which nothing designs with, left out).
+std::string SlotsOfTheDesign() {
+    std::string text = "count " + std::to_string(PaIn::NumLoads());
+    for (int16_t n = 1; n <= 5; ++n) {
+        text += "; " + std::to_string(n) + ": ";
+        if (!PaIn::HoldsLoad(n)) {
+            text += "empty";
+            continue;
+        }
+        text += "type " + std::to_string(PaIn::LoadType(n)) + " direction " +
+                std::to_string(PaIn::LineLoadTransverse(n)) + " dead " +
+                vx::CStr(PaIn::DeadLoad(n)) + " perm " + vx::CStr(PaIn::SuperLoadPerm(n)) +
+                " temp " + vx::CStr(PaIn::SuperLoadTemp(n)) + " at " + vx::CStr(PaIn::XStart(n)) +
+                ", " + vx::CStr(PaIn::YStart(n)) + " over " + vx::CStr(PaIn::DimAlongSpan(n)) +
+                " by " + vx::CStr(PaIn::DimAcrossSpan(n)) + " concentrated " +
+                PaIn::Concentrated(n);
+    }
+    return text;
+}
+
+} // namespace
+
+// The program with both forms and the partial-load forms; design files opened in either mode,
+// run and saved as a user does it.
+class FileLoadsApp : public MainWindowApp {
+protected:
+    void SetUp() override {
+        MainWindowApp::SetUp();
+        shell::MainWindowServices services;
+        services.expertForm = &forms::CreateExpertForm;
+        services.wizard = &wizard::CreateWizard;
+        forms::InstallPartialLoadForms(services);
+        openFromDesignMenu(0, std::move(services));
+    }
+    void settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The mode the next file opens in (0 the expert form, 1 the wizard), chosen from the Design
+    // menu with no design window open.
+    void useMode(int mode) {
+        for (QMdiSubWindow *frame : window->mdiArea()->subWindowList())
+            frame->close();
+        settle();
+        window->mnuDesign()(mode)->trigger();
+        settle();
+    }
+    // File > Open, the design held now left unchanged by the user. Answers the first message
+    // shown, "" when none was.
+    std::string openFile(const std::string &name) {
+        window->SaveFile().Dirty(false);
+        messages.clear();
+        dialogs.answer(path(name));
+        file(mdiMain::FileOpen)->trigger();
+        settle();
+        return firstMessage();
+    }
+    std::string firstMessage() const {
+        return messages.count() == 0 ? std::string() : messages.messages().front().prompt;
+    }
+    // Runs the open design in the mode it opened in, as far as a refusal lets it: Select, or the
+    // wizard's Next on each page. Answers the refusal, "" when the design's results are shown.
+    std::string run(int mode) {
+        messages.clear();
+        if (mode == 0) {
+            auto *form = window->findChild<frmDeckMain *>();
+            if (!form)
+                return "no expert form";
+            Click(form->cmdSelectZeduzovez);
+            if (messages.count() != 0)
+                return firstMessage();
+            return window->findChild<frmDeckRes *>() ? "" : "no results";
+        }
+        const std::function<QPushButton *()> pages[] = {
+            [this] { return next(window->findChild<frmFDWizard1 *>()); },
+            [this] { return next(window->findChild<frmFDWizard2 *>()); },
+            [this] { return next(window->findChild<frmFDWizard3 *>()); },
+        };
+        for (const auto &page : pages) {
+            QPushButton *button = page();
+            if (!button)
+                return "no wizard page";
+            Click(button);
+            if (messages.count() != 0)
+                return firstMessage();
+        }
+        return window->findChild<frmFDWizard4 *>() ? "" : "no results";
+    }
+    template <class Page> static QPushButton *next(Page *page) {
+        return page ? page->cmdNext : nullptr;
+    }
+};
+
+// A slot no form writes, sizes and loads none above 0 and one below (a hand-edited or damaged
+// file), is refused on opening by the value that makes it so: nothing of the file is read into
+// the open design, which stays as it was.
+TEST_F(FileLoadsApp, AFileWithASlotOfValuesBelowZeroIsRefusedByItsValue) {
+    // The design open: loads 1 and 2. The damaged file: the same two loads in slots 1 and 5, and
+    // between them -0.8 by -0.6 m of -2 kN/m² dead twice and -2 kN/m² dead alone, counted 3.
+    designfile::DesignFileRecord record = SampleNaming("VX60", "0.90");
+    PutLoad(record, 1, 4.0f, 1.0f, 0.0f);
+    PutLoad(record, 2, 4.0f, 1.0f, 2.0f);
+    record.NumLoads = 2;
+    WriteRecord(path("Sound.VXF"), record);
+    record.Loads[4] = record.Loads[1];
+    for (int n : {2, 3})
+        PutLoad(record, n, -2.0f, -0.8f, 0.0f);
+    record.Loads[1].DimAcrossSpan = record.Loads[2].DimAcrossSpan = -0.6f;
+    PutLoad(record, 4, -2.0f, 0.0f, 0.0f);
+    record.NumLoads = 3;
+    WriteRecord(path("Damaged.VXF"), record);
+    ASSERT_EQ(openFile("Sound.VXF"), "");
+    const std::string before = SlotsOfTheDesign();
+    const QString caption = this->caption();
+
+    EXPECT_EQ(openFile("Damaged.VXF"),
+              "Unable to Open Design File: " + path("Damaged.VXF") +
+                  "\rDeadLoad of partial load 2 holds -2 while none of its sizes and loads is "
+                  "above 0: it is neither a load nor an empty slot.");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "Cannot Proceed");
+    EXPECT_EQ(SlotsOfTheDesign(), before);
+    EXPECT_EQ(this->caption(), caption);
+    EXPECT_NE(window->SaveFile().RecentFile(1), path("Damaged.VXF"));
+}
+
+// A file whose count disagrees with its slots opens as the loads its slots hold, packed as the
+// forms pack them, and the expert form's Select and the wizard see the same loads in the same
+// numbered slots. Two loads apart, counted none, move to slots 1 and 2 and are designed; the
+// design saved from its results opens again as the same design. A dead load with no rectangle
+// before a load, counted none: the load moves to slot 1 and the dead load stays load 4, as storing
+// those rows in the wizard leaves them, where every road names it, and opened again it is there.
+TEST_F(FileLoadsApp, AFilesLoadsReadAsOneDesignOnEveryRoadHoweverOftenItIsSaved) {
+    struct Case {
+        const char *file;
+        std::vector<std::pair<int, float>> loads; // slot and dimension along the span (0: none)
+        std::vector<int> slotsHeld;               // after opening: the first load's, the second's
+        const char *refusal;                      // on every road; "" when the design runs
+    };
+    const Case cases[] = {
+        {"LoadsApart.VXF", {{2, 1.0f}, {4, 1.0f}}, {1, 2}, ""},
+        {"DeadLoadAlone.VXF",
+         {{4, 0.0f}, {5, 1.0f}},
+         {4, 1},
+         "Dimension along the span must be given for load 4!"},
+    };
+    for (const Case &c : cases) {
+        designfile::DesignFileRecord record = SampleNaming("VX60", "0.90");
+        float dead = 1.0f;
+        for (const auto &[slot, along] : c.loads)
+            PutLoad(record, slot, dead++, along, slot == 5 ? 2.0f : 0.0f);
+        record.NumLoads = 0;
+        WriteRecord(path(c.file), record);
+
+        for (const int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.file) + (mode == 0 ? ", expert form" : ", wizard"));
+            useMode(mode);
+            ASSERT_EQ(openFile(c.file), "");
+            // Load n of the file has n kN/m² dead.
+            EXPECT_EQ(PaIn::NumLoads(), 2);
+            EXPECT_EQ(PaIn::DeadLoad(int16_t(c.slotsHeld[0])), 1.0);
+            EXPECT_EQ(PaIn::DeadLoad(int16_t(c.slotsHeld[1])), 2.0);
+            const std::string opened = SlotsOfTheDesign();
+            if (mode == 0) {
+                auto *form = window->findChild<frmDeckMain *>();
+                ASSERT_NE(form, nullptr);
+                EXPECT_EQ(form->cmdPartialAreaLoads->text(),
+                          QStringLiteral("Partial Area Loads (2 Entered)..."));
+            }
+
+            EXPECT_EQ(run(mode), c.refusal);
+            if (*c.refusal != '\0' && mode == 1) // the wizard takes the user to load 4's box
+                EXPECT_TRUE(window->findChild<frmFDWizard2 *>()->txtDimAlong_m[3]->isAncestorOf(
+                    QApplication::focusWidget()));
+            EXPECT_EQ(SlotsOfTheDesign(), opened);
+
+            // Saved from its results, or, refused, the file itself, opened again.
+            std::string again = c.file;
+            if (*c.refusal == '\0') {
+                again = std::string(mode == 0 ? "Expert " : "Wizard ") + c.file;
+                dialogs.answer(path(again));
+                file(mdiMain::FileSaveAs)->trigger();
+                settle();
+                ASSERT_EQ(firstMessage(), "");
+                ASSERT_EQ(window->SaveFile().FileName(), path(again));
+            }
+            EXPECT_EQ(openFile(again), "");
+            EXPECT_EQ(SlotsOfTheDesign(), opened);
+            EXPECT_EQ(run(mode), c.refusal);
+        }
+    }
+}
+
+// A load stored 0.0004 m along the span shows 0.000 in its box: not given, on both roads alike.
+TEST_F(FileLoadsApp, ALoadStoredAlongTheSpanBelowTheBoxesStepIsNotGivenOnEitherRoad) {
+    designfile::DesignFileRecord record = SampleNaming("VX60", "0.90");
+    PutLoad(record, 1, 4.0f, 0.0004f, 0.0f);
+    record.NumLoads = 1;
+    WriteRecord(path("Short.VXF"), record);
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "expert form" : "wizard");
+        useMode(mode);
+        ASSERT_EQ(openFile("Short.VXF"), "");
+        ASSERT_EQ(PaIn::DimAlongSpan(1), 0.0004f);
+        EXPECT_EQ(run(mode), "Dimension along the span must be given for load 1!");
     }
 }

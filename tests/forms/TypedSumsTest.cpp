@@ -171,27 +171,44 @@ TEST_F(PartialLoadEnds, ALoadEndingAtTheSpansEndIsDesignedAsTheLoadAHairShorter)
 }
 
 // A design file whose partial load is off the boxes' 0.001 m step gets one answer: every road
-// judges the load as its boxes show it, the start and the extent each to the step, then added.
-// On a 3.3 m span and slab width, 2.2004 over 1.1004 m shows 2.200 and 1.100, flush, and runs;
-// 2.1996 over 1.1006 m shows 2.200 and 1.101, a millimetre past the edge, and is refused with
-// the load's message on every road, the partial-load form's OK on the boxes it shows among them.
+// judges the load as its boxes show it, each start and extent to the step. On a 3.3 m span and
+// slab width, 2.2004 over 1.1004 m shows 2.200 and 1.100, flush, and runs; 2.1996 over 1.1006 m
+// shows 2.200 and 1.101, a millimetre past the edge, and is refused with the load's message on
+// every road, the partial-load form's OK on the boxes it shows among them. So is an extent of
+// 0.0004 m, shown 0.000 and so not given, and one of 9.9996 m on a 10 m span, shown 10.000 and so
+// not below 10 m; 0.0006 m shows 0.001 and is given.
 TEST_F(PartialLoadEnds, AStoredLoadOffTheBoxesStepIsJudgedAsTheBoxesShowIt) {
     struct Case {
         const char *what;
         bool alongTheSpan;
         float start, extent;
-        bool passes;
+        int edge; // span or slab width, thousandths of a metre
+        const char *refused;
     };
+    const char *pastTheSpan =
+        "The X Start Point Plus Length of Partial Area Load 1 Exceeds the Input Slab Span!";
+    const char *pastTheWidth =
+        "The Y Start Point Plus Width of Partial Area Load 1 Exceeds the Input Slab Width!";
     const Case cases[] = {
-        {"along the span, shown flush", true, 2.2004f, 1.1004f, true},
-        {"along the span, shown a millimetre past", true, 2.1996f, 1.1006f, false},
-        {"across the span, shown flush", false, 2.2004f, 1.1004f, true},
-        {"across the span, shown a millimetre past", false, 2.1996f, 1.1006f, false},
+        {"along the span, shown flush", true, 2.2004f, 1.1004f, 3300, ""},
+        {"along the span, shown a millimetre past", true, 2.1996f, 1.1006f, 3300, pastTheSpan},
+        {"across the span, shown flush", false, 2.2004f, 1.1004f, 3300, ""},
+        {"across the span, shown a millimetre past", false, 2.1996f, 1.1006f, 3300, pastTheWidth},
+        {"0.0004 m along the span, shown 0.000", true, 1.0f, 0.0004f, 3300,
+         "Dimension along the span must be given for load 1!"},
+        {"0.0004 m across the span, shown 0.000", false, 1.0f, 0.0004f, 3300,
+         "Dimension across the span must be given for load 1!"},
+        {"0.0006 m along the span, shown 0.001", true, 1.0f, 0.0006f, 3300, ""},
+        {"9.9996 m along a 10 m span, shown 10.000", true, 0.0f, 9.9996f, 10000,
+         "Dimension along the span must be less than 10 m for load 1!"},
+        {"9.9996 m across a 10 m slab, shown 10.000", false, 0.0f, 9.9996f, 10000,
+         "Dimension across the span must be less than 10 m for load 1!"},
+        {"9.9994 m along a 10 m span, shown 9.999", true, 0.0f, 9.9994f, 10000, ""},
     };
     vxtest::TempDir dir;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const expert_select::ExpertEntries entries = floorOf(3300, 3300);
+        const expert_select::ExpertEntries entries = floorOf(c.edge, c.edge);
         PaIn::NumLoads(1);
         PaIn::LoadType(1, basPALoads::kAreaLoad);
         PaIn::XStart(1, c.alongTheSpan ? c.start : 1.0f);
@@ -202,13 +219,9 @@ TEST_F(PartialLoadEnds, AStoredLoadOffTheBoxesStepIsJudgedAsTheBoxesShowIt) {
         ASSERT_EQ(
             designformtest::ReopenDesign(dir / "Stored load.VXF", profiles_, [] { PaIn::Reset(); }),
             "");
-        ASSERT_EQ(c.alongTheSpan ? PaIn::XStart(1) : PaIn::YStart(1), c.start);
+        ASSERT_EQ(c.alongTheSpan ? PaIn::DimAlongSpan(1) : PaIn::DimAcrossSpan(1), c.extent);
 
-        const std::string refused = c.passes         ? ""
-                                    : c.alongTheSpan ? "The X Start Point Plus Length of Partial "
-                                                       "Area Load 1 Exceeds the Input Slab Span!"
-                                                     : "The Y Start Point Plus Width of Partial "
-                                                       "Area Load 1 Exceeds the Input Slab Width!";
+        const std::string refused = c.refused;
         const expert_select::ChainStop stop = RunChecks(entries, Entered(), 17);
         EXPECT_EQ(stop.check == 17 || stop.check == 18 ? stop.message : "", refused) << "Select";
         const auto gate = forms::CheckStoredDesign();
@@ -245,6 +258,10 @@ TEST(TypedQuantities, ASumIsJudgedInTheDecimalsABoxHolds) {
     EXPECT_TRUE(forms::TypedAtLeast(-inf, -inf));
     EXPECT_FALSE(forms::TypedAbove(2400.0f - 2400.0f, 0.0));
     EXPECT_TRUE(forms::TypedAbove(2401.0f - 2400.0f, 0.0));
+    EXPECT_TRUE(forms::TypedBelow(9.999f, 10.0));
+    EXPECT_FALSE(forms::TypedBelow(9.9996f, 10.0));
+    EXPECT_FALSE(forms::TypedBelow(nan, 10.0));
+    EXPECT_FALSE(forms::TypedBelow(-inf, nan));
 }
 
 // ---- The other quantities of two fields ----------------------------------------------------

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <limits>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "enginedata/VbErrors.h"
@@ -120,6 +123,104 @@ TEST_F(DataModel, PartialLoadSlotOutsideOneToFiveIsRefused) {
     }
     for (int16_t n = 1; n <= 5; ++n)
         EXPECT_EQ(PaIn::DeadLoad(n), 0.0);
+}
+
+// What a slot holds is told by its two dimensions and three loads: nothing when all are 0 (a
+// start alone holds nothing, and -0 is 0), damage when none is above 0 and one below, which no
+// form writes, and a load otherwise, a value that is no number among it (the checks refuse it).
+TEST_F(DataModel, ASlotHoldsNothingALoadOrDamage) {
+    using PaIn::SlotContent;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *what;
+        double along, across, dead, perm, temp;
+        SlotContent content;
+    };
+    const Case cases[] = {
+        {"all 0", 0, 0, 0, 0, 0, SlotContent::Empty},
+        {"all -0", -0.0, -0.0, -0.0, -0.0, -0.0, SlotContent::Empty},
+        {"a load", 1, 1, 2, 0, 0, SlotContent::Load},
+        {"a dead load alone", 0, 0, 2, 0, 0, SlotContent::Load},
+        {"a rectangle alone", 1, 1, 0, 0, 0, SlotContent::Load},
+        {"a temporary load below the least step", 0, 0, 0, 0, 1e-45, SlotContent::Load},
+        {"a negative size beside a load", -1, 1, 2, 0, 0, SlotContent::Load},
+        {"a size that is no number", nan, 0, 0, 0, 0, SlotContent::Load},
+        {"a size below 0 and a load that is no number", -1, 0, nan, 0, 0, SlotContent::Load},
+        {"sizes of -0.8 by -0.6, a dead load of -2", -0.8, -0.6, -2, 0, 0, SlotContent::Damaged},
+        {"a dead load of -2 alone", 0, 0, -2, 0, 0, SlotContent::Damaged},
+        {"a temporary load just below 0", 0, 0, 0, 0, -1e-45, SlotContent::Damaged},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PaIn::ContentOf(c.along, c.across, c.dead, c.perm, c.temp), c.content) << c.what;
+}
+
+// Opening takes the loads its slots hold, whatever the count says, and a file saved after it
+// opens as the same design: taken twice the slots and count are those taken once, every slot
+// that holds something is kept and counted, and every load with a dimension along the span (all
+// a design can run on) lies within the count, where Select designs it. Every layout of five
+// slots, each of six kinds.
+TEST_F(DataModel, TakingTheLoadsFromTheSlotsAgainChangesNothingAndLosesNoLoad) {
+    // A slot's kind; the held ones are told apart by a Y start of ten times the slot they began in.
+    enum Kind { Empty, Load, NoDimensionAlong, StartOnly, Damaged, NegativeAlong, Kinds };
+    const auto put = [](int16_t n, int kind) {
+        if (kind == StartOnly)
+            PaIn::XStart(n, 2.0f);
+        if (kind == Empty || kind == StartOnly)
+            return;
+        PaIn::YStart(n, 10.0f * n);
+        const double dead = kind == Damaged ? -2.0 : 1.0 + n;
+        PaIn::DeadLoad(n, dead);
+        PaIn::DimAlongSpan(n, kind == Load ? 1.0f : kind == NoDimensionAlong ? 0.0f : -0.8f);
+        PaIn::DimAcrossSpan(n, kind == Damaged ? -0.6f : 1.0f);
+    };
+    using SlotValues = std::tuple<int16_t, int16_t, double, double, double, float, float, float,
+                                  float, std::string>;
+    const auto slots = [] {
+        std::vector<SlotValues> all;
+        for (int16_t n = 1; n <= 5; ++n)
+            all.emplace_back(PaIn::LoadType(n), PaIn::LineLoadTransverse(n), PaIn::DeadLoad(n),
+                             PaIn::SuperLoadPerm(n), PaIn::SuperLoadTemp(n), PaIn::XStart(n),
+                             PaIn::YStart(n), PaIn::DimAlongSpan(n), PaIn::DimAcrossSpan(n),
+                             PaIn::Concentrated(n));
+        return all;
+    };
+    const auto heldTags = [] {
+        std::multiset<float> tags;
+        for (int16_t n = 1; n <= 5; ++n)
+            if (PaIn::HoldsLoad(n))
+                tags.insert(PaIn::YStart(n));
+        return tags;
+    };
+
+    int layouts = 0, faults = 0;
+    for (int code = 0; code < Kinds * Kinds * Kinds * Kinds * Kinds; ++code) {
+        PaIn::Reset();
+        std::string layout;
+        for (int16_t n = 1, rest = static_cast<int16_t>(code); n <= 5; ++n, rest /= Kinds) {
+            put(n, rest % Kinds);
+            layout += std::to_string(rest % Kinds);
+        }
+        PaIn::NumLoads(static_cast<int16_t>(code % 6)); // whatever the file said
+        const std::multiset<float> held = heldTags();
+
+        PaIn::TakeLoadsFromSlots();
+        const auto once = slots();
+        const int16_t count = PaIn::NumLoads();
+        bool loadOutsideTheCount = false;
+        for (int16_t n = count + 1; n <= 5; ++n)
+            loadOutsideTheCount = loadOutsideTheCount || PaIn::DimAlongSpan(n) != 0.0f;
+        PaIn::TakeLoadsFromSlots();
+
+        ++layouts;
+        const bool sound = slots() == once && PaIn::NumLoads() == count &&
+                           count == static_cast<int16_t>(held.size()) && heldTags() == held &&
+                           !loadOutsideTheCount;
+        if (!sound && ++faults <= 3)
+            ADD_FAILURE() << "slots of kinds " << layout << " (slot 1 first) taken as " << count
+                          << " loads";
+    }
+    EXPECT_EQ(layouts, 7776);
+    EXPECT_EQ(faults, 0);
 }
 
 TEST_F(DataModel, OnlyTheProfileWriteIsTracedAndOnlyWithDiagnosticsOn) {

@@ -147,6 +147,32 @@ TEST(DesignFileDecode, FieldsOutsideWhatTheDesignCanHoldAreRefusedByName) {
         {"LoadType 2 of load 5", [](DesignFileRecord &r) { r.Orientations[4].LoadType = 2; },
          nullptr},
         {"any grade index", [](DesignFileRecord &r) { r.ConcreteGradeIndex = -7; }, nullptr},
+        // No form writes a size or load below 0 (the boxes refuse the minus key): a slot of such
+        // values and none above 0 is neither a load nor nothing, named by its first in the file.
+        {"load 3 of -0.8 by -0.6 m and -2 kN/m² dead",
+         [](DesignFileRecord &r) {
+             r.Loads[2].DimAlongSpan = -0.8f;
+             r.Loads[2].DimAcrossSpan = -0.6f;
+             r.Loads[2].DeadLoad = -2.0f;
+         },
+         "DeadLoad of partial load 3 holds -2 "},
+        {"load 4 of -0.8 m along the span alone",
+         [](DesignFileRecord &r) { r.Loads[3].DimAlongSpan = -0.8f; },
+         "DimAlongSpan of partial load 4 holds -0.8 "},
+        {"load 5 of a temporary load just below 0",
+         [](DesignFileRecord &r) { r.Loads[4].SuperLoadTemp = -1e-45f; },
+         "SuperLoadTemp of partial load 5"},
+        {"load 1 of -0 throughout",
+         [](DesignFileRecord &r) {
+             r.Loads[0] = {-0.0f, -0.0f, -0.0f, -0.0f, -0.0f, -0.0f, -0.0f, vx::FixedString<1>()};
+         },
+         nullptr},
+        {"load 2 of a size below 0 beside a load",
+         [](DesignFileRecord &r) {
+             r.Loads[1].DimAlongSpan = -0.8f;
+             r.Loads[1].DeadLoad = 2.0f;
+         },
+         nullptr},
     };
     for (const Case &c : cases) {
         DesignFileRecord r = SampleRecord();
