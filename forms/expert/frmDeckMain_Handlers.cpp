@@ -312,11 +312,14 @@ void frmDeckMain::deckListClick() {
     }
 
     apply(expert_rules::ProfileRule(state()));
+    // Every click puts the bars back to the profile's own; the design's first deck keeps its
+    // bars unless the profile does not offer them (VX50 takes no "Min").
+    const bool barsToProfiles =
+        !deckOfUnheldDesign || (kind == ProfileKind::VX50 && optBarsTroughMin->Value());
     if (kind == ProfileKind::VX146) {
         if (!optBarsTroughOne->Value())
             optBarsTroughOne->Value(true);
-    } else if (!optBarsTroughNone->Value() &&
-               (!deckOfUnheldDesign || (kind == ProfileKind::VX50 && optBarsTroughMin->Value()))) {
+    } else if (barsToProfiles && !optBarsTroughNone->Value()) {
         optBarsTroughNone->Value(true);
     }
 

@@ -38,10 +38,15 @@ using namespace apptest;
 
 namespace {
 
-void Click(QPushButton *button) {
-    QTest::mouseClick(button, Qt::LeftButton);
+// The forms a command closed are gone and those it opened are shown.
+void Settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Click(QPushButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
 }
 
 // Clicks the entry that shows this text, as a user picks it.
@@ -126,15 +131,13 @@ protected:
     // what a user meets: the file open under its name with the deck it names, told once what the
     // data lack.
     void openAndExpectNotice(const UnheldDeck &c, int recentEntry) {
-        messages.clear();
         if (recentEntry == 0) {
-            dialogs.answer(path(c.file));
-            file(mdiMain::FileOpen)->trigger();
+            openFile(c.file);
         } else {
+            messages.clear();
             file(recentEntry)->trigger();
+            Settle();
         }
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.last().title, "Warning");
         EXPECT_EQ(messages.last().text, c.notice);
@@ -165,8 +168,7 @@ protected:
         messages.clear();
         dialogs.answer(path(name));
         file(mdiMain::FileOpen)->trigger();
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
     }
     void saveAs(const char *name) {
         dialogs.answer(path(name));
@@ -214,8 +216,7 @@ TEST_F(UnheldDeckApp, TheExpertFormOpensItWithNoGaugeAndSelectRunsOnlyOnTheChose
     Pick(form->GaugeListBox, QStringLiteral("1.00 mm"));
     messages.clear();
     Click(form->cmdSelectZeduzovez);
-    for (const auto &m : messages.messages())
-        ADD_FAILURE() << m.title << ": " << m.prompt;
+    expectNoMessages();
     ASSERT_NE(window->findChild<frmDeckRes *>(), nullptr);
     EXPECT_EQ(vx::Trim(deck::qs_profile()), "VX60");
     EXPECT_EQ(deck::Gauge(), "1.00");
@@ -259,8 +260,7 @@ TEST_F(UnheldDeckApp, TheWizardOpensItWithNoGaugeAndNextGoesOnOnlyOnTheChosenDec
     Click(page->cmdNext);
     Click(main.findChild<frmFDWizard2 *>()->cmdNext);
     Click(main.findChild<frmFDWizard3 *>()->cmdNext);
-    for (const auto &m : messages.messages())
-        ADD_FAILURE() << m.title << ": " << m.prompt;
+    expectNoMessages();
     EXPECT_NE(main.findChild<frmFDWizard4 *>(), nullptr);
     EXPECT_EQ(vx::Trim(deck::qs_profile()), "VX60");
     EXPECT_EQ(deck::Gauge() + " mm", chosen);
@@ -449,8 +449,7 @@ TEST_F(UnheldDeckApp, AGaugeWrittenWithOneDecimalOpensOnTheListsGauge) {
     ASSERT_NE(openExpert(), nullptr);
     dialogs.answer(path("OneDecimal.VXF"));
     file(mdiMain::FileOpen)->trigger();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
     EXPECT_EQ(messages.count(), 0u);
     auto *form = window->findChild<frmDeckMain *>();
     ASSERT_NE(form, nullptr);
@@ -503,8 +502,7 @@ TEST_F(MainWindowApp, AFilesLoadsGetOneDesignWhicheverModeRunsIt) {
         window->SaveFile().Dirty(false);
         dialogs.answer(path("Loads.VXF"));
         file(mdiMain::FileOpen)->trigger();
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
         auto *form = main.findChild<frmDeckMain *>();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->cmdPartialAreaLoads->text().toStdString(),
@@ -533,8 +531,7 @@ TEST_F(MainWindowApp, AFilesLoadsGetOneDesignWhicheverModeRunsIt) {
         ASSERT_NE(main.findChild<frmFDWizard4 *>(), nullptr);
         EXPECT_EQ(g_objMain->LastResults()->out.mom_crit_load, c.loads);
         main.findChild<frmFDWizard4 *>()->cmdFinish->click();
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
     }
 }
 
@@ -589,18 +586,14 @@ protected:
         forms::InstallPartialLoadForms(services);
         openFromDesignMenu(0, std::move(services));
     }
-    void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     // The mode the next file opens in (0 the expert form, 1 the wizard), chosen from the Design
     // menu with no design window open.
     void useMode(int mode) {
         for (QMdiSubWindow *frame : window->mdiArea()->subWindowList())
             frame->close();
-        settle();
+        Settle();
         window->mnuDesign()(mode)->trigger();
-        settle();
+        Settle();
     }
     // File > Open, the design held now left unchanged by the user. Answers the first message
     // shown, "" when none was.
@@ -609,7 +602,7 @@ protected:
         messages.clear();
         dialogs.answer(path(name));
         file(mdiMain::FileOpen)->trigger();
-        settle();
+        Settle();
         return firstMessage();
     }
     std::string firstMessage() const {
@@ -737,7 +730,7 @@ TEST_F(FileLoadsApp, AFilesLoadsReadAsOneDesignOnEveryRoadHoweverOftenItIsSaved)
                 again = std::string(mode == 0 ? "Expert " : "Wizard ") + c.file;
                 dialogs.answer(path(again));
                 file(mdiMain::FileSaveAs)->trigger();
-                settle();
+                Settle();
                 ASSERT_EQ(firstMessage(), "");
                 ASSERT_EQ(window->SaveFile().FileName(), path(again));
             }
